@@ -1,0 +1,6 @@
+#include "platform/Log.h"
+
+int main() {
+  platform::Log::Info("escape ", ESCAPE_VERSION, " starting");
+  return 0;
+}
