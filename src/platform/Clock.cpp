@@ -6,7 +6,9 @@
 
 namespace platform {
 
-std::int64_t Clock::TickMilliseconds() const { return static_cast<std::int64_t>(std::floor(real_time_ * 1000.0)); }
+std::int64_t Clock::TickMilliseconds() const {
+  return static_cast<std::int64_t>(std::floor(real_time_ * 1000.0));
+}
 
 void Clock::SetTimeScale(double scale) {
   if (!std::isfinite(scale) || scale < 0) {

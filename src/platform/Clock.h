@@ -4,10 +4,10 @@
 
 namespace platform {
 
-// Frame clocks, advanced once per Engine::Step. All values are seconds; nothing here reads the machine's clock,
-// so a test can play minutes of game time in milliseconds.
+// Frame clocks, advanced once per Engine::Step. All values are seconds; nothing here reads the machine's
+// clock, so a test can play minutes of game time in milliseconds.
 class Clock {
-public:
+ public:
   // Scaled game time since start-up and of the current frame.
   double Time() const { return time_; }
   double DeltaTime() const { return delta_time_; }
@@ -26,7 +26,7 @@ public:
   // Starts a new frame of `real_seconds`; a negative or non-finite value counts as 0 with a warning.
   void Advance(double real_seconds);
 
-private:
+ private:
   double time_ = 0;
   double delta_time_ = 0;
   double real_time_ = 0;

@@ -14,9 +14,13 @@ namespace platform {
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return owner_->GetTransform(); }
+Transform& Component::GetTransform() const {
+  return owner_->GetTransform();
+}
 
-Engine& Component::GetEngine() const { return owner_->GetEngine(); }
+Engine& Component::GetEngine() const {
+  return owner_->GetEngine();
+}
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) {
@@ -40,7 +44,9 @@ bool Component::IsActiveAndEnabled() const {
   return IsEnabledInActiveObject() && !destroy_requested_ && !owner_->IsDestroying();
 }
 
-bool Component::IsEnabledInActiveObject() const { return enabled_ && owner_->ActiveInHierarchy(); }
+bool Component::IsEnabledInActiveObject() const {
+  return enabled_ && owner_->ActiveInHierarchy();
+}
 
 void Component::Destroy() {
   if (destroy_requested_) {
@@ -50,17 +56,21 @@ void Component::Destroy() {
   destroy_requested_ = true;
 }
 
-bool Component::IsDestroying() const { return destroy_requested_ || owner_->IsDestroying(); }
+bool Component::IsDestroying() const {
+  return destroy_requested_ || owner_->IsDestroying();
+}
 
 std::string Component::TypeName() const {
   const char* mangled = typeid(*this).name();
   int status = 0;
-  std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                         &std::free);
+  std::unique_ptr<char, decltype(&std::free)> demangled(
+      abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
   return status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);
 }
 
-std::string Component::Describe() const { return "'" + owner_->Path() + "' " + TypeName(); }
+std::string Component::Describe() const {
+  return "'" + owner_->Path() + "' " + TypeName();
+}
 
 void Component::RunHook(void (Component::*hook)(), const char* hook_name) {
   GuardedCall([&] { (this->*hook)(); }, [&] { return Describe() + " " + hook_name; });

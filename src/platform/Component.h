@@ -25,7 +25,7 @@ class Transform;
 //   OnApplicationFocus / OnApplicationPause when the application's state changes
 // After Destroy() (of it or of its object) it gets no more per-frame calls.
 class Component : public Trackable {
-public:
+ public:
   virtual ~Component();
 
   GameObject& GetGameObject() const { return *owner_; }
@@ -48,7 +48,7 @@ public:
   // "'Root/Child' TypeName", for log lines.
   std::string Describe() const;
 
-protected:
+ protected:
   Component() = default;
 
   virtual void OnCreate() {}
@@ -61,7 +61,7 @@ protected:
   virtual void OnApplicationFocus(bool /*has_focus*/) {}
   virtual void OnApplicationPause(bool /*paused*/) {}
 
-private:
+ private:
   friend class Engine;
   friend class GameObject;
 

@@ -20,7 +20,8 @@ constexpr int kDestroyRoundsPerFrame = 64;
 }  // namespace
 
 Engine::Engine()
-    : wall_clock_(std::make_unique<ManualWallClock>(ManualWallClock::kDefaultStartUtcMilliseconds, 0, &clock_)),
+    : wall_clock_(
+          std::make_unique<ManualWallClock>(ManualWallClock::kDefaultStartUtcMilliseconds, 0, &clock_)),
       scene_(std::make_unique<Scene>("Main")),
       previous_current_(current_engine) {
   current_engine = this;
@@ -28,8 +29,8 @@ Engine::Engine()
 
 Engine::~Engine() {
   // Objects still get their destruction hooks, while the engine is whole.
-  for (int round = 0; round < kDestroyRoundsPerFrame && (scene_->RootCount() > 0 || !unloading_scenes_.empty());
-       ++round) {
+  for (int round = 0;
+       round < kDestroyRoundsPerFrame && (scene_->RootCount() > 0 || !unloading_scenes_.empty()); ++round) {
     for (GameObject* root : scene_->RootObjects()) {
       root->Destroy();
     }
@@ -45,7 +46,9 @@ Engine::~Engine() {
   }
 }
 
-Engine* Engine::Current() { return current_engine; }
+Engine* Engine::Current() {
+  return current_engine;
+}
 
 GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
   std::unique_ptr<GameObject> object(new GameObject(*this, std::move(name)));
@@ -175,9 +178,13 @@ void Engine::RegisterComponent(Component& component) {
   components_.push_back(&component);
 }
 
-void Engine::QueueDestroy(GameObject& object) { pending_objects_.push_back(object.Handle()); }
+void Engine::QueueDestroy(GameObject& object) {
+  pending_objects_.push_back(object.Handle());
+}
 
-void Engine::QueueDestroy(Component& component) { pending_components_.push_back(component.Handle()); }
+void Engine::QueueDestroy(Component& component) {
+  pending_components_.push_back(component.Handle());
+}
 
 void Engine::RunUpdaters(FramePhase phase) {
   // Updaters added during the phase wait for the next frame.
@@ -216,7 +223,8 @@ void Engine::RunFrameHooks(void (Component::*hook)(), const char* hook_name) {
 }
 
 void Engine::DestroyPending() {
-  for (int round = 0; round < kDestroyRoundsPerFrame && !(pending_objects_.empty() && pending_components_.empty());
+  for (int round = 0;
+       round < kDestroyRoundsPerFrame && !(pending_objects_.empty() && pending_components_.empty());
        ++round) {
     for (const auto& handle : std::exchange(pending_objects_, {})) {
       if (GameObject* object = handle.Get()) {

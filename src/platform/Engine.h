@@ -16,15 +16,16 @@ namespace platform {
 class Component;
 class GameObject;
 
-// The engine stand-in: owns the active scene and its objects, the clocks and the frame loop. Step(dt) runs one
-// frame in a fixed order (see FramePhase): clocks advance, Input updaters, start hooks, per-frame hooks, tasks,
-// Tweens updaters, late hooks, Render updaters, end-of-frame waits, destruction. Within a phase components run in
-// the order they were added. Every hook and updater call is guarded: a throw is logged and the frame goes on.
+// The engine stand-in: owns the active scene and its objects, the clocks and the frame loop. Step(dt) runs
+// one frame in a fixed order (see FramePhase): clocks advance, Input updaters, start hooks, per-frame hooks,
+// tasks, Tweens updaters, late hooks, Render updaters, end-of-frame waits, destruction. Within a phase
+// components run in the order they were added. Every hook and updater call is guarded: a throw is logged and
+// the frame goes on.
 //
-// The wall clock starts as a ManualWallClock following this engine's real time, so nothing reads the machine's
-// clock unless the app installs a SystemWallClock.
+// The wall clock starts as a ManualWallClock following this engine's real time, so nothing reads the
+// machine's clock unless the app installs a SystemWallClock.
 class Engine {
-public:
+ public:
   Engine();
   ~Engine();
   Engine(const Engine&) = delete;
@@ -35,13 +36,13 @@ public:
 
   // A new active object; a root of the active scene when parent is null.
   GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
-  // First object with this name in the active scene, breadth-first (roots first), active or not; objects being
-  // destroyed are skipped. Null when none.
+  // First object with this name in the active scene, breadth-first (roots first), active or not; objects
+  // being destroyed are skipped. Null when none.
   GameObject* Find(std::string_view name) const;
 
   Scene& ActiveScene() const { return *scene_; }
-  // Makes a new, empty active scene. Roots that survive scene changes move into it; the other roots of the old
-  // scene are destroyed at the end of the frame.
+  // Makes a new, empty active scene. Roots that survive scene changes move into it; the other roots of the
+  // old scene are destroyed at the end of the frame.
   Scene& LoadScene(std::string name);
 
   // Runs one frame of `real_seconds`. Calling it from inside a frame is refused with an error log.
@@ -65,7 +66,7 @@ public:
   bool HasApplicationFocus() const { return has_focus_; }
   bool IsApplicationPaused() const { return paused_; }
 
-private:
+ private:
   friend class Component;
   friend class GameObject;
 

@@ -8,11 +8,14 @@
 
 namespace platform {
 
-GameObject::GameObject(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(Engine& engine, std::string name)
+    : engine_(engine), name_(std::move(name)), transform_(*this) {}
 
 GameObject::~GameObject() = default;
 
-std::string GameObject::Path() const { return parent_ != nullptr ? parent_->Path() + "/" + name_ : name_; }
+std::string GameObject::Path() const {
+  return parent_ != nullptr ? parent_->Path() + "/" + name_ : name_;
+}
 
 void GameObject::SetActive(bool active) {
   if (active_self_ == active) {
@@ -47,7 +50,8 @@ void GameObject::SetParent(GameObject* parent, bool keep_world_pose) {
   if (parent == parent_ && (parent != nullptr || scene_ == &engine_.ActiveScene())) {
     return;
   }
-  if (parent != nullptr && (parent == this || parent->IsDescendantOf(*this) || &parent->engine_ != &engine_)) {
+  if (parent != nullptr &&
+      (parent == this || parent->IsDescendantOf(*this) || &parent->engine_ != &engine_)) {
     Log::Error("cannot parent '", Path(), "' under '", parent->Path(), "'");
     return;
   }
@@ -144,8 +148,8 @@ void GameObject::CollectSubtree(std::vector<GameObject*>& out) {
 
 std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
   auto& siblings = parent_ != nullptr ? parent_->children_ : scene_->roots_;
-  const auto position =
-      std::find_if(siblings.begin(), siblings.end(), [this](const auto& sibling) { return sibling.get() == this; });
+  const auto position = std::find_if(siblings.begin(), siblings.end(),
+                                     [this](const auto& sibling) { return sibling.get() == this; });
   std::unique_ptr<GameObject> self = std::move(*position);
   siblings.erase(position);
   parent_ = nullptr;

@@ -18,10 +18,11 @@ class Engine;
 class Scene;
 
 // A scene object: name, activity, place in the hierarchy, layers, a Transform and owned components.
-// Made by Engine::CreateObject; owned by its parent, or by its scene when it is a root. Destroy() is deferred to
-// the end of the frame and takes the children along; keep a WeakHandle, not a pointer, past the current call.
+// Made by Engine::CreateObject; owned by its parent, or by its scene when it is a root. Destroy() is deferred
+// to the end of the frame and takes the children along; keep a WeakHandle, not a pointer, past the current
+// call.
 class GameObject final : public Trackable {
-public:
+ public:
   ~GameObject();
 
   Engine& GetEngine() const { return engine_; }
@@ -87,7 +88,7 @@ public:
   // Destroy() was called on it or on an ancestor, and the end of the frame has not come yet.
   bool IsDestroying() const { return destroying_; }
 
-private:
+ private:
   friend class Engine;
   friend class Scene;
 

@@ -7,7 +7,8 @@
 
 namespace platform {
 
-ManualDriver::ManualDriver(Engine& engine, double frame_seconds) : engine_(engine), frame_seconds_(frame_seconds) {
+ManualDriver::ManualDriver(Engine& engine, double frame_seconds)
+    : engine_(engine), frame_seconds_(frame_seconds) {
   if (!(frame_seconds_ > 0) || !std::isfinite(frame_seconds_)) {
     Log::Warning("manual driver frame time ", frame_seconds, " refused; using 1/60 s");
     frame_seconds_ = 1.0 / 60.0;

@@ -8,7 +8,7 @@ class Engine;
 
 // Steps an engine by hand with a fixed frame time: tests and headless runs.
 class ManualDriver {
-public:
+ public:
   explicit ManualDriver(Engine& engine, double frame_seconds = 1.0 / 60.0);
 
   void StepFrames(std::int64_t count);
@@ -16,7 +16,7 @@ public:
   std::int64_t RunFor(double seconds);
   double FrameSeconds() const { return frame_seconds_; }
 
-private:
+ private:
   Engine& engine_;
   double frame_seconds_;
 };

@@ -6,10 +6,10 @@ namespace platform {
 
 class Clock;
 
-// A calendar clock for tests and headless runs. When it follows a frame clock, it moves with that clock's real
-// time, so timers keyed to UTC advance as frames are stepped; otherwise it only moves when told.
+// A calendar clock for tests and headless runs. When it follows a frame clock, it moves with that clock's
+// real time, so timers keyed to UTC advance as frames are stepped; otherwise it only moves when told.
 class ManualWallClock final : public WallClock {
-public:
+ public:
   // 2026-01-01T00:00:00Z.
   static constexpr std::int64_t kDefaultStartUtcMilliseconds = 1767225600000;
 
@@ -25,7 +25,7 @@ public:
   // Null stops following.
   void Follow(const Clock* clock);
 
-private:
+ private:
   std::int64_t FollowedMilliseconds() const;
 
   std::int64_t offset_milliseconds_;

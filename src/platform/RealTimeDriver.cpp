@@ -15,7 +15,8 @@ RealTimeDriver::RealTimeDriver(Engine& engine, double frames_per_second, double 
 
 void RealTimeDriver::Run(const std::function<bool()>& keep_running) {
   using SteadyClock = std::chrono::steady_clock;
-  const auto frame = std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(frame_seconds_));
+  const auto frame =
+      std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(frame_seconds_));
   auto previous = SteadyClock::now();
   auto next_frame = previous + frame;
   while (keep_running()) {

@@ -8,7 +8,9 @@ Scene::Scene(std::string name) : name_(std::move(name)) {}
 
 Scene::~Scene() = default;
 
-GameObject* Scene::Root(std::size_t index) const { return index < roots_.size() ? roots_[index].get() : nullptr; }
+GameObject* Scene::Root(std::size_t index) const {
+  return index < roots_.size() ? roots_[index].get() : nullptr;
+}
 
 std::vector<GameObject*> Scene::RootObjects() const {
   std::vector<GameObject*> roots;

@@ -10,7 +10,7 @@ class GameObject;
 
 // A named scene and the root objects it owns. The engine holds the active one; Engine::LoadScene replaces it.
 class Scene {
-public:
+ public:
   explicit Scene(std::string name);
   ~Scene();
   Scene(const Scene&) = delete;
@@ -22,7 +22,7 @@ public:
   GameObject* Root(std::size_t index) const;
   std::vector<GameObject*> RootObjects() const;
 
-private:
+ private:
   friend class Engine;
   friend class GameObject;
 

@@ -8,14 +8,14 @@ namespace platform {
 
 // The machine's clock. The zone is the system's unless one is given.
 class SystemWallClock final : public WallClock {
-public:
+ public:
   explicit SystemWallClock(std::optional<std::int32_t> zone_offset_seconds = std::nullopt)
       : zone_offset_seconds_(zone_offset_seconds) {}
 
   std::int64_t UtcNowMilliseconds() const override;
   std::int32_t ZoneOffsetSeconds() const override;
 
-private:
+ private:
   std::optional<std::int32_t> zone_offset_seconds_;
 };
 

@@ -4,6 +4,8 @@ namespace platform {
 
 Trackable::Trackable() : alive_(std::make_shared<bool>(true)), alive_view_(alive_) {}
 
-Trackable::~Trackable() { MarkDead(); }
+Trackable::~Trackable() {
+  MarkDead();
+}
 
 }  // namespace platform

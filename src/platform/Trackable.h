@@ -6,13 +6,13 @@ namespace platform {
 
 // Base of everything a WeakHandle can point at: it carries a liveness flag that outlives the object.
 class Trackable {
-public:
+ public:
   Trackable(const Trackable&) = delete;
   Trackable& operator=(const Trackable&) = delete;
 
   const std::shared_ptr<const bool>& AliveFlag() const { return alive_view_; }
 
-protected:
+ protected:
   friend class Engine;
 
   Trackable();
@@ -20,7 +20,7 @@ protected:
   // Handles report dead from here on, even while the memory is still in place.
   void MarkDead() { *alive_ = false; }
 
-private:
+ private:
   std::shared_ptr<bool> alive_;
   std::shared_ptr<const bool> alive_view_;
 };

@@ -6,7 +6,9 @@ namespace platform {
 namespace {
 
 // A zero scale cannot be undone; the component is taken as 0 rather than infinity.
-double SafeDivide(double value, double divisor) { return divisor != 0 ? value / divisor : 0.0; }
+float SafeDivide(float value, float divisor) {
+  return divisor != 0.0f ? value / divisor : 0.0f;
+}
 
 Vector3 SafeDivide(Vector3 value, Vector3 divisor) {
   return {SafeDivide(value.x, divisor.x), SafeDivide(value.y, divisor.y), SafeDivide(value.z, divisor.z)};

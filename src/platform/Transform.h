@@ -13,7 +13,7 @@ enum class Space { Self, World };
 // GameObject). World values are composed through the parent chain on each query. The world scale is the
 // product of the local scales, which ignores the shear a rotated non-uniform parent would add.
 class Transform {
-public:
+ public:
   explicit Transform(GameObject& owner) : owner_(owner) {}
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
@@ -59,7 +59,7 @@ public:
   // Sets the local values that give this world pose under the current parent.
   void SetWorldPose(Vector3 position, Quaternion rotation, Vector3 lossy_scale);
 
-private:
+ private:
   GameObject& owner_;
   Vector3 local_position_;
   Quaternion local_rotation_;

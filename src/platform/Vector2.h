@@ -1,28 +1,28 @@
 #pragma once
 
+#include <cmath>
 #include <ostream>
 
 namespace platform {
 
 struct Vector2 {
-  double x = 0;
-  double y = 0;
+  float x = 0.0f;
+  float y = 0.0f;
 
-  constexpr Vector2() = default;
-  constexpr Vector2(double x_value, double y_value) : x(x_value), y(y_value) {}
+  float Length() const { return std::sqrt(SqrLength()); }
+  float SqrLength() const { return x * x + y * y; }
 
-  double Magnitude() const;
-  double SqrMagnitude() const { return x * x + y * y; }
-
-  constexpr Vector2 operator+(Vector2 other) const { return {x + other.x, y + other.y}; }
-  constexpr Vector2 operator-(Vector2 other) const { return {x - other.x, y - other.y}; }
-  constexpr Vector2 operator-() const { return {-x, -y}; }
-  constexpr Vector2 operator*(double factor) const { return {x * factor, y * factor}; }
-  constexpr Vector2 operator/(double divisor) const { return {x / divisor, y / divisor}; }
-  Vector2& operator+=(Vector2 other) { return *this = *this + other; }
-  Vector2& operator-=(Vector2 other) { return *this = *this - other; }
-  constexpr bool operator==(const Vector2&) const = default;
+  friend Vector2 operator+(Vector2 a, Vector2 b) { return {a.x + b.x, a.y + b.y}; }
+  friend Vector2 operator-(Vector2 a, Vector2 b) { return {a.x - b.x, a.y - b.y}; }
+  friend Vector2 operator-(Vector2 a) { return {-a.x, -a.y}; }
+  friend Vector2 operator*(Vector2 a, float s) { return {a.x * s, a.y * s}; }
+  friend bool operator==(Vector2 a, Vector2 b) = default;
 };
+
+// Unclamped, so overshooting eases carry past the end value.
+inline Vector2 Lerp(Vector2 from, Vector2 to, float t) {
+  return from + (to - from) * t;
+}
 
 std::ostream& operator<<(std::ostream& out, Vector2 value);
 

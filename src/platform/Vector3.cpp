@@ -1,14 +1,10 @@
 #include "platform/Vector3.h"
 
-#include <cmath>
-
 namespace platform {
 
-double Vector3::Magnitude() const { return std::sqrt(SqrMagnitude()); }
-
 Vector3 Vector3::Normalized() const {
-  const double length = Magnitude();
-  return length > 0 ? *this / length : Vector3{};
+  const float length = Length();
+  return length > 0.0f ? *this / length : Vector3{};
 }
 
 Vector3 Vector3::Cross(Vector3 a, Vector3 b) {

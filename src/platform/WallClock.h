@@ -6,7 +6,7 @@ namespace platform {
 
 // Calendar time: UTC and the local reading, both in milliseconds since 1970-01-01T00:00:00Z.
 class WallClock {
-public:
+ public:
   virtual ~WallClock() = default;
   virtual std::int64_t UtcNowMilliseconds() const = 0;
   // Local time minus UTC.

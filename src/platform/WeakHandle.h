@@ -10,7 +10,7 @@ namespace platform {
 // Keep one wherever a pointer must survive past the current call; check IsAlive() (or use Get()) first.
 template <typename T>
 class WeakHandle {
-public:
+ public:
   WeakHandle() = default;
   explicit WeakHandle(T* target) : target_(target) {
     if (target != nullptr) {
@@ -44,9 +44,11 @@ public:
     return result;
   }
 
-  bool operator==(const WeakHandle& other) const { return target_ == other.target_ && alive_ == other.alive_; }
+  bool operator==(const WeakHandle& other) const {
+    return target_ == other.target_ && alive_ == other.alive_;
+  }
 
-private:
+ private:
   template <typename U>
   friend class WeakHandle;
 

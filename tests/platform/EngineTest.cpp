@@ -18,7 +18,7 @@ using testing::HookRecorder;
 using Journal = std::vector<std::string>;
 
 class ThrowingComponent final : public Component {
-protected:
+ protected:
   void OnUpdate() override { throw std::runtime_error("boom"); }
 };
 
@@ -37,7 +37,7 @@ TEST(EngineTest, ThrowingPerFrameHookIsLoggedAndOthersStillRun) {
 }
 
 class PhaseUpdater final : public IFrameUpdater {
-public:
+ public:
   PhaseUpdater(Journal& journal, std::string name) : journal_(journal), name_(std::move(name)) {}
   void FrameUpdate(const Clock&) override {
     journal_.push_back(name_);
@@ -48,7 +48,7 @@ public:
   std::string UpdaterName() const override { return name_; }
   bool throws_ = false;
 
-private:
+ private:
   Journal& journal_;
   std::string name_;
 };
@@ -110,7 +110,10 @@ TEST(ClockTest, ScaledAndRealTimeAdvanceByFrame) {
     double real_time;
   };
   const std::vector<Case> cases = {
-      {1.0, 0.1, 3, 0.3, 0.3}, {0.5, 0.1, 4, 0.2, 0.4}, {2.0, 0.25, 2, 1.0, 0.5}, {0.0, 0.5, 2, 0.0, 1.0},
+      {1.0, 0.1, 3, 0.3, 0.3},
+      {0.5, 0.1, 4, 0.2, 0.4},
+      {2.0, 0.25, 2, 1.0, 0.5},
+      {0.0, 0.5, 2, 0.0, 1.0},
   };
   for (const auto& c : cases) {
     Engine engine;

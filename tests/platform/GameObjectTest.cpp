@@ -60,7 +60,8 @@ TEST(GameObjectTest, DestroyingParentTakesChildrenAtEndOfFrameAndHandlesDieOnlyT
   bool alive_after_destroy_call = false;
   trigger->OnFrame(2, [&] {
     parent.Destroy();
-    alive_after_destroy_call = handles[2].IsAlive() && component_handle.IsAlive() && grandchild.IsDestroying();
+    alive_after_destroy_call =
+        handles[2].IsAlive() && component_handle.IsAlive() && grandchild.IsDestroying();
   });
   journal.clear();
   engine.Step(0.1);
@@ -103,8 +104,8 @@ TEST(GameObjectTest, FindsByNameAnywhereAndChildrenByPath) {
     GameObject* expected;
   };
   const std::vector<Case> cases = {
-      {"Panel", &panel}, {"Panel/Caption", &title}, {"Panel/Title", nullptr},
-      {"Caption", nullptr}, {"", nullptr}, {"Panel/", nullptr},
+      {"Panel", &panel}, {"Panel/Caption", &title}, {"Panel/Title", nullptr}, {"Caption", nullptr},
+      {"", nullptr},     {"Panel/", nullptr},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ui.FindChild(c.path), c.expected) << c.path;

@@ -12,15 +12,16 @@ namespace platform::testing {
 // Appends "<label>:<hook>" to a shared journal for every hook it receives; an optional action runs in its
 // per-frame hook on a chosen frame.
 class HookRecorder : public Component {
-public:
-  HookRecorder(std::vector<std::string>& journal, std::string label) : journal_(journal), label_(std::move(label)) {}
+ public:
+  HookRecorder(std::vector<std::string>& journal, std::string label)
+      : journal_(journal), label_(std::move(label)) {}
 
   void OnFrame(std::int64_t frame, std::function<void()> action) {
     action_frame_ = frame;
     action_ = std::move(action);
   }
 
-protected:
+ protected:
   void OnCreate() override { Record("create"); }
   void OnEnable() override { Record("enable"); }
   void OnStart() override { Record("start"); }
@@ -31,7 +32,7 @@ protected:
   void OnApplicationFocus(bool has_focus) override { Record(has_focus ? "focus" : "blur"); }
   void OnApplicationPause(bool paused) override { Record(paused ? "pause" : "resume"); }
 
-private:
+ private:
   void Record(const char* hook) { journal_.push_back(label_ + ":" + hook); }
 
   std::vector<std::string>& journal_;

@@ -7,18 +7,18 @@
 namespace platform {
 namespace {
 
-constexpr double kTolerance = 1e-9;
+constexpr float kTolerance = 1e-4f;
 
-void ExpectNear(Vector3 actual, Vector3 expected, double tolerance = kTolerance) {
+void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = kTolerance) {
   EXPECT_NEAR(actual.x, expected.x, tolerance) << actual << " vs " << expected;
   EXPECT_NEAR(actual.y, expected.y, tolerance) << actual << " vs " << expected;
   EXPECT_NEAR(actual.z, expected.z, tolerance) << actual << " vs " << expected;
 }
 
 class TransformTest : public ::testing::Test {
-protected:
-  // Grandparent at (10, 0, 0), turned 90 degrees about Y, scaled 2; parent one unit along its X, stretched 3 in Z;
-  // grandchild one unit along the parent's Z.
+ protected:
+  // Grandparent at (10, 0, 0), turned 90 degrees about Y, scaled 2; parent one unit along its X, stretched 3
+  // in Z; grandchild one unit along the parent's Z.
   void SetUp() override {
     grandparent_.GetTransform().SetLocalPose({10, 0, 0}, Quaternion::Euler(0, 90, 0), {2, 2, 2});
     parent_.GetTransform().SetLocalPose({1, 0, 0}, Quaternion::Identity(), {1, 1, 3});
@@ -56,7 +56,7 @@ TEST_F(TransformTest, ReparentKeepingWorldPoseLeavesWorldPositionAndRotation) {
 
   grandchild_.SetParent(&other);
   ExpectNear(moved.Position(), position);
-  EXPECT_NEAR(Quaternion::Angle(moved.Rotation(), rotation), 0, 1e-6);
+  EXPECT_NEAR(Quaternion::Angle(moved.Rotation(), rotation), 0, 1e-3f);
 
   grandchild_.SetParent(nullptr);
   ExpectNear(moved.Position(), position);
@@ -88,12 +88,12 @@ TEST(QuaternionTest, EulerAnglesReadBackInZeroTo360) {
     Vector3 read_back;
   };
   const std::vector<Case> cases = {
-      {{30, 0, 0}, {30, 0, 0}},      {{0, 45, 0}, {0, 45, 0}},    {{0, 0, 60}, {0, 0, 60}},
-      {{10, 20, 30}, {10, 20, 30}},  {{-30, 0, 0}, {330, 0, 0}},  {{0, 720 + 15, 0}, {0, 15, 0}},
-      {{90, 30, 0}, {90, 30, 0}},    {{0, -90, 0}, {0, 270, 0}},
+      {{30, 0, 0}, {30, 0, 0}},     {{0, 45, 0}, {0, 45, 0}},   {{0, 0, 60}, {0, 0, 60}},
+      {{10, 20, 30}, {10, 20, 30}}, {{-30, 0, 0}, {330, 0, 0}}, {{0, 720 + 15, 0}, {0, 15, 0}},
+      {{90, 30, 0}, {90, 30, 0}},   {{0, -90, 0}, {0, 270, 0}},
   };
   for (const auto& c : cases) {
-    ExpectNear(Quaternion::Euler(c.given).EulerAngles(), c.read_back, 1e-6);
+    ExpectNear(Quaternion::Euler(c.given).EulerAngles(), c.read_back, 1e-3f);
   }
 }
 
@@ -102,7 +102,7 @@ TEST(QuaternionTest, RotatesByTheRightHandRule) {
   ExpectNear(Quaternion::Euler(90, 0, 0) * Vector3{0, 1, 0}, {0, 0, 1});
   ExpectNear(Quaternion::Euler(0, 0, 90) * Vector3{1, 0, 0}, {0, 1, 0});
   const Quaternion halfway = Quaternion::Slerp(Quaternion::Identity(), Quaternion::Euler(0, 90, 0), 0.5);
-  ExpectNear(halfway.EulerAngles(), {0, 45, 0}, 1e-6);
+  ExpectNear(halfway.EulerAngles(), {0, 45, 0}, 1e-3f);
 }
 
 }  // namespace
