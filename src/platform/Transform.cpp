@@ -6,8 +6,8 @@ namespace platform {
 namespace {
 
 // A zero scale cannot be undone; the component is taken as 0 rather than infinity.
-float SafeDivide(float value, float divisor) {
-  return divisor != 0.0f ? value / divisor : 0.0f;
+double SafeDivide(double value, double divisor) {
+  return divisor != 0 ? value / divisor : 0.0;
 }
 
 Vector3 SafeDivide(Vector3 value, Vector3 divisor) {

@@ -7,9 +7,9 @@
 namespace platform {
 namespace {
 
-constexpr float kTolerance = 1e-4f;
+constexpr double kTolerance = 1e-9;
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = kTolerance) {
+void ExpectNear(Vector3 actual, Vector3 expected, double tolerance = kTolerance) {
   EXPECT_NEAR(actual.x, expected.x, tolerance) << actual << " vs " << expected;
   EXPECT_NEAR(actual.y, expected.y, tolerance) << actual << " vs " << expected;
   EXPECT_NEAR(actual.z, expected.z, tolerance) << actual << " vs " << expected;
@@ -56,7 +56,7 @@ TEST_F(TransformTest, ReparentKeepingWorldPoseLeavesWorldPositionAndRotation) {
 
   grandchild_.SetParent(&other);
   ExpectNear(moved.Position(), position);
-  EXPECT_NEAR(Quaternion::Angle(moved.Rotation(), rotation), 0, 1e-3f);
+  EXPECT_NEAR(Quaternion::Angle(moved.Rotation(), rotation), 0, 1e-6);
 
   grandchild_.SetParent(nullptr);
   ExpectNear(moved.Position(), position);
@@ -93,7 +93,7 @@ TEST(QuaternionTest, EulerAnglesReadBackInZeroTo360) {
       {{90, 30, 0}, {90, 30, 0}},   {{0, -90, 0}, {0, 270, 0}},
   };
   for (const auto& c : cases) {
-    ExpectNear(Quaternion::Euler(c.given).EulerAngles(), c.read_back, 1e-3f);
+    ExpectNear(Quaternion::Euler(c.given).EulerAngles(), c.read_back, 1e-6);
   }
 }
 
@@ -102,7 +102,7 @@ TEST(QuaternionTest, RotatesByTheRightHandRule) {
   ExpectNear(Quaternion::Euler(90, 0, 0) * Vector3{0, 1, 0}, {0, 0, 1});
   ExpectNear(Quaternion::Euler(0, 0, 90) * Vector3{1, 0, 0}, {0, 1, 0});
   const Quaternion halfway = Quaternion::Slerp(Quaternion::Identity(), Quaternion::Euler(0, 90, 0), 0.5);
-  ExpectNear(halfway.EulerAngles(), {0, 45, 0}, 1e-3f);
+  ExpectNear(halfway.EulerAngles(), {0, 45, 0}, 1e-6);
 }
 
 }  // namespace
