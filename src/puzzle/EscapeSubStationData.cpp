@@ -1,0 +1,31 @@
+#include "puzzle/EscapeSubStationData.h"
+
+#include "puzzle/PuzzleError.h"
+
+namespace escape {
+
+std::vector<int> EscapeSubStationData::PopOutContent(int collect_count) {
+  if (collect_count < 0 || collect_count > UsedSeatCount()) {
+    throw PuzzleError("bounds overflow");
+  }
+  const auto first = seats_.end() - collect_count;
+  std::vector<int> popped(first, seats_.end());
+  seats_.erase(first, seats_.end());
+  return popped;
+}
+
+void EscapeSubStationData::SetCollectingManStart(int, int man_id) {
+  if (in_collecting_man_id_set_.empty()) {
+    state_ = EscapeSubStationState::Collecting_In;
+  }
+  in_collecting_man_id_set_.insert(man_id);
+}
+
+void EscapeSubStationData::SetCollectingManEnd(int, int man_id) {
+  in_collecting_man_id_set_.erase(man_id);
+  if (in_collecting_man_id_set_.empty()) {
+    state_ = EscapeSubStationState::Idle;
+  }
+}
+
+}  // namespace escape
