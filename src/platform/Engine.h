@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Clock.h"
+#include "platform/Device.h"
 #include "platform/IFrameUpdater.h"
 #include "platform/Scene.h"
 #include "platform/WallClock.h"
@@ -54,6 +55,9 @@ class Engine {
   const WallClock& GetWallClock() const { return *wall_clock_; }
   // Null is refused.
   void SetWallClock(std::unique_ptr<WallClock> wall_clock);
+  // The phone this engine runs on.
+  Device& GetDevice() { return device_; }
+  const Device& GetDevice() const { return device_; }
 
   // Registers a service to run once a frame in `phase`, after those registered before it. Not owned.
   void AddUpdater(FramePhase phase, IFrameUpdater& updater);
@@ -89,6 +93,7 @@ class Engine {
   void CompactLists();
 
   Clock clock_;
+  Device device_;
   std::unique_ptr<WallClock> wall_clock_;
   std::unique_ptr<Scene> scene_;
   std::vector<std::unique_ptr<Scene>> unloading_scenes_;
