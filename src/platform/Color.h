@@ -4,19 +4,19 @@ namespace platform {
 
 // Linear RGBA, each channel nominally in [0, 1].
 struct Color {
-  float r = 0.0f;
-  float g = 0.0f;
-  float b = 0.0f;
-  float a = 1.0f;
+  double r = 0;
+  double g = 0;
+  double b = 0;
+  double a = 1;
 
-  friend Color operator+(Color p, Color q) { return {p.r + q.r, p.g + q.g, p.b + q.b, p.a + q.a}; }
-  friend Color operator-(Color p, Color q) { return {p.r - q.r, p.g - q.g, p.b - q.b, p.a - q.a}; }
-  friend Color operator*(Color p, float s) { return {p.r * s, p.g * s, p.b * s, p.a * s}; }
-  friend bool operator==(Color p, Color q) = default;
+  constexpr Color operator+(Color other) const {
+    return {r + other.r, g + other.g, b + other.b, a + other.a};
+  }
+  constexpr Color operator-(Color other) const {
+    return {r - other.r, g - other.g, b - other.b, a - other.a};
+  }
+  constexpr Color operator*(double factor) const { return {r * factor, g * factor, b * factor, a * factor}; }
+  constexpr bool operator==(const Color&) const = default;
 };
-
-inline Color Lerp(Color from, Color to, float t) {
-  return from + (to - from) * t;
-}
 
 }  // namespace platform

@@ -8,18 +8,16 @@
 namespace platform {
 namespace {
 
-float Dot(Vector3 a, Vector3 b) {
-  return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
-Vector3 Normalized(Vector3 v) {
-  const float length = v.Length();
-  return length > 1.0e-6f ? v * (1.0f / length) : Vector3{1.0f, 0.0f, 0.0f};
+// Never zero, so that every shake moves.
+Vector3 Direction(Vector3 v) {
+  return v.SqrMagnitude() > 1.0e-12 ? v.Normalized() : Vector3{1, 0, 0};
 }
 
 Vector3 RandomDirection(std::mt19937& random) {
-  std::normal_distribution<float> axis(0.0f, 1.0f);
-  return Normalized({axis(random), axis(random), axis(random)});
+  std::normal_distribution<double> axis(0.0, 1.0);
+  const double x = axis(random);
+  const double y = axis(random);
+  return Direction({x, y, axis(random)});
 }
 
 }  // namespace
@@ -36,7 +34,7 @@ void ShakeTweenDriver::Capture(bool) {
   origin_ = getter_();
   const int slices = std::max(2, static_cast<int>(std::ceil(settings_.vibrato * duration_)));
   std::mt19937 random(seed_);
-  std::uniform_real_distribution<float> turn(0.0f, std::max(0.0f, settings_.randomness));
+  std::uniform_real_distribution<double> turn(0.0, std::max(0.0f, settings_.randomness));
   offsets_.clear();
   offsets_.reserve(slices);
   Vector3 direction = RandomDirection(random);
@@ -45,24 +43,21 @@ void ShakeTweenDriver::Capture(bool) {
       // Swing back, turned away by up to `randomness` degrees.
       const Vector3 back = -direction;
       const Vector3 side = RandomDirection(random);
-      const Vector3 across = Normalized(side - back * Dot(side, back));
-      const float angle = turn(random) * std::numbers::pi_v<float> / 180.0f;
-      direction = Normalized(back * std::cos(angle) + across * std::sin(angle));
+      const Vector3 across = Direction(side - back * Vector3::Dot(side, back));
+      const double angle = turn(random) * std::numbers::pi / 180.0;
+      direction = Direction(back * std::cos(angle) + across * std::sin(angle));
     }
-    const float size =
-        settings_.fade_out ? 1.0f - static_cast<float>(slice) / static_cast<float>(slices) : 1.0f;
-    const Vector3 reach = settings_.strength * size;
-    offsets_.push_back({direction.x * reach.x, direction.y * reach.y, direction.z * reach.z});
+    const double size = settings_.fade_out ? 1.0 - static_cast<double>(slice) / slices : 1.0;
+    offsets_.push_back(Vector3::Scale(direction, settings_.strength * size));
   }
   offsets_.push_back({});
 }
 
 void ShakeTweenDriver::Apply(float eased_fraction, int) {
-  const float slices = static_cast<float>(offsets_.size());
-  const float progress = std::clamp(eased_fraction, 0.0f, 1.0f) * slices;
+  const double progress = std::clamp(static_cast<double>(eased_fraction), 0.0, 1.0) * offsets_.size();
   const int slice = std::min(static_cast<int>(progress), static_cast<int>(offsets_.size()) - 1);
   const Vector3 from = slice == 0 ? Vector3{} : offsets_[slice - 1];
-  setter_(origin_ + Lerp(from, offsets_[slice], progress - static_cast<float>(slice)));
+  setter_(origin_ + Vector3::Lerp(from, offsets_[slice], progress - slice));
 }
 
 }  // namespace platform

@@ -9,6 +9,12 @@
 namespace platform {
 namespace {
 
+// Live managers in the order made; the last is Current().
+std::vector<TweenManager*>& LiveManagers() {
+  static std::vector<TweenManager*> managers;
+  return managers;
+}
+
 bool IsSequence(const Tween& tween) {
   return dynamic_cast<const Sequence*>(&tween) != nullptr;
 }
@@ -16,17 +22,35 @@ bool IsSequence(const Tween& tween) {
 }  // namespace
 
 TweenManager::TweenManager() {
+  LiveManagers().push_back(this);
   running_.reserve(tween_capacity_ + sequence_capacity_);
 }
 
 TweenManager::~TweenManager() {
   KillAll();
+  std::erase(LiveManagers(), this);
+}
+
+TweenManager* TweenManager::Current() {
+  return LiveManagers().empty() ? nullptr : LiveManagers().back();
 }
 
 void TweenManager::SetCapacity(int tweens, int sequences) {
   tween_capacity_ = std::max(1, tweens);
   sequence_capacity_ = std::max(1, sequences);
   running_.reserve(tween_capacity_ + sequence_capacity_);
+}
+
+std::shared_ptr<Tweener> TweenManager::ToAlpha(std::function<Color()> getter,
+                                               std::function<void(Color)> setter, double alpha,
+                                               float duration) {
+  auto get_alpha = [getter] { return getter().a; };
+  auto set_alpha = [getter, setter = std::move(setter)](double value) {
+    Color colour = getter();
+    colour.a = value;
+    setter(colour);
+  };
+  return To<double>(std::move(get_alpha), std::move(set_alpha), alpha, duration);
 }
 
 std::shared_ptr<Tweener> TweenManager::ToInt(std::function<int()> getter, std::function<void(int)> setter,
@@ -145,7 +169,7 @@ int TweenManager::ActiveCount() const {
                           std::count_if(added_while_updating_.begin(), added_while_updating_.end(), active));
 }
 
-void TweenManager::Update(float scaled_delta, float real_delta) {
+void TweenManager::Update(double scaled_delta, double real_delta) {
   if (updating_) {
     Log::Warning("tweens: Update called from inside a tween callback; ignored");
     return;

@@ -21,13 +21,15 @@ namespace platform {
 
 // Runs every tween. A tween made here starts on the next Update and is removed once complete or killed;
 // callers may keep the returned pointer to configure, query or kill it. Tweens made during an Update
-// start on the following one.
+// start on the following one. Current() is the most recently made manager still alive, for code that has
+// no manager at hand.
 class TweenManager {
- public:
+public:
   static constexpr int kDefaultTweenCapacity = 200;
   static constexpr int kDefaultSequenceCapacity = 50;
 
   TweenManager();
+  static TweenManager* Current();
   // Kills what still runs, without callbacks, so that callbacks holding their own tween are let go.
   ~TweenManager();
   TweenManager(const TweenManager&) = delete;
@@ -42,6 +44,9 @@ class TweenManager {
   template <typename Value>
   std::shared_ptr<Tweener> To(std::function<Value()> getter, std::function<void(Value)> setter,
                               std::type_identity_t<Value> end, float duration);
+  // Only the alpha moves; the colour channels are read again at every update.
+  std::shared_ptr<Tweener> ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter,
+                                   double alpha, float duration);
   std::shared_ptr<Tweener> ToInt(std::function<int()> getter, std::function<void(int)> setter, int end,
                                  float duration, IntDelivery delivery = IntDelivery::EveryUpdate);
   // From the getter's position through the waypoints; a quadratic Bezier takes the control and end points.
@@ -62,9 +67,9 @@ class TweenManager {
   int ActiveCount() const;
 
   // Moves every running tween on by the delta of its clock, in seconds.
-  void Update(float scaled_delta, float real_delta);
+  void Update(double scaled_delta, double real_delta);
 
- private:
+private:
   std::shared_ptr<Tweener> AddTweener(std::unique_ptr<TweenDriver> driver, float duration);
   void Add(const std::shared_ptr<Tween>& tween);
   int KillMatching(const std::function<bool(const Tween&)>& matches, bool complete);

@@ -7,14 +7,11 @@
 
 namespace platform {
 
-inline float Lerp(float from, float to, float t) {
-  return from + (to - from) * t;
-}
-
-// Drives any value with a Lerp (float, Vector2, Vector3, Color) through a getter and a setter.
+// Drives a value with arithmetic (float, Vector2, Vector3, Color) through a getter and a setter. The
+// fraction is not clamped, so overshooting eases carry past the end.
 template <typename Value>
 class ValueTweenDriver final : public TweenDriver {
- public:
+public:
   ValueTweenDriver(std::function<Value()> getter, std::function<void(Value)> setter, Value end)
       : getter_(std::move(getter)), setter_(std::move(setter)), end_(end) {}
 
@@ -26,10 +23,11 @@ class ValueTweenDriver final : public TweenDriver {
   }
 
   void Apply(float eased_fraction, int increments) override {
-    setter_(Lerp(start_, end_, eased_fraction + static_cast<float>(increments)));
+    const double fraction = static_cast<double>(eased_fraction) + increments;
+    setter_(static_cast<Value>(start_ + (end_ - start_) * fraction));
   }
 
- private:
+private:
   std::function<Value()> getter_;
   std::function<void(Value)> setter_;
   Value start_{};

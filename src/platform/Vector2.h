@@ -1,20 +1,28 @@
 #pragma once
 
+#include <cmath>
+#include <ostream>
+
 namespace platform {
 
 struct Vector2 {
-  float x = 0.0f;
-  float y = 0.0f;
+  double x = 0;
+  double y = 0;
 
-  friend Vector2 operator+(Vector2 a, Vector2 b) { return {a.x + b.x, a.y + b.y}; }
-  friend Vector2 operator-(Vector2 a, Vector2 b) { return {a.x - b.x, a.y - b.y}; }
-  friend Vector2 operator*(Vector2 a, float s) { return {a.x * s, a.y * s}; }
-  friend bool operator==(Vector2 a, Vector2 b) = default;
+  constexpr Vector2() = default;
+  constexpr Vector2(double x_value, double y_value) : x(x_value), y(y_value) {}
+
+  double Magnitude() const { return std::sqrt(SqrMagnitude()); }
+  double SqrMagnitude() const { return x * x + y * y; }
+
+  constexpr Vector2 operator+(Vector2 other) const { return {x + other.x, y + other.y}; }
+  constexpr Vector2 operator-(Vector2 other) const { return {x - other.x, y - other.y}; }
+  constexpr Vector2 operator*(double factor) const { return {x * factor, y * factor}; }
+  constexpr bool operator==(const Vector2&) const = default;
 };
 
-// Unclamped, so overshooting eases carry past the end value.
-inline Vector2 Lerp(Vector2 from, Vector2 to, float t) {
-  return from + (to - from) * t;
+inline std::ostream& operator<<(std::ostream& out, Vector2 value) {
+  return out << '(' << value.x << ", " << value.y << ')';
 }
 
 }  // namespace platform

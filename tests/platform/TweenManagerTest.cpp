@@ -252,6 +252,16 @@ TEST(TweenManagerTest, ExceedingTheCapacityGrowsWithALogLine) {
   EXPECT_EQ(completions, 3);
 }
 
+TEST(TweenManagerTest, CurrentIsTheNewestLiveManager) {
+  auto first = std::make_unique<TweenManager>();
+  auto second = std::make_unique<TweenManager>();
+  EXPECT_EQ(TweenManager::Current(), second.get());
+  first.reset();
+  EXPECT_EQ(TweenManager::Current(), second.get());
+  second.reset();
+  EXPECT_EQ(TweenManager::Current(), nullptr);
+}
+
 TEST(TweenManagerTest, GoingAwayLetsGoOfTweensThatHoldThemselves) {
   std::weak_ptr<Tweener> watched;
   {

@@ -7,7 +7,7 @@
 namespace platform {
 namespace {
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
+void ExpectNear(Vector3 actual, Vector3 expected, double tolerance = 1e-4) {
   EXPECT_NEAR(actual.x, expected.x, tolerance);
   EXPECT_NEAR(actual.y, expected.y, tolerance);
   EXPECT_NEAR(actual.z, expected.z, tolerance);
@@ -77,7 +77,7 @@ TEST(TweenPathTest, ScaleShakeStaysWithinItsStrengthAndReturnsToTheStart) {
       [&] { return scale; },
       [&](Vector3 s) {
         scale = s;
-        largest = std::max(largest, (s - start).Length());
+        largest = std::max(largest, static_cast<float>((s - start).Magnitude()));
       },
       0.2f, {.strength = {0.1f, 0.1f, 0.1f}, .vibrato = 2, .randomness = 90.0f, .fade_out = true});
   int frames = 0;

@@ -66,6 +66,19 @@ TEST(TweenerTest, VectorAndColourTweens) {
   EXPECT_FLOAT_EQ(tint.r, 1.0f);
 }
 
+TEST(TweenerTest, AlphaFadeMovesOnlyTheAlpha) {
+  TweenManager tweens;
+  Color tint{0.2, 0.4, 0.6, 1.0};
+  tweens.ToAlpha([&] { return tint; }, [&](Color c) { tint = c; }, 0.0, 1.0f)->SetEase(EaseType::Linear);
+  tweens.Update(0.5, 0.0);
+  EXPECT_DOUBLE_EQ(tint.a, 0.5);
+  tint.r = 0.9;  // changed by someone else while fading
+  tweens.Update(0.5, 0.0);
+  EXPECT_DOUBLE_EQ(tint.a, 0.0);
+  EXPECT_DOUBLE_EQ(tint.r, 0.9);
+  EXPECT_DOUBLE_EQ(tint.g, 0.4);
+}
+
 TEST(TweenerTest, IntTweenRoundsToNearestWithHalvesAwayFromZero) {
   struct Case {
     int from;
