@@ -148,6 +148,22 @@ TEST_F(SampleConfigContentTest, LevelRowsPointAtExistingDocumentsAndRows) {
   }
 }
 
+// A level document is read from "escape/" + the lower-cased name, split at its last "/".
+TEST_F(SampleConfigContentTest, LevelDocumentsExistInTheContentFolder) {
+  ContentFolderTextAssetSource folder(ESCAPE_CONTENT_DIR);
+  const auto exists = [&](const std::string& name) {
+    std::string path = "escape/" + name;
+    std::transform(path.begin(), path.end(), path.begin(), [](unsigned char c) { return std::tolower(c); });
+    const auto slash = path.rfind('/');
+    return folder.LoadTextAsset(path.substr(0, slash), path.substr(slash + 1)).has_value();
+  };
+  for (const auto& [id, level] : ConfigManager::GameLevelData()) {
+    EXPECT_TRUE(exists(ConfigManager::GameShapeData().At(level.ShapeId).JsonFilePath)) << id;
+    EXPECT_TRUE(exists(ConfigManager::GameGoalData().At(level.GoalId).JsonFilePath)) << id;
+    EXPECT_TRUE(exists(level.StationName)) << id;
+  }
+}
+
 TEST_F(SampleConfigContentTest, StoreOffersHoldTheFixedIds) {
   const auto& stores = ConfigManager::GameStores();
   EXPECT_TRUE(stores.Contains(2001));
