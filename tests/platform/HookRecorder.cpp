@@ -1,0 +1,14 @@
+#include "HookRecorder.h"
+
+#include "platform/Engine.h"
+
+namespace platform::testing {
+
+void HookRecorder::OnUpdate() {
+  Record("update");
+  if (action_ && GetEngine().GetClock().FrameCount() == action_frame_) {
+    action_();
+  }
+}
+
+}  // namespace platform::testing
