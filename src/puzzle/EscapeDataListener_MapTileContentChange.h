@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "puzzle/IEscapeTileContentData.h"
+
+namespace escape {
+
+class EscapeDataListener_MapTileContentChange {
+public:
+  virtual ~EscapeDataListener_MapTileContentChange() = default;
+  virtual void OnTileContentAdded(const TileCoord& coord, IEscapeTileContentData& content) = 0;
+  // One list of man ids per group of men starting to run into a hole.
+  virtual void OnTileContentsWillRemoved(const std::vector<std::vector<int>>& content_ids) = 0;
+  virtual void OnTileContentRemoved(const TileCoord& coord, IEscapeTileContentData& content) = 0;
+  virtual void OnTileContentsAfterRemoved(const std::vector<std::vector<int>>& content_ids) = 0;
+};
+
+}  // namespace escape

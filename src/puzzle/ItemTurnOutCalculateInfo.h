@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "puzzle/EscapeGoalItemData.h"
+
+namespace escape {
+
+// The turn-out plan of one box.
+struct ItemTurnOutCalculateInfo {
+  ItemTurnState State = ItemTurnState::None;
+  std::shared_ptr<EscapeGoalItemData> ItemData;
+  // Positions the box moves forward.
+  int TurnStepCount = 0;
+  bool IsLinked = false;
+
+  int WillTurnToIndex() const { return ItemData->LayoutIndex() - TurnStepCount; }
+};
+
+// One turn-out calculation: a plan entry for every box, lane by lane in lane order, front to back.
+struct CalculateTurnInfoResult {
+  std::vector<ItemTurnOutCalculateInfo> Detail;
+  std::vector<int> WillRemoveNonLinkItems;
+  std::vector<int> WillRemoveLinkIds;
+  bool HasMoveSteps = false;
+
+  bool IsLinkedEmpty() const { return WillRemoveLinkIds.empty(); }
+  bool IsEmpty() const { return IsLinkedEmpty() && WillRemoveNonLinkItems.empty() && !HasMoveSteps; }
+};
+
+}  // namespace escape
