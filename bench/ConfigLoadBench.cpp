@@ -30,7 +30,8 @@ BENCHMARK(BM_LoadAllConfigsFromContentFolder)->Unit(benchmark::kMillisecond);
 void BM_LoadAllConfigsFromMemory(benchmark::State& state) {
   auto memory = std::make_shared<escape::MemoryTextAssetSource>();
   for (const char* package : {"gameconfig/json", "gameconfig/const"}) {
-    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(ESCAPE_CONTENT_DIR) / package)) {
+    for (const auto& file :
+         std::filesystem::directory_iterator(std::filesystem::path(ESCAPE_CONTENT_DIR) / package)) {
       std::ifstream stream(file.path());
       std::ostringstream text;
       text << stream.rdbuf();

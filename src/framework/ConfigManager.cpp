@@ -130,11 +130,17 @@ ConfigTables& ConfigManager::MutableTables() {
   return tables;
 }
 
-void ConfigManager::SetTextSource(std::shared_ptr<ITextAssetSource> source) { State().source = std::move(source); }
+void ConfigManager::SetTextSource(std::shared_ptr<ITextAssetSource> source) {
+  State().source = std::move(source);
+}
 
-void ConfigManager::SetPathReplacer(PathReplacer replacer) { State().replacer = std::move(replacer); }
+void ConfigManager::SetPathReplacer(PathReplacer replacer) {
+  State().replacer = std::move(replacer);
+}
 
-void ConfigManager::SetLoadHooks(ConfigLoadHooks hooks) { State().hooks = std::move(hooks); }
+void ConfigManager::SetLoadHooks(ConfigLoadHooks hooks) {
+  State().hooks = std::move(hooks);
+}
 
 void ConfigManager::Reset() {
   Clear();
@@ -166,7 +172,9 @@ void ConfigManager::Initialized() {
   }
 }
 
-void ConfigManager::Clear() { MutableTables().Clear(); }
+void ConfigManager::Clear() {
+  MutableTables().Clear();
+}
 
 std::string ConfigManager::GetFullPath(std::string_view path) {
   const auto slash = path.rfind('/');
