@@ -14,7 +14,9 @@ void LoadRepeatedly(benchmark::State& state, std::shared_ptr<escape::ITextAssetS
   escape::ConfigManager::Reset();
   escape::ConfigManager::SetTextSource(std::move(source));
   for (auto _ : state) {
-    escape::ConfigManager::LoadAllConfigs(false);
+    auto task = escape::ConfigManager::LoadAllConfigs(false);
+    while (task.Resume()) {
+    }
   }
   benchmark::DoNotOptimize(escape::ConfigManager::GameLevelData().size());
   escape::ConfigManager::Reset();

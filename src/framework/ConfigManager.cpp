@@ -154,11 +154,12 @@ void ConfigManager::Reset() {
   State() = ConfigState{};
 }
 
-void ConfigManager::LoadAllConfigs(bool /*is_reload_init*/) {
+platform::ProgressTask ConfigManager::LoadAllConfigs(bool /*is_reload_init*/) {
   RunHook(State().hooks.clear_reload_flag);
   Initialized();
   RunHook(State().hooks.direct_purchase_ref_init);
   RunHook(State().hooks.store_ref_init);
+  co_yield 1.0f;
 }
 
 void ConfigManager::Initialized() {

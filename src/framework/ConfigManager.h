@@ -12,6 +12,7 @@
 #include "framework/ConfigTables.h"
 #include "framework/ConstField.h"
 #include "framework/ITextAssetSource.h"
+#include "platform/ProgressTask.h"
 
 namespace escape {
 
@@ -37,8 +38,9 @@ class ConfigManager {
   // Empty tables, zeroed constant groups, no source, identity replacer, no hooks.
   static void Reset();
 
-  // The loading step: takes the reload request, loads everything, then builds the store catalogue.
-  static void LoadAllConfigs(bool is_reload_init);
+  // The loading step, resumed by its driver: the first resumption takes the reload request, loads
+  // everything, builds the store catalogue and yields 1; the next one ends the task.
+  static platform::ProgressTask LoadAllConfigs(bool is_reload_init);
   // Clear, then every table and constant group in their fixed order; a failed file never stops the rest.
   static void Initialized();
   // Empties every table in place; constant groups keep their values.

@@ -277,8 +277,16 @@ TEST_F(ConfigManagerTest, LoadAllConfigsTakesTheFlagThenLoadsThenBuildsTheCatalo
       .store_ref_init = [&] { steps.push_back("store"); },
   });
   platform::ScopedLogCapture quiet;
-  ConfigManager::LoadAllConfigs(false);
+  auto task = ConfigManager::LoadAllConfigs(false);
+  EXPECT_TRUE(steps.empty());
+  EXPECT_TRUE(task.Resume());
   EXPECT_EQ(steps, (std::vector<std::string>{"flag:0", "direct:1", "store"}));
+  EXPECT_FLOAT_EQ(task.Progress(), 1.0f);
+  EXPECT_FALSE(task.IsDone());
+  EXPECT_FALSE(task.Resume());
+  EXPECT_TRUE(task.IsDone());
+  EXPECT_FALSE(task.HasFailed());
+  EXPECT_EQ(steps.size(), 3u);
 }
 
 TEST_F(ConfigManagerTest, BattlePassRewardsAreParsedOnceAndKept) {

@@ -20,7 +20,9 @@ class SampleConfigContentTest : public ::testing::Test {
     ConfigManager::Reset();
     ConfigManager::SetTextSource(std::make_shared<ContentFolderTextAssetSource>(ESCAPE_CONTENT_DIR));
     platform::ScopedLogCapture capture;
-    ConfigManager::LoadAllConfigs(false);
+    auto task = ConfigManager::LoadAllConfigs(false);
+    while (task.Resume()) {
+    }
     for (const auto& entry : capture.Sink().Entries()) {
       if (entry.level == platform::LogLevel::Warning || entry.level == platform::LogLevel::Error) {
         complaints_.push_back(entry.message);
