@@ -3,7 +3,9 @@
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/IFrameUpdater.h"
+#include "platform/RandomSource.h"
 #include "platform/Scene.h"
+#include "platform/TaskScheduler.h"
 #include "platform/WallClock.h"
 #include "platform/WeakHandle.h"
 
@@ -59,6 +61,10 @@ class Engine {
   Device& GetDevice() { return device_; }
   const Device& GetDevice() const { return device_; }
 
+  TaskScheduler& Tasks() { return tasks_; }
+  // Seeded with 0 until the app or a test seeds it.
+  RandomSource& GetRandom() { return random_; }
+
   // Registers a service to run once a frame in `phase`, after those registered before it. Not owned.
   void AddUpdater(FramePhase phase, IFrameUpdater& updater);
   // Safe at any time, also from inside an updater.
@@ -95,6 +101,7 @@ class Engine {
   Clock clock_;
   Device device_;
   std::unique_ptr<WallClock> wall_clock_;
+  RandomSource random_;
   std::unique_ptr<Scene> scene_;
   std::vector<std::unique_ptr<Scene>> unloading_scenes_;
   // Every live component in the order added; destroyed ones leave a null until the list is compacted.
@@ -103,6 +110,8 @@ class Engine {
   std::vector<WeakHandle<GameObject>> pending_objects_;
   std::vector<WeakHandle<Component>> pending_components_;
   std::vector<RegisteredUpdater> updaters_;
+  // After the objects: tasks go first, while their hosts still exist.
+  TaskScheduler tasks_{clock_};
   Engine* previous_current_ = nullptr;
   bool in_frame_ = false;
   bool has_focus_ = true;
