@@ -54,8 +54,8 @@ public:
     return found == coord_buf_dict_.end() ? nullptr : found->second;
   }
 
-  void OnHoleCollectManAnimEnd(int, int, int, EscapeTileContent_Man&) override {}
-  void OnHoleCollectManAnimStart(int, int, int, EscapeTileContent_Man&) override {}
+  void OnHoleCollectManAnimEnd(int, int, int, IEscapeTileContentData&) override {}
+  void OnHoleCollectManAnimStart(int, int, int, IEscapeTileContentData&) override {}
   void OnHoleLimitOverWillDestroyed(EscapeTileContent_NormalHole&, int) override {}
   void OnHoleSecondLayerOverWillDestroyed(EscapeTileContent_NormalHole&, int) override {}
   void OnHoleClicked(int, std::optional<PropType>) override {}

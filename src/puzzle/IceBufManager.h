@@ -15,7 +15,7 @@ public:
   // Locks the men of every online ice, in load order, and shows the ice.
   void EnterGame() override;
   void PerformEffectByRainbowHole(int action_id, int hole_id, const std::vector<EscapeScoredBufData*>& bufs) override;
-  void OnHoleCollectManAnimEnd(int man_id, int hole_id, int action_id, EscapeTileContent_Man& man_data) override;
+  void OnHoleCollectManAnimEnd(int man_id, int hole_id, int action_id, IEscapeTileContentData& man_data) override;
 
   // How much a Rainbow takes off an ice of remain_score: about 70 percent in 32-bit float arithmetic, never
   // leaving less than 2 (an ice at 1 or 2 is not cut).
