@@ -115,7 +115,7 @@ TEST_F(TimerManagerTest, CallbacksMaySetUpAndCancelWhileTheDueAlertsRun) {
 
 TEST_F(TimerManagerTest, AThrowingCallbackEndsTheFrameAndTheRestRunNextFrame) {
   TimerManager& timers = TimerManager::Instance();
-  timers.SetupAlert(0.1, SafeCallback<>([] { throw std::runtime_error("alert failed"); }));
+  timers.SetupAlert(0.1, [] { throw std::runtime_error("alert failed"); });
   timers.SetupAlert(0.2, Note("after the throw"));
 
   platform::ScopedLogCapture capture;
