@@ -19,7 +19,8 @@ public:
   virtual int DecreaseScore(int count) = 0;
   // Takes the view away; the rules forget it afterwards.
   virtual void Exit() = 0;
-  // Hides the bomb, plays its explosion and calls on_complete once it is over.
+  // Hides the bomb, plays its explosion and calls on_complete once it is over, then drops it (it may hold the
+  // view itself).
   virtual void PlayBombEffect(std::function<void()> on_complete) = 0;
 };
 

@@ -42,7 +42,6 @@ void ManBombBufManager::StartManBombProcess(const std::vector<TileCoord>& coords
   }
   std::shared_ptr<IManBombProcess> process = scene_ != nullptr ? scene_->CreateManBombProcess() : nullptr;
   if (!process) {
-    PlayManBombFailEffects({});
     if (on_complete) {
       on_complete();
     }
@@ -131,9 +130,8 @@ void ManBombBufManager::PlayManBombFailEffects(const std::vector<TileCoord>& coo
       return std::find(covers.begin(), covers.end(), coord) != covers.end();
     });
     if (hit) {
-      std::shared_ptr<IEscapeMapBufMono> view = std::move(entry.View);
-      IEscapeMapBufMono* exploding = view.get();
-      exploding->PlayBombEffect([view] { view->Exit(); });
+      const std::shared_ptr<IEscapeMapBufMono> view = std::move(entry.View);
+      view->PlayBombEffect([view] { view->Exit(); });
     }
   }
 }
