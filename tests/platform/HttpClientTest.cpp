@@ -1,6 +1,7 @@
 #include "platform/Digest.h"
 #include "platform/Engine.h"
 #include "platform/HttpClient.h"
+#include "platform/HttpDownloadFile.h"
 #include "platform/Log.h"
 
 #include "platform/LocalHttpServer.h"
@@ -318,6 +319,43 @@ TEST_F(HttpClientTest, HttpsToAPlainServerFailsWithoutFallingBack) {
   EXPECT_EQ(results_[0].state, HttpResultState::Failed);
 }
 
+const std::filesystem::path kTlsFixtures = std::filesystem::path(ESCAPE_FIXTURES_DIR) / "tls";
+
+// The server's certificate is issued for 127.0.0.1 by a test authority that only the test trusts.
+TEST(HttpClientTlsTest, PeerAndHostAreVerified) {
+  testing::LocalHttpServer server((kTlsFixtures / "server.pem").string(), (kTlsFixtures / "server.key").string());
+  server.Server().Get("/ok", [](const httplib::Request&, httplib::Response& response) {
+    response.set_content("secure", "text/plain");
+  });
+  struct Case {
+    std::string name;
+    std::string ca_bundle_file;
+    std::string url;
+    bool succeeds;
+  };
+  const Case cases[] = {
+      {"trusted authority", (kTlsFixtures / "test-ca.pem").string(), server.Url("/ok"), true},
+      {"system authorities only", "", server.Url("/ok"), false},
+      {"wrong host name", (kTlsFixtures / "test-ca.pem").string(),
+       "https://localhost:" + std::to_string(server.Port()) + "/ok", false},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.name);
+    HttpClient client({.ca_bundle_file = one.ca_bundle_file});
+    std::optional<HttpResult> result;
+    HttpRequest request;
+    request.url = one.url;
+    client.Send(request, [&](const HttpResult& done) { result = done; });
+    ASSERT_TRUE(PollUntil(client, [&] { return result.has_value(); }));
+    EXPECT_EQ(result->IsSuccess(), one.succeeds) << result->error;
+    if (one.succeeds) {
+      EXPECT_EQ(result->response.body, "secure");
+    } else {
+      EXPECT_NE(result->error.find("certificate"), std::string::npos) << result->error;
+    }
+  }
+}
+
 // Serves a package in two halves with the gate between them, so a test can look at a download midway.
 class HttpDownloadTest : public HttpClientTest {
 protected:
@@ -371,15 +409,15 @@ TEST_F(HttpDownloadTest, ProgressRunsOnATemporaryFileRenamedOnlyAtTheEnd) {
   EXPECT_EQ(progress->received_bytes, kSize / 2);
   EXPECT_EQ(progress->total_bytes, kSize);
   EXPECT_FALSE(std::filesystem::exists(target_));
-  EXPECT_TRUE(std::filesystem::exists(HttpClient::TemporaryFileFor(target_)));
+  EXPECT_TRUE(std::filesystem::exists(TemporaryDownloadFile(target_)));
 
   server_.OpenGate();
   ASSERT_TRUE(PollUntil(client_, [&] { return Completed(); }));
   EXPECT_TRUE(results_[0].IsSuccess()) << results_[0].error;
   EXPECT_TRUE(results_[0].response.body.empty());
-  EXPECT_EQ(checked, HttpClient::TemporaryFileFor(target_));
+  EXPECT_EQ(checked, TemporaryDownloadFile(target_));
   EXPECT_TRUE(ReadFile(target_) == payload_);
-  EXPECT_FALSE(std::filesystem::exists(HttpClient::TemporaryFileFor(target_)));
+  EXPECT_FALSE(std::filesystem::exists(TemporaryDownloadFile(target_)));
   EXPECT_FALSE(client_.GetProgress(id).has_value());
 }
 
@@ -401,7 +439,7 @@ TEST_F(HttpDownloadTest, InterruptedDownloadLeavesNoFileAndKeepsAnOldTarget) {
     client_.Poll();
     ASSERT_EQ(results_.size(), 1u);
     EXPECT_EQ(results_[0].state, HttpResultState::Aborted);
-    EXPECT_FALSE(std::filesystem::exists(HttpClient::TemporaryFileFor(target_)));
+    EXPECT_FALSE(std::filesystem::exists(TemporaryDownloadFile(target_)));
     EXPECT_EQ(std::filesystem::exists(target_), one.old_target);
     if (one.old_target) {
       EXPECT_EQ(ReadFile(target_), "old package");
@@ -433,7 +471,7 @@ TEST_F(HttpDownloadTest, RefusedCheckOrErrorStatusLeavesTheTargetAlone) {
   EXPECT_EQ(missing.state, HttpResultState::Finished);
   EXPECT_EQ(missing.response.status, 404);
   EXPECT_EQ(ReadFile(target_), "old package");
-  EXPECT_FALSE(std::filesystem::exists(HttpClient::TemporaryFileFor(target_)));
+  EXPECT_FALSE(std::filesystem::exists(TemporaryDownloadFile(target_)));
 }
 
 TEST_F(HttpDownloadTest, UnwritableTemporaryFileFailsOnTheNextPoll) {
@@ -460,7 +498,7 @@ TEST(HttpClientLifetimeTest, DestroyingTheClientDropsCompletionsAndTemporaryFile
     ASSERT_TRUE(PollUntil(client, [&] { return server.HasReachedGate(); }));
   }
   EXPECT_FALSE(called);
-  EXPECT_FALSE(std::filesystem::exists(HttpClient::TemporaryFileFor(folder / "package.bytes")));
+  EXPECT_FALSE(std::filesystem::exists(TemporaryDownloadFile(folder / "package.bytes")));
 }
 
 }  // namespace
