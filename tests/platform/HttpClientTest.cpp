@@ -227,18 +227,21 @@ TEST_F(HttpClientTest, RefusedConnectionAndRefusedSchemesFail) {
 }
 
 TEST_F(HttpClientTest, BodyOverTheCapFailsCleanly) {
-  const std::string payload = Payload(10000);
-  server_.Server().Get("/sized", [&](const httplib::Request&, httplib::Response& response) {
-    response.set_content(payload, "application/octet-stream");
+  // Shared with the handlers, which may still run on the server's threads after the client gave up.
+  const auto payload = std::make_shared<const std::string>(Payload(10000));
+  server_.Server().Get("/sized", [payload](const httplib::Request&, httplib::Response& response) {
+    response.set_content(*payload, "application/octet-stream");
   });
-  server_.Server().Get("/chunked", [&](const httplib::Request&, httplib::Response& response) {
-    response.set_chunked_content_provider("application/octet-stream", [&](std::size_t, httplib::DataSink& sink) {
-      for (std::size_t offset = 0; offset < payload.size(); offset += 1000) {
-        sink.write(payload.data() + offset, 1000);
-      }
-      sink.done();
-      return true;
-    });
+  server_.Server().Get("/chunked", [payload](const httplib::Request&, httplib::Response& response) {
+    response.set_chunked_content_provider("application/octet-stream",
+                                          [payload](std::size_t offset, httplib::DataSink& sink) {
+                                            if (offset >= payload->size()) {
+                                              sink.done();
+                                              return true;
+                                            }
+                                            const std::size_t size = std::min<std::size_t>(1000, payload->size() - offset);
+                                            return sink.write(payload->data() + offset, size);
+                                          });
   });
   for (const char* path : {"/sized", "/chunked"}) {
     SCOPED_TRACE(path);
@@ -255,10 +258,10 @@ TEST_F(HttpClientTest, BodyOverTheCapFailsCleanly) {
   results_.clear();
   HttpRequest fits;
   fits.url = server_.Url("/chunked");
-  fits.max_body_bytes = payload.size();
+  fits.max_body_bytes = payload->size();
   client_.Send(fits, Record());
   ASSERT_TRUE(PollUntil(client_, [&] { return Completed(); }));
-  EXPECT_EQ(results_[0].response.body, payload);
+  EXPECT_EQ(results_[0].response.body, *payload);
 }
 
 TEST_F(HttpClientTest, LogLinesNeverCarryTheQuery) {
@@ -362,15 +365,18 @@ protected:
   static constexpr std::size_t kSize = 64 * 1024;
 
   void SetUp() override {
-    payload_ = Payload(kSize);
-    server_.Server().Get("/patch/package.bytes", [this](const httplib::Request&, httplib::Response& response) {
+    // The handler keeps its own share of the payload and reaches only the server, which outlives its threads.
+    auto payload = std::make_shared<const std::string>(payload_);
+    testing::LocalHttpServer& server = server_;
+    server_.Server().Get("/patch/package.bytes", [payload, &server](const httplib::Request&,
+                                                                    httplib::Response& response) {
       response.set_content_provider(kSize, "application/octet-stream",
-                                    [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                    [payload, &server](std::size_t offset, std::size_t, httplib::DataSink& sink) {
                                       if (offset == kSize / 2) {
-                                        server_.WaitAtGate();
+                                        server.WaitAtGate();
                                       }
                                       const std::size_t end = offset < kSize / 2 ? kSize / 2 : kSize;
-                                      return sink.write(payload_.data() + offset, end - offset);
+                                      return sink.write(payload->data() + offset, end - offset);
                                     });
     });
     target_ = folder_ / "d41d8cd98f00b204e9800998ecf8427e_package.bytes";
@@ -391,7 +397,7 @@ protected:
   }
 
   testing::ScopedTempFolder folder_;
-  std::string payload_;
+  const std::string payload_ = Payload(kSize);
   std::filesystem::path target_;
 };
 
