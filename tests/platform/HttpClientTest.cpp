@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -180,6 +181,52 @@ TEST_F(HttpClientTest, SlowAnswerTimesOutAsProcessingTimeOut) {
   ASSERT_TRUE(PollUntil(client_, [&] { return Completed(); }));
   EXPECT_EQ(results_[0].state, HttpResultState::ProcessingTimedOut);
   EXPECT_FALSE(results_[0].error.empty());
+}
+
+// A listener that never accepts, with its backlog already full: the kernel drops further connection attempts,
+// so a connect can only time out.
+class FullBacklogListener {
+ public:
+  FullBacklogListener() {
+    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    ::listen(listener_, 0);
+    socklen_t size = sizeof(address);
+    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
+    port_ = ntohs(address.sin_port);
+    for (int& filler : fillers_) {
+      filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+      ::connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    }
+  }
+  ~FullBacklogListener() {
+    for (int filler : fillers_) {
+      ::close(filler);
+    }
+    ::close(listener_);
+  }
+  FullBacklogListener(const FullBacklogListener&) = delete;
+  FullBacklogListener& operator=(const FullBacklogListener&) = delete;
+
+  int Port() const { return port_; }
+
+ private:
+  int listener_ = -1;
+  int port_ = 0;
+  std::array<int, 4> fillers_{};
+};
+
+TEST_F(HttpClientTest, UnansweredConnectTimesOutAsConnectionTimeOut) {
+  FullBacklogListener listener;
+  HttpRequest request;
+  request.url = "http://127.0.0.1:" + std::to_string(listener.Port()) + "/common/time";
+  request.connect_timeout = 200ms;
+  client_.Send(request, Record());
+  ASSERT_TRUE(PollUntil(client_, [&] { return Completed(); }));
+  EXPECT_EQ(results_[0].state, HttpResultState::ConnectionTimedOut) << results_[0].error;
 }
 
 TEST_F(HttpClientTest, AbortCompletesOnTheNextPollWithTheAbortedState) {
