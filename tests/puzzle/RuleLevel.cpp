@@ -1,5 +1,6 @@
 #include "RuleLevel.h"
 
+#include <map>
 #include <sstream>
 #include <stdexcept>
 
@@ -59,8 +60,17 @@ void RuleLevel::FinishAnimations() {
 std::string RuleLevel::Snapshot() {
   std::ostringstream text;
   const EscapeMapData& map = data_.MapData();
+  // Content ids never restart within a run: contents are named by their place in the registry instead.
+  std::map<int, int> place;
   for (const auto& content : map.TileContents()) {
-    text << content->GetContentId() << " type " << static_cast<int>(content->GetContentType());
+    place.emplace(content->GetContentId(), static_cast<int>(place.size()));
+  }
+  const auto name = [&place](int id) {
+    const auto found = place.find(id);
+    return found != place.end() ? "#" + std::to_string(found->second) : "?" + std::to_string(id);
+  };
+  for (const auto& content : map.TileContents()) {
+    text << name(content->GetContentId()) << " type " << static_cast<int>(content->GetContentType());
     if (content->GetContentType() == MapElementType::Man) {
       text << " man state " << static_cast<int>(static_cast<const EscapeTileContent_Man&>(*content).State());
     } else if (content->GetContentType() == MapElementType::NormalHole) {
@@ -82,7 +92,7 @@ std::string RuleLevel::Snapshot() {
     for (const auto& box : goal.Item(lane).Items()) {
       text << "box " << box->Id() << " state " << static_cast<int>(box->State()) << " men";
       for (const int man : box->CollectedList()) {
-        text << " " << man;
+        text << " " << name(man);
       }
       text << "\n";
     }
@@ -90,13 +100,13 @@ std::string RuleLevel::Snapshot() {
   for (const auto& sub_station : data_.StationData().SubStations()) {
     text << "sub-station " << sub_station->Id() << " stain " << sub_station->StainColorId() << " men";
     for (const int man : sub_station->Seats()) {
-      text << " " << man;
+      text << " " << name(man);
     }
     text << "\n";
   }
   text << "dead pool";
   for (const int man : data_.FailData().GetAll()) {
-    text << " " << man;
+    text << " " << name(man);
   }
   text << "\nstate " << static_cast<int>(data_.GameStateData().State()) << "\n";
   return text.str();
