@@ -83,8 +83,9 @@ TEST(RuleServiceContainerTest, CreatesTheServicesInTheirFixedOrder) {
 }
 
 TEST(RuleServiceContainerTest, AttachRegistersLikeTheContainer) {
-  RuleLevel level(RuleLevel::SampleLevel(1), ProcessEndMode::NextStep);
+  // Attached services are not owned: this one outlives the container.
   EscapeManOnMapService extra;
+  RuleLevel level(RuleLevel::SampleLevel(1), ProcessEndMode::NextStep);
   EscapeServiceEx::Attach(extra, level.Rules());
   ASSERT_EQ(level.Rules().Services().size(), 25u);
   EXPECT_EQ(level.Rules().Services().back(), &extra);
