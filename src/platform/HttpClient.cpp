@@ -1,5 +1,6 @@
 #include "platform/HttpClient.h"
 
+#include "platform/GuardedCall.h"
 #include "platform/Log.h"
 #include "platform/UrlForLog.h"
 
@@ -227,14 +228,10 @@ void SettleDownload(HttpTransfer& transfer, HttpResult& result) {
     transfer.DiscardTemporary();
     return;
   }
-  bool accepted = true;
+  bool accepted = !transfer.check;
   if (transfer.check) {
-    try {
-      accepted = transfer.check(transfer.temporary);
-    } catch (const std::exception& error) {
-      Log::Error("http download check of ", transfer.target.string(), " threw: ", error.what());
-      accepted = false;
-    }
+    GuardedCall([&] { accepted = transfer.check(transfer.temporary); },
+                [&] { return "http download check of " + transfer.target.string(); });
   }
   if (!accepted) {
     transfer.DiscardTemporary();
@@ -320,15 +317,8 @@ struct HttpClientState {
 
   void Deliver() {
     for (auto& completion : std::exchange(due, {})) {
-      if (!completion.callback) {
-        continue;
-      }
-      try {
-        completion.callback(completion.result);
-      } catch (const std::exception& error) {
-        Log::Error("http completion threw: ", error.what());
-      } catch (...) {
-        Log::Error("http completion threw an unknown exception");
+      if (completion.callback) {
+        GuardedCall([&] { completion.callback(completion.result); }, [] { return "http completion"; });
       }
     }
   }
@@ -401,6 +391,8 @@ void HttpClient::Poll() {
   state_->CollectFinished();
   state_->Deliver();
 }
+
+void HttpClient::FrameUpdate(const Clock&) { Poll(); }
 
 void HttpClient::WaitForActivity(std::chrono::milliseconds longest) {
   if (!state_->due.empty()) {

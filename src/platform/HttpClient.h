@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/HttpTypes.h"
+#include "platform/IFrameUpdater.h"
 
 #include <chrono>
 #include <cstddef>
@@ -29,11 +30,12 @@ struct HttpClientState;
 // HTTP and HTTPS transfers on the main thread, advanced by Poll once a frame. Completions are delivered only
 // from Poll, never inside Send, Download or Abort; an aborted transfer completes on the next Poll with the
 // Aborted state. Redirects are not followed. Destroying the client stops every transfer and drops their
-// completions. Log lines carry the host and path of a URL, never its query.
-class HttpClient {
+// completions. Log lines carry the host and path of a URL, never its query. Registered with the engine in the
+// Input phase, it polls once a frame.
+class HttpClient final : public IFrameUpdater {
 public:
   explicit HttpClient(HttpClientOptions options = {});
-  ~HttpClient();
+  ~HttpClient() override;
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
 
@@ -48,6 +50,8 @@ public:
 
   // Advances the transfers, then delivers every completion that is due.
   void Poll();
+  void FrameUpdate(const Clock& clock) override;
+  std::string UpdaterName() const override { return "http client"; }
   // Blocks until a transfer has network activity or `longest` has passed. For headless drivers and tests;
   // a frame loop never calls it.
   void WaitForActivity(std::chrono::milliseconds longest);

@@ -1,4 +1,5 @@
 #include "platform/Digest.h"
+#include "platform/Engine.h"
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
 
@@ -286,6 +287,24 @@ TEST_F(HttpClientTest, ThrowingCompletionIsLoggedAndTheOthersStillArrive) {
   client_.Send(request, Record());
   ASSERT_TRUE(PollUntil(client_, [&] { return Completed() && client_.PendingCount() == 0; }));
   EXPECT_TRUE(capture.Contains(LogLevel::Error, "handler failed"));
+}
+
+TEST_F(HttpClientTest, EngineFramesPollTheClient) {
+  server_.Server().Get("/ok", [](const httplib::Request&, httplib::Response& response) {
+    response.set_content("ok", "text/plain");
+  });
+  Engine engine;
+  engine.AddUpdater(FramePhase::Input, client_);
+  HttpRequest request;
+  request.url = server_.Url("/ok");
+  client_.Send(request, Record());
+  for (int frame = 0; frame < kMaxPolls && !Completed(); ++frame) {
+    client_.WaitForActivity(10ms);
+    engine.Step(1.0 / 60.0);
+  }
+  engine.RemoveUpdater(client_);
+  ASSERT_TRUE(Completed());
+  EXPECT_EQ(results_[0].response.body, "ok");
 }
 
 TEST_F(HttpClientTest, HttpsToAPlainServerFailsWithoutFallingBack) {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "framework/IEvent.h"
+
+namespace escape {
+
+// Base of every event: a millisecond tick stamp taken whenever the event is initialised for a post.
+class Event : public IEvent {
+public:
+  // A recycled event keeps its payload until the next initialisation overwrites it.
+  void Release() override {}
+  std::int32_t Timestamp() const { return timestamp_; }
+
+protected:
+  void Stamp();
+
+private:
+  std::int32_t timestamp_ = 0;
+};
+
+}  // namespace escape

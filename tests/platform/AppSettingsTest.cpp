@@ -1,0 +1,143 @@
+#include "platform/AppSettings.h"
+#include "platform/Log.h"
+
+#include "platform/ScopedTempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+
+namespace platform {
+namespace {
+
+const std::filesystem::path kFixture = std::filesystem::path(ESCAPE_FIXTURES_DIR) / "settings" / "app_settings.json";
+const std::filesystem::path kDefaultStore = "/default/escape/preferences.db";
+
+// The secret values of the fixture, none of which may ever reach a log line.
+const char* const kFixtureSecrets[] = {"TestPackageKey16", "000000000000000000000000000000000000",
+                                       "0123456789abcdef0123456789abcdef", "test-client", "dummy-dev-key"};
+
+void Write(const std::filesystem::path& file, const std::string& text) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file) << text;
+}
+
+AppSettingsSearch SearchIn(const testing::ScopedTempFolder& folder) {
+  return {.explicit_file = std::nullopt,
+          .user_file = folder / "config" / "escape" / "app_settings.json",
+          .shipped_file = folder / "content" / "settings" / "app_settings.json",
+          .default_preference_file = kDefaultStore};
+}
+
+AppSettingsSearch OnlyNamed(const std::filesystem::path& file) {
+  return {.explicit_file = file, .user_file = {}, .shipped_file = {}, .default_preference_file = kDefaultStore};
+}
+
+TEST(AppSettingsTest, ReadsEveryFieldOfTheFile) {
+  ScopedLogCapture capture;
+  const AppSettings settings = AppSettings::Load(OnlyNamed(kFixture));
+
+  EXPECT_EQ(settings.Source(), kFixture);
+  EXPECT_EQ(settings.GameServiceHost(), "https://game-service.test");
+  EXPECT_EQ(settings.PatchStorageHost(), "https://patch-storage.test");
+  EXPECT_EQ(settings.AttributionHost(), "https://attribution.test");
+  EXPECT_EQ(settings.PreferenceStoreFile(), "/var/tmp/escape-test/preferences.db");
+  EXPECT_EQ(settings.PackageKey().Reveal(), "TestPackageKey16");
+  EXPECT_EQ(settings.SigningConstant().Reveal(), std::string(36, '0'));
+  EXPECT_EQ(settings.ServiceToken().Reveal(), "0123456789abcdef0123456789abcdef");
+  EXPECT_EQ(settings.ClientId().Reveal(), "test-client");
+  EXPECT_EQ(settings.AttributionDevKey().Reveal(), "dummy-dev-key");
+  EXPECT_FALSE(capture.Contains(LogLevel::Warning, ""));
+}
+
+TEST(AppSettingsTest, SecretsNeverReachTheLog) {
+  ScopedLogCapture capture;
+  const AppSettings settings = AppSettings::Load(OnlyNamed(kFixture));
+  Log::Info("keys in use: ", settings.PackageKey(), " ", settings.SigningConstant(), " ", settings.ServiceToken(),
+            " ", settings.ClientId(), " ", settings.AttributionDevKey());
+  EXPECT_TRUE(capture.Contains("keys in use: <secret> <secret>"));
+  for (const auto& entry : capture.Sink().Entries()) {
+    for (const char* secret : kFixtureSecrets) {
+      EXPECT_EQ(entry.message.find(secret), std::string::npos) << entry.message;
+    }
+  }
+}
+
+TEST(AppSettingsTest, SearchOrderIsNamedFileThenUserConfigThenShipped) {
+  testing::ScopedTempFolder folder;
+  auto search = SearchIn(folder);
+  const auto with_client = [](const std::string& client) { return "{\"client_id\":\"" + client + "\"}"; };
+  Write(search.shipped_file, with_client("shipped"));
+  EXPECT_EQ(AppSettings::Load(search).ClientId().Reveal(), "shipped");
+
+  Write(search.user_file, with_client("user"));
+  EXPECT_EQ(AppSettings::Load(search).ClientId().Reveal(), "user");
+
+  search.explicit_file = folder / "named.json";
+  Write(*search.explicit_file, with_client("named"));
+  EXPECT_EQ(AppSettings::Load(search).ClientId().Reveal(), "named");
+  EXPECT_EQ(AppSettings::Load(search).Source(), folder / "named.json");
+}
+
+TEST(AppSettingsTest, BrokenOrMissingFilesFallThroughWithALogLine) {
+  testing::ScopedTempFolder folder;
+  auto search = SearchIn(folder);
+  search.explicit_file = folder / "absent.json";
+  Write(search.user_file, "{ \"client_id\": ");
+  Write(search.shipped_file, "{\"client_id\":\"shipped\"}");
+  ScopedLogCapture capture;
+  const AppSettings settings = AppSettings::Load(search);
+  EXPECT_EQ(settings.ClientId().Reveal(), "shipped");
+  EXPECT_TRUE(capture.Contains(LogLevel::Warning, "absent.json not found"));
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "not a JSON object"));
+
+  std::filesystem::remove(search.shipped_file);
+  const AppSettings nothing = AppSettings::Load(search);
+  EXPECT_TRUE(nothing.ClientId().IsEmpty());
+  EXPECT_TRUE(nothing.Source().empty());
+  EXPECT_EQ(nothing.PreferenceStoreFile(), kDefaultStore);
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "no usable settings file"));
+}
+
+TEST(AppSettingsTest, BadFieldsAreLeftEmptyAndNamedWithoutTheirValue) {
+  ScopedLogCapture capture;
+  const auto settings = AppSettings::Parse(R"({
+      "game_service_host": "http://plain.test",
+      "patch_storage_host": 7,
+      "preference_store_file": "relative/preferences.db",
+      "package_key": ["SecretArrayValue"],
+      "client_id": "kept"
+    })",
+                                           "inline", kDefaultStore);
+  ASSERT_TRUE(settings.has_value());
+  EXPECT_EQ(settings->GameServiceHost(), "");
+  EXPECT_EQ(settings->PatchStorageHost(), "");
+  EXPECT_EQ(settings->PreferenceStoreFile(), kDefaultStore);
+  EXPECT_TRUE(settings->PackageKey().IsEmpty());
+  EXPECT_TRUE(settings->SigningConstant().IsEmpty());
+  EXPECT_EQ(settings->ClientId().Reveal(), "kept");
+  EXPECT_TRUE(capture.Contains(LogLevel::Warning, "\"game_service_host\" is not an https address"));
+  EXPECT_TRUE(capture.Contains(LogLevel::Warning, "\"package_key\" is not a text"));
+  EXPECT_TRUE(capture.Contains(LogLevel::Info, "\"signing_constant\" is missing"));
+  EXPECT_FALSE(capture.Contains("SecretArrayValue"));
+  EXPECT_FALSE(capture.Contains("plain.test"));
+
+  EXPECT_FALSE(AppSettings::Parse("[1, 2]", "inline", kDefaultStore).has_value());
+  EXPECT_FALSE(AppSettings::Parse("", "inline", kDefaultStore).has_value());
+}
+
+TEST(AppSettingsTest, ShippedSettingsParseCleanly) {
+  ScopedLogCapture capture;
+  const auto shipped = std::filesystem::path(ESCAPE_CONTENT_DIR) / "settings" / "app_settings.json";
+  const AppSettings settings = AppSettings::Load(OnlyNamed(shipped));
+  EXPECT_EQ(settings.Source(), shipped);
+  EXPECT_TRUE(std::regex_match(settings.ServiceToken().Reveal(), std::regex("[0-9a-f]{32}")));
+  EXPECT_FALSE(settings.ClientId().IsEmpty());
+  EXPECT_EQ(settings.PreferenceStoreFile(), kDefaultStore);
+  EXPECT_FALSE(capture.Contains(LogLevel::Warning, ""));
+  EXPECT_FALSE(capture.Contains(LogLevel::Error, ""));
+}
+
+}  // namespace
+}  // namespace platform
