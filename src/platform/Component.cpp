@@ -3,6 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/GuardedCall.h"
+#include "platform/TaskScheduler.h"
 
 #include <cxxabi.h>
 
@@ -46,6 +47,14 @@ bool Component::IsActiveAndEnabled() const {
 
 bool Component::IsEnabledInActiveObject() const {
   return enabled_ && owner_->ActiveInHierarchy();
+}
+
+TaskHandle Component::StartTask(Task task, CancellationToken token) {
+  return GetEngine().Tasks().Start(*this, std::move(task), std::move(token));
+}
+
+void Component::StopAllTasks() {
+  GetEngine().Tasks().StopTasksOf({this});
 }
 
 void Component::Destroy() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/CancellationToken.h"
+#include "platform/Task.h"
+#include "platform/TaskHandle.h"
 #include "platform/Trackable.h"
 #include "platform/WeakHandle.h"
 
@@ -38,6 +41,10 @@ class Component : public Trackable {
   bool IsActiveAndEnabled() const;
   bool HasStarted() const { return started_; }
 
+  // Starts a stepwise task hosted here: paused while the object is inactive, destroyed with this component.
+  TaskHandle StartTask(Task task, CancellationToken token = {});
+  void StopAllTasks();
+
   // Deferred to the end of the frame; handles stay alive until then.
   void Destroy();
   bool IsDestroying() const;
@@ -64,6 +71,7 @@ class Component : public Trackable {
  private:
   friend class Engine;
   friend class GameObject;
+  friend class TaskScheduler;
 
   void RunHook(void (Component::*hook)(), const char* hook_name);
   void RunHook(void (Component::*hook)(bool), bool value, const char* hook_name);
@@ -73,6 +81,7 @@ class Component : public Trackable {
   GameObject* owner_ = nullptr;
   // Index in the engine's component list, for O(1) removal.
   std::size_t slot_ = 0;
+  std::size_t task_count_ = 0;
   bool enabled_ = true;
   // Hooks other than the creation hook wait until it has finished.
   bool created_ = false;

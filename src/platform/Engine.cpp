@@ -118,9 +118,11 @@ void Engine::Step(double real_seconds) {
   RunUpdaters(FramePhase::Input);
   RunStartHooks();
   RunFrameHooks(&Component::OnUpdate, "per-frame hook");
+  tasks_.RunFramePhase();
   RunUpdaters(FramePhase::Tweens);
   RunFrameHooks(&Component::OnLateUpdate, "late per-frame hook");
   RunUpdaters(FramePhase::Render);
+  tasks_.RunEndOfFramePhase();
   DestroyPending();
   CompactLists();
   in_frame_ = false;
@@ -286,6 +288,7 @@ void Engine::DestroyComponentNow(Component& component) {
 }
 
 void Engine::Retire(const std::vector<Component*>& components) {
+  tasks_.StopTasksOf(components);
   for (Component* component : components) {
     components_[component->slot_] = nullptr;
     ++empty_component_slots_;

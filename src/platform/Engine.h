@@ -2,7 +2,9 @@
 
 #include "platform/Clock.h"
 #include "platform/IFrameUpdater.h"
+#include "platform/RandomSource.h"
 #include "platform/Scene.h"
+#include "platform/TaskScheduler.h"
 #include "platform/WallClock.h"
 #include "platform/WeakHandle.h"
 
@@ -55,6 +57,10 @@ class Engine {
   // Null is refused.
   void SetWallClock(std::unique_ptr<WallClock> wall_clock);
 
+  TaskScheduler& Tasks() { return tasks_; }
+  // Seeded with 0 until the app or a test seeds it.
+  RandomSource& GetRandom() { return random_; }
+
   // Registers a service to run once a frame in `phase`, after those registered before it. Not owned.
   void AddUpdater(FramePhase phase, IFrameUpdater& updater);
   // Safe at any time, also from inside an updater.
@@ -90,6 +96,7 @@ class Engine {
 
   Clock clock_;
   std::unique_ptr<WallClock> wall_clock_;
+  RandomSource random_;
   std::unique_ptr<Scene> scene_;
   std::vector<std::unique_ptr<Scene>> unloading_scenes_;
   // Every live component in the order added; destroyed ones leave a null until the list is compacted.
@@ -98,6 +105,8 @@ class Engine {
   std::vector<WeakHandle<GameObject>> pending_objects_;
   std::vector<WeakHandle<Component>> pending_components_;
   std::vector<RegisteredUpdater> updaters_;
+  // After the objects: tasks go first, while their hosts still exist.
+  TaskScheduler tasks_{clock_};
   Engine* previous_current_ = nullptr;
   bool in_frame_ = false;
   bool has_focus_ = true;
