@@ -1,8 +1,12 @@
 #include "framework/TimeTool.h"
 
+#include <optional>
+
 
 #include "framework/DateTimeFormat.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/SystemWallClock.h"
 
 namespace escape {
 
@@ -19,7 +23,48 @@ std::string TwoDigits(std::int64_t value) {
   return value < 0 ? "-" + digits : digits;
 }
 
+const platform::WallClock& CurrentWallClock() {
+  if (const platform::Engine* engine = platform::Engine::Current()) {
+    return engine->GetWallClock();
+  }
+  static const platform::SystemWallClock system_clock;
+  return system_clock;
+}
+
+DateTime ReadingOf(std::int64_t milliseconds, DateTimeKind kind) {
+  if (const std::optional<DateTime> reading = DateTime::FromMilliseconds(milliseconds, kind)) {
+    return *reading;
+  }
+  platform::Log::Error("TimeTool: the wall clock reads ", milliseconds, " ms, outside the calendar");
+  return *DateTime::FromMilliseconds(0, kind);
+}
+
 }  // namespace
+
+DateTime TimeTool::UtcNow() {
+  return ReadingOf(CurrentWallClock().UtcNowMilliseconds(), DateTimeKind::Utc);
+}
+
+DateTime TimeTool::Now() {
+  return ReadingOf(CurrentWallClock().LocalNowMilliseconds(), DateTimeKind::Local);
+}
+
+DateTime TimeTool::GetDateTimeByString(std::string_view time_info, std::string_view time_type, bool is_local) {
+  const DateTimeKind kind = is_local ? DateTimeKind::Local : DateTimeKind::Unspecified;
+  if (const std::optional<DateTime> parsed = DateTimeFormat::Parse(time_info, time_type, kind)) {
+    return *parsed;
+  }
+  platform::Log::Error("时间配置错误 timeInfo：", time_info, " timeType：", time_type);
+  return Now();
+}
+
+DateTime TimeTool::ParseFull(const DateTime&, std::string_view time_info, bool is_local) {
+  return ParseFull(time_info, is_local);
+}
+
+DateTime TimeTool::ParseFull(std::string_view time_info, bool is_local) {
+  return GetDateTimeByString(time_info, kFullFormat, is_local);
+}
 
 DateTime TimeTool::ZeroUTC() {
   return *DateTime::FromMilliseconds(0, DateTimeKind::Utc);

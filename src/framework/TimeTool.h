@@ -18,6 +18,10 @@ public:
   static DateTime ZeroUTC();
   static DateTime ZeroLocal();
 
+  // The running engine's wall clock, or the machine's when no engine runs.
+  static DateTime UtcNow();
+  static DateTime Now();
+
   // Whole seconds from 1970-01-01 00:00:00 to the reading: Unix time of a UTC reading, local wall-clock
   // seconds of a local one.
   static std::int64_t TotalSeconds(const DateTime& time);
@@ -25,6 +29,14 @@ public:
   static std::int64_t TotalDays(const DateTime& time);
   // 1970-01-01 00:00:00 plus the seconds, labelled local; a count beyond the calendar is logged and clamped.
   static DateTime GetDateTimeBySeconds(std::int64_t seconds);
+
+  // The reading written in time_info, parsed exactly by the format, labelled local when is_local and else
+  // unspecified. A text that does not match is logged and answered with the current local time; callers that
+  // must tell a broken text from a real one use DateTimeFormat::Parse.
+  static DateTime GetDateTimeByString(std::string_view time_info, std::string_view time_type, bool is_local);
+  // GetDateTimeByString with "yyyyMMddHHmmss"; the first form's date-time argument is not used.
+  static DateTime ParseFull(const DateTime& ignored, std::string_view time_info, bool is_local);
+  static DateTime ParseFull(std::string_view time_info, bool is_local);
 
   static std::string ToStringDate(const DateTime& time);
   static std::string ToStringFull(const DateTime& time);

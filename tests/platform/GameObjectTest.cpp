@@ -138,6 +138,50 @@ TEST(GameObjectTest, ActivityRunsEnableAndDisableHooksDownTheTree) {
   EXPECT_EQ(journal, (Journal{"Child:disable", "Root:start", "Root:update", "Root:late"}));
 }
 
+TEST(GameObjectTest, ReparentingUnderAnInactiveParentDisablesAndBackEnables) {
+  Journal journal;
+  Engine engine;
+  GameObject& hidden = engine.CreateObject("Hidden");
+  hidden.SetActive(false);
+  GameObject& item = engine.CreateObject("Item");
+  item.AddComponent<HookRecorder>(journal, "Item");
+  journal.clear();
+  item.SetParent(&hidden);
+  EXPECT_FALSE(item.ActiveInHierarchy());
+  item.SetParent(nullptr);
+  EXPECT_TRUE(item.ActiveInHierarchy());
+  EXPECT_EQ(journal, (Journal{"Item:disable", "Item:enable"}));
+}
+
+class DisablesItselfWhenCreated final : public HookRecorder {
+ public:
+  using HookRecorder::HookRecorder;
+
+ protected:
+  void OnCreate() override {
+    HookRecorder::OnCreate();
+    SetEnabled(false);
+  }
+};
+
+TEST(GameObjectTest, DisabledInItsCreationHookGetsNoEnableNorDisable) {
+  Journal journal;
+  Engine engine;
+  GameObject& object = engine.CreateObject("Object");
+  object.AddComponent<DisablesItselfWhenCreated>(journal, "D");
+  engine.Step(0.1);
+  object.SetActive(false);
+  EXPECT_EQ(journal, (Journal{"D:create"}));
+}
+
+TEST(GameObjectTest, FindSearchesRootsBeforeDeeperObjects) {
+  Engine engine;
+  GameObject& holder = engine.CreateObject("Holder");
+  engine.CreateObject("Target", &holder);
+  GameObject& root_target = engine.CreateObject("Target");
+  EXPECT_EQ(engine.Find("Target"), &root_target);
+}
+
 TEST(GameObjectTest, ApplicationFocusAndPauseReachActiveComponents) {
   Journal journal;
   Engine engine;
