@@ -13,10 +13,10 @@ class ContentFolderTextAssetSource final : public ITextAssetSource {
   explicit ContentFolderTextAssetSource(std::filesystem::path root);
   std::optional<std::string> LoadTextAsset(const std::string& package, const std::string& asset) override;
 
+ private:
   static bool IsSafePackageName(std::string_view package);
   static bool IsSafeAssetName(std::string_view asset);
 
- private:
   std::filesystem::path root_;
 };
 

@@ -4,12 +4,15 @@
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
+#include "platform/Rect.h"
 #include "platform/Transform.h"
 
 namespace escape {
 
 class ExtendComponent {
 public:
+  // The rectangle of the component's RectTransform; an empty one, logged, when its object has none.
+  static platform::Rect Rect(const platform::Component& component);
   // Local scale becomes (v, v, old z).
   static void SetScale(platform::Transform& transform, float v);
   // Destroys the component's whole object at the end of the frame.

@@ -1,4 +1,5 @@
 #include "framework/DictionaryBaseSerializable.h"
+#include "framework/ExtendColor.h"
 #include "framework/ExtendComponent.h"
 #include "framework/ExtendDictionary.h"
 #include "framework/ExtendEnum.h"
@@ -7,6 +8,9 @@
 #include "framework/MBezier.h"
 
 #include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/RectTransform.h"
 
 #include "playerdata/PropType.h"
 
@@ -170,6 +174,27 @@ TEST(ExtendComponentTest, ScaleFindAndDestroy) {
   ExtendComponent::DestroySelf(*marker);
   engine.Step(0.1);
   EXPECT_FALSE(handle.IsAlive());
+}
+
+TEST(ExtendComponentTest, RectOfTheRectTransformOrAnEmptyOneWhenThereIsNone) {
+  platform::Engine engine;
+  platform::GameObject& button = engine.CreateObject("Button");
+  platform::Image* image = button.AddComponent<platform::Image>();
+  button.GetComponent<platform::RectTransform>()->SetSizeDelta({200, 80});
+  EXPECT_EQ(ExtendComponent::Rect(*image), (platform::Rect{-100, -40, 200, 80}));
+
+  platform::ScopedLogCapture capture;
+  Marker* plain = engine.CreateObject("Plain").AddComponent<Marker>();
+  EXPECT_EQ(ExtendComponent::Rect(*plain), platform::Rect{});
+  EXPECT_TRUE(capture.Contains(platform::LogLevel::Error, "has no RectTransform"));
+}
+
+TEST(ExtendColorTest, SetAlphaKeepsTheColourAndReturnsTheGraphic) {
+  platform::Engine engine;
+  platform::Image* image = engine.CreateObject("Mask").AddComponent<platform::Image>();
+  image->SetColor({0.2, 0.4, 0.6, 1});
+  EXPECT_EQ(&ExtendColor::SetAlpha(*image, 0.5f), image);
+  EXPECT_EQ(image->GetColor(), (platform::Color{0.2, 0.4, 0.6, 0.5}));
 }
 
 }  // namespace
