@@ -12,16 +12,16 @@ namespace platform {
 
 void CanvasScaler::SetReferenceResolution(Vector2 resolution) {
   if (!(resolution.x > 0) || !(resolution.y > 0)) {
-    Log::Warning(Describe(), ": reference resolution ", resolution, " refused");
+    Log::Warning("CanvasScaler: reference resolution ", resolution, " refused");
     return;
   }
   reference_resolution_ = resolution;
-  Apply();
+  changed_ = true;
 }
 
 void CanvasScaler::SetMatchWidthOrHeight(double match) {
   match_ = std::clamp(match, 0.0, 1.0);
-  Apply();
+  changed_ = true;
 }
 
 double CanvasScaler::ScaleFactor() const {
@@ -37,6 +37,7 @@ void CanvasScaler::Apply() {
     Log::Warning(Describe(), ": no RectTransform to fit");
     return;
   }
+  changed_ = false;
   const Device& device = GetEngine().GetDevice();
   applied_width_ = device.ScreenWidth();
   applied_height_ = device.ScreenHeight();
@@ -53,7 +54,7 @@ void CanvasScaler::Apply() {
 
 void CanvasScaler::OnUpdate() {
   const Device& device = GetEngine().GetDevice();
-  if (device.ScreenWidth() != applied_width_ || device.ScreenHeight() != applied_height_) {
+  if (changed_ || device.ScreenWidth() != applied_width_ || device.ScreenHeight() != applied_height_) {
     Apply();
   }
 }

@@ -8,8 +8,8 @@ namespace platform {
 // Fits a root canvas to the device's screen: the canvas becomes screen size ÷ scale factor in canvas units,
 // centred on the screen and scaled by the factor, so that UI world space is screen pixels. The factor blends
 // the width and height ratios against the reference resolution in log space (match 0 = width, 1 = height).
-// Applied when created, when a value changes and whenever the screen size has changed. Meant for a root
-// object with a RectTransform.
+// Applied when created, by Apply, and in each frame after a value or the screen size has changed. Meant for a
+// root object with a RectTransform.
 class CanvasScaler final : public Component {
  public:
   static constexpr Vector2 kDefaultReferenceResolution{720, 1280};
@@ -33,6 +33,7 @@ class CanvasScaler final : public Component {
   double match_ = 0;
   int applied_width_ = 0;
   int applied_height_ = 0;
+  bool changed_ = false;
 };
 
 }  // namespace platform

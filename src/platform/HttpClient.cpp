@@ -1,16 +1,17 @@
 #include "platform/HttpClient.h"
 
 #include "platform/GuardedCall.h"
+#include "platform/HttpDownloadFile.h"
 #include "platform/Log.h"
 #include "platform/UrlForLog.h"
 
 #include <curl/curl.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <mutex>
-#include <unistd.h>
 #include <unordered_map>
 #include <vector>
 
@@ -35,7 +36,8 @@ void InitialiseCurlOnce() {
 }
 
 std::string_view TrimLineEnd(std::string_view text) {
-  while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' ' || text.back() == '\t')) {
+  while (!text.empty() &&
+         (text.back() == '\r' || text.back() == '\n' || text.back() == ' ' || text.back() == '\t')) {
     text.remove_suffix(1);
   }
   return text;
@@ -63,7 +65,6 @@ struct HttpTransfer {
   std::array<char, CURL_ERROR_SIZE> error_text{};
   // Downloads only.
   std::filesystem::path target;
-  std::filesystem::path temporary;
   std::unique_ptr<std::FILE, FileCloser> file;
   HttpDownloadCheck check;
 
@@ -80,8 +81,7 @@ struct HttpTransfer {
   void DiscardTemporary() {
     CloseFile();
     if (IsDownload()) {
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
+      DiscardDownload(target);
     }
   }
 };
@@ -97,7 +97,7 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) 
   }
   if (transfer.file) {
     if (std::fwrite(data, 1, bytes, transfer.file.get()) != bytes) {
-      transfer.local_error = "cannot write " + transfer.temporary.string();
+      transfer.local_error = "cannot write " + TemporaryDownloadFile(transfer.target).string();
       return 0;
     }
   } else {
@@ -114,7 +114,8 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
     // A new status line (after an interim answer) starts a new header set.
     transfer.response.headers = HttpHeaders();
     const auto code_start = line.find(' ');
-    const auto message_start = code_start == std::string_view::npos ? code_start : line.find(' ', code_start + 1);
+    const auto message_start =
+        code_start == std::string_view::npos ? code_start : line.find(' ', code_start + 1);
     transfer.response.status_message =
         message_start == std::string_view::npos ? std::string() : std::string(line.substr(message_start + 1));
   } else if (const auto colon = line.find(':'); colon != std::string_view::npos && colon > 0) {
@@ -221,33 +222,6 @@ HttpResult ResultOf(HttpTransfer& transfer, CURLcode code) {
   return result;
 }
 
-// Moves a finished download into place, or removes it; the result says which.
-void SettleDownload(HttpTransfer& transfer, HttpResult& result) {
-  transfer.CloseFile();
-  if (!result.IsSuccess()) {
-    transfer.DiscardTemporary();
-    return;
-  }
-  bool accepted = !transfer.check;
-  if (transfer.check) {
-    GuardedCall([&] { accepted = transfer.check(transfer.temporary); },
-                [&] { return "http download check of " + transfer.target.string(); });
-  }
-  if (!accepted) {
-    transfer.DiscardTemporary();
-    result.state = HttpResultState::Failed;
-    result.error = "the downloaded file failed its check";
-    return;
-  }
-  std::error_code error;
-  std::filesystem::rename(transfer.temporary, transfer.target, error);
-  if (error) {
-    transfer.DiscardTemporary();
-    result.state = HttpResultState::Failed;
-    result.error = "cannot move the download into place: " + error.message();
-  }
-}
-
 }  // namespace
 
 struct HttpClientState {
@@ -265,14 +239,15 @@ struct HttpClientState {
 
   void Complete(HttpTransfer& transfer, HttpResult result) {
     if (transfer.IsDownload()) {
-      SettleDownload(transfer, result);
+      transfer.CloseFile();
+      SettleDownload(transfer.target, transfer.check, result);
     }
     const std::string_view method = HttpMethodName(transfer.request.method);
     if (result.state == HttpResultState::Finished) {
       Log::Debug("http ", method, " ", UrlForLog(transfer.request.url), ": ", result.response.status);
     } else {
-      Log::Debug("http ", method, " ", UrlForLog(transfer.request.url), ": ", HttpResultStateName(result.state),
-                 " (", result.error, ")");
+      Log::Debug("http ", method, " ", UrlForLog(transfer.request.url), ": ",
+                 HttpResultStateName(result.state), " (", result.error, ")");
     }
     due.push_back({transfer.id, std::move(transfer.on_complete), std::move(result)});
   }
@@ -282,12 +257,14 @@ struct HttpClientState {
     const HttpRequestId id = transfer->id;
     transfer->easy.reset(curl_easy_init());
     if (!transfer->easy) {
-      Complete(*transfer, {.state = HttpResultState::Failed, .response = {}, .error = "cannot create a transfer"});
+      Complete(*transfer,
+               {.state = HttpResultState::Failed, .response = {}, .error = "cannot create a transfer"});
       return id;
     }
     Configure(*transfer, options);
     if (curl_multi_add_handle(multi, transfer->easy.get()) != CURLM_OK) {
-      Complete(*transfer, {.state = HttpResultState::Failed, .response = {}, .error = "cannot start the transfer"});
+      Complete(*transfer,
+               {.state = HttpResultState::Failed, .response = {}, .error = "cannot start the transfer"});
       return id;
     }
     running.emplace(id, std::move(transfer));
@@ -354,22 +331,22 @@ HttpRequestId HttpClient::Send(HttpRequest request, HttpCompletion on_complete) 
   return state_->Start(std::move(transfer));
 }
 
-HttpRequestId HttpClient::Download(HttpRequest request, const std::filesystem::path& target, HttpDownloadCheck check,
-                                   HttpCompletion on_complete) {
+HttpRequestId HttpClient::Download(HttpRequest request, const std::filesystem::path& target,
+                                   HttpDownloadCheck check, HttpCompletion on_complete) {
   auto transfer = std::make_unique<HttpTransfer>();
   transfer->request = std::move(request);
   transfer->on_complete = std::move(on_complete);
   transfer->target = target;
-  transfer->temporary = TemporaryFileFor(target);
   transfer->check = std::move(check);
-  transfer->file.reset(std::fopen(transfer->temporary.c_str(), "wb"));
+  const std::filesystem::path temporary = TemporaryDownloadFile(target);
+  transfer->file.reset(std::fopen(temporary.c_str(), "wb"));
   if (!transfer->file) {
     const HttpRequestId id = state_->next_id++;
     transfer->id = id;
-    Log::Warning("http download: cannot create ", transfer->temporary.string());
-    state_->Complete(*transfer, {.state = HttpResultState::Failed,
-                                 .response = {},
-                                 .error = "cannot create " + transfer->temporary.string()});
+    Log::Warning("http download: cannot create ", temporary.string());
+    state_->Complete(
+        *transfer,
+        {.state = HttpResultState::Failed, .response = {}, .error = "cannot create " + temporary.string()});
     return id;
   }
   return state_->Start(std::move(transfer));
@@ -392,7 +369,9 @@ void HttpClient::Poll() {
   state_->Deliver();
 }
 
-void HttpClient::FrameUpdate(const Clock&) { Poll(); }
+void HttpClient::FrameUpdate(const Clock&) {
+  Poll();
+}
 
 void HttpClient::WaitForActivity(std::chrono::milliseconds longest) {
   if (!state_->due.empty()) {
@@ -406,7 +385,9 @@ bool HttpClient::IsPending(HttpRequestId id) const {
          std::any_of(state_->due.begin(), state_->due.end(), [id](const auto& due) { return due.id == id; });
 }
 
-std::size_t HttpClient::PendingCount() const { return state_->running.size() + state_->due.size(); }
+std::size_t HttpClient::PendingCount() const {
+  return state_->running.size() + state_->due.size();
+}
 
 std::optional<HttpProgress> HttpClient::GetProgress(HttpRequestId id) const {
   const auto found = state_->running.find(id);
@@ -417,12 +398,6 @@ std::optional<HttpProgress> HttpClient::GetProgress(HttpRequestId id) const {
   curl_easy_getinfo(found->second->easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
   return HttpProgress{.received_bytes = found->second->received_bytes,
                       .total_bytes = length > 0 ? static_cast<std::uint64_t>(length) : 0};
-}
-
-std::filesystem::path HttpClient::TemporaryFileFor(const std::filesystem::path& target) {
-  std::filesystem::path temporary = target;
-  temporary += ".tmp";
-  return temporary;
 }
 
 }  // namespace platform
