@@ -14,7 +14,9 @@ void LoadRepeatedly(benchmark::State& state, std::shared_ptr<escape::ITextAssetS
   escape::ConfigManager::Reset();
   escape::ConfigManager::SetTextSource(std::move(source));
   for (auto _ : state) {
-    escape::ConfigManager::LoadAllConfigs(false);
+    auto task = escape::ConfigManager::LoadAllConfigs(false);
+    while (task.Resume()) {
+    }
   }
   benchmark::DoNotOptimize(escape::ConfigManager::GameLevelData().size());
   escape::ConfigManager::Reset();
@@ -30,7 +32,8 @@ BENCHMARK(BM_LoadAllConfigsFromContentFolder)->Unit(benchmark::kMillisecond);
 void BM_LoadAllConfigsFromMemory(benchmark::State& state) {
   auto memory = std::make_shared<escape::MemoryTextAssetSource>();
   for (const char* package : {"gameconfig/json", "gameconfig/const"}) {
-    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(ESCAPE_CONTENT_DIR) / package)) {
+    for (const auto& file :
+         std::filesystem::directory_iterator(std::filesystem::path(ESCAPE_CONTENT_DIR) / package)) {
       std::ifstream stream(file.path());
       std::ostringstream text;
       text << stream.rdbuf();

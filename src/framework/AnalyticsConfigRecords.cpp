@@ -24,9 +24,13 @@ void CfgLogCountTriggerPoint::ReadFrom(const ConfigRecordReader& reader) {
   reader.Field("TriggerCount", TriggerCount);
 }
 
-void EventCodesFacebook::ReadFrom(const ConfigRecordReader& reader) { reader.Field("EventName", EventName); }
+void EventCodesFacebook::ReadFrom(const ConfigRecordReader& reader) {
+  reader.Field("EventName", EventName);
+}
 
-void EventCodesFirebase::ReadFrom(const ConfigRecordReader& reader) { reader.Field("EventName", EventName); }
+void EventCodesFirebase::ReadFrom(const ConfigRecordReader& reader) {
+  reader.Field("EventName", EventName);
+}
 
 void FireBaseAdUpAdRevenue::ReadFrom(const ConfigRecordReader& reader) {
   reader.Field("EventName", EventName);

@@ -16,9 +16,13 @@ const std::vector<RewardData>& ParsedOnce(std::optional<std::vector<RewardData>>
 
 }  // namespace
 
-const std::vector<RewardData>& CfgBattlePass::FreeReward() const { return ParsedOnce(free_reward_, FreeRewardList); }
+const std::vector<RewardData>& CfgBattlePass::FreeReward() const {
+  return ParsedOnce(free_reward_, FreeRewardList);
+}
 
-const std::vector<RewardData>& CfgBattlePass::PaidReward() const { return ParsedOnce(paid_reward_, PaidRewardList); }
+const std::vector<RewardData>& CfgBattlePass::PaidReward() const {
+  return ParsedOnce(paid_reward_, PaidRewardList);
+}
 
 void CfgBattlePass::ReadFrom(const ConfigRecordReader& reader) {
   reader.Field("Id", Id);

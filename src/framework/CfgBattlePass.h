@@ -27,7 +27,7 @@ struct CfgBattlePass {
 
   void ReadFrom(const ConfigRecordReader& reader);
 
-private:
+ private:
   mutable std::optional<std::vector<RewardData>> free_reward_;
   mutable std::optional<std::vector<RewardData>> paid_reward_;
 };

@@ -130,11 +130,17 @@ ConfigTables& ConfigManager::MutableTables() {
   return tables;
 }
 
-void ConfigManager::SetTextSource(std::shared_ptr<ITextAssetSource> source) { State().source = std::move(source); }
+void ConfigManager::SetTextSource(std::shared_ptr<ITextAssetSource> source) {
+  State().source = std::move(source);
+}
 
-void ConfigManager::SetPathReplacer(PathReplacer replacer) { State().replacer = std::move(replacer); }
+void ConfigManager::SetPathReplacer(PathReplacer replacer) {
+  State().replacer = std::move(replacer);
+}
 
-void ConfigManager::SetLoadHooks(ConfigLoadHooks hooks) { State().hooks = std::move(hooks); }
+void ConfigManager::SetLoadHooks(ConfigLoadHooks hooks) {
+  State().hooks = std::move(hooks);
+}
 
 void ConfigManager::Reset() {
   Clear();
@@ -148,11 +154,12 @@ void ConfigManager::Reset() {
   State() = ConfigState{};
 }
 
-void ConfigManager::LoadAllConfigs(bool /*is_reload_init*/) {
+platform::ProgressTask ConfigManager::LoadAllConfigs(bool /*is_reload_init*/) {
   RunHook(State().hooks.clear_reload_flag);
   Initialized();
   RunHook(State().hooks.direct_purchase_ref_init);
   RunHook(State().hooks.store_ref_init);
+  co_yield 1.0f;
 }
 
 void ConfigManager::Initialized() {
@@ -166,7 +173,9 @@ void ConfigManager::Initialized() {
   }
 }
 
-void ConfigManager::Clear() { MutableTables().Clear(); }
+void ConfigManager::Clear() {
+  MutableTables().Clear();
+}
 
 std::string ConfigManager::GetFullPath(std::string_view path) {
   const auto slash = path.rfind('/');

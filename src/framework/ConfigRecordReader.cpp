@@ -23,8 +23,8 @@ void ConfigRecordReader::Assign(std::string_view name, Target& target, Convert c
   }
   auto value = convert(*member);
   if (!value) {
-    platform::Log::Warning("config file ", file_, " row ", row_, " field ", name, ": expected ", expected,
-                           ", found ", member->type_name(), "; default kept");
+    platform::Log::Error("config file ", file_, " row ", row_, " field ", name, ": expected ", expected,
+                         ", found ", member->type_name(), "; default kept");
     return;
   }
   target = std::move(*value);

@@ -13,7 +13,7 @@ namespace escape {
 // Fills the fields of one table record from its JSON object. A member that is absent leaves the field as
 // it is; a member of the wrong kind is logged with file, row and field and leaves the field as it is.
 class ConfigRecordReader {
-public:
+ public:
   ConfigRecordReader(const nlohmann::ordered_json& object, std::string_view file, std::string_view row);
 
   void Field(std::string_view name, int& target) const;
@@ -24,7 +24,7 @@ public:
   void Field(std::string_view name, std::vector<std::string>& target) const;
   void Field(std::string_view name, OrderedIntMap<int>& target) const;
 
-private:
+ private:
   const nlohmann::ordered_json* Member(std::string_view name) const;
   template <typename Target, typename Convert>
   void Assign(std::string_view name, Target& target, Convert convert, std::string_view expected) const;

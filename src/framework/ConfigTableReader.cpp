@@ -24,12 +24,13 @@ std::optional<int> ConfigTableReader::ParseId(const std::string& key, std::strin
   return id;
 }
 
-bool ConfigTableReader::IsRow(const nlohmann::ordered_json& row, std::string_view file, std::string_view row_name) {
+bool ConfigTableReader::IsRow(const nlohmann::ordered_json& row, std::string_view file,
+                              std::string_view row_name) {
   if (row.is_object()) {
     return true;
   }
-  platform::Log::Error("config file ", file, " row ", row_name, ": expected an object, found ", row.type_name(),
-                       "; row left out");
+  platform::Log::Error("config file ", file, " row ", row_name, ": expected an object, found ",
+                       row.type_name(), "; row left out");
   return false;
 }
 

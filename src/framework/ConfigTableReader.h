@@ -15,9 +15,10 @@ namespace escape {
 // object, a list table an array of row objects. Rows that are not objects, and ids that are not decimal
 // ints, are logged and left out; the other rows still load.
 class ConfigTableReader {
-public:
+ public:
   template <typename Record>
-  static void ReadMap(const nlohmann::ordered_json& document, std::string_view file, OrderedIntMap<Record>& table) {
+  static void ReadMap(const nlohmann::ordered_json& document, std::string_view file,
+                      OrderedIntMap<Record>& table) {
     if (!IsKind(document, nlohmann::ordered_json::value_t::object, file)) {
       return;
     }
@@ -33,7 +34,8 @@ public:
   }
 
   template <typename Record>
-  static void ReadList(const nlohmann::ordered_json& document, std::string_view file, std::vector<Record>& table) {
+  static void ReadList(const nlohmann::ordered_json& document, std::string_view file,
+                       std::vector<Record>& table) {
     if (!IsKind(document, nlohmann::ordered_json::value_t::array, file)) {
       return;
     }
@@ -49,7 +51,7 @@ public:
     }
   }
 
-private:
+ private:
   static bool IsKind(const nlohmann::ordered_json& document, nlohmann::ordered_json::value_t kind,
                      std::string_view file);
   static std::optional<int> ParseId(const std::string& key, std::string_view file);

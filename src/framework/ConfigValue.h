@@ -13,7 +13,7 @@ namespace escape {
 // Conversions of configuration JSON values into field types; nullopt when the value does not fit.
 // Record fields take exact values; constant groups add the looser scalar rules of their loader.
 class ConfigValue {
-public:
+ public:
   using Json = nlohmann::ordered_json;
 
   // An integer, or a number with no fraction, within 32 bits.

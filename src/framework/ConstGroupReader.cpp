@@ -36,8 +36,8 @@ std::optional<Field> Convert(const ConfigValue::Json& value) {
 void ConstGroupReader::Read(const nlohmann::ordered_json& document, std::string_view file,
                             std::span<const ConstField> fields) {
   if (!document.is_object()) {
-    platform::Log::Error("config file ", file, ": expected an object of constants, found ", document.type_name(),
-                         "; values kept");
+    platform::Log::Error("config file ", file, ": expected an object of constants, found ",
+                         document.type_name(), "; values kept");
     return;
   }
   for (const ConstField& field : fields) {

@@ -13,8 +13,9 @@ namespace escape {
 // fields without a member keep their value, and a member that cannot be converted is logged and leaves its
 // field as it was.
 class ConstGroupReader {
-public:
-  static void Read(const nlohmann::ordered_json& document, std::string_view file, std::span<const ConstField> fields);
+ public:
+  static void Read(const nlohmann::ordered_json& document, std::string_view file,
+                   std::span<const ConstField> fields);
   // Back to zero and empty; for tests and a fresh start.
   static void Reset(std::span<const ConstField> fields);
 };

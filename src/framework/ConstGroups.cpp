@@ -4,17 +4,19 @@
 
 namespace escape {
 
-#define ESCAPE_CONST_FIELD(group, field) ConstField{#field, &group::field}
+#define ESCAPE_CONST_FIELD(group, field) ConstField(#field, &group::field)
 
 std::span<const ConstField> EscapeMan_idlehint_const::Fields() {
   using G = EscapeMan_idlehint_const;
-  static const std::array fields{ESCAPE_CONST_FIELD(G, IdleHintMaxLevel), ESCAPE_CONST_FIELD(G, IdleHintTime)};
+  static const std::array fields{ESCAPE_CONST_FIELD(G, IdleHintMaxLevel),
+                                 ESCAPE_CONST_FIELD(G, IdleHintTime)};
   return fields;
 }
 
 std::span<const ConstField> EscapeMan_revive_const::Fields() {
   using G = EscapeMan_revive_const;
-  static const std::array fields{ESCAPE_CONST_FIELD(G, ReviveGold), ESCAPE_CONST_FIELD(G, ReviveByAdCountEachLevel)};
+  static const std::array fields{ESCAPE_CONST_FIELD(G, ReviveGold),
+                                 ESCAPE_CONST_FIELD(G, ReviveByAdCountEachLevel)};
   return fields;
 }
 
@@ -27,7 +29,8 @@ std::span<const ConstField> ads_const::Fields() {
 
 std::span<const ConstField> cf_pig_const::Fields() {
   using G = cf_pig_const;
-  static const std::array fields{ESCAPE_CONST_FIELD(G, UnlockLevel), ESCAPE_CONST_FIELD(G, CanBuyMinGoldCount),
+  static const std::array fields{ESCAPE_CONST_FIELD(G, UnlockLevel),
+                                 ESCAPE_CONST_FIELD(G, CanBuyMinGoldCount),
                                  ESCAPE_CONST_FIELD(G, MaxGoldCount), ESCAPE_CONST_FIELD(G, FillGoldCount)};
   return fields;
 }
@@ -48,23 +51,25 @@ std::span<const ConstField> common_const::Fields() {
 
 std::span<const ConstField> fail_dialog_const::Fields() {
   using G = fail_dialog_const;
-  static const std::array fields{
-      ESCAPE_CONST_FIELD(G, FailBannerAutoMoveIntervalTime), ESCAPE_CONST_FIELD(G, FailBannerOrder),
-      ESCAPE_CONST_FIELD(G, FailBannerOpenLevel),            ESCAPE_CONST_FIELD(G, FailBannerMaxShowCount),
-      ESCAPE_CONST_FIELD(G, RevivePackGiftId),               ESCAPE_CONST_FIELD(G, GoldPassDirectId),
-      ESCAPE_CONST_FIELD(G, FailBannerTitle_Revive),         ESCAPE_CONST_FIELD(G, FailBannerTitle_GoldPass)};
+  static const std::array fields{ESCAPE_CONST_FIELD(G, FailBannerAutoMoveIntervalTime),
+                                 ESCAPE_CONST_FIELD(G, FailBannerOrder),
+                                 ESCAPE_CONST_FIELD(G, FailBannerOpenLevel),
+                                 ESCAPE_CONST_FIELD(G, FailBannerMaxShowCount),
+                                 ESCAPE_CONST_FIELD(G, RevivePackGiftId),
+                                 ESCAPE_CONST_FIELD(G, GoldPassDirectId),
+                                 ESCAPE_CONST_FIELD(G, FailBannerTitle_Revive),
+                                 ESCAPE_CONST_FIELD(G, FailBannerTitle_GoldPass)};
   return fields;
 }
 
 std::span<const ConstField> gift_const::Fields() {
   using G = gift_const;
-  static const std::array fields{
-      ESCAPE_CONST_FIELD(G, GiftStallsMin),
-      ESCAPE_CONST_FIELD(G, GiftStallsMax),
-      ESCAPE_CONST_FIELD(G, GiftStallsPurchasePointUpLimit),
-      ESCAPE_CONST_FIELD(G, GiftStallsPurchasePointDownLimit),
-      ESCAPE_CONST_FIELD(G, GiftStallsDownIsOpen),
-      ESCAPE_CONST_FIELD(G, GiftStallsDefaultPurchasePoint)};
+  static const std::array fields{ESCAPE_CONST_FIELD(G, GiftStallsMin),
+                                 ESCAPE_CONST_FIELD(G, GiftStallsMax),
+                                 ESCAPE_CONST_FIELD(G, GiftStallsPurchasePointUpLimit),
+                                 ESCAPE_CONST_FIELD(G, GiftStallsPurchasePointDownLimit),
+                                 ESCAPE_CONST_FIELD(G, GiftStallsDownIsOpen),
+                                 ESCAPE_CONST_FIELD(G, GiftStallsDefaultPurchasePoint)};
   return fields;
 }
 
@@ -100,7 +105,9 @@ std::span<const ConstField> rate_us_const::Fields() {
   return fields;
 }
 
-std::span<const ConstField> sandbox_const::Fields() { return {}; }
+std::span<const ConstField> sandbox_const::Fields() {
+  return {};
+}
 
 std::span<const ConstField> stamina_const::Fields() {
   using G = stamina_const;

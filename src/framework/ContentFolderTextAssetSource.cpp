@@ -15,7 +15,8 @@ bool IsSafeSegment(std::string_view segment) {
 
 }  // namespace
 
-ContentFolderTextAssetSource::ContentFolderTextAssetSource(std::filesystem::path root) : root_(std::move(root)) {}
+ContentFolderTextAssetSource::ContentFolderTextAssetSource(std::filesystem::path root)
+    : root_(std::move(root)) {}
 
 bool ContentFolderTextAssetSource::IsSafePackageName(std::string_view package) {
   std::size_t start = 0;
@@ -31,7 +32,9 @@ bool ContentFolderTextAssetSource::IsSafePackageName(std::string_view package) {
   }
 }
 
-bool ContentFolderTextAssetSource::IsSafeAssetName(std::string_view asset) { return IsSafeSegment(asset); }
+bool ContentFolderTextAssetSource::IsSafeAssetName(std::string_view asset) {
+  return IsSafeSegment(asset);
+}
 
 std::optional<std::string> ContentFolderTextAssetSource::LoadTextAsset(const std::string& package,
                                                                        const std::string& asset) {

@@ -1,14 +1,14 @@
 #include "framework/Event.h"
 
-#include <chrono>
+#include "platform/Engine.h"
 
 namespace escape {
 
 void Event::Stamp() {
-  const auto ticks = std::chrono::duration_cast<std::chrono::milliseconds>(
-      std::chrono::steady_clock::now().time_since_epoch());
+  const platform::Engine* engine = platform::Engine::Current();
+  const std::int64_t ticks = engine != nullptr ? engine->GetClock().TickMilliseconds() : 0;
   // The tick wraps like a 32-bit millisecond counter.
-  timestamp_ = static_cast<std::int32_t>(static_cast<std::uint32_t>(ticks.count()));
+  timestamp_ = static_cast<std::int32_t>(static_cast<std::uint32_t>(ticks));
 }
 
 }  // namespace escape

@@ -6,7 +6,8 @@
 
 namespace escape {
 
-// Base of every event: a millisecond tick stamp taken whenever the event is initialised for a post.
+// Base of every event: the engine's millisecond tick (0 without an engine), stamped whenever the event is
+// initialised for a post.
 class Event : public IEvent {
 public:
   // A recycled event keeps its payload until the next initialisation overwrites it.

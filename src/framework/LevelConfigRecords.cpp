@@ -17,7 +17,9 @@ void GameShapeData::ReadFrom(const ConfigRecordReader& reader) {
   reader.Field("MapScaleFix", MapScaleFix);
 }
 
-void GameGoalData::ReadFrom(const ConfigRecordReader& reader) { reader.Field("JsonFilePath", JsonFilePath); }
+void GameGoalData::ReadFrom(const ConfigRecordReader& reader) {
+  reader.Field("JsonFilePath", JsonFilePath);
+}
 
 void GameFixedLevelData::ReadFrom(const ConfigRecordReader& reader) {
   reader.Field("LevelSets", LevelSets);
@@ -45,6 +47,8 @@ void ReviveTypeUI::ReadFrom(const ConfigRecordReader& reader) {
   reader.Field("VideoResPath", VideoResPath);
 }
 
-void FeatureDescCfg::ReadFrom(const ConfigRecordReader& reader) { reader.Field("Desc", Desc); }
+void FeatureDescCfg::ReadFrom(const ConfigRecordReader& reader) {
+  reader.Field("Desc", Desc);
+}
 
 }  // namespace escape

@@ -11,7 +11,7 @@ namespace escape {
 // by key. Re-inserting a key replaces its value where it stands.
 template <typename Value>
 class OrderedIntMap {
-public:
+ public:
   using Entry = std::pair<int, Value>;
   using const_iterator = typename std::vector<Entry>::const_iterator;
 
@@ -44,7 +44,7 @@ public:
   const_iterator end() const { return entries_.end(); }
   const Entry& front() const { return entries_.front(); }
 
-private:
+ private:
   std::vector<Entry> entries_;
   std::unordered_map<int, std::size_t> index_;
 };

@@ -12,6 +12,8 @@ namespace escape {
 // One-shot alerts after a delay of real seconds (unaffected by the time scale) or at a UTC second, run by the
 // per-frame hook in deadline order. Alerts are not tied to their callers: an owner cancels its alerts when it
 // goes, and a callback bound to a scene object (SafeCallback with a handle) is dropped once that object is gone.
+// A destruction hook that cancels checks HasInstance() first, so that the engine's shutdown does not make a new
+// manager.
 class TimerManager final : public SingletonMono<TimerManager> {
 public:
   struct ActionEvent {

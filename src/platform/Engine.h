@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Clock.h"
+#include "platform/Device.h"
 #include "platform/IFrameUpdater.h"
 #include "platform/RandomSource.h"
 #include "platform/Scene.h"
@@ -56,6 +57,9 @@ class Engine {
   const WallClock& GetWallClock() const { return *wall_clock_; }
   // Null is refused.
   void SetWallClock(std::unique_ptr<WallClock> wall_clock);
+  // The phone this engine runs on.
+  Device& GetDevice() { return device_; }
+  const Device& GetDevice() const { return device_; }
 
   TaskScheduler& Tasks() { return tasks_; }
   // Seeded with 0 until the app or a test seeds it.
@@ -95,6 +99,7 @@ class Engine {
   void CompactLists();
 
   Clock clock_;
+  Device device_;
   std::unique_ptr<WallClock> wall_clock_;
   RandomSource random_;
   std::unique_ptr<Scene> scene_;

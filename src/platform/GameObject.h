@@ -69,6 +69,9 @@ class GameObject final : public Trackable {
   // enable hook if the object is active. The object owns it.
   template <typename T, typename... Args>
   T* AddComponent(Args&&... args);
+  // The same for a component made elsewhere, not null (templates fill their components' fields before
+  // attaching).
+  Component& AttachComponent(std::unique_ptr<Component> component) { return Attach(std::move(component)); }
   // First component that is a T (derived types count); null when none.
   template <typename T>
   T* GetComponent() const;

@@ -1,6 +1,7 @@
 #include "platform/HttpClient.h"
 
 #include "platform/GuardedCall.h"
+#include "platform/HttpDownloadFile.h"
 #include "platform/Log.h"
 #include "platform/UrlForLog.h"
 
@@ -63,7 +64,6 @@ struct HttpTransfer {
   std::array<char, CURL_ERROR_SIZE> error_text{};
   // Downloads only.
   std::filesystem::path target;
-  std::filesystem::path temporary;
   std::unique_ptr<std::FILE, FileCloser> file;
   HttpDownloadCheck check;
 
@@ -80,8 +80,7 @@ struct HttpTransfer {
   void DiscardTemporary() {
     CloseFile();
     if (IsDownload()) {
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
+      DiscardDownload(target);
     }
   }
 };
@@ -97,7 +96,7 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) 
   }
   if (transfer.file) {
     if (std::fwrite(data, 1, bytes, transfer.file.get()) != bytes) {
-      transfer.local_error = "cannot write " + transfer.temporary.string();
+      transfer.local_error = "cannot write " + TemporaryDownloadFile(transfer.target).string();
       return 0;
     }
   } else {
@@ -221,33 +220,6 @@ HttpResult ResultOf(HttpTransfer& transfer, CURLcode code) {
   return result;
 }
 
-// Moves a finished download into place, or removes it; the result says which.
-void SettleDownload(HttpTransfer& transfer, HttpResult& result) {
-  transfer.CloseFile();
-  if (!result.IsSuccess()) {
-    transfer.DiscardTemporary();
-    return;
-  }
-  bool accepted = !transfer.check;
-  if (transfer.check) {
-    GuardedCall([&] { accepted = transfer.check(transfer.temporary); },
-                [&] { return "http download check of " + transfer.target.string(); });
-  }
-  if (!accepted) {
-    transfer.DiscardTemporary();
-    result.state = HttpResultState::Failed;
-    result.error = "the downloaded file failed its check";
-    return;
-  }
-  std::error_code error;
-  std::filesystem::rename(transfer.temporary, transfer.target, error);
-  if (error) {
-    transfer.DiscardTemporary();
-    result.state = HttpResultState::Failed;
-    result.error = "cannot move the download into place: " + error.message();
-  }
-}
-
 }  // namespace
 
 struct HttpClientState {
@@ -265,7 +237,8 @@ struct HttpClientState {
 
   void Complete(HttpTransfer& transfer, HttpResult result) {
     if (transfer.IsDownload()) {
-      SettleDownload(transfer, result);
+      transfer.CloseFile();
+      SettleDownload(transfer.target, transfer.check, result);
     }
     const std::string_view method = HttpMethodName(transfer.request.method);
     if (result.state == HttpResultState::Finished) {
@@ -360,16 +333,15 @@ HttpRequestId HttpClient::Download(HttpRequest request, const std::filesystem::p
   transfer->request = std::move(request);
   transfer->on_complete = std::move(on_complete);
   transfer->target = target;
-  transfer->temporary = TemporaryFileFor(target);
   transfer->check = std::move(check);
-  transfer->file.reset(std::fopen(transfer->temporary.c_str(), "wb"));
+  const std::filesystem::path temporary = TemporaryDownloadFile(target);
+  transfer->file.reset(std::fopen(temporary.c_str(), "wb"));
   if (!transfer->file) {
     const HttpRequestId id = state_->next_id++;
     transfer->id = id;
-    Log::Warning("http download: cannot create ", transfer->temporary.string());
-    state_->Complete(*transfer, {.state = HttpResultState::Failed,
-                                 .response = {},
-                                 .error = "cannot create " + transfer->temporary.string()});
+    Log::Warning("http download: cannot create ", temporary.string());
+    state_->Complete(*transfer,
+                     {.state = HttpResultState::Failed, .response = {}, .error = "cannot create " + temporary.string()});
     return id;
   }
   return state_->Start(std::move(transfer));
@@ -417,12 +389,6 @@ std::optional<HttpProgress> HttpClient::GetProgress(HttpRequestId id) const {
   curl_easy_getinfo(found->second->easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
   return HttpProgress{.received_bytes = found->second->received_bytes,
                       .total_bytes = length > 0 ? static_cast<std::uint64_t>(length) : 0};
-}
-
-std::filesystem::path HttpClient::TemporaryFileFor(const std::filesystem::path& target) {
-  std::filesystem::path temporary = target;
-  temporary += ".tmp";
-  return temporary;
 }
 
 }  // namespace platform

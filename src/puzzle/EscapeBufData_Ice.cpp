@@ -18,7 +18,12 @@ void EscapeBufData_Ice::SetManLocked(EscapeMapData& map, bool locked) const {
       throw PuzzleError("Error Ice: " + cover.ToString() + " : type=" +
                         std::string(MapElementTypeName(content.GetContentType())));
     }
-    static_cast<EscapeTileContent_Man&>(content).SetBufLocked(MapBufType::Ice, locked);
+    auto& man = static_cast<EscapeTileContent_Man&>(content);
+    // Men an entrance put on the ice since it locked were never frozen; thawing them would break the arrival.
+    if (!locked && man.State() != EscapeManState::BufLocked) {
+      continue;
+    }
+    man.SetBufLocked(MapBufType::Ice, locked);
   }
 }
 

@@ -3,18 +3,18 @@
 #include <optional>
 
 #include "playerdata/PropType.h"
+#include "puzzle/IEscapeTileContentData.h"
 
 namespace escape {
 
-class EscapeTileContent_Man;
 class EscapeTileContent_NormalHole;
 
 class EscapeDataListener_Hole {
 public:
   virtual ~EscapeDataListener_Hole() = default;
   // Hole id 0 when the carrier prop lifted the man.
-  virtual void OnHoleCollectManAnimEnd(int man_id, int hole_id, int action_id, EscapeTileContent_Man& man) = 0;
-  virtual void OnHoleCollectManAnimStart(int man_id, int hole_id, int action_id, EscapeTileContent_Man& man) = 0;
+  virtual void OnHoleCollectManAnimEnd(int man_id, int hole_id, int action_id, IEscapeTileContentData& man) = 0;
+  virtual void OnHoleCollectManAnimStart(int man_id, int hole_id, int action_id, IEscapeTileContentData& man) = 0;
   virtual void OnHoleLimitOverWillDestroyed(EscapeTileContent_NormalHole& hole, int action_id) = 0;
   virtual void OnHoleSecondLayerOverWillDestroyed(EscapeTileContent_NormalHole& hole, int action_id) = 0;
   // With the carrier prop the id is the tapped man's, not a hole's.

@@ -5,7 +5,10 @@
 namespace escape {
 
 EscapeMapData::EscapeMapData(int map_width, int map_height)
-    : map_width_(map_width), map_height_(map_height), tile_dict_(map_width, map_height) {}
+    : map_width_(map_width), map_height_(map_height), tile_dict_(map_width, map_height) {
+  // A man per tile is the most a board can hold.
+  content_by_id_.reserve(static_cast<std::size_t>(tile_dict_.Width()) * static_cast<std::size_t>(tile_dict_.Height()));
+}
 
 std::size_t EscapeMapData::KindIndex(MapElementType type) {
   switch (type) {

@@ -7,6 +7,7 @@
 
 #include "puzzle/LevelDocumentError.h"
 #include "puzzle/LevelDocumentLimits.h"
+#include "puzzle/MapDocumentSaxHandler.h"
 
 namespace escape {
 
@@ -23,10 +24,14 @@ public:
     throw LevelDocumentError(document_, field, reason);
   }
 
-  json Parse(const std::string& text) const {
+  void CheckSize(const std::string& text) const {
     if (text.size() > LevelDocumentLimits::MaxDocumentBytes) {
       Fail("document", "larger than " + std::to_string(LevelDocumentLimits::MaxDocumentBytes) + " bytes");
     }
+  }
+
+  json Parse(const std::string& text) const {
+    CheckSize(text);
     try {
       json root = json::parse(text);
       if (!root.is_object()) {
@@ -127,24 +132,6 @@ private:
   const std::string& document_;
 };
 
-MapElementProperty ReadProperty(const FieldReader& reader, const json& object, const std::string& path) {
-  MapElementProperty property;
-  property.Value = reader.IntField(object, "a", path);
-  property.Hidden = reader.BoolField(object, "h", path);
-  property.MultiGroup = reader.IntField(object, "m", path);
-  property.MultiColor = reader.IntField(object, "mc", path);
-  property.Limit = reader.IntField(object, "l", path);
-  property.LockKeyColorId = reader.IntField(object, "ke", path);
-  property.HasLock = reader.BoolField(object, "lo", path);
-  property.BombLimit = reader.IntField(object, "bo", path);
-  property.IceLimit = reader.IntField(object, "ice", path);
-  property.Value2 = reader.IntField(object, "a2", path);
-  property.Limit2 = reader.IntField(object, "l2", path);
-  property.InverseWood = reader.BoolField(object, "iw", path);
-  property.HoleMultiColorId = reader.IntField(object, "hmc", path);
-  return property;
-}
-
 int ReadMapSide(const FieldReader& reader, const json& root, const char* key) {
   const json* value = reader.Find(root, key);
   if (value == nullptr) {
@@ -159,37 +146,18 @@ int ReadMapSide(const FieldReader& reader, const json& root, const char* key) {
   return side;
 }
 
-void ReadTiles(const FieldReader& reader, const json& root, EscapeMapEditorData& map) {
-  const json* tiles = reader.Find(root, "Tiles");
-  if (tiles == nullptr) {
-    reader.Fail("\"Tiles\"", "missing");
+// Moves the streamed tile records into the map once their shape matches "MapW" x "MapH".
+void TakeTiles(const FieldReader& reader, std::vector<std::vector<MapEditorElement>>& tiles, EscapeMapEditorData& map) {
+  if (tiles.size() != static_cast<std::size_t>(map.MapW)) {
+    reader.Fail("\"Tiles\"", "holds " + std::to_string(tiles.size()) + " columns for MapW " + std::to_string(map.MapW));
   }
-  const json& columns = reader.Array(*tiles, "\"Tiles\"", static_cast<std::size_t>(map.MapW));
-  if (columns.size() != static_cast<std::size_t>(map.MapW)) {
-    reader.Fail("\"Tiles\"", "holds " + std::to_string(columns.size()) + " columns for MapW " +
-                                 std::to_string(map.MapW));
-  }
-  map.Tiles.resize(static_cast<std::size_t>(map.MapW));
-  for (int x = 0; x < map.MapW; ++x) {
-    const std::string column_path = "\"Tiles\"[" + std::to_string(x) + "]";
-    const json& column = reader.Array(columns[static_cast<std::size_t>(x)], column_path,
-                                      static_cast<std::size_t>(map.MapH));
-    if (column.size() != static_cast<std::size_t>(map.MapH)) {
-      reader.Fail(column_path, "holds " + std::to_string(column.size()) + " tiles for MapH " +
-                                   std::to_string(map.MapH));
-    }
-    auto& records = map.Tiles[static_cast<std::size_t>(x)];
-    records.resize(static_cast<std::size_t>(map.MapH));
-    for (int y = 0; y < map.MapH; ++y) {
-      const std::string path = column_path + "[" + std::to_string(y) + "] at " + TileCoord(x, y).ToString() + " ";
-      const json& tile = reader.Object(column[static_cast<std::size_t>(y)], path);
-      MapEditorElement& element = records[static_cast<std::size_t>(y)];
-      element.Type = reader.IntField(tile, "t", path);
-      if (const json* property = reader.Find(tile, "p")) {
-        element.Property = ReadProperty(reader, reader.Object(*property, path + "\"p\""), path + "\"p\".");
-      }
+  for (std::size_t x = 0; x < tiles.size(); ++x) {
+    if (tiles[x].size() != static_cast<std::size_t>(map.MapH)) {
+      reader.Fail("\"Tiles\"[" + std::to_string(x) + "]",
+                  "holds " + std::to_string(tiles[x].size()) + " tiles for MapH " + std::to_string(map.MapH));
     }
   }
+  map.Tiles = std::move(tiles);
 }
 
 void ReadEntrances(const FieldReader& reader, const json& root, EscapeMapEditorData& map) {
@@ -258,11 +226,20 @@ void ReadBarrierInfo(const FieldReader& reader, const json& root, EscapeMapEdito
 
 EscapeMapEditorData LevelDocumentReader::ReadMap(const std::string& document, const std::string& text) {
   const FieldReader reader(document);
-  const json root = reader.Parse(text);
+  reader.CheckSize(text);
+  MapDocumentSaxHandler handler(document);
+  json::sax_parse(text, &handler);
+  if (handler.Error()) {
+    throw *handler.Error();
+  }
+  const json& root = handler.Rest();
   EscapeMapEditorData map;
   map.MapW = ReadMapSide(reader, root, "MapW");
   map.MapH = ReadMapSide(reader, root, "MapH");
-  ReadTiles(reader, root, map);
+  if (!handler.HasTiles()) {
+    reader.Fail("\"Tiles\"", "missing");
+  }
+  TakeTiles(reader, handler.Tiles(), map);
   ReadEntrances(reader, root, map);
   ReadBuffs(reader, root, map);
   ReadBarrierInfo(reader, root, map);

@@ -22,7 +22,15 @@ std::unique_ptr<EscapeMapData> MapEditorDataParser::Parse(const EscapeMapEditorD
 }
 
 MapEditorDataParser::MapEditorDataParser(const EscapeMapEditorData& editor_data)
-    : editor_data_(editor_data), w_(editor_data.MapW), h_(editor_data.MapH) {}
+    : editor_data_(editor_data),
+      w_(editor_data.MapW),
+      h_(editor_data.MapH),
+      visited_set_(static_cast<std::size_t>(std::max(w_, 0)) * static_cast<std::size_t>(std::max(h_, 0))),
+      man_wood_visited_set_(visited_set_.size()) {}
+
+std::size_t MapEditorDataParser::Index(const TileCoord& coord) const {
+  return static_cast<std::size_t>(coord.Y()) * static_cast<std::size_t>(w_) + static_cast<std::size_t>(coord.X());
+}
 
 const MapEditorElement& MapEditorDataParser::ElementAt(const TileCoord& coord) const {
   const auto x = static_cast<std::size_t>(coord.X());
@@ -38,7 +46,7 @@ std::unique_ptr<EscapeMapData> MapEditorDataParser::Run() {
   for (int y = 0; y < h_; ++y) {
     for (int x = 0; x < w_; ++x) {
       const TileCoord coord(x, y);
-      if (!visited_set_.contains(coord)) {
+      if (!visited_set_[Index(coord)]) {
         ParseTile(coord, ElementAt(coord));
       }
     }
@@ -54,7 +62,7 @@ void MapEditorDataParser::ParseTile(const TileCoord& coord, const MapEditorEleme
   switch (ToMapElementType(element.Type)) {
     case MapElementType::Empty:
       map_data_->TileDict().Add(coord, std::make_unique<EscapeTileData>(coord));
-      visited_set_.insert(coord);
+      visited_set_[Index(coord)] = true;
       break;
     case MapElementType::Man: ParseMan(coord, element); break;
     case MapElementType::Wood: ParseWood(coord); break;
@@ -84,7 +92,7 @@ void MapEditorDataParser::Claim(const std::vector<TileCoord>& covers, IEscapeTil
     auto tile = std::make_unique<EscapeTileData>(cover);
     tile->InitContent(&content);
     map_data_->TileDict().Add(cover, std::move(tile));
-    visited_set_.insert(cover);
+    visited_set_[Index(cover)] = true;
   }
 }
 
@@ -170,7 +178,7 @@ void MapEditorDataParser::FindManWoodRegions() {
   for (int y = 0; y + 1 < h_; ++y) {
     for (int x = 0; x + 1 < w_; ++x) {
       const TileCoord anchor(x, y);
-      if (man_wood_visited_set_.contains(anchor)) {
+      if (man_wood_visited_set_[Index(anchor)]) {
         continue;
       }
       const auto cell = TileCoordEx::UnAlign2(anchor);
@@ -191,7 +199,7 @@ void MapEditorDataParser::FindManWoodRegions() {
         continue;
       }
       for (const TileCoord& cover : covers) {
-        man_wood_visited_set_.insert(cover);
+        man_wood_visited_set_[Index(cover)] = true;
       }
       auto wood = std::make_shared<EscapeTileContent_Wood>(EscapeGameDefine::MapContentIdGenerate());
       std::vector<TileCoord> cover_list(covers.begin(), covers.end());

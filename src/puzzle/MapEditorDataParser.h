@@ -1,7 +1,7 @@
 #pragma once
 
 #include <memory>
-#include <unordered_set>
+#include <vector>
 
 #include "puzzle/EscapeMapData.h"
 #include "puzzle/EscapeMapEditorData.h"
@@ -30,12 +30,14 @@ private:
   void Claim(const std::vector<TileCoord>& covers, IEscapeTileContentData& content);
   std::vector<TileCoord> Footprint(const TileCoord& anchor, int width, int height) const;
   const MapEditorElement& ElementAt(const TileCoord& coord) const;
+  std::size_t Index(const TileCoord& coord) const;
 
   const EscapeMapEditorData& editor_data_;
   int w_;
   int h_;
-  std::unordered_set<TileCoord> visited_set_;
-  std::unordered_set<TileCoord> man_wood_visited_set_;
+  // Per tile, row by row: claimed by a content, claimed by a man-wood region.
+  std::vector<bool> visited_set_;
+  std::vector<bool> man_wood_visited_set_;
   std::vector<EscapeMapData::MultiGroupInfo> multi_group_data_;
   std::unique_ptr<EscapeMapData> map_data_;
 };

@@ -13,7 +13,7 @@ using platform::LogLevel;
 
 // Records every asset asked for, in order, and answers from memory.
 class RecordingSource final : public ITextAssetSource {
-public:
+ public:
   std::optional<std::string> LoadTextAsset(const std::string& package, const std::string& asset) override {
     requests.push_back(package + "|" + asset);
     return memory.LoadTextAsset(package, asset);
@@ -23,7 +23,7 @@ public:
 };
 
 class ConfigManagerTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     ConfigManager::Reset();
     source_ = std::make_shared<RecordingSource>();
@@ -31,7 +31,9 @@ protected:
   }
   void TearDown() override { ConfigManager::Reset(); }
 
-  void PutTable(const std::string& name, std::string text) { source_->memory.Put("gameconfig/json", name, text); }
+  void PutTable(const std::string& name, std::string text) {
+    source_->memory.Put("gameconfig/json", name, text);
+  }
   void PutConst(const std::string& name, std::string text) {
     source_->memory.Put("gameconfig/const", name, text);
   }
@@ -86,22 +88,45 @@ TEST_F(ConfigManagerTest, ReplacementWithoutAPackageIsMissing) {
 TEST_F(ConfigManagerTest, EveryFileIsAskedForOnceInTheFixedOrder) {
   platform::ScopedLogCapture quiet;
   ConfigManager::Initialized();
-  const std::vector<std::string> tables{
-      "BoosterDescCfg", "CfgActivityCentral", "CfgActivityDateTime", "CfgActivityInformation", "CfgBattlePass",
-      "CfgBattlePassAttr", "CfgLogAdRevenue", "CfgLogCountTriggerPoint", "CfgNotification",
-      "CfgNotificationMessage", "CfgProp"};
+  const std::vector<std::string> tables{"BoosterDescCfg",
+                                        "CfgActivityCentral",
+                                        "CfgActivityDateTime",
+                                        "CfgActivityInformation",
+                                        "CfgBattlePass",
+                                        "CfgBattlePassAttr",
+                                        "CfgLogAdRevenue",
+                                        "CfgLogCountTriggerPoint",
+                                        "CfgNotification",
+                                        "CfgNotificationMessage",
+                                        "CfgProp"};
   std::vector<std::string> expected;
   for (const auto& name : tables) {
     expected.push_back("gameconfig/json|" + name);
   }
   expected.push_back("gameconfig/const|EscapeMan_idlehint_const");
   expected.push_back("gameconfig/const|EscapeMan_revive_const");
-  for (const std::string name :
-       {"EventCodesFacebook", "EventCodesFirebase", "FeatureDescCfg", "FireBaseAdUpAdRevenue",
-        "GameDirectPurchase", "GameDirectPurchaseStalls", "GameFixedLevelData", "GameGift",
-        "GameGiftPopConditionFilter", "GameGiftPopConditionGroup", "GameGiftStalls", "GameGoalData",
-        "GameLevelData", "GameLevelLoopStage", "GameRevive", "GameShapeData", "GameShopAdBox", "GameStores",
-        "LevelDifficulty", "ReviveTypeUI", "TypeLabelLevelData", "UserDifficultyLevel"}) {
+  for (const std::string name : {"EventCodesFacebook",
+                                 "EventCodesFirebase",
+                                 "FeatureDescCfg",
+                                 "FireBaseAdUpAdRevenue",
+                                 "GameDirectPurchase",
+                                 "GameDirectPurchaseStalls",
+                                 "GameFixedLevelData",
+                                 "GameGift",
+                                 "GameGiftPopConditionFilter",
+                                 "GameGiftPopConditionGroup",
+                                 "GameGiftStalls",
+                                 "GameGoalData",
+                                 "GameLevelData",
+                                 "GameLevelLoopStage",
+                                 "GameRevive",
+                                 "GameShapeData",
+                                 "GameShopAdBox",
+                                 "GameStores",
+                                 "LevelDifficulty",
+                                 "ReviveTypeUI",
+                                 "TypeLabelLevelData",
+                                 "UserDifficultyLevel"}) {
     expected.push_back("gameconfig/json|" + name);
   }
   for (const std::string name :
@@ -163,7 +188,8 @@ TEST_F(ConfigManagerTest, BadRowsAndFieldsAreLoggedAndTheOthersKept) {
   EXPECT_EQ(levels.At(4).Icon, 4);
   EXPECT_TRUE(capture.Contains(LogLevel::Error, "row id \"x1\" is not a decimal int"));
   EXPECT_TRUE(capture.Contains(LogLevel::Error, "Json/GameLevelData row 2: expected an object"));
-  EXPECT_TRUE(capture.Contains(LogLevel::Warning, "Json/GameLevelData row 3 field Icon: expected a 32-bit integer"));
+  EXPECT_TRUE(
+      capture.Contains(LogLevel::Error, "Json/GameLevelData row 3 field Icon: expected a 32-bit integer"));
   EXPECT_TRUE(capture.Contains(LogLevel::Error, "Json/CfgBattlePass: expected array of rows, found object"));
 }
 
@@ -206,7 +232,8 @@ TEST_F(ConfigManagerTest, UnconvertibleConstantsAreLoggedAndKeepTheirValue) {
   EXPECT_TRUE(stamina_const::StaminaAdSwitch);
   EXPECT_EQ(stamina_const::MaxStaminaRecover, 0);
   for (const char* field : {"StaminaReduceValue", "AddStaminaTime", "StaminaAdSwitch", "MaxStaminaRecover"}) {
-    EXPECT_TRUE(capture.Contains(LogLevel::Error, std::string("Const/stamina_const constant ") + field)) << field;
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, std::string("Const/stamina_const constant ") + field))
+        << field;
   }
 }
 
@@ -243,13 +270,23 @@ TEST_F(ConfigManagerTest, LoadAllConfigsTakesTheFlagThenLoadsThenBuildsTheCatalo
   PutTable("GameStores", R"({"2001": {"Id": 2001}})");
   std::vector<std::string> steps;
   ConfigManager::SetLoadHooks({
-      .clear_reload_flag = [&] { steps.push_back("flag:" + std::to_string(ConfigManager::GameStores().size())); },
-      .direct_purchase_ref_init = [&] { steps.push_back("direct:" + std::to_string(ConfigManager::GameStores().size())); },
+      .clear_reload_flag =
+          [&] { steps.push_back("flag:" + std::to_string(ConfigManager::GameStores().size())); },
+      .direct_purchase_ref_init =
+          [&] { steps.push_back("direct:" + std::to_string(ConfigManager::GameStores().size())); },
       .store_ref_init = [&] { steps.push_back("store"); },
   });
   platform::ScopedLogCapture quiet;
-  ConfigManager::LoadAllConfigs(false);
+  auto task = ConfigManager::LoadAllConfigs(false);
+  EXPECT_TRUE(steps.empty());
+  EXPECT_TRUE(task.Resume());
   EXPECT_EQ(steps, (std::vector<std::string>{"flag:0", "direct:1", "store"}));
+  EXPECT_FLOAT_EQ(task.Progress(), 1.0f);
+  EXPECT_FALSE(task.IsDone());
+  EXPECT_FALSE(task.Resume());
+  EXPECT_TRUE(task.IsDone());
+  EXPECT_FALSE(task.HasFailed());
+  EXPECT_EQ(steps.size(), 3u);
 }
 
 TEST_F(ConfigManagerTest, BattlePassRewardsAreParsedOnceAndKept) {
@@ -287,7 +324,8 @@ TEST(ConfigManagerLanguageTest, GetStringLangPicksTheLanguageThenEnglish) {
   for (const auto& c : cases) {
     platform::ScopedLogCapture capture;
     EXPECT_EQ(ConfigManager::GetStringLang(c.text, c.language), c.expected) << c.text << " / " << c.language;
-    EXPECT_EQ(capture.Contains(LogLevel::Error, "GetStringLang: no cfg:"), c.expected.starts_with("GetStringLang"));
+    EXPECT_EQ(capture.Contains(LogLevel::Error, "GetStringLang: no cfg:"),
+              c.expected.starts_with("GetStringLang"));
   }
 }
 

@@ -17,10 +17,19 @@ TEST(ContentFolderTextAssetSourceTest, ReadsPackageFolderAndAssetFile) {
 TEST(ContentFolderTextAssetSourceTest, RefusesNamesThatLeaveTheRoot) {
   ContentFolderTextAssetSource source(ESCAPE_FIXTURES_DIR "/content/gameconfig/json");
   const std::pair<std::string, std::string> refused[] = {
-      {"..", "Sample"},           {"../json", "Sample"},     {"a/../..", "Sample"}, {"/etc", "passwd"},
-      {"gameconfig\\json", "x"},  {"gameconfig//json", "x"}, {"", "Sample"},        {".", "Sample"},
-      {"gameconfig/json", ".."},  {"gameconfig/json", "a/b"}, {"gameconfig/json", "a\\b"},
-      {"gameconfig/json", ""},    {"c:", "x"},
+      {"..", "Sample"},
+      {"../json", "Sample"},
+      {"a/../..", "Sample"},
+      {"/etc", "passwd"},
+      {"gameconfig\\json", "x"},
+      {"gameconfig//json", "x"},
+      {"", "Sample"},
+      {".", "Sample"},
+      {"gameconfig/json", ".."},
+      {"gameconfig/json", "a/b"},
+      {"gameconfig/json", "a\\b"},
+      {"gameconfig/json", ""},
+      {"c:", "x"},
   };
   for (const auto& [package, asset] : refused) {
     platform::ScopedLogCapture capture;

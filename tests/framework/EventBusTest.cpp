@@ -2,6 +2,8 @@
 #include "framework/EventListener.h"
 #include "framework/EventSender.h"
 
+#include "platform/Engine.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -205,6 +207,16 @@ TEST_F(EventBusTest, OnlyTheExactTypeIsDispatched) {
   EXPECT_TRUE(journal_.empty());
   EventSender::ScheduleEvent<BasePingEvent>(nullptr, 1);
   EXPECT_EQ(journal_, (std::vector<std::string>{"base"}));
+}
+
+TEST_F(EventBusTest, EventsAreStampedWithTheEngineTick) {
+  platform::Engine engine;
+  engine.Step(1.5);
+  EventListener listener;
+  std::int32_t stamp = -1;
+  listener.AddListen<PingEvent>([&stamp](const PingEvent& event) { stamp = event.Timestamp(); });
+  poster_.Ping(1);
+  EXPECT_EQ(stamp, 1500);
 }
 
 TEST_F(EventBusTest, SixFieldsArriveInOrderAndTheListenerCanBeRefilledAfterDispose) {

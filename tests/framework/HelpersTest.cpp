@@ -1,8 +1,16 @@
 #include "framework/DictionaryBaseSerializable.h"
+#include "framework/ExtendColor.h"
+#include "framework/ExtendComponent.h"
 #include "framework/ExtendDictionary.h"
 #include "framework/ExtendEnum.h"
 #include "framework/ExtendList.h"
 #include "framework/ExtendString.h"
+#include "framework/MBezier.h"
+
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/RectTransform.h"
 
 #include "playerdata/PropType.h"
 
@@ -133,6 +141,60 @@ TEST(DictionarySerializableTest, MismatchedOrMissingArraysLeaveTheEntriesAlone) 
   dictionary.OnAfterDeserialize();
   EXPECT_EQ(dictionary.Count(), 1u);
   EXPECT_EQ(ValueOr(dictionary, 1, -1.0f), 0.5f);
+}
+
+TEST(MBezierTest, EndsMiddleAndSinglePrecision) {
+  const platform::Vector3 p0(0, 0, 0);
+  const platform::Vector3 p1(2, 4, -2);
+  const platform::Vector3 p2(4, 0, 1);
+  EXPECT_EQ(MBezier::GetPoint(0.0f, p0, p1, p2), p0);
+  EXPECT_EQ(MBezier::GetPoint(1.0f, p0, p1, p2), p2);
+  EXPECT_EQ(MBezier::GetPoint(0.5f, p0, p1, p2), platform::Vector3(2, 2, -0.75));
+  const platform::Vector3 point = MBezier::GetPoint(0.1f, {0.1, 0, 0}, {0, 0, 0}, {0, 0, 0});
+  EXPECT_EQ(point.x, static_cast<double>(static_cast<float>(point.x)));
+  EXPECT_NEAR(point.x, 0.081, 1e-7);
+}
+
+class Marker final : public platform::Component {};
+
+TEST(ExtendComponentTest, ScaleFindAndDestroy) {
+  platform::Engine engine;
+  platform::GameObject& panel = engine.CreateObject("Panel");
+  panel.GetTransform().SetLocalScale({3, 3, 7});
+  ExtendComponent::SetScale(panel.GetTransform(), 0.5f);
+  EXPECT_EQ(panel.GetTransform().LocalScale(), platform::Vector3(0.5, 0.5, 7));
+
+  platform::GameObject& title = engine.CreateObject("Title", &engine.CreateObject("Top", &panel));
+  Marker* marker = title.AddComponent<Marker>();
+  EXPECT_EQ(ExtendComponent::FindComponent<Marker>(panel.GetTransform(), "Top/Title"), marker);
+  EXPECT_EQ(ExtendComponent::FindComponent<Marker>(panel.GetTransform(), "Top"), nullptr);
+  EXPECT_EQ(ExtendComponent::FindComponent<Marker>(panel.GetTransform(), "Missing"), nullptr);
+
+  const auto handle = title.Handle();
+  ExtendComponent::DestroySelf(*marker);
+  engine.Step(0.1);
+  EXPECT_FALSE(handle.IsAlive());
+}
+
+TEST(ExtendComponentTest, RectOfTheRectTransformOrAnEmptyOneWhenThereIsNone) {
+  platform::Engine engine;
+  platform::GameObject& button = engine.CreateObject("Button");
+  platform::Image* image = button.AddComponent<platform::Image>();
+  button.GetComponent<platform::RectTransform>()->SetSizeDelta({200, 80});
+  EXPECT_EQ(ExtendComponent::Rect(*image), (platform::Rect{-100, -40, 200, 80}));
+
+  platform::ScopedLogCapture capture;
+  Marker* plain = engine.CreateObject("Plain").AddComponent<Marker>();
+  EXPECT_EQ(ExtendComponent::Rect(*plain), platform::Rect{});
+  EXPECT_TRUE(capture.Contains(platform::LogLevel::Error, "has no RectTransform"));
+}
+
+TEST(ExtendColorTest, SetAlphaKeepsTheColourAndReturnsTheGraphic) {
+  platform::Engine engine;
+  platform::Image* image = engine.CreateObject("Mask").AddComponent<platform::Image>();
+  image->SetColor({0.2, 0.4, 0.6, 1});
+  EXPECT_EQ(&ExtendColor::SetAlpha(*image, 0.5f), image);
+  EXPECT_EQ(image->GetColor(), (platform::Color{0.2, 0.4, 0.6, 0.5}));
 }
 
 }  // namespace

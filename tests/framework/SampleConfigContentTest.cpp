@@ -15,12 +15,14 @@ namespace {
 // The shipped configuration content: everything loads without a complaint and the ids the features
 // rely on hold together.
 class SampleConfigContentTest : public ::testing::Test {
-protected:
+ protected:
   static void SetUpTestSuite() {
     ConfigManager::Reset();
     ConfigManager::SetTextSource(std::make_shared<ContentFolderTextAssetSource>(ESCAPE_CONTENT_DIR));
     platform::ScopedLogCapture capture;
-    ConfigManager::LoadAllConfigs(false);
+    auto task = ConfigManager::LoadAllConfigs(false);
+    while (task.Resume()) {
+    }
     for (const auto& entry : capture.Sink().Entries()) {
       if (entry.level == platform::LogLevel::Warning || entry.level == platform::LogLevel::Error) {
         complaints_.push_back(entry.message);
@@ -79,17 +81,39 @@ TEST_F(SampleConfigContentTest, TablesHaveTheirRows) {
       {"UserDifficultyLevel", ConfigManager::UserDifficultyLevel().size()},
   };
   const std::map<std::string, std::size_t> expected{
-      {"BoosterDescCfg", 3},       {"CfgActivityCentral", 1},     {"CfgActivityDateTime", 1},
-      {"CfgActivityInformation", 1}, {"CfgBattlePass", 31},        {"CfgBattlePassAttr", 1},
-      {"CfgLogAdRevenue", 4},      {"CfgLogCountTriggerPoint", 8}, {"CfgNotification", 4},
-      {"CfgNotificationMessage", 5}, {"CfgProp", 8},               {"EventCodesFacebook", 23},
-      {"EventCodesFirebase", 16},  {"FeatureDescCfg", 6},         {"FireBaseAdUpAdRevenue", 3},
-      {"GameDirectPurchase", 17},  {"GameDirectPurchaseStalls", 1}, {"GameFixedLevelData", 30},
-      {"GameGift", 17},            {"GameGiftPopConditionFilter", 8}, {"GameGiftPopConditionGroup", 7},
-      {"GameGiftStalls", 4},       {"GameGoalData", 12},          {"GameLevelData", 40},
-      {"GameLevelLoopStage", 10},  {"GameRevive", 3},             {"GameShapeData", 12},
-      {"GameShopAdBox", 1},        {"GameStores", 34},            {"LevelDifficulty", 3},
-      {"ReviveTypeUI", 5},         {"TypeLabelLevelData", 6},     {"UserDifficultyLevel", 3},
+      {"BoosterDescCfg", 3},
+      {"CfgActivityCentral", 1},
+      {"CfgActivityDateTime", 1},
+      {"CfgActivityInformation", 1},
+      {"CfgBattlePass", 31},
+      {"CfgBattlePassAttr", 1},
+      {"CfgLogAdRevenue", 4},
+      {"CfgLogCountTriggerPoint", 8},
+      {"CfgNotification", 4},
+      {"CfgNotificationMessage", 5},
+      {"CfgProp", 8},
+      {"EventCodesFacebook", 23},
+      {"EventCodesFirebase", 16},
+      {"FeatureDescCfg", 6},
+      {"FireBaseAdUpAdRevenue", 3},
+      {"GameDirectPurchase", 17},
+      {"GameDirectPurchaseStalls", 1},
+      {"GameFixedLevelData", 30},
+      {"GameGift", 17},
+      {"GameGiftPopConditionFilter", 8},
+      {"GameGiftPopConditionGroup", 7},
+      {"GameGiftStalls", 4},
+      {"GameGoalData", 12},
+      {"GameLevelData", 40},
+      {"GameLevelLoopStage", 10},
+      {"GameRevive", 3},
+      {"GameShapeData", 12},
+      {"GameShopAdBox", 1},
+      {"GameStores", 34},
+      {"LevelDifficulty", 3},
+      {"ReviveTypeUI", 5},
+      {"TypeLabelLevelData", 6},
+      {"UserDifficultyLevel", 3},
   };
   for (const auto& [table, count] : counts) {
     EXPECT_EQ(count, expected.at(table)) << table;
@@ -249,7 +273,8 @@ TEST_F(SampleConfigContentTest, SeasonPassTrackIsComplete) {
 TEST_F(SampleConfigContentTest, NotificationTextsHaveEnglish) {
   for (const auto& message : ConfigManager::CfgNotificationMessage()) {
     EXPECT_NE(ConfigManager::GetStringLang(message.titleLang, "Klingon").rfind("GetStringLang", 0), 0u);
-    EXPECT_EQ(ConfigManager::GetStringLang(message.messageLang, "Spanish").find("GetStringLang"), std::string::npos);
+    EXPECT_EQ(ConfigManager::GetStringLang(message.messageLang, "Spanish").find("GetStringLang"),
+              std::string::npos);
   }
   for (const auto& notification : ConfigManager::CfgNotification()) {
     const auto& messages = ConfigManager::CfgNotificationMessage();

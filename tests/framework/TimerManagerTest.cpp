@@ -5,6 +5,8 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ManualWallClock.h"
+#include "platform/Task.h"
+#include "platform/TaskAwaitables.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,13 @@
 
 namespace escape {
 namespace {
+
+platform::Task CountFrames(int& frames) {
+  while (true) {
+    co_await platform::NextFrame();
+    ++frames;
+  }
+}
 
 constexpr std::int64_t kStartUtcSeconds = 1767225600;  // 2026-01-01 00:00:00 UTC
 
@@ -115,7 +124,7 @@ TEST_F(TimerManagerTest, CallbacksMaySetUpAndCancelWhileTheDueAlertsRun) {
 
 TEST_F(TimerManagerTest, AThrowingCallbackEndsTheFrameAndTheRestRunNextFrame) {
   TimerManager& timers = TimerManager::Instance();
-  timers.SetupAlert(0.1, SafeCallback<>([] { throw std::runtime_error("alert failed"); }));
+  timers.SetupAlert(0.1, [] { throw std::runtime_error("alert failed"); });
   timers.SetupAlert(0.2, Note("after the throw"));
 
   platform::ScopedLogCapture capture;
@@ -152,6 +161,19 @@ TEST_F(TimerManagerTest, IdsAreNeverReusedAcrossManagersAndABadDelayIsRefused) {
   EXPECT_EQ(fresh.SetupAlert(1.0, SafeCallback<>()), 3);
   engine_.Step(10.0);
   EXPECT_EQ(journal_, (std::vector<std::string>{"fresh"}));
+}
+
+TEST_F(TimerManagerTest, AlertsAndHostedTasksOutliveASceneChange) {
+  TimerManager& timers = TimerManager::Instance();
+  int frames = 0;
+  timers.StartTask(CountFrames(frames));
+  timers.SetupAlert(1.0, Note("after the scene change"));
+  engine_.LoadScene("Level");
+  engine_.Step(0.6);
+  engine_.Step(0.6);
+  EXPECT_EQ(journal_, (std::vector<std::string>{"after the scene change"}));
+  EXPECT_GE(frames, 1);
+  EXPECT_EQ(&TimerManager::Instance(), &timers);
 }
 
 TEST_F(TimerManagerTest, ClockReadingsAndBrokenDateTextsFallBackToLocalNow) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 
@@ -125,6 +126,51 @@ TEST(AppSettingsTest, BadFieldsAreLeftEmptyAndNamedWithoutTheirValue) {
 
   EXPECT_FALSE(AppSettings::Parse("[1, 2]", "inline", kDefaultStore).has_value());
   EXPECT_FALSE(AppSettings::Parse("", "inline", kDefaultStore).has_value());
+}
+
+// Sets an environment variable for the scope and puts the old value back.
+class ScopedEnvironment {
+public:
+  ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) {
+      old_ = old;
+    }
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnvironment() {
+    if (old_) {
+      ::setenv(name_, old_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(AppSettingsTest, SearchFromTheEnvironmentFollowsTheUserFolders) {
+  {
+    ScopedEnvironment settings("ESCAPE_SETTINGS", "/etc/escape/custom.json");
+    ScopedEnvironment config("XDG_CONFIG_HOME", "/home/player/.cfg");
+    ScopedEnvironment data("XDG_DATA_HOME", "/home/player/.data");
+    const auto search = AppSettingsSearch::FromEnvironment("/opt/escape/content", "escape");
+    EXPECT_EQ(search.explicit_file, std::filesystem::path("/etc/escape/custom.json"));
+    EXPECT_EQ(search.user_file, "/home/player/.cfg/escape/app_settings.json");
+    EXPECT_EQ(search.shipped_file, "/opt/escape/content/settings/app_settings.json");
+    EXPECT_EQ(search.default_preference_file, "/home/player/.data/escape/preferences.db");
+  }
+  ScopedEnvironment settings("ESCAPE_SETTINGS", "");
+  ScopedEnvironment home("HOME", "/home/player");
+  ScopedEnvironment config("XDG_CONFIG_HOME", "relative/is/ignored");
+  ScopedEnvironment data("XDG_DATA_HOME", "");
+  const auto search = AppSettingsSearch::FromEnvironment("/opt/escape/content", "escape");
+  EXPECT_FALSE(search.explicit_file.has_value());
+  EXPECT_EQ(search.user_file, "/home/player/.config/escape/app_settings.json");
+  EXPECT_EQ(search.default_preference_file, "/home/player/.local/share/escape/preferences.db");
 }
 
 TEST(AppSettingsTest, ShippedSettingsParseCleanly) {

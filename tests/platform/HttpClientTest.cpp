@@ -1,6 +1,7 @@
 #include "platform/Digest.h"
 #include "platform/Engine.h"
 #include "platform/HttpClient.h"
+#include "platform/HttpDownloadFile.h"
 #include "platform/Log.h"
 
 #include "platform/LocalHttpServer.h"
@@ -226,18 +227,21 @@ TEST_F(HttpClientTest, RefusedConnectionAndRefusedSchemesFail) {
 }
 
 TEST_F(HttpClientTest, BodyOverTheCapFailsCleanly) {
-  const std::string payload = Payload(10000);
-  server_.Server().Get("/sized", [&](const httplib::Request&, httplib::Response& response) {
-    response.set_content(payload, "application/octet-stream");
+  // Shared with the handlers, which may still run on the server's threads after the client gave up.
+  const auto payload = std::make_shared<const std::string>(Payload(10000));
+  server_.Server().Get("/sized", [payload](const httplib::Request&, httplib::Response& response) {
+    response.set_content(*payload, "application/octet-stream");
   });
-  server_.Server().Get("/chunked", [&](const httplib::Request&, httplib::Response& response) {
-    response.set_chunked_content_provider("application/octet-stream", [&](std::size_t, httplib::DataSink& sink) {
-      for (std::size_t offset = 0; offset < payload.size(); offset += 1000) {
-        sink.write(payload.data() + offset, 1000);
-      }
-      sink.done();
-      return true;
-    });
+  server_.Server().Get("/chunked", [payload](const httplib::Request&, httplib::Response& response) {
+    response.set_chunked_content_provider("application/octet-stream",
+                                          [payload](std::size_t offset, httplib::DataSink& sink) {
+                                            if (offset >= payload->size()) {
+                                              sink.done();
+                                              return true;
+                                            }
+                                            const std::size_t size = std::min<std::size_t>(1000, payload->size() - offset);
+                                            return sink.write(payload->data() + offset, size);
+                                          });
   });
   for (const char* path : {"/sized", "/chunked"}) {
     SCOPED_TRACE(path);
@@ -254,10 +258,10 @@ TEST_F(HttpClientTest, BodyOverTheCapFailsCleanly) {
   results_.clear();
   HttpRequest fits;
   fits.url = server_.Url("/chunked");
-  fits.max_body_bytes = payload.size();
+  fits.max_body_bytes = payload->size();
   client_.Send(fits, Record());
   ASSERT_TRUE(PollUntil(client_, [&] { return Completed(); }));
-  EXPECT_EQ(results_[0].response.body, payload);
+  EXPECT_EQ(results_[0].response.body, *payload);
 }
 
 TEST_F(HttpClientTest, LogLinesNeverCarryTheQuery) {
@@ -318,21 +322,61 @@ TEST_F(HttpClientTest, HttpsToAPlainServerFailsWithoutFallingBack) {
   EXPECT_EQ(results_[0].state, HttpResultState::Failed);
 }
 
+const std::filesystem::path kTlsFixtures = std::filesystem::path(ESCAPE_FIXTURES_DIR) / "tls";
+
+// The server's certificate is issued for 127.0.0.1 by a test authority that only the test trusts.
+TEST(HttpClientTlsTest, PeerAndHostAreVerified) {
+  testing::LocalHttpServer server((kTlsFixtures / "server.pem").string(), (kTlsFixtures / "server.key").string());
+  server.Server().Get("/ok", [](const httplib::Request&, httplib::Response& response) {
+    response.set_content("secure", "text/plain");
+  });
+  struct Case {
+    std::string name;
+    std::string ca_bundle_file;
+    std::string url;
+    bool succeeds;
+  };
+  const Case cases[] = {
+      {"trusted authority", (kTlsFixtures / "test-ca.pem").string(), server.Url("/ok"), true},
+      {"system authorities only", "", server.Url("/ok"), false},
+      {"wrong host name", (kTlsFixtures / "test-ca.pem").string(),
+       "https://localhost:" + std::to_string(server.Port()) + "/ok", false},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.name);
+    HttpClient client({.ca_bundle_file = one.ca_bundle_file});
+    std::optional<HttpResult> result;
+    HttpRequest request;
+    request.url = one.url;
+    client.Send(request, [&](const HttpResult& done) { result = done; });
+    ASSERT_TRUE(PollUntil(client, [&] { return result.has_value(); }));
+    EXPECT_EQ(result->IsSuccess(), one.succeeds) << result->error;
+    if (one.succeeds) {
+      EXPECT_EQ(result->response.body, "secure");
+    } else {
+      EXPECT_NE(result->error.find("certificate"), std::string::npos) << result->error;
+    }
+  }
+}
+
 // Serves a package in two halves with the gate between them, so a test can look at a download midway.
 class HttpDownloadTest : public HttpClientTest {
 protected:
   static constexpr std::size_t kSize = 64 * 1024;
 
   void SetUp() override {
-    payload_ = Payload(kSize);
-    server_.Server().Get("/patch/package.bytes", [this](const httplib::Request&, httplib::Response& response) {
+    // The handler keeps its own share of the payload and reaches only the server, which outlives its threads.
+    auto payload = std::make_shared<const std::string>(payload_);
+    testing::LocalHttpServer& server = server_;
+    server_.Server().Get("/patch/package.bytes", [payload, &server](const httplib::Request&,
+                                                                    httplib::Response& response) {
       response.set_content_provider(kSize, "application/octet-stream",
-                                    [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                    [payload, &server](std::size_t offset, std::size_t, httplib::DataSink& sink) {
                                       if (offset == kSize / 2) {
-                                        server_.WaitAtGate();
+                                        server.WaitAtGate();
                                       }
                                       const std::size_t end = offset < kSize / 2 ? kSize / 2 : kSize;
-                                      return sink.write(payload_.data() + offset, end - offset);
+                                      return sink.write(payload->data() + offset, end - offset);
                                     });
     });
     target_ = folder_ / "d41d8cd98f00b204e9800998ecf8427e_package.bytes";
@@ -353,7 +397,7 @@ protected:
   }
 
   testing::ScopedTempFolder folder_;
-  std::string payload_;
+  const std::string payload_ = Payload(kSize);
   std::filesystem::path target_;
 };
 
@@ -371,15 +415,15 @@ TEST_F(HttpDownloadTest, ProgressRunsOnATemporaryFileRenamedOnlyAtTheEnd) {
   EXPECT_EQ(progress->received_bytes, kSize / 2);
   EXPECT_EQ(progress->total_bytes, kSize);
   EXPECT_FALSE(std::filesystem::exists(target_));
-  EXPECT_TRUE(std::filesystem::exists(HttpClient::TemporaryFileFor(target_)));
+  EXPECT_TRUE(std::filesystem::exists(TemporaryDownloadFile(target_)));
 
   server_.OpenGate();
   ASSERT_TRUE(PollUntil(client_, [&] { return Completed(); }));
   EXPECT_TRUE(results_[0].IsSuccess()) << results_[0].error;
   EXPECT_TRUE(results_[0].response.body.empty());
-  EXPECT_EQ(checked, HttpClient::TemporaryFileFor(target_));
+  EXPECT_EQ(checked, TemporaryDownloadFile(target_));
   EXPECT_TRUE(ReadFile(target_) == payload_);
-  EXPECT_FALSE(std::filesystem::exists(HttpClient::TemporaryFileFor(target_)));
+  EXPECT_FALSE(std::filesystem::exists(TemporaryDownloadFile(target_)));
   EXPECT_FALSE(client_.GetProgress(id).has_value());
 }
 
@@ -401,7 +445,7 @@ TEST_F(HttpDownloadTest, InterruptedDownloadLeavesNoFileAndKeepsAnOldTarget) {
     client_.Poll();
     ASSERT_EQ(results_.size(), 1u);
     EXPECT_EQ(results_[0].state, HttpResultState::Aborted);
-    EXPECT_FALSE(std::filesystem::exists(HttpClient::TemporaryFileFor(target_)));
+    EXPECT_FALSE(std::filesystem::exists(TemporaryDownloadFile(target_)));
     EXPECT_EQ(std::filesystem::exists(target_), one.old_target);
     if (one.old_target) {
       EXPECT_EQ(ReadFile(target_), "old package");
@@ -433,7 +477,7 @@ TEST_F(HttpDownloadTest, RefusedCheckOrErrorStatusLeavesTheTargetAlone) {
   EXPECT_EQ(missing.state, HttpResultState::Finished);
   EXPECT_EQ(missing.response.status, 404);
   EXPECT_EQ(ReadFile(target_), "old package");
-  EXPECT_FALSE(std::filesystem::exists(HttpClient::TemporaryFileFor(target_)));
+  EXPECT_FALSE(std::filesystem::exists(TemporaryDownloadFile(target_)));
 }
 
 TEST_F(HttpDownloadTest, UnwritableTemporaryFileFailsOnTheNextPoll) {
@@ -460,7 +504,7 @@ TEST(HttpClientLifetimeTest, DestroyingTheClientDropsCompletionsAndTemporaryFile
     ASSERT_TRUE(PollUntil(client, [&] { return server.HasReachedGate(); }));
   }
   EXPECT_FALSE(called);
-  EXPECT_FALSE(std::filesystem::exists(HttpClient::TemporaryFileFor(folder / "package.bytes")));
+  EXPECT_FALSE(std::filesystem::exists(TemporaryDownloadFile(folder / "package.bytes")));
 }
 
 }  // namespace

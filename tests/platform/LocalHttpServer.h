@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -10,31 +11,27 @@
 
 namespace platform::testing {
 
-// A cpp-httplib server on 127.0.0.1 at a port the system picks, serving from its own thread. Handlers that must
-// hold their answer wait at the gate until the test opens it (the destructor opens it too).
+// A cpp-httplib server on 127.0.0.1 at a port the system picks, serving from its own thread; plain HTTP, or
+// HTTPS with a certificate and key. Handlers that must hold their answer wait at the gate until the test opens
+// it (the destructor opens it too).
 class LocalHttpServer {
 public:
-  LocalHttpServer() {
-    server_.set_keep_alive_timeout(1);
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    // The socket listens from here on, so requests queue even before the accept loop runs.
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    // A stop before the accept loop has started would be lost and the join would never return.
-    while (port_ > 0 && !server_.is_running()) {
-      std::this_thread::yield();
-    }
-  }
+  LocalHttpServer() : LocalHttpServer(std::make_unique<httplib::Server>(), "http") {}
+  LocalHttpServer(const std::string& certificate_file, const std::string& key_file)
+      : LocalHttpServer(std::make_unique<httplib::SSLServer>(certificate_file.c_str(), key_file.c_str()), "https") {}
   ~LocalHttpServer() {
     OpenGate();
-    server_.stop();
+    server_->stop();
     thread_.join();
   }
   LocalHttpServer(const LocalHttpServer&) = delete;
   LocalHttpServer& operator=(const LocalHttpServer&) = delete;
 
-  httplib::Server& Server() { return server_; }
+  httplib::Server& Server() { return *server_; }
   int Port() const { return port_; }
-  std::string Url(std::string_view path) const { return "http://127.0.0.1:" + std::to_string(port_) + std::string(path); }
+  std::string Url(std::string_view path) const {
+    return scheme_ + "://127.0.0.1:" + std::to_string(port_) + std::string(path);
+  }
 
   void WaitAtGate() {
     std::unique_lock lock(mutex_);
@@ -53,7 +50,20 @@ public:
   }
 
 private:
-  httplib::Server server_;
+  LocalHttpServer(std::unique_ptr<httplib::Server> server, std::string scheme)
+      : server_(std::move(server)), scheme_(std::move(scheme)) {
+    server_->set_keep_alive_timeout(1);
+    port_ = server_->bind_to_any_port("127.0.0.1");
+    // The socket listens from here on, so requests queue even before the accept loop runs.
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // A stop before the accept loop has started would be lost and the join would never return.
+    while (port_ > 0 && !server_->is_running()) {
+      std::this_thread::yield();
+    }
+  }
+
+  std::unique_ptr<httplib::Server> server_;
+  std::string scheme_;
   int port_ = 0;
   std::thread thread_;
   std::mutex mutex_;

@@ -64,6 +64,22 @@ const BrokenCase kCases[] = {
      "\"Tiles\"[2][2] at (2,2) \"t\": expected a 32-bit integer"},
     {"flag of wrong type", [](Documents& d) { Tile(d.map, 0, 0)["p"]["h"] = 1; },
      "\"Tiles\"[0][0] at (0,0) \"p\".\"h\": expected true or false"},
+    {"tile value beyond 32 bits", [](Documents& d) { Tile(d.map, 0, 0)["p"]["a"] = 4294967296LL; },
+     "\"Tiles\"[0][0] at (0,0) \"p\".\"a\": expected a 32-bit integer, found 4294967296"},
+    {"tile value below 32 bits", [](Documents& d) { Tile(d.map, 0, 0)["t"] = -3000000000LL; },
+     "\"Tiles\"[0][0] at (0,0) \"t\": expected a 32-bit integer, found -3000000000"},
+    {"colour given as text", [](Documents& d) { Tile(d.map, 0, 0)["p"]["a"] = "red"; },
+     "\"Tiles\"[0][0] at (0,0) \"p\".\"a\": expected a 32-bit integer, found \"red\""},
+    {"property value is a list", [](Documents& d) { Tile(d.map, 0, 0)["p"]["l"] = {4}; },
+     "\"Tiles\"[0][0] at (0,0) \"p\".\"l\": expected a value, found a container"},
+    {"property record is a number", [](Documents& d) { Tile(d.map, 1, 0)["p"] = 3; },
+     "\"Tiles\"[1][0] at (1,0) \"p\": expected an object"},
+    {"tile is a number", [](Documents& d) { Tile(d.map, 0, 1) = 5; }, "\"Tiles\"[0][1] at (0,1): expected an object"},
+    {"column is a number", [](Documents& d) { d.map["Tiles"][3] = 5; }, "\"Tiles\"[3]: expected an array"},
+    {"tiles are an object", [](Documents& d) { d.map["Tiles"] = {{"a", 1}}; }, "\"Tiles\": expected an array"},
+    {"tiles missing", [](Documents& d) { d.map.erase("Tiles"); }, "\"Tiles\": missing"},
+    {"too many columns", [](Documents& d) { d.map["Tiles"] = json(std::vector<json>(300, json::array())); },
+     "\"Tiles\": more than 256 entries"},
     {"hole at odd coordinates",
      [](Documents& d) {
        SetBlock(d.map, 0, 4, 4, {{"t", 1}, {"p", {{"a", 0}}}});
@@ -197,14 +213,26 @@ TEST(LevelValidationTest, BrokenDocumentsAreRefusedWithTheirPlace) {
 
 TEST(LevelValidationTest, TheUnbrokenSampleIsAccepted) {
   Documents documents;
+  Tile(documents.map, 2, 2)["extra"] = {{"deep", {1, 2, {{"x", json::object()}}}}};
+  Tile(documents.map, 0, 0)["p"]["zz"] = {1, {{"k", 2}}};
+  Tile(documents.map, 0, 0)["p"]["h"] = nullptr;
+  documents.map["Notes"] = {{"author", "x"}, {"list", {1, 2.5, true, nullptr}}};
+  // "Tiles" ahead of the sizes: key order does not matter.
+  json tiles = documents.map["Tiles"];
+  documents.map.erase("Tiles");
+  std::string text = documents.map.dump();
+  text = "{\"Tiles\":" + tiles.dump() + "," + text.substr(1);
   MemoryTextAssetSource source;
-  source.Put("escape/levels", "broken_map", documents.map.dump());
+  source.Put("escape/levels", "broken_map", text);
   source.Put("escape/levels", "broken_goal", documents.goal.dump());
   source.Put("escape/levels", "broken_station", documents.station.dump());
   const auto result = EscapeLevelDocumentLoader::Load(source, kNames);
   EXPECT_EQ(result.Error, "");
   ASSERT_TRUE(result.Documents.has_value());
   EXPECT_EQ(result.Documents->Map.MapW, 8);
+  EXPECT_EQ(result.Documents->Map.TileAt({0, 4}).Property.Limit, 8);
+  EXPECT_FALSE(result.Documents->Map.TileAt({0, 0}).Property.Hidden);
+  EXPECT_EQ(result.Documents->Map.BufList.size(), 1u);
   EXPECT_EQ(result.Documents->Goal.Groups.size(), 2u);
   EXPECT_EQ(result.Documents->Station.Blocks, std::vector<int>{32});
 }

@@ -1,0 +1,68 @@
+#include "platform/GraphicOrder.h"
+
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Graphic.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+struct Batch {
+  Canvas* canvas;
+  std::vector<GraphicOrder::Entry> entries;
+};
+
+Canvas* EnabledCanvasOn(const GameObject& object) {
+  for (Canvas* canvas : object.GetComponents<Canvas>()) {
+    if (canvas->IsEnabled()) {
+      return canvas;
+    }
+  }
+  return nullptr;
+}
+
+constexpr std::size_t kNoBatch = static_cast<std::size_t>(-1);
+
+// Batches are reached by index: the vector grows under deeper sorting-root canvases.
+void Walk(GameObject& object, std::size_t batch, std::vector<Batch>& batches) {
+  if (!object.ActiveInHierarchy() || object.IsDestroying()) {
+    return;
+  }
+  Canvas* canvas = EnabledCanvasOn(object);
+  if (canvas != nullptr && (batch == kNoBatch || canvas->IsSortingRoot())) {
+    batches.push_back({canvas, {}});
+    batch = batches.size() - 1;
+  }
+  if (batch != kNoBatch) {
+    for (Graphic* graphic : object.GetComponents<Graphic>()) {
+      if (graphic->IsActiveAndEnabled()) {
+        batches[batch].entries.push_back({graphic, batches[batch].canvas});
+      }
+    }
+  }
+  for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+    Walk(*object.Child(i), batch, batches);
+  }
+}
+
+}  // namespace
+
+std::vector<GraphicOrder::Entry> GraphicOrder::Collect(const Engine& engine) {
+  std::vector<Batch> batches;
+  for (GameObject* root : engine.ActiveScene().RootObjects()) {
+    Walk(*root, kNoBatch, batches);
+  }
+  std::stable_sort(batches.begin(), batches.end(), [](const Batch& a, const Batch& b) {
+    return a.canvas->SortingOrder() < b.canvas->SortingOrder();
+  });
+  std::vector<Entry> ordered;
+  for (const Batch& batch : batches) {
+    ordered.insert(ordered.end(), batch.entries.begin(), batch.entries.end());
+  }
+  return ordered;
+}
+
+}  // namespace platform

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace platform {
+
+class ComponentRegistry;
+
+// Registers the platform's own components under their class names ("Image", "Label", "Canvas", ...) with
+// their template fields.
+class PlatformComponentTypes {
+ public:
+  static void Register(ComponentRegistry& registry);
+};
+
+}  // namespace platform

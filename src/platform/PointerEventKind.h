@@ -1,0 +1,7 @@
+#pragma once
+
+namespace platform {
+
+enum class PointerEventKind { Down, Up, Cancel };
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+
+namespace platform {
+
+struct PointerEventData;
+
+// Interfaces a Component implements to receive the pointer. A press goes to the nearest object, from the
+// object hit upwards, with an active and enabled pointer-down handler; the release and a cancel go to that
+// same object; a click follows when the release lands under the same click handler as the press did.
+
+class IPointerDownHandler {
+ public:
+  virtual void OnPointerDown(PointerEventData& event) = 0;
+
+ protected:
+  ~IPointerDownHandler() = default;
+};
+
+class IPointerUpHandler {
+ public:
+  virtual void OnPointerUp(PointerEventData& event) = 0;
+
+ protected:
+  ~IPointerUpHandler() = default;
+};
+
+class IPointerClickHandler {
+ public:
+  virtual void OnPointerClick(PointerEventData& event) = 0;
+
+ protected:
+  ~IPointerClickHandler() = default;
+};
+
+// The press ended without a release: the system took the touch away.
+class IPointerCancelHandler {
+ public:
+  virtual void OnPointerCancel(PointerEventData& event) = 0;
+
+ protected:
+  ~IPointerCancelHandler() = default;
+};
+
+}  // namespace platform

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace platform {
+
+enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
+}  // namespace platform
