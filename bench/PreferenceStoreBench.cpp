@@ -14,7 +14,7 @@ constexpr int kKeyCount = 10000;
 
 // A file store in a fresh temporary folder, removed afterwards: the disk path is what the game pays for.
 class BenchStoreFolder {
-public:
+ public:
   BenchStoreFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "escape-bench-XXXXXX").string();
     if (::mkdtemp(pattern.data()) != nullptr) {
@@ -27,7 +27,7 @@ public:
   }
   std::filesystem::path File() const { return path_ / "prefs.db"; }
 
-private:
+ private:
   std::filesystem::path path_;
 };
 

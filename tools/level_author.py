@@ -232,10 +232,34 @@ class Level:
                 demand[box["x"]] += box["y"]
         return supply, demand
 
+    def hole_capacity(self):
+        """Men each colour's holes can take; None for a colour with a hole without limit."""
+        capacity = {}
+        for ch, (kind, options) in self.legend.items():
+            if kind != "hole":
+                continue
+            holes = len(self.cells_of(ch)) // 4
+            colours = [int(options["color"])] + ([int(options["second"])] if "second" in options else [])
+            for colour in colours:
+                if int(options.get("limit", 0)) <= 0:
+                    capacity[colour] = None
+                elif capacity.get(colour, 0) is not None:
+                    capacity[colour] = capacity.get(colour, 0) + holes * int(options["limit"])
+            if "layer" in options:
+                layer_colour, layer_limit = (int(v) for v in str(options["layer"]).split(":"))
+                if capacity.get(layer_colour, 0) is not None:
+                    capacity[layer_colour] = capacity.get(layer_colour, 0) + holes * layer_limit
+        return capacity
+
     def check(self):
         supply, demand = self.supply_and_demand()
         problems = [f"colour {c}: {supply[c]} men for {demand[c]} places in boxes"
                     for c in sorted(set(supply) | set(demand)) if supply[c] != demand[c]]
+        capacity = self.hole_capacity()
+        for colour in sorted(supply):
+            room = capacity.get(colour, 0)
+            if room is not None and room < supply[colour]:
+                problems.append(f"colour {colour}: {supply[colour]} men for {room} places in holes")
         if problems:
             raise LevelError("; ".join(problems))
 

@@ -79,7 +79,8 @@ std::optional<AppSettings> AppSettings::Parse(std::string_view json_text, std::s
   settings.attribution_host_ = HostField(document, "attribution_host", origin);
   settings.preference_store_file_ = TextField(document, "preference_store_file", origin);
   if (!settings.preference_store_file_.empty() && !settings.preference_store_file_.is_absolute()) {
-    Log::Warning("settings ", origin, ": field \"preference_store_file\" is not an absolute path; using the default");
+    Log::Warning("settings ", origin,
+                 ": field \"preference_store_file\" is not an absolute path; using the default");
     settings.preference_store_file_.clear();
   }
   if (settings.preference_store_file_.empty()) {

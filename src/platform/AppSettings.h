@@ -30,7 +30,7 @@ struct AppSettingsSearch {
 // SecretText, and log lines about the file name fields, never values. A field that is missing or not a text
 // is left empty; a host must be https.
 class AppSettings {
-public:
+ public:
   // Reads the first file of the search that exists and parses; a broken one is reported and the next tried.
   // With none usable every value is empty.
   static AppSettings Load(const AppSettingsSearch& search);
@@ -53,7 +53,7 @@ public:
   // The file the values came from; empty when none was usable.
   const std::filesystem::path& Source() const { return source_; }
 
-private:
+ private:
   std::string game_service_host_;
   std::string patch_storage_host_;
   std::string attribution_host_;

@@ -19,7 +19,7 @@ struct ContextDeleter {
 
 // One running digest; failures of the library itself are broken invariants, not outside input.
 class Hasher {
-public:
+ public:
   explicit Hasher(const EVP_MD* algorithm) : context_(EVP_MD_CTX_new()) {
     if (!context_ || EVP_DigestInit_ex(context_.get(), algorithm, nullptr) != 1) {
       throw std::runtime_error("digest: cannot start");
@@ -41,7 +41,7 @@ public:
     return ToLowerHex(std::span<const std::uint8_t>(digest.data(), size));
   }
 
-private:
+ private:
   std::unique_ptr<EVP_MD_CTX, ContextDeleter> context_;
 };
 
@@ -71,17 +71,25 @@ std::optional<std::string> HexOfFile(const EVP_MD* algorithm, const std::filesys
 
 }  // namespace
 
-std::string Digest::Md5Hex(std::span<const std::byte> bytes) { return HexOfBytes(EVP_md5(), bytes.data(), bytes.size()); }
+std::string Digest::Md5Hex(std::span<const std::byte> bytes) {
+  return HexOfBytes(EVP_md5(), bytes.data(), bytes.size());
+}
 
-std::string Digest::Md5Hex(std::string_view text) { return HexOfBytes(EVP_md5(), text.data(), text.size()); }
+std::string Digest::Md5Hex(std::string_view text) {
+  return HexOfBytes(EVP_md5(), text.data(), text.size());
+}
 
-std::optional<std::string> Digest::Md5HexOfFile(const std::filesystem::path& file) { return HexOfFile(EVP_md5(), file); }
+std::optional<std::string> Digest::Md5HexOfFile(const std::filesystem::path& file) {
+  return HexOfFile(EVP_md5(), file);
+}
 
 std::string Digest::Sha256Hex(std::span<const std::byte> bytes) {
   return HexOfBytes(EVP_sha256(), bytes.data(), bytes.size());
 }
 
-std::string Digest::Sha256Hex(std::string_view text) { return HexOfBytes(EVP_sha256(), text.data(), text.size()); }
+std::string Digest::Sha256Hex(std::string_view text) {
+  return HexOfBytes(EVP_sha256(), text.data(), text.size());
+}
 
 std::optional<std::string> Digest::Sha256HexOfFile(const std::filesystem::path& file) {
   return HexOfFile(EVP_sha256(), file);

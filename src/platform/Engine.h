@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/IFrameUpdater.h"
+#include "platform/Physics.h"
 #include "platform/RandomSource.h"
 #include "platform/Scene.h"
 #include "platform/TaskScheduler.h"
@@ -60,6 +61,9 @@ class Engine {
   // The phone this engine runs on.
   Device& GetDevice() { return device_; }
   const Device& GetDevice() const { return device_; }
+  // Ray queries against this engine's colliders.
+  Physics& GetPhysics() { return physics_; }
+  const Physics& GetPhysics() const { return physics_; }
 
   TaskScheduler& Tasks() { return tasks_; }
   // Seeded with 0 until the app or a test seeds it.
@@ -100,6 +104,7 @@ class Engine {
 
   Clock clock_;
   Device device_;
+  Physics physics_{*this};
   std::unique_ptr<WallClock> wall_clock_;
   RandomSource random_;
   std::unique_ptr<Scene> scene_;

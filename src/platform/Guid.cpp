@@ -20,8 +20,9 @@ std::string Guid::FromRandomBytes(std::array<std::uint8_t, 16> bytes) {
   bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0f) | 0x40);
   bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3f) | 0x80);
   const std::span<const std::uint8_t> all(bytes);
-  return ToLowerHex(all.subspan(0, 4)) + '-' + ToLowerHex(all.subspan(4, 2)) + '-' + ToLowerHex(all.subspan(6, 2)) +
-         '-' + ToLowerHex(all.subspan(8, 2)) + '-' + ToLowerHex(all.subspan(10, 6));
+  return ToLowerHex(all.subspan(0, 4)) + '-' + ToLowerHex(all.subspan(4, 2)) + '-' +
+         ToLowerHex(all.subspan(6, 2)) + '-' + ToLowerHex(all.subspan(8, 2)) + '-' +
+         ToLowerHex(all.subspan(10, 6));
 }
 
 }  // namespace platform

@@ -7,11 +7,11 @@
 
 #include <curl/curl.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <mutex>
-#include <unistd.h>
 #include <unordered_map>
 #include <vector>
 
@@ -36,7 +36,8 @@ void InitialiseCurlOnce() {
 }
 
 std::string_view TrimLineEnd(std::string_view text) {
-  while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' ' || text.back() == '\t')) {
+  while (!text.empty() &&
+         (text.back() == '\r' || text.back() == '\n' || text.back() == ' ' || text.back() == '\t')) {
     text.remove_suffix(1);
   }
   return text;
@@ -113,7 +114,8 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
     // A new status line (after an interim answer) starts a new header set.
     transfer.response.headers = HttpHeaders();
     const auto code_start = line.find(' ');
-    const auto message_start = code_start == std::string_view::npos ? code_start : line.find(' ', code_start + 1);
+    const auto message_start =
+        code_start == std::string_view::npos ? code_start : line.find(' ', code_start + 1);
     transfer.response.status_message =
         message_start == std::string_view::npos ? std::string() : std::string(line.substr(message_start + 1));
   } else if (const auto colon = line.find(':'); colon != std::string_view::npos && colon > 0) {
@@ -244,8 +246,8 @@ struct HttpClientState {
     if (result.state == HttpResultState::Finished) {
       Log::Debug("http ", method, " ", UrlForLog(transfer.request.url), ": ", result.response.status);
     } else {
-      Log::Debug("http ", method, " ", UrlForLog(transfer.request.url), ": ", HttpResultStateName(result.state),
-                 " (", result.error, ")");
+      Log::Debug("http ", method, " ", UrlForLog(transfer.request.url), ": ",
+                 HttpResultStateName(result.state), " (", result.error, ")");
     }
     due.push_back({transfer.id, std::move(transfer.on_complete), std::move(result)});
   }
@@ -255,12 +257,14 @@ struct HttpClientState {
     const HttpRequestId id = transfer->id;
     transfer->easy.reset(curl_easy_init());
     if (!transfer->easy) {
-      Complete(*transfer, {.state = HttpResultState::Failed, .response = {}, .error = "cannot create a transfer"});
+      Complete(*transfer,
+               {.state = HttpResultState::Failed, .response = {}, .error = "cannot create a transfer"});
       return id;
     }
     Configure(*transfer, options);
     if (curl_multi_add_handle(multi, transfer->easy.get()) != CURLM_OK) {
-      Complete(*transfer, {.state = HttpResultState::Failed, .response = {}, .error = "cannot start the transfer"});
+      Complete(*transfer,
+               {.state = HttpResultState::Failed, .response = {}, .error = "cannot start the transfer"});
       return id;
     }
     running.emplace(id, std::move(transfer));
@@ -327,8 +331,8 @@ HttpRequestId HttpClient::Send(HttpRequest request, HttpCompletion on_complete) 
   return state_->Start(std::move(transfer));
 }
 
-HttpRequestId HttpClient::Download(HttpRequest request, const std::filesystem::path& target, HttpDownloadCheck check,
-                                   HttpCompletion on_complete) {
+HttpRequestId HttpClient::Download(HttpRequest request, const std::filesystem::path& target,
+                                   HttpDownloadCheck check, HttpCompletion on_complete) {
   auto transfer = std::make_unique<HttpTransfer>();
   transfer->request = std::move(request);
   transfer->on_complete = std::move(on_complete);
@@ -340,8 +344,9 @@ HttpRequestId HttpClient::Download(HttpRequest request, const std::filesystem::p
     const HttpRequestId id = state_->next_id++;
     transfer->id = id;
     Log::Warning("http download: cannot create ", temporary.string());
-    state_->Complete(*transfer,
-                     {.state = HttpResultState::Failed, .response = {}, .error = "cannot create " + temporary.string()});
+    state_->Complete(
+        *transfer,
+        {.state = HttpResultState::Failed, .response = {}, .error = "cannot create " + temporary.string()});
     return id;
   }
   return state_->Start(std::move(transfer));
@@ -364,7 +369,9 @@ void HttpClient::Poll() {
   state_->Deliver();
 }
 
-void HttpClient::FrameUpdate(const Clock&) { Poll(); }
+void HttpClient::FrameUpdate(const Clock&) {
+  Poll();
+}
 
 void HttpClient::WaitForActivity(std::chrono::milliseconds longest) {
   if (!state_->due.empty()) {
@@ -378,7 +385,9 @@ bool HttpClient::IsPending(HttpRequestId id) const {
          std::any_of(state_->due.begin(), state_->due.end(), [id](const auto& due) { return due.id == id; });
 }
 
-std::size_t HttpClient::PendingCount() const { return state_->running.size() + state_->due.size(); }
+std::size_t HttpClient::PendingCount() const {
+  return state_->running.size() + state_->due.size();
+}
 
 std::optional<HttpProgress> HttpClient::GetProgress(HttpRequestId id) const {
   const auto found = state_->running.find(id);

@@ -26,7 +26,7 @@ struct HttpClientState;
 // followed. Destroying the client stops every transfer and drops their completions. Log lines carry the host
 // and path of a URL, never its query.
 class HttpClient final : public IHttpClient, public IFrameUpdater {
-public:
+ public:
   explicit HttpClient(HttpClientOptions options = {});
   ~HttpClient() override;
   HttpClient(const HttpClient&) = delete;
@@ -49,7 +49,7 @@ public:
   std::size_t PendingCount() const;
   std::optional<HttpProgress> GetProgress(HttpRequestId id) const override;
 
-private:
+ private:
   std::unique_ptr<HttpClientState> state_;
 };
 

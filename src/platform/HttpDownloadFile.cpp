@@ -23,7 +23,8 @@ void SettleDownload(const std::filesystem::path& target, const HttpDownloadCheck
   }
   bool accepted = !check;
   if (check) {
-    GuardedCall([&] { accepted = check(temporary); }, [&] { return "http download check of " + target.string(); });
+    GuardedCall([&] { accepted = check(temporary); },
+                [&] { return "http download check of " + target.string(); });
   }
   if (!accepted) {
     DiscardDownload(target);

@@ -16,8 +16,8 @@ bool SameName(std::string_view left, std::string_view right) {
 
 bool IsSafeField(std::string_view name, std::string_view value) {
   const auto unsafe = [](char c) { return c == '\r' || c == '\n' || c == '\0'; };
-  return !name.empty() && name.find(':') == std::string_view::npos && std::none_of(name.begin(), name.end(), unsafe) &&
-         std::none_of(value.begin(), value.end(), unsafe);
+  return !name.empty() && name.find(':') == std::string_view::npos &&
+         std::none_of(name.begin(), name.end(), unsafe) && std::none_of(value.begin(), value.end(), unsafe);
 }
 
 }  // namespace

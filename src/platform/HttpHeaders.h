@@ -11,7 +11,7 @@ namespace platform {
 // Header fields in the order they were given; names compare without regard to case. A name or value holding a
 // line break or NUL is refused with a log line, so outside text can never add a header of its own.
 class HttpHeaders {
-public:
+ public:
   using Entry = std::pair<std::string, std::string>;
 
   // Replaces the value of a header of the same name in its place, or appends a new header.
@@ -26,7 +26,7 @@ public:
   const std::vector<Entry>& Entries() const { return entries_; }
   bool IsEmpty() const { return entries_.empty(); }
 
-private:
+ private:
   std::vector<Entry> entries_;
 };
 

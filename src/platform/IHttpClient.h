@@ -18,15 +18,15 @@ using HttpDownloadCheck = std::function<bool(const std::filesystem::path& tempor
 // (ScriptedHttpClient). Completions are delivered only from the client's poll, never inside Send, Download or
 // Abort; an aborted transfer completes on the next poll with the Aborted state.
 class IHttpClient {
-public:
+ public:
   virtual ~IHttpClient() = default;
 
   virtual HttpRequestId Send(HttpRequest request, HttpCompletion on_complete) = 0;
   // Writes the body to TemporaryDownloadFile(target) and renames it onto the target only after a 2xx answer
   // that the check (when given) accepts; in every other case the temporary file is removed and the target is
   // left as it was. The result's body is empty.
-  virtual HttpRequestId Download(HttpRequest request, const std::filesystem::path& target, HttpDownloadCheck check,
-                                 HttpCompletion on_complete) = 0;
+  virtual HttpRequestId Download(HttpRequest request, const std::filesystem::path& target,
+                                 HttpDownloadCheck check, HttpCompletion on_complete) = 0;
   // Does nothing unless the transfer is still running.
   virtual void Abort(HttpRequestId id) = 0;
 

@@ -1,11 +1,14 @@
 #include "platform/PlatformComponentTypes.h"
 
+#include "platform/BoxCollider.h"
+#include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasGroup.h"
 #include "platform/CanvasScaler.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/SphereCollider.h"
 #include "platform/TouchArea.h"
 
 #include <array>
@@ -35,6 +38,17 @@ std::optional<std::string> BindAlignment(Label& label, const nlohmann::ordered_j
     }
   }
   return "unknown alignment " + json.dump();
+}
+
+std::optional<std::string> BindProjection(Camera& camera, const nlohmann::ordered_json& json) {
+  if (json == "Perspective") {
+    camera.SetProjection(Projection::Perspective);
+  } else if (json == "Orthographic") {
+    camera.SetProjection(Projection::Orthographic);
+  } else {
+    return "unknown projection " + json.dump();
+  }
+  return std::nullopt;
 }
 
 template <typename T>
@@ -69,6 +83,19 @@ void PlatformComponentTypes::Register(ComponentRegistry& registry) {
                             .Value("fontAsset", &Label::SetFontAsset)
                             .Value("maxVisibleCharacters", &Label::SetMaxVisibleCharacters)
                             .Custom("alignment", BindAlignment));
+  registry.Register<Camera>("Camera")
+      .Custom("projection", BindProjection)
+      .Value("fieldOfView", &Camera::SetFieldOfView)
+      .Value("orthographicSize", &Camera::SetOrthographicSize)
+      .Value("nearClipPlane", &Camera::SetNearClipPlane);
+  registry.Register<BoxCollider>("BoxCollider")
+      .Value("center", &BoxCollider::SetCenter)
+      .Value("size", &BoxCollider::SetSize)
+      .Value("isTrigger", &Collider::SetIsTrigger);
+  registry.Register<SphereCollider>("SphereCollider")
+      .Value("center", &SphereCollider::SetCenter)
+      .Value("radius", &SphereCollider::SetRadius)
+      .Value("isTrigger", &Collider::SetIsTrigger);
 }
 
 }  // namespace platform

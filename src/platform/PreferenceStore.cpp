@@ -4,13 +4,14 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fcntl.h>
 #include <limits>
-#include <sys/file.h>
-#include <unistd.h>
 #include <utility>
 
 namespace platform {
@@ -28,7 +29,7 @@ using Connection = std::unique_ptr<sqlite3, ConnectionDeleter>;
 
 // Resets the statement when a use ends, so the next use starts clean and no read stays open.
 class StatementUse {
-public:
+ public:
   explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
   ~StatementUse() {
     sqlite3_reset(statement_);
@@ -38,19 +39,20 @@ public:
   StatementUse& operator=(const StatementUse&) = delete;
   sqlite3_stmt* operator*() const { return statement_; }
 
-private:
+ private:
   sqlite3_stmt* statement_;
 };
 
 // An advisory lock beside the store file, held for the life of the store; the kernel drops it when the
 // process dies, so a killed game never blocks the next start.
 class StoreLock {
-public:
+ public:
   StoreLock() = default;
   explicit StoreLock(const std::filesystem::path& path)
       : descriptor_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
     if (descriptor_ < 0) {
-      Log::Warning("preference store: cannot create the lock file ", path.string(), ": ", std::strerror(errno));
+      Log::Warning("preference store: cannot create the lock file ", path.string(), ": ",
+                   std::strerror(errno));
       return;
     }
     if (::flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
@@ -76,7 +78,7 @@ public:
     }
   }
 
-private:
+ private:
   int descriptor_ = -1;
 };
 
@@ -88,10 +90,12 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_
   return result;
 }
 
-// SQLite gives the journal files the mode of the database file, so creating it first keeps all of them private.
-void CreatePrivateFile(const std::filesystem::path& file) {
+// SQLite gives the journal files the mode of the database file, so a private database file keeps all of them
+// private, also when an older copy was created with a wider mode.
+void MakePrivateFile(const std::filesystem::path& file) {
   const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (descriptor >= 0) {
+    ::fchmod(descriptor, 0600);
     ::close(descriptor);
   }
 }
@@ -151,8 +155,8 @@ struct PreferenceDatabase {
     if (result == SQLITE_DONE || result == SQLITE_ROW) {
       return true;
     }
-    Log::Error("preference store ", label, ": ", what, key.empty() ? "" : " of key ", key, " failed: ",
-               ErrorText());
+    Log::Error("preference store ", label, ": ", what, key.empty() ? "" : " of key ", key,
+               " failed: ", ErrorText());
     return false;
   }
 };
@@ -202,7 +206,8 @@ std::optional<std::string> OpenDatabase(PreferenceDatabase& database, const std:
   }
   const bool prepared =
       Prepare(raw, "SELECT kind, value FROM preferences WHERE key = ?1", database.select) &&
-      Prepare(raw, "INSERT OR REPLACE INTO preferences(key, kind, value) VALUES(?1, ?2, ?3)", database.upsert) &&
+      Prepare(raw, "INSERT OR REPLACE INTO preferences(key, kind, value) VALUES(?1, ?2, ?3)",
+              database.upsert) &&
       Prepare(raw, "DELETE FROM preferences WHERE key = ?1", database.remove) &&
       Prepare(raw, "DELETE FROM preferences", database.remove_all) &&
       Prepare(raw, "SELECT key FROM preferences ORDER BY key", database.keys) &&
@@ -247,7 +252,7 @@ std::unique_ptr<PreferenceDatabase> OpenFile(const std::filesystem::path& file) 
   database->persistent = true;
   database->lock = StoreLock(WithSuffix(file, ".lock"));
   for (int attempt = 0; attempt < 2; ++attempt) {
-    CreatePrivateFile(file);
+    MakePrivateFile(file);
     const auto error = OpenDatabase(*database, database->label);
     if (!error) {
       return database;
@@ -272,15 +277,20 @@ void BindKey(sqlite3_stmt* statement, std::string_view key) {
 
 PreferenceStore::PreferenceStore(const std::filesystem::path& file) : database_(OpenFile(file)) {}
 
-PreferenceStore::PreferenceStore(std::unique_ptr<PreferenceDatabase> database) : database_(std::move(database)) {}
+PreferenceStore::PreferenceStore(std::unique_ptr<PreferenceDatabase> database)
+    : database_(std::move(database)) {}
 
-PreferenceStore PreferenceStore::InMemory() { return PreferenceStore(OpenInMemory()); }
+PreferenceStore PreferenceStore::InMemory() {
+  return PreferenceStore(OpenInMemory());
+}
 
 PreferenceStore::PreferenceStore(PreferenceStore&& other) noexcept = default;
 PreferenceStore& PreferenceStore::operator=(PreferenceStore&& other) noexcept = default;
 PreferenceStore::~PreferenceStore() = default;
 
-bool PreferenceStore::IsPersistent() const { return database_->persistent; }
+bool PreferenceStore::IsPersistent() const {
+  return database_->persistent;
+}
 
 std::optional<PreferenceKind> PreferenceStore::GetKind(std::string_view key) const {
   StatementUse use(database_->select.get());
@@ -298,7 +308,8 @@ std::optional<PreferenceKind> PreferenceStore::GetKind(std::string_view key) con
 int PreferenceStore::GetInt(std::string_view key, int default_value) const {
   StatementUse use(database_->select.get());
   BindKey(*use, key);
-  if (sqlite3_step(*use) != SQLITE_ROW || sqlite3_column_int(*use, 0) != static_cast<int>(PreferenceKind::Int)) {
+  if (sqlite3_step(*use) != SQLITE_ROW ||
+      sqlite3_column_int(*use, 0) != static_cast<int>(PreferenceKind::Int)) {
     return default_value;
   }
   const sqlite3_int64 value = sqlite3_column_int64(*use, 1);
@@ -346,7 +357,8 @@ std::vector<std::string> PreferenceStore::Keys() const {
   StatementUse use(database_->keys.get());
   while (sqlite3_step(*use) == SQLITE_ROW) {
     const auto* text = static_cast<const char*>(sqlite3_column_blob(*use, 0));
-    keys.emplace_back(text == nullptr ? "" : std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(*use, 0))));
+    keys.emplace_back(
+        text == nullptr ? "" : std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(*use, 0))));
   }
   return keys;
 }
@@ -381,7 +393,9 @@ void PreferenceStore::DeleteKey(std::string_view key) {
   database_->Run(statement, "deleting", key);
 }
 
-void PreferenceStore::DeleteAll() { database_->Run(database_->remove_all.get(), "deleting every key"); }
+void PreferenceStore::DeleteAll() {
+  database_->Run(database_->remove_all.get(), "deleting every key");
+}
 
 void PreferenceStore::Save() {
   if (!database_->persistent || database_->batch_depth > 0) {

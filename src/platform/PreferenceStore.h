@@ -16,16 +16,16 @@ struct PreferenceDatabase;
 
 // Thrown when another process holds the same store file: two writers would overwrite each other's keys.
 class PreferenceStoreInUse : public std::runtime_error {
-public:
+ public:
   using std::runtime_error::runtime_error;
 };
 
 // Typed key-value store of the player's records. Every write is committed before it returns, so it survives a
 // killed process; `Save` also makes it survive a power loss. Not thread-safe: the main thread owns it.
 class PreferenceStore {
-public:
-  // Opens or creates the store file (mode 0600) and locks it for this process. A file that cannot be opened or
-  // is damaged is moved aside beside it with a log line and a new one is started; when even that fails the
+ public:
+  // Opens or creates the store file (mode 0600) and locks it for this process. A file that cannot be opened
+  // or is damaged is moved aside beside it with a log line and a new one is started; when even that fails the
   // store keeps its values in memory and says so at error level. Throws PreferenceStoreInUse.
   explicit PreferenceStore(const std::filesystem::path& file);
   // A store that lives in memory only, for tests.
@@ -56,7 +56,7 @@ public:
   // False for an in-memory store, including the fallback after a file that could not be used.
   bool IsPersistent() const;
 
-private:
+ private:
   friend class PreferenceTransaction;
 
   explicit PreferenceStore(std::unique_ptr<PreferenceDatabase> database);

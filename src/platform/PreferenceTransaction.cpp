@@ -2,8 +2,12 @@
 
 namespace platform {
 
-PreferenceTransaction::PreferenceTransaction(PreferenceStore& store) : store_(store) { store_.BeginBatch(); }
+PreferenceTransaction::PreferenceTransaction(PreferenceStore& store) : store_(store) {
+  store_.BeginBatch();
+}
 
-PreferenceTransaction::~PreferenceTransaction() { store_.EndBatch(); }
+PreferenceTransaction::~PreferenceTransaction() {
+  store_.EndBatch();
+}
 
 }  // namespace platform

@@ -8,13 +8,13 @@ namespace platform {
 // Reads inside the scope see the writes at once. Nested scopes join the outermost one. The store must outlive
 // the scope and must not be moved meanwhile.
 class PreferenceTransaction {
-public:
+ public:
   explicit PreferenceTransaction(PreferenceStore& store);
   ~PreferenceTransaction();
   PreferenceTransaction(const PreferenceTransaction&) = delete;
   PreferenceTransaction& operator=(const PreferenceTransaction&) = delete;
 
-private:
+ private:
   PreferenceStore& store_;
 };
 

@@ -8,9 +8,13 @@
 
 namespace platform {
 
-void ScriptedHttpClient::AddAnswer(const std::string& url, Answer answer) { answers_[url].push_back(std::move(answer)); }
+void ScriptedHttpClient::AddAnswer(const std::string& url, Answer answer) {
+  answers_[url].push_back(std::move(answer));
+}
 
-void ScriptedHttpClient::ClearAnswers() { answers_.clear(); }
+void ScriptedHttpClient::ClearAnswers() {
+  answers_.clear();
+}
 
 std::optional<ScriptedHttpClient::Answer> ScriptedHttpClient::TakeAnswer(const std::string& url) {
   auto found = answers_.find(url);
@@ -55,12 +59,14 @@ HttpRequestId ScriptedHttpClient::Download(HttpRequest request, const std::files
 }
 
 ScriptedHttpClient::Pending* ScriptedHttpClient::Find(HttpRequestId id) {
-  const auto found = std::find_if(pending_.begin(), pending_.end(), [id](const Pending& one) { return one.id == id; });
+  const auto found =
+      std::find_if(pending_.begin(), pending_.end(), [id](const Pending& one) { return one.id == id; });
   return found == pending_.end() ? nullptr : &*found;
 }
 
 const ScriptedHttpClient::Pending* ScriptedHttpClient::Find(HttpRequestId id) const {
-  const auto found = std::find_if(pending_.begin(), pending_.end(), [id](const Pending& one) { return one.id == id; });
+  const auto found =
+      std::find_if(pending_.begin(), pending_.end(), [id](const Pending& one) { return one.id == id; });
   return found == pending_.end() ? nullptr : &*found;
 }
 
@@ -80,7 +86,9 @@ void ScriptedHttpClient::Abort(HttpRequestId id) {
   }
 }
 
-bool ScriptedHttpClient::IsPending(HttpRequestId id) const { return Find(id) != nullptr; }
+bool ScriptedHttpClient::IsPending(HttpRequestId id) const {
+  return Find(id) != nullptr;
+}
 
 std::optional<HttpProgress> ScriptedHttpClient::GetProgress(HttpRequestId id) const {
   const Pending* pending = Find(id);
@@ -133,6 +141,8 @@ void ScriptedHttpClient::Poll() {
   }
 }
 
-void ScriptedHttpClient::FrameUpdate(const Clock&) { Poll(); }
+void ScriptedHttpClient::FrameUpdate(const Clock&) {
+  Poll();
+}
 
 }  // namespace platform

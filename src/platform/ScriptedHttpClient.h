@@ -11,11 +11,11 @@
 namespace platform {
 
 // An HTTP client that answers from a script instead of the network, for tests and offline runs. Like the
-// network client it completes only from Poll: an answer arrives on the `polls`-th Poll after the send (at least
-// the next one), an abort on the next Poll. A request with no scripted answer stays pending until it is aborted
-// or answered by hand, like a server that never replies.
+// network client it completes only from Poll: an answer arrives on the `polls`-th Poll after the send (at
+// least the next one), an abort on the next Poll. A request with no scripted answer stays pending until it is
+// aborted or answered by hand, like a server that never replies.
 class ScriptedHttpClient final : public IHttpClient, public IFrameUpdater {
-public:
+ public:
   struct Answer {
     HttpResultState state = HttpResultState::Finished;
     long status = 200;
@@ -51,7 +51,7 @@ public:
   };
   const std::vector<SentRequest>& SentRequests() const { return sent_; }
 
-private:
+ private:
   struct Pending {
     HttpRequestId id = 0;
     std::string url;

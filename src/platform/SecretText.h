@@ -5,10 +5,10 @@
 
 namespace platform {
 
-// A value that must never reach a log or a screen. Streaming it writes a placeholder; the value itself is read
-// with Reveal at the one place that sends or uses it.
+// A value that must never reach a log or a screen. Streaming it writes a placeholder; the value itself is
+// read with Reveal at the one place that sends or uses it.
 class SecretText {
-public:
+ public:
   SecretText() = default;
   explicit SecretText(std::string value) : value_(std::move(value)) {}
 
@@ -17,7 +17,7 @@ public:
 
   friend std::ostream& operator<<(std::ostream& stream, const SecretText&) { return stream << "<secret>"; }
 
-private:
+ private:
   std::string value_;
 };
 

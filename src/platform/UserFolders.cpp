@@ -31,6 +31,8 @@ std::filesystem::path UserFolders::DataHome() {
   return FromEnvironmentOrHome("XDG_DATA_HOME", std::filesystem::path(".local") / "share");
 }
 
-std::filesystem::path UserFolders::ConfigHome() { return FromEnvironmentOrHome("XDG_CONFIG_HOME", ".config"); }
+std::filesystem::path UserFolders::ConfigHome() {
+  return FromEnvironmentOrHome("XDG_CONFIG_HOME", ".config");
+}
 
 }  // namespace platform

@@ -6,7 +6,7 @@ namespace platform {
 
 // The user's base folders after the XDG rules; callers add their own application sub-folder.
 class UserFolders {
-public:
+ public:
   // $XDG_DATA_HOME, else ~/.local/share.
   static std::filesystem::path DataHome();
   // $XDG_CONFIG_HOME, else ~/.config.

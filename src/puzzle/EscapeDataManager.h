@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/OrderedIntMap.h"
 #include "puzzle/EscapeDataManager_Listeners.h"
 #include "puzzle/EscapeFailData.h"
 #include "puzzle/EscapeGameStateData.h"
@@ -33,8 +34,8 @@ public:
     std::set<int> UpdatedSecondLayerHoleIds;
   };
 
-  // Id -> level pairs of an unlock table, in their stored order.
-  using UnlockTable = std::vector<std::pair<int, int>>;
+  // Id -> level entries of an unlock table, in their stored order.
+  using UnlockTable = OrderedIntMap<int>;
 
   // A new empty manager becomes the instance (an earlier one is destroyed).
   static EscapeDataManager& Create();

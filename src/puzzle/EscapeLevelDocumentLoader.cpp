@@ -1,5 +1,6 @@
 #include "puzzle/EscapeLevelDocumentLoader.h"
 
+#include "framework/ConfigManager.h"
 #include "platform/Log.h"
 #include "puzzle/EscapeLevelValidator.h"
 #include "puzzle/EscapeResLoader.h"
@@ -24,6 +25,23 @@ EscapeLevelDocumentLoader::Result EscapeLevelDocumentLoader::Load(ITextAssetSour
     result.Error = error.what();
     platform::Log::Error("level refused: ", result.Error);
   }
+  return result;
+}
+
+EscapeLevelDocumentLoader::Result EscapeLevelDocumentLoader::Load(ITextAssetSource& source,
+                                                                  const GameLevelData& level_row) {
+  const GameShapeData* shape = ConfigManager::GameShapeData().Find(level_row.ShapeId);
+  const GameGoalData* goal = ConfigManager::GameGoalData().Find(level_row.GoalId);
+  if (shape == nullptr || goal == nullptr) {
+    Result result;
+    result.Error = shape == nullptr ? "GameShapeData has no row " + std::to_string(level_row.ShapeId)
+                                    : "GameGoalData has no row " + std::to_string(level_row.GoalId);
+    platform::Log::Error("level refused: ", result.Error);
+    return result;
+  }
+  Result result = Load(source, {shape->JsonFilePath, goal->JsonFilePath, level_row.StationName});
+  result.CameraAngleFix = shape->CameraAngleFix;
+  result.MapScaleFix = shape->MapScaleFix;
   return result;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/ITextAssetSource.h"
+#include "framework/LevelConfigRecords.h"
 #include "puzzle/EscapeLevelDocuments.h"
 
 namespace escape {
@@ -17,9 +18,15 @@ public:
     std::optional<EscapeLevelDocuments> Documents;
     // Empty on success.
     std::string Error;
+    // The map's shape row: the camera's angle fix and the board's scale fix for the level scene.
+    float CameraAngleFix = 0.0f;
+    float MapScaleFix = 0.0f;
   };
 
   static Result Load(ITextAssetSource& source, const EscapeLevelDocumentNames& names);
+  // The documents a level row names: the GameShapeData row ShapeId and the GameGoalData row GoalId of the
+  // loaded configuration give the map and the goal lanes, StationName the station.
+  static Result Load(ITextAssetSource& source, const GameLevelData& level_row);
 };
 
 }  // namespace escape

@@ -12,7 +12,8 @@
 namespace platform {
 namespace {
 
-const std::filesystem::path kFixture = std::filesystem::path(ESCAPE_FIXTURES_DIR) / "settings" / "app_settings.json";
+const std::filesystem::path kFixture =
+    std::filesystem::path(ESCAPE_FIXTURES_DIR) / "settings" / "app_settings.json";
 const std::filesystem::path kDefaultStore = "/default/escape/preferences.db";
 
 // The secret values of the fixture, none of which may ever reach a log line.
@@ -32,7 +33,8 @@ AppSettingsSearch SearchIn(const testing::ScopedTempFolder& folder) {
 }
 
 AppSettingsSearch OnlyNamed(const std::filesystem::path& file) {
-  return {.explicit_file = file, .user_file = {}, .shipped_file = {}, .default_preference_file = kDefaultStore};
+  return {
+      .explicit_file = file, .user_file = {}, .shipped_file = {}, .default_preference_file = kDefaultStore};
 }
 
 TEST(AppSettingsTest, ReadsEveryFieldOfTheFile) {
@@ -55,8 +57,8 @@ TEST(AppSettingsTest, ReadsEveryFieldOfTheFile) {
 TEST(AppSettingsTest, SecretsNeverReachTheLog) {
   ScopedLogCapture capture;
   const AppSettings settings = AppSettings::Load(OnlyNamed(kFixture));
-  Log::Info("keys in use: ", settings.PackageKey(), " ", settings.SigningConstant(), " ", settings.ServiceToken(),
-            " ", settings.ClientId(), " ", settings.AttributionDevKey());
+  Log::Info("keys in use: ", settings.PackageKey(), " ", settings.SigningConstant(), " ",
+            settings.ServiceToken(), " ", settings.ClientId(), " ", settings.AttributionDevKey());
   EXPECT_TRUE(capture.Contains("keys in use: <secret> <secret>"));
   for (const auto& entry : capture.Sink().Entries()) {
     for (const char* secret : kFixtureSecrets) {
@@ -130,7 +132,7 @@ TEST(AppSettingsTest, BadFieldsAreLeftEmptyAndNamedWithoutTheirValue) {
 
 // Sets an environment variable for the scope and puts the old value back.
 class ScopedEnvironment {
-public:
+ public:
   ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
     if (const char* old = std::getenv(name)) {
       old_ = old;
@@ -147,7 +149,7 @@ public:
   ScopedEnvironment(const ScopedEnvironment&) = delete;
   ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
 
-private:
+ private:
   const char* name_;
   std::optional<std::string> old_;
 };

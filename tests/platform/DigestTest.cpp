@@ -20,7 +20,8 @@ struct DigestVector {
 
 // Published test vectors of both algorithms.
 const DigestVector kVectors[] = {
-    {"", "d41d8cd98f00b204e9800998ecf8427e", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+    {"", "d41d8cd98f00b204e9800998ecf8427e",
+     "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
     {"abc", "900150983cd24fb0d6963f7d28e17f72",
      "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
     {"The quick brown fox jumps over the lazy dog", "9e107d9d372bb6826bd81d3542a419d6",

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -60,7 +61,7 @@ int ClosedLocalPort() {
 }
 
 class HttpClientTest : public ::testing::Test {
-protected:
+ protected:
   // Declared before the client, so the client's connections close before the server stops.
   testing::LocalHttpServer server_;
   HttpClient client_;
@@ -99,13 +100,13 @@ TEST_F(HttpClientTest, GetDeliversStatusHeadersAndBodyOnlyFromPoll) {
 }
 
 TEST_F(HttpClientTest, PostSendsMethodHeadersAndBody) {
-  server_.Server().Post("/utils/api/v1/getExamineVersions", [](const httplib::Request& request,
-                                                               httplib::Response& response) {
-    response.status = 201;
-    response.set_content(request.method + "|" + request.get_header_value("clientId") + "|" +
-                             request.get_header_value("Content-Type") + "|" + request.body,
-                         "text/plain");
-  });
+  server_.Server().Post(
+      "/utils/api/v1/getExamineVersions", [](const httplib::Request& request, httplib::Response& response) {
+        response.status = 201;
+        response.set_content(request.method + "|" + request.get_header_value("clientId") + "|" +
+                                 request.get_header_value("Content-Type") + "|" + request.body,
+                             "text/plain");
+      });
   HttpRequest request;
   request.method = HttpMethod::Post;
   request.url = server_.Url("/utils/api/v1/getExamineVersions");
@@ -124,7 +125,8 @@ TEST_F(HttpClientTest, HeadersGoOnTheWireInTheirOrder) {
   HttpRequest request;
   request.method = HttpMethod::Post;
   request.url = capture.Url("/signed");
-  for (const char* name : {"client-version", "Content-Type", "clientId", "timestamp", "requestId", "solt", "sign"}) {
+  for (const char* name :
+       {"client-version", "Content-Type", "clientId", "timestamp", "requestId", "solt", "sign"}) {
     request.headers.Set(name, std::string("value-of-") + name);
   }
   // Replacing a value keeps the header where it was.
@@ -138,10 +140,10 @@ TEST_F(HttpClientTest, HeadersGoOnTheWireInTheirOrder) {
   const std::string& wire = capture.Request();
   EXPECT_TRUE(wire.starts_with("POST /signed HTTP/1.1\r\n")) << wire;
   std::size_t previous = 0;
-  for (const std::string line : {"client-version: value-of-client-version", "Content-Type: value-of-Content-Type",
-                                 "clientId: test-client", "timestamp: value-of-timestamp",
-                                 "requestId: value-of-requestId", "solt: value-of-solt", "sign: value-of-sign",
-                                 "Empty:"}) {
+  for (const std::string line :
+       {"client-version: value-of-client-version", "Content-Type: value-of-Content-Type",
+        "clientId: test-client", "timestamp: value-of-timestamp", "requestId: value-of-requestId",
+        "solt: value-of-solt", "sign: value-of-sign", "Empty:"}) {
     const auto at = wire.find("\r\n" + line + "\r\n");
     ASSERT_NE(at, std::string::npos) << line << " missing in\n" << wire;
     EXPECT_GT(at, previous) << line << " out of order in\n" << wire;
@@ -179,6 +181,52 @@ TEST_F(HttpClientTest, SlowAnswerTimesOutAsProcessingTimeOut) {
   ASSERT_TRUE(PollUntil(client_, [&] { return Completed(); }));
   EXPECT_EQ(results_[0].state, HttpResultState::ProcessingTimedOut);
   EXPECT_FALSE(results_[0].error.empty());
+}
+
+// A listener that never accepts, with its backlog already full: the kernel drops further connection attempts,
+// so a connect can only time out.
+class FullBacklogListener {
+ public:
+  FullBacklogListener() {
+    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    ::listen(listener_, 0);
+    socklen_t size = sizeof(address);
+    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
+    port_ = ntohs(address.sin_port);
+    for (int& filler : fillers_) {
+      filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+      ::connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    }
+  }
+  ~FullBacklogListener() {
+    for (int filler : fillers_) {
+      ::close(filler);
+    }
+    ::close(listener_);
+  }
+  FullBacklogListener(const FullBacklogListener&) = delete;
+  FullBacklogListener& operator=(const FullBacklogListener&) = delete;
+
+  int Port() const { return port_; }
+
+ private:
+  int listener_ = -1;
+  int port_ = 0;
+  std::array<int, 4> fillers_{};
+};
+
+TEST_F(HttpClientTest, UnansweredConnectTimesOutAsConnectionTimeOut) {
+  FullBacklogListener listener;
+  HttpRequest request;
+  request.url = "http://127.0.0.1:" + std::to_string(listener.Port()) + "/common/time";
+  request.connect_timeout = 200ms;
+  client_.Send(request, Record());
+  ASSERT_TRUE(PollUntil(client_, [&] { return Completed(); }));
+  EXPECT_EQ(results_[0].state, HttpResultState::ConnectionTimedOut) << results_[0].error;
 }
 
 TEST_F(HttpClientTest, AbortCompletesOnTheNextPollWithTheAbortedState) {
@@ -233,15 +281,15 @@ TEST_F(HttpClientTest, BodyOverTheCapFailsCleanly) {
     response.set_content(*payload, "application/octet-stream");
   });
   server_.Server().Get("/chunked", [payload](const httplib::Request&, httplib::Response& response) {
-    response.set_chunked_content_provider("application/octet-stream",
-                                          [payload](std::size_t offset, httplib::DataSink& sink) {
-                                            if (offset >= payload->size()) {
-                                              sink.done();
-                                              return true;
-                                            }
-                                            const std::size_t size = std::min<std::size_t>(1000, payload->size() - offset);
-                                            return sink.write(payload->data() + offset, size);
-                                          });
+    response.set_chunked_content_provider(
+        "application/octet-stream", [payload](std::size_t offset, httplib::DataSink& sink) {
+          if (offset >= payload->size()) {
+            sink.done();
+            return true;
+          }
+          const std::size_t size = std::min<std::size_t>(1000, payload->size() - offset);
+          return sink.write(payload->data() + offset, size);
+        });
   });
   for (const char* path : {"/sized", "/chunked"}) {
     SCOPED_TRACE(path);
@@ -326,7 +374,8 @@ const std::filesystem::path kTlsFixtures = std::filesystem::path(ESCAPE_FIXTURES
 
 // The server's certificate is issued for 127.0.0.1 by a test authority that only the test trusts.
 TEST(HttpClientTlsTest, PeerAndHostAreVerified) {
-  testing::LocalHttpServer server((kTlsFixtures / "server.pem").string(), (kTlsFixtures / "server.key").string());
+  testing::LocalHttpServer server((kTlsFixtures / "server.pem").string(),
+                                  (kTlsFixtures / "server.key").string());
   server.Server().Get("/ok", [](const httplib::Request&, httplib::Response& response) {
     response.set_content("secure", "text/plain");
   });
@@ -361,24 +410,25 @@ TEST(HttpClientTlsTest, PeerAndHostAreVerified) {
 
 // Serves a package in two halves with the gate between them, so a test can look at a download midway.
 class HttpDownloadTest : public HttpClientTest {
-protected:
+ protected:
   static constexpr std::size_t kSize = 64 * 1024;
 
   void SetUp() override {
     // The handler keeps its own share of the payload and reaches only the server, which outlives its threads.
     auto payload = std::make_shared<const std::string>(payload_);
     testing::LocalHttpServer& server = server_;
-    server_.Server().Get("/patch/package.bytes", [payload, &server](const httplib::Request&,
-                                                                    httplib::Response& response) {
-      response.set_content_provider(kSize, "application/octet-stream",
-                                    [payload, &server](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                                      if (offset == kSize / 2) {
-                                        server.WaitAtGate();
-                                      }
-                                      const std::size_t end = offset < kSize / 2 ? kSize / 2 : kSize;
-                                      return sink.write(payload->data() + offset, end - offset);
-                                    });
-    });
+    server_.Server().Get("/patch/package.bytes",
+                         [payload, &server](const httplib::Request&, httplib::Response& response) {
+                           response.set_content_provider(
+                               kSize, "application/octet-stream",
+                               [payload, &server](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                 if (offset == kSize / 2) {
+                                   server.WaitAtGate();
+                                 }
+                                 const std::size_t end = offset < kSize / 2 ? kSize / 2 : kSize;
+                                 return sink.write(payload->data() + offset, end - offset);
+                               });
+                         });
     target_ = folder_ / "d41d8cd98f00b204e9800998ecf8427e_package.bytes";
   }
 
@@ -461,7 +511,8 @@ TEST_F(HttpDownloadTest, RefusedCheckOrErrorStatusLeavesTheTargetAlone) {
   });
   std::ofstream(target_) << "old package";
 
-  client_.Download(PackageRequest(), target_, [](const std::filesystem::path&) { return false; }, Record());
+  client_.Download(
+      PackageRequest(), target_, [](const std::filesystem::path&) { return false; }, Record());
   HttpRequest absent;
   absent.url = server_.Url("/patch/absent.bytes");
   client_.Download(absent, target_, nullptr, Record());

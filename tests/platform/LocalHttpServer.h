@@ -12,13 +12,14 @@
 namespace platform::testing {
 
 // A cpp-httplib server on 127.0.0.1 at a port the system picks, serving from its own thread; plain HTTP, or
-// HTTPS with a certificate and key. Handlers that must hold their answer wait at the gate until the test opens
-// it (the destructor opens it too).
+// HTTPS with a certificate and key. Handlers that must hold their answer wait at the gate until the test
+// opens it (the destructor opens it too).
 class LocalHttpServer {
-public:
+ public:
   LocalHttpServer() : LocalHttpServer(std::make_unique<httplib::Server>(), "http") {}
   LocalHttpServer(const std::string& certificate_file, const std::string& key_file)
-      : LocalHttpServer(std::make_unique<httplib::SSLServer>(certificate_file.c_str(), key_file.c_str()), "https") {}
+      : LocalHttpServer(std::make_unique<httplib::SSLServer>(certificate_file.c_str(), key_file.c_str()),
+                        "https") {}
   ~LocalHttpServer() {
     OpenGate();
     server_->stop();
@@ -49,7 +50,7 @@ public:
     return waiting_ > 0;
   }
 
-private:
+ private:
   LocalHttpServer(std::unique_ptr<httplib::Server> server, std::string scheme)
       : server_(std::move(server)), scheme_(std::move(scheme)) {
     server_->set_keep_alive_timeout(1);

@@ -7,14 +7,14 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cmath>
 #include <csignal>
 #include <fstream>
 #include <limits>
 #include <sstream>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -23,7 +23,7 @@ using namespace std::string_literals;
 
 // Runs each check against an in-memory store and a file store, since both paths must behave alike.
 class PreferenceStoreTest : public ::testing::TestWithParam<bool> {
-protected:
+ protected:
   PreferenceStore MakeStore() {
     return GetParam() ? PreferenceStore(folder_ / "prefs.db") : PreferenceStore::InMemory();
   }
@@ -35,26 +35,35 @@ INSTANTIATE_TEST_SUITE_P(Backends, PreferenceStoreTest, ::testing::Values(false,
 
 TEST_P(PreferenceStoreTest, EveryValueTypeRoundTrips) {
   auto store = MakeStore();
-  const std::pair<std::string, int> ints[] = {
-      {"zero", 0}, {"minus", -1}, {"max", std::numeric_limits<int>::max()}, {"min", std::numeric_limits<int>::min()}};
+  const std::pair<std::string, int> ints[] = {{"zero", 0},
+                                              {"minus", -1},
+                                              {"max", std::numeric_limits<int>::max()},
+                                              {"min", std::numeric_limits<int>::min()}};
   const std::pair<std::string, float> floats[] = {{"tenth", 0.1f},
                                                   {"tiny", std::numeric_limits<float>::denorm_min()},
                                                   {"big", std::numeric_limits<float>::max()},
                                                   {"infinite", -std::numeric_limits<float>::infinity()}};
-  const std::pair<std::string, std::string> texts[] = {{"empty", ""},
-                                                       {"utf8", "Ünïcødé ✓ 中文"},
-                                                       {"json", R"({"Home":1,"list":[1,2]})"},
-                                                       {"nul", "a\0b"s},
-                                                       {"quote", "it's \"quoted\"; DROP TABLE preferences;--"}};
-  for (const auto& [key, value] : ints) store.SetInt("int." + key, value);
-  for (const auto& [key, value] : floats) store.SetFloat("float." + key, value);
-  for (const auto& [key, value] : texts) store.SetString("text." + key, value);
+  const std::pair<std::string, std::string> texts[] = {
+      {"empty", ""},
+      {"utf8", "Ünïcødé ✓ 中文"},
+      {"json", R"({"Home":1,"list":[1,2]})"},
+      {"nul", "a\0b"s},
+      {"quote", "it's \"quoted\"; DROP TABLE preferences;--"}};
+  for (const auto& [key, value] : ints)
+    store.SetInt("int." + key, value);
+  for (const auto& [key, value] : floats)
+    store.SetFloat("float." + key, value);
+  for (const auto& [key, value] : texts)
+    store.SetString("text." + key, value);
   store.SetFloat("float.nan", std::numeric_limits<float>::quiet_NaN());
   store.SetString("'; DELETE FROM preferences; --", "key with SQL");
 
-  for (const auto& [key, value] : ints) EXPECT_EQ(store.GetInt("int." + key, 7), value) << key;
-  for (const auto& [key, value] : floats) EXPECT_EQ(store.GetFloat("float." + key, 7.0f), value) << key;
-  for (const auto& [key, value] : texts) EXPECT_EQ(store.GetString("text." + key, "x"), value) << key;
+  for (const auto& [key, value] : ints)
+    EXPECT_EQ(store.GetInt("int." + key, 7), value) << key;
+  for (const auto& [key, value] : floats)
+    EXPECT_EQ(store.GetFloat("float." + key, 7.0f), value) << key;
+  for (const auto& [key, value] : texts)
+    EXPECT_EQ(store.GetString("text." + key, "x"), value) << key;
   EXPECT_TRUE(std::isnan(store.GetFloat("float.nan", 1.0f)));
   EXPECT_EQ(store.GetString("'; DELETE FROM preferences; --"), "key with SQL");
   EXPECT_EQ(store.Keys().size(), 15u);
@@ -148,6 +157,17 @@ TEST(PreferenceStoreFileTest, ValuesSurviveReopeningAndTheFileIsPrivate) {
   EXPECT_EQ(status.st_mode & 0777, 0600u);
 }
 
+TEST(PreferenceStoreFileTest, AnOlderWiderFileModeIsNarrowed) {
+  testing::ScopedTempFolder folder;
+  const auto file = folder / "prefs.db";
+  { PreferenceStore store(file); }
+  ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+  PreferenceStore store(file);
+  struct stat status {};
+  ASSERT_EQ(::stat(file.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0600u);
+}
+
 TEST(PreferenceStoreFileTest, SecondOpenOfTheSameFileIsRefused) {
   testing::ScopedTempFolder folder;
   PreferenceStore first(folder / "prefs.db");
@@ -224,9 +244,10 @@ std::string ReadFile(const std::filesystem::path& file) {
 void CreateForeignDatabase(const std::filesystem::path& file) {
   sqlite3* connection = nullptr;
   ASSERT_EQ(sqlite3_open(file.c_str(), &connection), SQLITE_OK);
-  EXPECT_EQ(sqlite3_exec(connection, "CREATE TABLE preferences(name TEXT); INSERT INTO preferences VALUES('x')",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
+  EXPECT_EQ(
+      sqlite3_exec(connection, "CREATE TABLE preferences(name TEXT); INSERT INTO preferences VALUES('x')",
+                   nullptr, nullptr, nullptr),
+      SQLITE_OK);
   sqlite3_close(connection);
 }
 
@@ -251,10 +272,12 @@ TEST(PreferenceStoreFileTest, DamagedFilesAreMovedAsideAndANewStoreStarts) {
     {
       PreferenceStore store(file);
       EXPECT_TRUE(store.IsPersistent());
-      EXPECT_TRUE(capture.Contains(LogLevel::Warning, "moved aside to " + (folder / "prefs.db.corrupt").string()));
+      EXPECT_TRUE(
+          capture.Contains(LogLevel::Warning, "moved aside to " + (folder / "prefs.db.corrupt").string()));
       store.SetInt("GameUser.Level", 3);
     }
-    EXPECT_TRUE(ReadFile(folder / "prefs.db.corrupt") == original) << "the aside copy differs from the damaged file";
+    EXPECT_TRUE(ReadFile(folder / "prefs.db.corrupt") == original)
+        << "the aside copy differs from the damaged file";
     PreferenceStore reopened(file);
     EXPECT_EQ(reopened.GetInt("GameUser.Level"), 3);
   }

@@ -10,10 +10,10 @@
 
 namespace platform::testing {
 
-// Accepts one connection on 127.0.0.1, keeps the request exactly as it came over the wire (head and the body of
-// a Content-Length request) and answers 200 "ok". The text is complete once the client has its answer.
+// Accepts one connection on 127.0.0.1, keeps the request exactly as it came over the wire (head and the body
+// of a Content-Length request) and answers 200 "ok". The text is complete once the client has its answer.
 class RawRequestCapture {
-public:
+ public:
   RawRequestCapture() {
     listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
@@ -34,10 +34,12 @@ public:
   RawRequestCapture(const RawRequestCapture&) = delete;
   RawRequestCapture& operator=(const RawRequestCapture&) = delete;
 
-  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  std::string Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+  }
   const std::string& Request() const { return request_; }
 
-private:
+ private:
   void Serve() {
     const int connection = ::accept(listener_, nullptr, nullptr);
     if (connection < 0) {

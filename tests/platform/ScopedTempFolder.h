@@ -10,7 +10,7 @@ namespace platform::testing {
 
 // A fresh folder under the system's temporary folder, removed with everything in it when the scope ends.
 class ScopedTempFolder {
-public:
+ public:
   ScopedTempFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "escape-test-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
@@ -28,7 +28,7 @@ public:
   const std::filesystem::path& Path() const { return path_; }
   std::filesystem::path operator/(const std::filesystem::path& name) const { return path_ / name; }
 
-private:
+ private:
   std::filesystem::path path_;
 };
 

@@ -14,7 +14,7 @@ namespace {
 using Answer = ScriptedHttpClient::Answer;
 
 class ScriptedHttpClientTest : public ::testing::Test {
-protected:
+ protected:
   HttpRequestId Get(const std::string& url) {
     HttpRequest request;
     request.url = url;
@@ -115,8 +115,9 @@ TEST_F(ScriptedHttpClientTest, DownloadsFollowTheSameFileRules) {
 
   HttpRequest good;
   good.url = "https://patch.test/good.bytes";
-  client_.Download(good, target, [](const std::filesystem::path& file) { return ReadFile(file) == "new package"; },
-                   record);
+  client_.Download(
+      good, target, [](const std::filesystem::path& file) { return ReadFile(file) == "new package"; },
+      record);
   client_.Poll();
   ASSERT_EQ(downloads.size(), 1u);
   EXPECT_TRUE(downloads[0].IsSuccess());
@@ -124,7 +125,8 @@ TEST_F(ScriptedHttpClientTest, DownloadsFollowTheSameFileRules) {
 
   HttpRequest refused;
   refused.url = "https://patch.test/refused.bytes";
-  client_.Download(refused, target, [](const std::filesystem::path&) { return false; }, record);
+  client_.Download(
+      refused, target, [](const std::filesystem::path&) { return false; }, record);
   client_.Poll();
   ASSERT_EQ(downloads.size(), 2u);
   EXPECT_EQ(downloads[1].state, HttpResultState::Failed);

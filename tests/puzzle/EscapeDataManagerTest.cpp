@@ -476,8 +476,11 @@ TEST_F(EscapeDataManagerTest, ListenersMayCallBackAndAThrowingOneEndsTheAnnounce
 }
 
 TEST(UnlockNoticeTest, PropsAtTheirLevelAndFeaturesOneLevelLater) {
-  const EscapeDataManager::UnlockTable props{{10, 4}, {11, 6}};
-  const EscapeDataManager::UnlockTable features{{7, 5}};
+  EscapeDataManager::UnlockTable props;
+  props.InsertOrAssign(10, 4);
+  props.InsertOrAssign(11, 6);
+  EscapeDataManager::UnlockTable features;
+  features.InsertOrAssign(7, 5);
   int cur_prop = 0;
   int cur_feature = 0;
   EXPECT_EQ(EscapeDataManager::TryFeatureUnlock(5, features, cur_feature), std::nullopt);

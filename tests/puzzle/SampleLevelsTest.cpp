@@ -3,7 +3,10 @@
 #include <set>
 
 #include "PuzzleFixtures.h"
+#include "framework/ConfigManager.h"
+#include "framework/ContentFolderTextAssetSource.h"
 #include "platform/Log.h"
+#include "puzzle/EscapeDataManager.h"
 #include "puzzle/EscapeLevelDocumentLoader.h"
 #include "puzzle/EscapeTileContent_Entrance.h"
 #include "puzzle/EscapeTileContent_Man.h"
@@ -99,6 +102,30 @@ TEST(SampleLevelsTest, TheFirstLevelIsTheSimplest) {
   ASSERT_TRUE(result.Documents.has_value()) << result.Error;
   const auto kinds = KindsOf(*result.Documents);
   EXPECT_EQ(kinds, (std::set<std::string>{"hole", "men of colour 1"}));
+}
+
+TEST(SampleLevelsTest, EveryLevelRowOfTheShippedTablesLoads) {
+  auto source = std::make_shared<ContentFolderTextAssetSource>(ESCAPE_CONTENT_DIR);
+  ConfigManager::SetTextSource(source);
+  ConfigManager::Initialized();
+  ASSERT_GE(ConfigManager::GameLevelData().size(), static_cast<std::size_t>(kSampleLevelCount));
+  for (const auto& [id, row] : ConfigManager::GameLevelData()) {
+    const auto result = EscapeLevelDocumentLoader::Load(*source, row);
+    ASSERT_TRUE(result.Documents.has_value()) << "level row " << id << ": " << result.Error;
+    EXPECT_GT(result.MapScaleFix, 0.0f) << "level row " << id;
+    auto& manager = EscapeDataManager::Create();
+    manager.Load(result.Documents->Map, result.Documents->Station, result.Documents->Goal, {.Level = id,
+                                                                                             .LevelDifficulty = 0,
+                                                                                             .GameLevelCfg = row});
+    EXPECT_GT(manager.GoalData().TotalItemCount(), 0) << "level row " << id;
+    EXPECT_EQ(manager.LoadedLevelConfig().GameLevelCfg.StationName, row.StationName);
+    EscapeDataManager::Destroy();
+  }
+  GameLevelData unknown;
+  unknown.ShapeId = 9999;
+  platform::ScopedLogCapture capture;
+  EXPECT_EQ(EscapeLevelDocumentLoader::Load(*source, unknown).Error, "GameShapeData has no row 9999");
+  ConfigManager::Reset();
 }
 
 }  // namespace
