@@ -68,6 +68,13 @@ std::shared_ptr<Tweener> TweenManager::ToPath(std::function<Vector3()> getter,
                     duration);
 }
 
+std::shared_ptr<Tweener> TweenManager::ToRotation(std::function<Quaternion()> getter,
+                                                  std::function<void(Quaternion)> setter, Vector3 end_degrees,
+                                                  float duration, RotateMode mode) {
+  return AddTweener(
+      std::make_unique<RotationTweenDriver>(std::move(getter), std::move(setter), end_degrees, mode), duration);
+}
+
 std::shared_ptr<Tweener> TweenManager::Shake(std::function<Vector3()> getter,
                                              std::function<void(Vector3)> setter, float duration,
                                              ShakeSettings settings) {

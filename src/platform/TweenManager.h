@@ -2,6 +2,7 @@
 
 #include "platform/Color.h"
 #include "platform/IntTweenDriver.h"
+#include "platform/RotationTweenDriver.h"
 #include "platform/Sequence.h"
 #include "platform/ShakeTweenDriver.h"
 #include "platform/TweenPath.h"
@@ -53,6 +54,8 @@ public:
   std::shared_ptr<Tweener> ToPath(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
                                   std::vector<Vector3> waypoints, float duration, PathType type,
                                   int resolution = 10);
+  std::shared_ptr<Tweener> ToRotation(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter,
+                                      Vector3 end_degrees, float duration, RotateMode mode);
   std::shared_ptr<Tweener> Shake(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
                                  float duration, ShakeSettings settings);
   // Calls back once `delay` seconds have passed.

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace escape {
+
+// What the rules read of the player outside the level.
+class IEscapePlayerProgress {
+public:
+  virtual ~IEscapePlayerProgress() = default;
+  // The player's level (GameUser.Level).
+  virtual int Level() const = 0;
+  // True while the prop tutorial runs.
+  virtual bool IsPropGuiding() const = 0;
+};
+
+}  // namespace escape

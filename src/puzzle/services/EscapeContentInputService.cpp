@@ -1,0 +1,152 @@
+#include "puzzle/services/EscapeContentInputService.h"
+
+#include <exception>
+#include <utility>
+
+#include "framework/EventSender.h"
+#include "platform/Log.h"
+#include "puzzle/EscapeTileContent_NormalHole.h"
+#include "puzzle/seam/EscapeGuideEvents.h"
+#include "puzzle/services/EscapeBombService.h"
+#include "puzzle/services/EscapeFailService.h"
+#include "puzzle/services/EscapeHoleService.h"
+#include "puzzle/services/EscapeManOnMapService.h"
+#include "puzzle/services/EscapeManWoodService.h"
+#include "puzzle/services/EscapePropService_UFO.h"
+#include "puzzle/services/EscapeUpDownBarrierService.h"
+
+namespace escape {
+
+using platform::Log;
+
+namespace {
+
+// Runs the response when the request leaves, whichever way it leaves.
+class ResponseGuard {
+public:
+  explicit ResponseGuard(std::function<void()> resp) : resp_(std::move(resp)) {}
+  ResponseGuard(const ResponseGuard&) = delete;
+  ResponseGuard& operator=(const ResponseGuard&) = delete;
+  ~ResponseGuard() {
+    if (!resp_) {
+      return;
+    }
+    try {
+      resp_();
+    } catch (const std::exception& error) {
+      Log::Error("tap response failed: ", error.what());
+    }
+  }
+
+private:
+  std::function<void()> resp_;
+};
+
+}  // namespace
+
+void EscapeContentInputService::Init(EscapeService& parent) {
+  EscapeSubServiceBase::Init(parent);
+  hole_click_listeners_.Clear();
+}
+
+void EscapeContentInputService::Release() {
+  hole_click_listeners_.Clear();
+}
+
+void EscapeContentInputService::RequestClickContent(int click_action_id, int content_id,
+                                                    std::function<void()> resp) {
+  const ResponseGuard guard(std::move(resp));
+  if (!IsInitialised() || Parent().IsReleased()) {
+    return;
+  }
+  HandleClick(click_action_id, content_id);
+}
+
+void EscapeContentInputService::HandleClick(int click_action_id, int content_id) {
+  EscapeDataManager& data = Parent().Data();
+  IEscapeTileContentData* content = data.MapData().FindContent(content_id);
+  if (!data.GameStateData().IsUserActionConsiderValid() || content == nullptr) {
+    return;
+  }
+  // Without views nothing else shields a hole that is gone from further taps.
+  if (content->GetContentType() == MapElementType::NormalHole && !content->IsAttachedToMap()) {
+    return;
+  }
+  PropType prop = PropType::Money;
+  if (data.GameStateData().TryGetPreparedProp(prop)) {
+    HandlePropClick(click_action_id, *content, prop);
+  } else if (content->GetContentType() == MapElementType::NormalHole) {
+    HandleHoleClick(click_action_id, content_id);
+  }
+}
+
+void EscapeContentInputService::HandlePropClick(int click_action_id, IEscapeTileContentData& content, PropType prop) {
+  const int content_id = content.GetContentId();
+  const bool is_guiding = Parent().Seam().Player->IsPropGuiding();
+  if (content.GetContentType() == MapElementType::Man && prop == PropType::UFO) {
+    if (is_guiding) {
+      EventSender::ScheduleEvent<IUFOGuideFinishEvent>(this);
+    }
+    const ManGroup group = Parent().PropUfo().Query(content_id);
+    if (group.ManList.empty()) {
+      return;
+    }
+    Parent().Seam().Controller->ActionRecorder().Record_PropUfo(click_action_id, content_id);
+    Parent().PropUfo().Perform(click_action_id, group);
+    Parent().Seam().Statistics->AddPropUseCount(PropType::UFO, 1);
+    Parent().Data().NotifyHoleClicked(content_id, PropType::UFO);
+  } else if (content.GetContentType() == MapElementType::NormalHole && is_guiding) {
+    EventSender::ScheduleEvent<IPropGuideEvent>(this, content_id);
+  }
+}
+
+void EscapeContentInputService::HandleHoleClick(int click_action_id, int hole_id) {
+  const EscapeLevelSeam& seam = Parent().Seam();
+  if (seam.MapView != nullptr) {
+    if (IEscapeContentView* view = seam.MapView->FindContentView(hole_id)) {
+      view->PlayClickEff();
+    }
+  }
+  const std::vector<ManGroup> rs =
+      Parent().Hole().QueryEscape(hole_id, 32, true, EscapeManSearchAlg::QueryExtraOption::None);
+  hole_click_listeners_.ForEach([&](IHoleClickListener& listener) { listener.OnHoleClickResult(rs); });
+  if (rs.empty()) {
+    seam.Audio->PlaySound("HoleClickInvalid");
+    seam.Tracking->Swap_Operation(false, 0, 0, "");
+    return;
+  }
+  seam.Audio->PlaySound("HoleClick");
+  const int player_level = seam.Player->Level();
+  if (player_level == 1 || player_level == 2) {
+    EventSender::ScheduleEvent<IGuideHole>(this, hole_id);
+  }
+  seam.Statistics->AddValidStep(1);
+  seam.Controller->ActionRecorder().RecordHole_NormalClick(click_action_id, hole_id);
+  Parent().ManOnMap().PostEscape(click_action_id, hole_id, rs, false);
+  // Each step below may end the level, which releases the rules; what is left then must not run.
+  if (Parent().IsReleased()) {
+    return;
+  }
+  Parent().Data().NotifyHoleClicked(hole_id, std::nullopt);
+  if (Parent().IsReleased()) {
+    return;
+  }
+  UpdateDataAfterClickProcessed();
+  if (Parent().IsReleased()) {
+    return;
+  }
+  Parent().Bomb().PostBombUpdate();
+  if (Parent().IsReleased()) {
+    return;
+  }
+  Parent().ManWood().PostManWoodUpdate();
+}
+
+void EscapeContentInputService::UpdateDataAfterClickProcessed() {
+  Parent().UpDownBarrier().ToggleUpDown();
+  if (!Parent().IsReleased()) {
+    Parent().Fail().TryFailGame_AfterClickProcessed();
+  }
+}
+
+}  // namespace escape

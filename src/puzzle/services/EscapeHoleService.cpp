@@ -1,0 +1,83 @@
+#include "puzzle/services/EscapeHoleService.h"
+
+#include <algorithm>
+#include <string>
+
+#include "puzzle/EscapeTileContent_NormalHole.h"
+#include "puzzle/PuzzleError.h"
+#include "puzzle/services/EscapeHoleLockService.h"
+#include "puzzle/services/EscapeManOnMapService.h"
+
+namespace escape {
+
+void EscapeHoleService::Init(EscapeService& parent) {
+  EscapeSubServiceBase::Init(parent);
+  escape_man_search_alg_ = std::make_unique<EscapeManSearchAlg>(parent.Data().MapData());
+}
+
+std::vector<ManGroup> EscapeHoleService::QueryEscape(int content_id, int limit_count, bool recursive,
+                                                     EscapeManSearchAlg::QueryExtraOption op) {
+  IEscapeTileContentData* content = Parent().Data().MapData().FindContent(content_id);
+  if (content == nullptr) {
+    throw PuzzleError("no content with id " + std::to_string(content_id));
+  }
+  if (content->GetContentType() != MapElementType::NormalHole) {
+    throw PuzzleError("unknown operate");
+  }
+  const auto& hole = static_cast<const EscapeTileContent_NormalHole&>(*content);
+  if (Parent().HoleLock().IsLocked(content_id) || hole.State() == EscapeHoleState::Destroyed) {
+    return {};
+  }
+  const EscapeManOnMapService& running = Parent().ManOnMap();
+  std::vector<int> colors;
+  int limit = limit_count;
+  int layer_color = 0;
+  int layer_need = 0;
+  if (hole.IsSecondLayerActive(layer_color, layer_need)) {
+    colors.push_back(layer_color);
+    limit = std::min(layer_need - running.RunningManCount(content_id, layer_color), limit_count);
+  } else {
+    colors.push_back(hole.ColorId());
+    if (hole.IsMultiColorHole()) {
+      colors.push_back(hole.MultiColorId());
+    }
+    if (hole.IsLimit()) {
+      limit = std::min(hole.RemainLimitCount() - running.RunningManCount(content_id, hole.ColorId()), limit_count);
+    }
+  }
+  return escape_man_search_alg_->QueryEscapes(colors, hole.Covers(), std::max(limit, 0), recursive, op);
+}
+
+void EscapeHoleService::TryUpdateLimitHole(int hole_id, int action_id) {
+  const bool destroyed = Parent().Data().TryDestroyLimitHole(hole_id, action_id);
+  IEscapeMapView* map_view = Parent().Seam().MapView;
+  IEscapeHoleView* view = map_view != nullptr ? map_view->FindHoleView(hole_id) : nullptr;
+  if (view == nullptr) {
+    return;
+  }
+  view->UpdateLimitUI();
+  if (destroyed) {
+    Parent().Seam().Audio->PlaySound("HoleClear");
+    view->PlayLimitOverHidden();
+    map_view->ReleaseContent(hole_id);
+  }
+}
+
+void EscapeHoleService::TryUpdateSecondLayerHole(int hole_id, int action_id) {
+  const bool destroyed = Parent().Data().TryDestroySecondLayerHole(hole_id, action_id);
+  IEscapeMapView* map_view = Parent().Seam().MapView;
+  if (IEscapeHoleView* view = map_view != nullptr ? map_view->FindHoleView(hole_id) : nullptr) {
+    view->UpdateSecondLayerHoleUI();
+    if (destroyed) {
+      Parent().Seam().Audio->PlaySound("HoleClear");
+      view->PlaySecondLayerHoleHidden();
+    }
+  }
+  // The first layer may be used up by the men held back under the second: the model must hear of it with or
+  // without a view.
+  if (destroyed) {
+    TryUpdateLimitHole(hole_id, action_id);
+  }
+}
+
+}  // namespace escape

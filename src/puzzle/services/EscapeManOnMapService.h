@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "puzzle/CounterDict.h"
+#include "puzzle/EscapePathManager.h"
+#include "puzzle/ManGroup.h"
+#include "puzzle/seam/IManEscapeToHoleProcess.h"
+#include "puzzle/services/EscapeSubServiceBase.h"
+
+namespace escape {
+
+// Turns the men a reach query found into one escape action: they leave the board and get their destinations at
+// once, then each runs into the hole; at each arrival the hole counts him and the dispatch carries him on.
+// Escape action ids are this service's own, from 1 per level.
+class EscapeManOnMapService final : public EscapeSubServiceBase, public EscapeService::IHasMapContentProcessService {
+public:
+  struct ProcessKey {
+    int ActionId = 0;
+    int ManId = 0;
+
+    bool operator==(const ProcessKey&) const = default;
+  };
+
+  struct ProcessKeyHash {
+    std::size_t operator()(const ProcessKey& key) const {
+      return static_cast<std::size_t>(key.ActionId ^ (key.ManId << 2));
+    }
+  };
+
+  // The arrival of one man, with the action's progress (this man included).
+  struct EscapeToHoleOneShotResp {
+    int ManId = 0;
+    int HoleId = 0;
+    int ActionId = 0;
+    int InActionProgressTotal = 0;
+    int InActionProgressCur = 0;
+  };
+
+  void Init(EscapeService& parent) override;
+  // Kills every run without its end; later arrivals are ignored.
+  void Release() override;
+  bool HasMapContentProcessRunning() const override { return !processes_.empty(); }
+
+  // One escape action of the groups rs into the hole; force_escape_to_goal for the Rainbow prop, whose men must
+  // go to goal boxes. click_id is not used.
+  void PostEscape(int click_id, int hole_id, const std::vector<ManGroup>& rs, bool force_escape_to_goal);
+  // The model side of the start: every man leaves his tile and the hole counts him as coming. One list of man
+  // ids per group, in group and tile order.
+  std::vector<std::vector<int>> BeginEscape(int action_id, int hole_id, const std::vector<ManGroup>& rs);
+
+  // Men of that colour still running into that hole.
+  int RunningManCount(int hole_id, int color_id) const;
+
+private:
+  struct RunningEscape {
+    std::shared_ptr<IManEscapeToHoleProcess> Process;
+    int HoleId = 0;
+    int ColorId = 0;
+    bool ForceEscapeToGoal = false;
+  };
+
+  // A run is registered, and counted in its action, before any run of the action starts: a run may end inside
+  // its own start, and the action must not look finished before its last man has set off.
+  ProcessKey RegisterEscapeSingle(int action_id, int hole_id, int man_id,
+                                  const std::vector<EscapePathManager::HoleEnterTile>& enter_tiles,
+                                  bool force_escape_to_goal);
+  void StartEscapeSingle(const ProcessKey& key);
+  void OnEscapeProgress_Jump(const ProcessKey& key);
+  void EndEscapeOneShot(const ProcessKey& key);
+  void RefillBoard();
+
+  std::unordered_map<ProcessKey, RunningEscape, ProcessKeyHash> processes_;
+  CounterDict<int> action_running_process_count_;
+  std::map<int, int> action_running_process_start_count_;
+  bool is_release_ = false;
+  int escape_post_id_ = 1;
+};
+
+}  // namespace escape

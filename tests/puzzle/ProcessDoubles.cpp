@@ -1,0 +1,279 @@
+#include "ProcessDoubles.h"
+
+#include <memory>
+#include <sstream>
+#include <utility>
+
+namespace escape::test {
+
+namespace {
+
+std::string Ids(const std::vector<int>& ids) {
+  std::ostringstream text;
+  text << "[";
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    text << (i == 0 ? "" : ",") << ids[i];
+  }
+  text << "]";
+  return text.str();
+}
+
+// What every double shares: its label, its driver and the once-only end.
+class DoubleState {
+public:
+  DoubleState(ProcessDriver& driver, std::string label) : driver_(driver), label_(std::move(label)) {}
+
+  bool IsOver() const { return killed_ || ended_; }
+  void Kill() {
+    if (!IsOver()) {
+      driver_.CountKill();
+    }
+    killed_ = true;
+  }
+  // True the first time, while not killed.
+  bool TryEnd() {
+    if (IsOver()) {
+      return false;
+    }
+    ended_ = true;
+    return true;
+  }
+  ProcessDriver& Driver() { return driver_; }
+  const std::string& Label() const { return label_; }
+
+private:
+  ProcessDriver& driver_;
+  std::string label_;
+  bool killed_ = false;
+  bool ended_ = false;
+};
+
+class ManEscapeToHoleDouble final : public IManEscapeToHoleProcess,
+                                    public std::enable_shared_from_this<ManEscapeToHoleDouble> {
+public:
+  ManEscapeToHoleDouble(ProcessDriver& driver, std::string label) : state_(driver, std::move(label)) {}
+
+  void Start(std::function<void()> on_jump, std::function<void()> on_end) override {
+    state_.Driver().Schedule(state_.Label(), [self = shared_from_this(), on_jump = std::move(on_jump),
+                                              on_end = std::move(on_end)] {
+      if (self->state_.IsOver()) {
+        return;
+      }
+      on_jump();
+      if (self->state_.TryEnd()) {
+        on_end();
+      }
+    });
+  }
+  void Kill() override { state_.Kill(); }
+
+private:
+  DoubleState state_;
+};
+
+class OneShotDouble final : public IEscapeOneShotProcess, public std::enable_shared_from_this<OneShotDouble> {
+public:
+  OneShotDouble(ProcessDriver& driver, std::string label) : state_(driver, std::move(label)) {}
+
+  void Start(std::function<void()> on_end) override {
+    state_.Driver().Schedule(state_.Label(), [self = shared_from_this(), on_end = std::move(on_end)] {
+      if (self->state_.TryEnd()) {
+        on_end();
+      }
+    });
+  }
+  void Kill() override { state_.Kill(); }
+
+private:
+  DoubleState state_;
+};
+
+class CarrierDouble final : public IEscapeCarrierProcess, public std::enable_shared_from_this<CarrierDouble> {
+public:
+  CarrierDouble(ProcessDriver& driver, std::string label) : state_(driver, std::move(label)) {}
+
+  void AddTask(const CarrierTask& task, std::function<void()> on_task_end) override {
+    ++open_tasks_;
+    state_.Driver().Schedule(state_.Label() + " task " + std::to_string(task.TaskIndex) + " man " +
+                                 std::to_string(task.ManId),
+                             [self = shared_from_this(), on_task_end = std::move(on_task_end)] {
+                               if (self->state_.IsOver()) {
+                                 return;
+                               }
+                               --self->open_tasks_;
+                               on_task_end();
+                               self->TryFinish();
+                             });
+  }
+  void SubmitEnd(std::function<void()> on_end) override {
+    on_end_ = std::move(on_end);
+    submitted_ = true;
+    TryFinish();
+  }
+  void Kill() override { state_.Kill(); }
+
+private:
+  void TryFinish() {
+    if (!submitted_ || open_tasks_ > 0 || finishing_ || state_.IsOver()) {
+      return;
+    }
+    finishing_ = true;
+    state_.Driver().Schedule(state_.Label() + " end", [self = shared_from_this()] {
+      if (self->state_.TryEnd()) {
+        self->on_end_();
+      }
+    });
+  }
+
+  DoubleState state_;
+  int open_tasks_ = 0;
+  bool submitted_ = false;
+  bool finishing_ = false;
+  std::function<void()> on_end_;
+};
+
+}  // namespace
+
+std::size_t ProcessDriver::Step() {
+  std::size_t due = pending_.size();
+  std::size_t ran = 0;
+  while (due-- > 0 && !pending_.empty()) {
+    Pending next = std::move(pending_.front());
+    pending_.pop_front();
+    next.Fire();
+    ++ran;
+  }
+  return ran;
+}
+
+void ProcessDriver::RunUntilIdle() {
+  while (!pending_.empty()) {
+    Step();
+  }
+}
+
+void ProcessDriver::EndPending(std::size_t index) {
+  Pending chosen = std::move(pending_.at(index));
+  pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(index));
+  chosen.Fire();
+}
+
+void ProcessDriver::EndAllNewestFirst() {
+  while (!pending_.empty()) {
+    EndPending(pending_.size() - 1);
+  }
+}
+
+std::vector<std::string> ProcessDriver::PendingLabels() const {
+  std::vector<std::string> labels;
+  for (const Pending& pending : pending_) {
+    labels.push_back(pending.Label);
+  }
+  return labels;
+}
+
+void ProcessDriver::Schedule(std::string label, std::function<void()> fire) {
+  if (mode_ == ProcessEndMode::InsideStart) {
+    fire();
+    return;
+  }
+  pending_.push_back(Pending{std::move(label), std::move(fire)});
+}
+
+std::shared_ptr<IEscapeOneShotProcess> ProcessDriver::MakeOneShot(std::string label) {
+  made_.push_back(label);
+  return std::make_shared<OneShotDouble>(*this, std::move(label));
+}
+
+std::shared_ptr<IEscapeCarrierProcess> ProcessDriver::MakeCarrier(std::string label) {
+  made_.push_back(label);
+  return std::make_shared<CarrierDouble>(*this, std::move(label));
+}
+
+std::shared_ptr<IManEscapeToHoleProcess> ProcessDriver::CreateManEscapeToHole(
+    int action_id, int hole_id, int man_id, const std::vector<EscapePathManager::HoleEnterTile>& enter_tiles,
+    bool force_to_goal) {
+  std::string label = "escape action " + std::to_string(action_id) + " hole " + std::to_string(hole_id) + " man " +
+                      std::to_string(man_id) + " enter tiles " + std::to_string(enter_tiles.size()) +
+                      (force_to_goal ? " forced" : "");
+  made_.push_back(label);
+  return std::make_shared<ManEscapeToHoleDouble>(*this, std::move(label));
+}
+
+std::shared_ptr<IEscapeCarrierProcess> ProcessDriver::CreateManCollectMapToGoal(int goal_id, int man_id,
+                                                                                int task_count, int action_id) {
+  return MakeCarrier("to goal " + std::to_string(goal_id) + " man " + std::to_string(man_id) + " tasks " +
+                     std::to_string(task_count) + " action " + std::to_string(action_id));
+}
+
+std::shared_ptr<IEscapeCarrierProcess> ProcessDriver::CreateManCollectToStation(int sub_station_index, int man_id,
+                                                                                int task_count, int action_id) {
+  return MakeCarrier("to station " + std::to_string(sub_station_index) + " man " + std::to_string(man_id) +
+                     " tasks " + std::to_string(task_count) + " action " + std::to_string(action_id));
+}
+
+std::shared_ptr<IEscapeCarrierProcess> ProcessDriver::CreateManCollectFail(int action_id, int man_id) {
+  return MakeCarrier("to dead pool action " + std::to_string(action_id) + " man " + std::to_string(man_id));
+}
+
+std::shared_ptr<IEscapeOneShotProcess> ProcessDriver::CreateManCollectStationToGoal(int action_id, int sub_station_id,
+                                                                                    int goal_id,
+                                                                                    const std::vector<int>& man_ids) {
+  return MakeOneShot("station to goal action " + std::to_string(action_id) + " station " +
+                     std::to_string(sub_station_id) + " goal " + std::to_string(goal_id) + " men " + Ids(man_ids));
+}
+
+std::shared_ptr<IEscapeOneShotProcess> ProcessDriver::CreateGoalGroupTurnOut(
+    int action_id, int lane_id, const std::vector<ItemTurnOutCalculateInfo>& entries) {
+  return MakeOneShot("lane turn-out action " + std::to_string(action_id) + " lane " + std::to_string(lane_id) +
+                     " entries " + std::to_string(entries.size()));
+}
+
+std::shared_ptr<IEscapeOneShotProcess> ProcessDriver::CreateGoalLinkGroupTurnOut(int action_id, int link_id,
+                                                                                 const CalculateTurnInfoResult&) {
+  return MakeOneShot("link turn-out action " + std::to_string(action_id) + " link " + std::to_string(link_id));
+}
+
+std::shared_ptr<IEscapeOneShotProcess> ProcessDriver::CreateUfoCollect(const std::vector<int>& man_ids, int goal_id,
+                                                                       int action_id) {
+  return MakeOneShot("ufo action " + std::to_string(action_id) + " goal " + std::to_string(goal_id) + " men " +
+                     Ids(man_ids));
+}
+
+std::shared_ptr<IEscapeOneShotProcess> ProcessDriver::CreateReviveManDeadPoolToGoal(int man_id, int goal_id) {
+  return MakeOneShot("revive pool man " + std::to_string(man_id) + " goal " + std::to_string(goal_id));
+}
+
+std::shared_ptr<IEscapeOneShotProcess> ProcessDriver::CreateReviveManStationToGoal(int man_id, int goal_id,
+                                                                                   int sub_station_id) {
+  return MakeOneShot("revive station man " + std::to_string(man_id) + " goal " + std::to_string(goal_id) +
+                     " station " + std::to_string(sub_station_id));
+}
+
+std::shared_ptr<IEscapeOneShotProcess> ProcessDriver::CreateShowHiddenMan(const std::vector<int>& man_ids) {
+  return MakeOneShot("reveal men " + Ids(man_ids));
+}
+
+std::shared_ptr<IEscapeOneShotProcess> ProcessDriver::CreateEntranceSpawn(const std::vector<int>& man_ids,
+                                                                          int entrance_id) {
+  return MakeOneShot("entrance " + std::to_string(entrance_id) + " men " + Ids(man_ids));
+}
+
+std::shared_ptr<IEscapeOneShotProcess> ProcessDriver::CreateKeyLockHole(int key_hole_id, int lock_hole_id) {
+  return MakeOneShot("key hole " + std::to_string(key_hole_id) + " lock hole " + std::to_string(lock_hole_id));
+}
+
+std::shared_ptr<IEscapeOneShotProcess> ProcessDriver::CreateBombHole(const std::vector<int>& hole_ids,
+                                                                     bool revive_mode) {
+  return MakeOneShot("bomb holes " + Ids(hole_ids) + (revive_mode ? " revive" : ""));
+}
+
+std::shared_ptr<IEscapeOneShotProcess> ProcessDriver::CreateHoleIce(const std::vector<int>& hole_ids) {
+  return MakeOneShot("hole ice " + Ids(hole_ids));
+}
+
+std::shared_ptr<IEscapeOneShotProcess> ProcessDriver::CreateMultiMan(int man_id, int group_id) {
+  return MakeOneShot("multi man " + std::to_string(man_id) + " group " + std::to_string(group_id));
+}
+
+}  // namespace escape::test

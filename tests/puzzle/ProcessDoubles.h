@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "puzzle/seam/IEscapeProcessFactory.h"
+
+namespace escape::test {
+
+// How the doubles' animations end.
+enum class ProcessEndMode {
+  // Ends are queued and run by Step() (the engine's next frame) or RunUntilIdle().
+  NextStep,
+  // Ends are queued; the test runs chosen ones, in any order, with EndPending().
+  Manual,
+  // Every end runs inside the call that started it (Start, AddTask, SubmitEnd).
+  InsideStart,
+};
+
+// The level scene's animations as deterministic doubles. Every made process is logged; a process ends exactly
+// once and never after Kill; a pending end keeps its process alive while it runs.
+class ProcessDriver final : public IEscapeProcessFactory {
+public:
+  explicit ProcessDriver(ProcessEndMode mode) : mode_(mode) {}
+
+  // Runs the ends pending before the call (later ones wait for the next step); how many ran.
+  std::size_t Step();
+  void RunUntilIdle();
+  // Manual: ends pending[index] (oldest first).
+  void EndPending(std::size_t index);
+  // Manual: ends the newest pending end until none is left.
+  void EndAllNewestFirst();
+  std::size_t PendingCount() const { return pending_.size(); }
+  std::vector<std::string> PendingLabels() const;
+  // "<kind> <arguments>" per made process, in making order.
+  const std::vector<std::string>& Made() const { return made_; }
+  int KilledCount() const { return killed_count_; }
+
+  // Queues fire, or runs it at once in InsideStart mode. Used by the doubles.
+  void Schedule(std::string label, std::function<void()> fire);
+  void CountKill() { ++killed_count_; }
+
+  std::shared_ptr<IManEscapeToHoleProcess> CreateManEscapeToHole(
+      int action_id, int hole_id, int man_id, const std::vector<EscapePathManager::HoleEnterTile>& enter_tiles,
+      bool force_to_goal) override;
+  std::shared_ptr<IEscapeCarrierProcess> CreateManCollectMapToGoal(int goal_id, int man_id, int task_count,
+                                                                   int action_id) override;
+  std::shared_ptr<IEscapeCarrierProcess> CreateManCollectToStation(int sub_station_index, int man_id, int task_count,
+                                                                   int action_id) override;
+  std::shared_ptr<IEscapeCarrierProcess> CreateManCollectFail(int action_id, int man_id) override;
+  std::shared_ptr<IEscapeOneShotProcess> CreateManCollectStationToGoal(int action_id, int sub_station_id, int goal_id,
+                                                                       const std::vector<int>& man_ids) override;
+  std::shared_ptr<IEscapeOneShotProcess> CreateGoalGroupTurnOut(
+      int action_id, int lane_id, const std::vector<ItemTurnOutCalculateInfo>& entries) override;
+  std::shared_ptr<IEscapeOneShotProcess> CreateGoalLinkGroupTurnOut(int action_id, int link_id,
+                                                                    const CalculateTurnInfoResult& result) override;
+  std::shared_ptr<IEscapeOneShotProcess> CreateUfoCollect(const std::vector<int>& man_ids, int goal_id,
+                                                          int action_id) override;
+  std::shared_ptr<IEscapeOneShotProcess> CreateReviveManDeadPoolToGoal(int man_id, int goal_id) override;
+  std::shared_ptr<IEscapeOneShotProcess> CreateReviveManStationToGoal(int man_id, int goal_id,
+                                                                      int sub_station_id) override;
+  std::shared_ptr<IEscapeOneShotProcess> CreateShowHiddenMan(const std::vector<int>& man_ids) override;
+  std::shared_ptr<IEscapeOneShotProcess> CreateEntranceSpawn(const std::vector<int>& man_ids,
+                                                             int entrance_id) override;
+  std::shared_ptr<IEscapeOneShotProcess> CreateKeyLockHole(int key_hole_id, int lock_hole_id) override;
+  std::shared_ptr<IEscapeOneShotProcess> CreateBombHole(const std::vector<int>& hole_ids, bool revive_mode) override;
+  std::shared_ptr<IEscapeOneShotProcess> CreateHoleIce(const std::vector<int>& hole_ids) override;
+  std::shared_ptr<IEscapeOneShotProcess> CreateMultiMan(int man_id, int group_id) override;
+
+private:
+  struct Pending {
+    std::string Label;
+    std::function<void()> Fire;
+  };
+
+  std::shared_ptr<IEscapeOneShotProcess> MakeOneShot(std::string label);
+  std::shared_ptr<IEscapeCarrierProcess> MakeCarrier(std::string label);
+
+  ProcessEndMode mode_;
+  std::deque<Pending> pending_;
+  std::vector<std::string> made_;
+  int killed_count_ = 0;
+};
+
+}  // namespace escape::test

@@ -1,0 +1,115 @@
+#include "RuleLevel.h"
+
+#include <map>
+#include <sstream>
+#include <stdexcept>
+
+#include "PuzzleFixtures.h"
+#include "puzzle/EscapeLevelDocumentLoader.h"
+#include "puzzle/EscapeTileContent_Man.h"
+#include "puzzle/EscapeTileContent_NormalHole.h"
+#include "puzzle/services/EscapeContentInputService.h"
+
+namespace escape::test {
+
+EscapeLevelDocuments RuleLevel::SampleLevel(int number) {
+  std::string digits = std::to_string(number);
+  digits.insert(0, 3 - digits.size(), '0');
+  const std::string stem = "Levels/Level_" + digits + "_";
+  auto source = testing::LevelSource();
+  auto result = EscapeLevelDocumentLoader::Load(source, {stem + "Map", stem + "Goal", stem + "Station"});
+  if (!result.Documents) {
+    throw std::runtime_error("sample level " + digits + ": " + result.Error);
+  }
+  return *result.Documents;
+}
+
+RuleLevel::RuleLevel(const EscapeLevelDocuments& documents, ProcessEndMode mode, bool with_views)
+    : processes_(mode), data_(EscapeDataManager::Create()) {
+  data_.Load(documents.Map, documents.Station, documents.Goal, FinalLoadedLevelConfig{});
+  paths_ = std::make_unique<EscapePathManager>(data_.MapData());
+  rules_ = std::make_unique<EscapeService>(data_, *paths_, scene_.Seam(processes_, with_views));
+  rules_->Init();
+  data_.GameStateData().ChangeState_Running();
+}
+
+RuleLevel::~RuleLevel() {
+  rules_->Release();
+  rules_.reset();
+  EscapeDataManager::Destroy();
+}
+
+bool RuleLevel::Tap(int content_id) {
+  scene_.SetInteractEnable(false, "click_request");
+  int responses = 0;
+  rules_->Input().RequestClickContent(next_click_id_++, content_id, [this, &responses] {
+    ++responses;
+    scene_.SetInteractEnable(true, "click_request");
+  });
+  return responses == 1;
+}
+
+int RuleLevel::ContentAt(int x, int y) const {
+  return data_.GetContentIdByCoord(TileCoord(x, y));
+}
+
+void RuleLevel::FinishAnimations() {
+  processes_.RunUntilIdle();
+}
+
+std::string RuleLevel::Snapshot() {
+  std::ostringstream text;
+  const EscapeMapData& map = data_.MapData();
+  // Content ids never restart within a run: contents are named by their place in the registry instead.
+  std::map<int, int> place;
+  for (const auto& content : map.TileContents()) {
+    place.emplace(content->GetContentId(), static_cast<int>(place.size()));
+  }
+  const auto name = [&place](int id) {
+    const auto found = place.find(id);
+    return found != place.end() ? "#" + std::to_string(found->second) : "?" + std::to_string(id);
+  };
+  for (const auto& content : map.TileContents()) {
+    text << name(content->GetContentId()) << " type " << static_cast<int>(content->GetContentType());
+    if (content->GetContentType() == MapElementType::Man) {
+      text << " man state " << static_cast<int>(static_cast<const EscapeTileContent_Man&>(*content).State());
+    } else if (content->GetContentType() == MapElementType::NormalHole) {
+      const auto& hole = static_cast<const EscapeTileContent_NormalHole&>(*content);
+      text << " hole state " << static_cast<int>(hole.State()) << " collected " << hole.CollectedCount()
+           << " held " << hole.CollectedCountBeforeSecondLayerUnlock() << " remain " << hole.RemainLimitCount()
+           << " layer gone " << hole.SecondLayer().IsDestroyed();
+    }
+    text << " on";
+    for (const TileCoord& cover : content->Covers()) {
+      const EscapeTileData* tile = map.TileDict().TryGetValue(cover);
+      const bool here = tile != nullptr && tile->ContentData() == content.get();
+      text << " " << cover.ToString() << (here ? "" : "-");
+    }
+    text << "\n";
+  }
+  const EscapeGoalData& goal = data_.GoalData();
+  for (int lane = 0; lane < goal.GroupCount(); ++lane) {
+    for (const auto& box : goal.Item(lane).Items()) {
+      text << "box " << box->Id() << " state " << static_cast<int>(box->State()) << " men";
+      for (const int man : box->CollectedList()) {
+        text << " " << name(man);
+      }
+      text << "\n";
+    }
+  }
+  for (const auto& sub_station : data_.StationData().SubStations()) {
+    text << "sub-station " << sub_station->Id() << " stain " << sub_station->StainColorId() << " men";
+    for (const int man : sub_station->Seats()) {
+      text << " " << name(man);
+    }
+    text << "\n";
+  }
+  text << "dead pool";
+  for (const int man : data_.FailData().GetAll()) {
+    text << " " << name(man);
+  }
+  text << "\nstate " << static_cast<int>(data_.GameStateData().State()) << "\n";
+  return text.str();
+}
+
+}  // namespace escape::test

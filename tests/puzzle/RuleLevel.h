@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "LevelSceneDouble.h"
+#include "ProcessDoubles.h"
+#include "puzzle/EscapeDataManager.h"
+#include "puzzle/EscapeLevelDocuments.h"
+#include "puzzle/EscapePathManager.h"
+#include "puzzle/services/EscapeService.h"
+
+namespace escape::test {
+
+// One level loaded for the rules, with the process doubles and the level scene double, started (Running).
+class RuleLevel {
+public:
+  // The shipped sample level of that number (1 to 12).
+  static EscapeLevelDocuments SampleLevel(int number);
+
+  RuleLevel(const EscapeLevelDocuments& documents, ProcessEndMode mode, bool with_views = true);
+  ~RuleLevel();
+  RuleLevel(const RuleLevel&) = delete;
+  RuleLevel& operator=(const RuleLevel&) = delete;
+
+  EscapeDataManager& Data() { return data_; }
+  EscapeService& Rules() { return *rules_; }
+  ProcessDriver& Processes() { return processes_; }
+  LevelSceneDouble& Scene() { return scene_; }
+
+  // A tap as the facade makes it: lock "click_request", request, unlock in the response. True when the response
+  // ran exactly once.
+  bool Tap(int content_id);
+  // The id of the content on that tile; throws when empty.
+  int ContentAt(int x, int y) const;
+  // Runs every pending end, whatever the mode.
+  void FinishAnimations();
+
+  // The whole model as text: contents with their states and tiles, boxes, seats, dead pool and level state.
+  std::string Snapshot();
+
+private:
+  ProcessDriver processes_;
+  LevelSceneDouble scene_;
+  EscapeDataManager& data_;
+  std::unique_ptr<EscapePathManager> paths_;
+  std::unique_ptr<EscapeService> rules_;
+  int next_click_id_ = 1;
+};
+
+}  // namespace escape::test
