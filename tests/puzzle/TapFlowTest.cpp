@@ -282,6 +282,35 @@ TEST(TapFlowTest, ASecondTapOnALimitedHoleNeverSendsMoreThanItsLimit) {
   }
 }
 
+TEST(TapFlowTest, ASecondLayerTakesItsColourFirstAndThenOpensTheHole) {
+  RuleLevel level(RuleLevel::SampleLevel(10), ProcessEndMode::Manual);
+  const int hole_id = level.ContentAt(0, 4);
+  const std::string view = "view " + std::to_string(hole_id) + " ";
+  ASSERT_TRUE(level.Tap(hole_id));
+  ASSERT_EQ(level.Processes().PendingCount(), 4u);
+  level.Scene().ClearJournal();
+
+  for (int arrived = 1; arrived <= 4; ++arrived) {
+    level.Processes().EndPending(0);
+    int color = 0;
+    int need = 0;
+    const bool active = Hole(level, hole_id).IsSecondLayerActive(color, need);
+    EXPECT_EQ(active, arrived < 4);
+    if (active) {
+      EXPECT_EQ(need, 4 - arrived);
+    }
+  }
+  EXPECT_EQ(level.Scene().Journal(),
+            (std::vector<std::string>{view + "second layer", view + "second layer", view + "second layer",
+                                      view + "second layer", "sound HoleClear", view + "second layer over",
+                                      view + "limit"}));
+  EXPECT_EQ(Hole(level, hole_id).RemainLimitCount(), 8);
+
+  // The hole's own colour is asked again, up to its limit.
+  ASSERT_TRUE(level.Tap(hole_id));
+  EXPECT_EQ(level.Processes().PendingCount(), 8u);
+}
+
 TEST(TapFlowTest, AHoleWithoutAViewIsStillCountedAndDestroyed) {
   RuleLevel level(RuleLevel::SampleLevel(3), ProcessEndMode::NextStep, false);
   const int hole_id = level.ContentAt(0, 6);

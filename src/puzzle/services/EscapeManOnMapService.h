@@ -28,7 +28,7 @@ public:
 
   struct ProcessKeyHash {
     std::size_t operator()(const ProcessKey& key) const {
-      return static_cast<std::size_t>(key.ActionId ^ (key.ManId << 2));
+      return static_cast<std::size_t>(static_cast<unsigned>(key.ActionId) ^ (static_cast<unsigned>(key.ManId) << 2));
     }
   };
 
