@@ -236,8 +236,8 @@ TEST(TapFlowTest, AGroupTileWithoutAManIsSkippedInsteadOfStoppingTheTap) {
   const int man_id = level.ContentAt(0, 0);
   platform::ScopedLogCapture log;
 
-  const auto ids = level.Rules().ManOnMap().BeginEscape(
-      1, level.ContentAt(0, 4), {ManGroup{{TileCoord(4, 0), TileCoord(0, 0)}}});
+  const auto ids = level.Rules().ManOnMap().BeginEscape(1, level.ContentAt(0, 4),
+                                                        {ManGroup{{TileCoord(4, 0), TileCoord(0, 0)}}});
 
   EXPECT_EQ(ids, std::vector<std::vector<int>>{{man_id}});
   EXPECT_EQ(Man(level, man_id).State(), EscapeManState::CollectRunningToHole);
