@@ -33,11 +33,14 @@ void EscapeManOnMapService::Release() {
   }
 }
 
-void EscapeManOnMapService::PostEscape(int, int hole_id, const std::vector<ManGroup>& rs, bool force_escape_to_goal) {
+void EscapeManOnMapService::PostEscape(int, int hole_id, const std::vector<ManGroup>& rs,
+                                       bool force_escape_to_goal) {
   const int action_id = escape_post_id_++;
   const std::vector<std::vector<int>> man_id_list = BeginEscape(action_id, hole_id, rs);
-  Parent().ManAfterHoleDispatch().StartListeningEscapeAction(action_id, hole_id, man_id_list, force_escape_to_goal);
-  const std::vector<EscapePathManager::HoleEnterTile> enter_tiles = Parent().PathManager().GetHoleEnterTiles(hole_id);
+  Parent().ManAfterHoleDispatch().StartListeningEscapeAction(action_id, hole_id, man_id_list,
+                                                             force_escape_to_goal);
+  const std::vector<EscapePathManager::HoleEnterTile> enter_tiles =
+      Parent().PathManager().GetHoleEnterTiles(hole_id);
   std::vector<ProcessKey> keys;
   for (const std::vector<int>& group : man_id_list) {
     for (const int man_id : group) {
@@ -98,9 +101,9 @@ EscapeManOnMapService::ProcessKey EscapeManOnMapService::RegisterEscapeSingle(
                         ? static_cast<const EscapeTileContent_Man&>(*man).ColorId()
                         : 0;
   const ProcessKey key{action_id, man_id};
-  processes_[key] = RunningEscape{
-      Parent().Seam().Processes->CreateManEscapeToHole(action_id, hole_id, man_id, enter_tiles, force_escape_to_goal),
-      hole_id, color, force_escape_to_goal};
+  processes_[key] = RunningEscape{Parent().Seam().Processes->CreateManEscapeToHole(
+                                      action_id, hole_id, man_id, enter_tiles, force_escape_to_goal),
+                                  hole_id, color, force_escape_to_goal};
   return key;
 }
 
@@ -120,9 +123,10 @@ void EscapeManOnMapService::OnEscapeProgress_Jump(const ProcessKey& key) {
     return;
   }
   const int hole_id = found->second.HoleId;
-  Parent().Data().Listener().ManEscapeProcessListener.ForEach([&](EscapeDataListener_ManEscapeProcess& listener) {
-    listener.OnManEscapeStartJump(key.ActionId, hole_id, key.ManId);
-  });
+  Parent().Data().Listener().ManEscapeProcessListener.ForEach(
+      [&](EscapeDataListener_ManEscapeProcess& listener) {
+        listener.OnManEscapeStartJump(key.ActionId, hole_id, key.ManId);
+      });
 }
 
 void EscapeManOnMapService::EndEscapeOneShot(const ProcessKey& key) {
@@ -131,7 +135,8 @@ void EscapeManOnMapService::EndEscapeOneShot(const ProcessKey& key) {
   }
   const auto found = processes_.find(key);
   if (found == processes_.end()) {
-    Log::Warning("escape of man ", key.ManId, " in action ", key.ActionId, " ended twice or was never started");
+    Log::Warning("escape of man ", key.ManId, " in action ", key.ActionId,
+                 " ended twice or was never started");
     return;
   }
   const RunningEscape escape = found->second;
