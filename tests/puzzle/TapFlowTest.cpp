@@ -5,6 +5,7 @@
 #include "PuzzleFixtures.h"
 #include "RuleLevel.h"
 #include "framework/EventSender.h"
+#include "platform/Log.h"
 #include "puzzle/EscapeTileContent_Man.h"
 #include "puzzle/EscapeTileContent_NormalHole.h"
 #include "puzzle/seam/EscapeGuideEvents.h"
@@ -228,6 +229,19 @@ TEST(TapFlowTest, EachTapIsItsOwnEscapeAction) {
     EXPECT_EQ(runs, men);
   }
   EXPECT_EQ(dispatch.FindActionStartInfo(3), nullptr);
+}
+
+TEST(TapFlowTest, AGroupTileWithoutAManIsSkippedInsteadOfStoppingTheTap) {
+  RuleLevel level(RuleLevel::SampleLevel(1), ProcessEndMode::NextStep);
+  const int man_id = level.ContentAt(0, 0);
+  platform::ScopedLogCapture log;
+
+  const auto ids = level.Rules().ManOnMap().BeginEscape(1, level.ContentAt(0, 4),
+                                                        {ManGroup{{TileCoord(4, 0), TileCoord(0, 0)}}});
+
+  EXPECT_EQ(ids, std::vector<std::vector<int>>{{man_id}});
+  EXPECT_EQ(Man(level, man_id).State(), EscapeManState::CollectRunningToHole);
+  EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "no man on tile (4,0)"));
 }
 
 TEST(TapFlowTest, ALimitedHoleCountsEachArrivalAndGoesWithItsLast) {

@@ -4,7 +4,6 @@
 
 #include "platform/Log.h"
 #include "puzzle/EscapeTileContent_Man.h"
-#include "puzzle/ManGroupEx.h"
 #include "puzzle/services/EscapeHoleService.h"
 #include "puzzle/services/EscapeManAfterHoleDispatchService.h"
 #include "puzzle/services/EscapeMapEntranceService.h"
@@ -61,13 +60,20 @@ void EscapeManOnMapService::PostEscape(int, int hole_id, const std::vector<ManGr
 std::vector<std::vector<int>> EscapeManOnMapService::BeginEscape(int action_id, int hole_id,
                                                                  const std::vector<ManGroup>& rs) {
   EscapeDataManager& data = Parent().Data();
-  const int total = ManGroupEx::TotalCount(rs);
   std::vector<std::vector<int>> man_id_list;
   man_id_list.reserve(rs.size());
+  int total = 0;
   for (const ManGroup& group : rs) {
     std::vector<int>& ids = man_id_list.emplace_back();
     for (const TileCoord& tile : group.ManList) {
-      ids.push_back(data.GetContentIdByCoord(tile));
+      // The searches hand out men only, but a broken board must not stop a tap halfway.
+      IEscapeTileContentData* content = nullptr;
+      if (!data.HasMapContent(tile, content) || content->GetContentType() != MapElementType::Man) {
+        Log::Warning("escape action ", action_id, ": no man on tile ", tile.ToString(), ", skipped");
+        continue;
+      }
+      ids.push_back(content->GetContentId());
+      ++total;
     }
   }
   data.SetManGroupsCollectByHoleStart(man_id_list, hole_id, action_id);

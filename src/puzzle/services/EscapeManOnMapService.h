@@ -52,7 +52,7 @@ class EscapeManOnMapService final : public EscapeSubServiceBase,
   // must go to goal boxes. click_id is not used.
   void PostEscape(int click_id, int hole_id, const std::vector<ManGroup>& rs, bool force_escape_to_goal);
   // The model side of the start: every man leaves his tile and the hole counts him as coming. One list of man
-  // ids per group, in group and tile order.
+  // ids per group, in group and tile order; a tile without a man is skipped with a warning.
   std::vector<std::vector<int>> BeginEscape(int action_id, int hole_id, const std::vector<ManGroup>& rs);
 
   // Men of that colour still running into that hole.
