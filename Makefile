@@ -1,10 +1,14 @@
 # `make run` to play, `make test` to build and run every suite (plain and sanitizer builds).
 BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
+FUZZ_DIR ?= build-fuzz
+# Per fuzz target in `make test`: a time bound and a run bound, whichever comes first.
+FUZZ_SECONDS ?= 20
+FUZZ_RUNS ?= 200000
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DESCAPE_WERROR=ON
 
-.PHONY: all deps build build-asan test test-plain test-asan run bench layering clean
+.PHONY: all deps build build-asan build-fuzz test test-plain test-asan test-fuzz run bench layering clean
 
 all: build
 
@@ -19,6 +23,11 @@ build-asan: deps
 	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DESCAPE_SANITIZE=ON -DESCAPE_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 
+# libFuzzer needs clang; this tree builds the rules and the fuzz targets only.
+build-fuzz: deps
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DESCAPE_FUZZ=ON $(CMAKE_FLAGS)
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+
 layering:
 	bash scripts/check-layering.sh
 
@@ -29,7 +38,20 @@ test-asan: build-asan
 	cd $(ASAN_DIR) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS)
 
-test: test-asan test-plain
+# Each target starts from its fixed corpus (tests/fuzz/corpus/<target>, read only); new inputs and crash
+# reproducers go under the fuzz tree. Any crash, leak or sanitizer report fails the step.
+test-fuzz: build-fuzz
+	@set -e; for program in $(FUZZ_DIR)/fuzz_*; do \
+	  target=$${program##*/fuzz_}; \
+	  mkdir -p $(FUZZ_DIR)/found/$$target; \
+	  echo "fuzz: $$target for $(FUZZ_SECONDS) s"; \
+	  $$program -max_total_time=$(FUZZ_SECONDS) -runs=$(FUZZ_RUNS) -timeout=10 -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZ_DIR)/found/$$target- $(FUZZ_DIR)/found/$$target tests/fuzz/corpus/$$target \
+	    > $(FUZZ_DIR)/found/$$target.log 2>&1 || { tail -n 60 $(FUZZ_DIR)/found/$$target.log; exit 1; }; \
+	  grep -E '^stat::number_of_executed_units' $(FUZZ_DIR)/found/$$target.log; \
+	done
+
+test: test-asan test-plain test-fuzz
 
 run: build
 	./$(BUILD_DIR)/escape
@@ -38,4 +60,4 @@ bench: build
 	./$(BUILD_DIR)/escape_bench
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)

@@ -1,0 +1,78 @@
+#include "fuzz/LevelDocumentFuzzing.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/Log.h"
+#include "puzzle/EscapeDataManager.h"
+#include "puzzle/EscapeLevelValidator.h"
+#include "puzzle/LevelDocumentError.h"
+#include "puzzle/LevelDocumentReader.h"
+
+namespace escape::fuzz {
+
+namespace {
+
+struct LevelTexts {
+  std::string Map;
+  std::string Goal;
+  std::string Station;
+};
+
+std::string SampleText(const std::string& asset) {
+  std::ifstream stream(std::filesystem::path(ESCAPE_CONTENT_DIR) / "escape" / "levels" / (asset + ".json"),
+                       std::ios::binary);
+  std::ostringstream text;
+  text << stream.rdbuf();
+  return text.str();
+}
+
+// The first sample level, read once per process.
+const LevelTexts& SampleLevel() {
+  static const LevelTexts texts = [] {
+    platform::Log::SetEnabled(false);
+    return LevelTexts{SampleText("level_001_map"), SampleText("level_001_goal"), SampleText("level_001_station")};
+  }();
+  return texts;
+}
+
+}  // namespace
+
+std::optional<EscapeLevelDocuments> LoadFuzzedLevel(FuzzedDocument which, const std::uint8_t* data,
+                                                    std::size_t size) {
+  LevelTexts texts = SampleLevel();
+  std::string fuzzed(reinterpret_cast<const char*>(data), size);
+  switch (which) {
+    case FuzzedDocument::Map:
+      texts.Map = std::move(fuzzed);
+      break;
+    case FuzzedDocument::Goal:
+      texts.Goal = std::move(fuzzed);
+      break;
+    case FuzzedDocument::Station:
+      texts.Station = std::move(fuzzed);
+      break;
+  }
+  const EscapeLevelDocumentNames names{"escape/levels/level_001_map", "escape/levels/level_001_goal",
+                                       "escape/levels/level_001_station"};
+  try {
+    EscapeLevelDocuments documents;
+    documents.Map = LevelDocumentReader::ReadMap(names.Map, texts.Map);
+    documents.Goal = LevelDocumentReader::ReadGoal(names.Goal, texts.Goal);
+    documents.Station = LevelDocumentReader::ReadStation(names.Station, texts.Station);
+    EscapeLevelValidator::Validate(documents, names);
+    return documents;
+  } catch (const LevelDocumentError&) {
+    return std::nullopt;
+  }
+}
+
+void LoadIntoModel(const EscapeLevelDocuments& documents) {
+  EscapeDataManager& data = EscapeDataManager::Create();
+  data.Load(documents.Map, documents.Station, documents.Goal, FinalLoadedLevelConfig{});
+  EscapeDataManager::Destroy();
+}
+
+}  // namespace escape::fuzz
