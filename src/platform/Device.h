@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -31,6 +32,10 @@ class Device {
   const std::string& SystemLanguage() const { return system_language_; }
   void SetSystemLanguage(std::string language) { system_language_ = std::move(language); }
 
+  // Paths of the font files the operating system offers, in its order.
+  const std::vector<std::string>& FontFilePaths() const { return font_file_paths_; }
+  void SetFontFilePaths(std::vector<std::string> paths) { font_file_paths_ = std::move(paths); }
+
   Haptics& GetHaptics() { return haptics_; }
 
  private:
@@ -39,6 +44,7 @@ class Device {
   std::optional<Rect> safe_area_;
   std::string application_version_ = ESCAPE_VERSION;
   std::string system_language_ = "English";
+  std::vector<std::string> font_file_paths_;
   Haptics haptics_;
 };
 
