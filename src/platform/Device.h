@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Audio.h"
 #include "platform/Haptics.h"
 #include "platform/Rect.h"
 
@@ -37,6 +38,7 @@ class Device {
   void SetFontFilePaths(std::vector<std::string> paths) { font_file_paths_ = std::move(paths); }
 
   Haptics& GetHaptics() { return haptics_; }
+  Audio& GetAudio() { return audio_; }
 
  private:
   int screen_width_ = kDefaultScreenWidth;
@@ -46,6 +48,7 @@ class Device {
   std::string system_language_ = "English";
   std::vector<std::string> font_file_paths_;
   Haptics haptics_;
+  Audio audio_;
 };
 
 }  // namespace platform
