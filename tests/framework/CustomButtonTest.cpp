@@ -78,12 +78,12 @@ class CustomButtonTest : public ::testing::Test {
     const int played = TotalPlays();
     const bool sound = played > plays_seen_;
     plays_seen_ = played;
-    auto& haptics = scene_.engine.GetDevice().GetHaptics();
-    const bool pulse = !haptics.PlayedImpacts().empty();
+    const auto& impacts = scene_.engine.GetDevice().GetHaptics().PlayedImpacts();
+    const bool pulse = impacts.size() > impacts_seen_;
     if (pulse) {
-      EXPECT_EQ(haptics.PlayedImpacts().back(), platform::HapticKind::Medium);
+      EXPECT_EQ(impacts.back(), platform::HapticKind::Medium);
     }
-    haptics.ClearRecord();
+    impacts_seen_ = impacts.size();
     return sound && pulse ? "sound+pulse" : sound ? "sound" : pulse ? "pulse" : "none";
   }
 
@@ -113,6 +113,7 @@ class CustomButtonTest : public ::testing::Test {
   platform::GameObject* layer_ = nullptr;
   Journal journal_;
   int plays_seen_ = 0;
+  std::size_t impacts_seen_ = 0;
 };
 
 TEST_F(CustomButtonTest, ATapRunsDownUpAndClickWithSoundAndPulseAndACancelEndsWithoutAClick) {
