@@ -213,8 +213,8 @@ void KillDuringACoinPurchase(const std::filesystem::path& file, bool finish) {
 }
 
 TEST_F(GameBagTest, AKillBeforeAPurchaseCommitsTakesNoCoins) {
-  const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "bag_kill.db";
-  std::filesystem::remove(file);
+  const TemporaryStoreFolder folder;
+  const std::filesystem::path file = folder.File();
   {
     platform::PreferenceStore on_disk(file);
     on_disk.SetInt("GameBag.props.Money", 100);
