@@ -4,6 +4,7 @@
 
 #include "platform/AudioClipLibrary.h"
 #include "platform/Log.h"
+#include "platform/Resources.h"
 
 namespace escape {
 namespace {
@@ -54,6 +55,17 @@ AudioManagerSettings AudioManagerSettings::FromJson(const nlohmann::ordered_json
     settings.sound_table.insert_or_assign(key, std::move(info));
   }
   return settings;
+}
+
+AudioManagerSettings AudioManagerSettings::LoadShipped(const std::filesystem::path& resources_root) {
+  constexpr std::string_view kAsset = "Settings/AudioManager";
+  const std::optional<nlohmann::ordered_json> json = platform::Resources(resources_root).LoadSettings(kAsset);
+  if (!json) {
+    platform::Log::Error("audio settings ", kAsset, ": missing; the game stays silent");
+    return {};
+  }
+  platform::AudioClipLibrary clips(resources_root / "Audio");
+  return FromJson(*json, clips, kAsset);
 }
 
 }  // namespace escape

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -22,6 +23,9 @@ struct AudioManagerSettings {
   // without one, which plays nothing.
   static AudioManagerSettings FromJson(const nlohmann::ordered_json& json, platform::AudioClipLibrary& clips,
                                        std::string_view source);
+  // The shipped settings asset "Settings/AudioManager" with its clips from the folder "Audio", both under the
+  // built-in resources; no pool and no sounds, logged, when the asset is missing.
+  static AudioManagerSettings LoadShipped(const std::filesystem::path& resources_root);
 };
 
 }  // namespace escape

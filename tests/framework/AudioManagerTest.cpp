@@ -217,6 +217,14 @@ TEST(AudioManagerSettingsTest, TheShippedTableHoldsEverySoundTheGamePlaysWithIts
   EXPECT_TRUE(capture.Sink().Entries().empty()) << capture.Sink().Entries().front().message;
 }
 
+TEST(AudioManagerSettingsTest, WithoutTheShippedAssetThereIsNoPool) {
+  platform::ScopedLogCapture capture;
+  const AudioManagerSettings settings = AudioManagerSettings::LoadShipped("/nonexistent");
+  EXPECT_EQ(settings.pool_count, 0);
+  EXPECT_TRUE(settings.sound_table.empty());
+  EXPECT_TRUE(capture.Contains(platform::LogLevel::Error, "Settings/AudioManager: missing"));
+}
+
 TEST(AudioManagerSettingsTest, BadEntriesAreLeftOutWithAWarning) {
   platform::AudioClipLibrary clips("/nonexistent");
   platform::ScopedLogCapture capture;
