@@ -550,6 +550,12 @@ void EscapeDataManager::SetLockHoleUnlocked(int key_hole_id, int lock_hole_id) {
   lock_hole.ClearLock();
 }
 
+void EscapeDataManager::DecreaseHoleIceLock(const std::vector<int>& hole_ids) {
+  for (const int hole_id : hole_ids) {
+    RequireHole(hole_id).DecreaseIceLock(1);
+  }
+}
+
 void EscapeDataManager::SetPreparedProp(PropType type) {
   PropType prepared = PropType::Money;
   if (game_state_data_.TryGetPreparedProp(prepared)) {

@@ -121,6 +121,8 @@ public:
 
   void SetHiddenManShown(const std::vector<int>& man_ids);
   void SetLockHoleUnlocked(int key_hole_id, int lock_hole_id);
+  // One man more has entered a hole: every listed hole's ice lock goes down by one.
+  void DecreaseHoleIceLock(const std::vector<int>& hole_ids);
 
   // Props: one prepared at a time.
   void SetPreparedProp(PropType type);

@@ -41,6 +41,11 @@ public:
   bool IsIceLimit() const { return ice_limit_ > 0; }
   int IceLimit() const { return ice_limit_; }
   int RemainIceLimitCount() const { return ice_limit_ <= 0 ? 0 : ice_limit_ - collected_count_; }
+  // Men still to enter holes anywhere on the board before this hole takes taps; 0 without ice.
+  int RemainIceLockCount() const { return ice_lock_remain_; }
+  bool IsIceLocked() const { return ice_lock_remain_ > 0; }
+  // Never below 0.
+  void DecreaseIceLock(int count);
 
   bool IsMultiColorHole() const { return multi_color_id_ > 0; }
   int MultiColorId() const { return multi_color_id_; }
@@ -71,6 +76,7 @@ private:
   int bomb_limit_ = 0;
   int click_hole_valid_ = 0;
   int ice_limit_ = 0;
+  int ice_lock_remain_ = 0;
   int multi_color_id_ = 0;
   SecondLayerInHole second_layer_;
 };
