@@ -42,6 +42,18 @@ SingleHttp& SingleHttp::AddKey(std::string key) {
   return *this;
 }
 
+SingleHttp& SingleHttp::AddTag(std::any tag) {
+  Tag = std::move(tag);
+  return *this;
+}
+
+SingleHttp& SingleHttp::AddParameter(std::string body) {
+  if (attempt_ == Attempt::Idle) {
+    request_.body = std::move(body);
+  }
+  return *this;
+}
+
 SingleHttp& SingleHttp::AddCustomTimeout(float value) {
   custom_timeout_ = value;
   return *this;

@@ -12,7 +12,7 @@
 
 namespace escape {
 
-// One keyed game-service request. It keeps one HTTP request for its whole life, so every re-send repeats the
+// One game-service request (keyed, or signed and sent once). It keeps one HTTP request for its whole life, so every re-send repeats the
 // same URL, method, headers and body. Each send starts a new attempt; an attempt's completion is reported once,
 // on a later frame, unless the attempt was abandoned (its time-out was already reported) or a newer attempt
 // has started. Destroying the request aborts its transfer and drops the completion.
@@ -31,6 +31,9 @@ public:
   // A header of the same name is replaced; ignored while a transfer is in flight.
   SingleHttp& AddHeader(std::string_view key, std::string_view value);
   SingleHttp& AddKey(std::string key);
+  SingleHttp& AddTag(std::any tag);
+  // The raw body, sent with every attempt.
+  SingleHttp& AddParameter(std::string body);
   // Seconds, counted in the manager's one-second ticks.
   SingleHttp& AddCustomTimeout(float value);
 

@@ -65,7 +65,8 @@ bool EscapeTileContent_NormalHole::UpdateLimitCountIfNeed(int, int, bool is_targ
   return is_target_color;
 }
 
-bool EscapeTileContent_NormalHole::UpdateLimitCountIfNeed_WhenSecondLayerActive(int, int, bool is_target_color) {
+bool EscapeTileContent_NormalHole::UpdateLimitCountIfNeed_WhenSecondLayerActive(int, int,
+                                                                                bool is_target_color) {
   if (state_ == EscapeHoleState::Destroyed) {
     return false;
   }

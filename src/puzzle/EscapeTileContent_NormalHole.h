@@ -8,7 +8,7 @@ namespace escape {
 
 // A 4 x 4 hole with its capacity, second layer, lock, key, bomb and ice counters.
 class EscapeTileContent_NormalHole final : public EscapeTileContentBase {
-public:
+ public:
   explicit EscapeTileContent_NormalHole(int id) : EscapeTileContentBase(id, MapElementType::NormalHole) {}
 
   void Init(int color_id, const MapElementProperty& property, std::vector<TileCoord> covers);
@@ -65,7 +65,7 @@ public:
   void DestroySecondLayerWithLimitOver();
   void DestroyWithLimitOver() { state_ = EscapeHoleState::Destroyed; }
 
-private:
+ private:
   int color_id_ = 0;
   EscapeHoleState state_ = EscapeHoleState::Idle;
   int limit_count_ = 0;

@@ -35,8 +35,8 @@ TEST(BoardEventListenerOrderTest, TheServicesListenInTheContainersOrder) {
   EscapeDataManager_Listeners& listeners = level.Data().Listener();
 
   EXPECT_EQ(ServicesIn(listeners.HoleListeners),
-            (std::vector<const Service*>{&rules.HiddenMan(), &rules.HoleLock(), &rules.Bomb(), &rules.HoleIce(),
-                                         &rules.ManWood()}));
+            (std::vector<const Service*>{&rules.HiddenMan(), &rules.HoleLock(), &rules.Bomb(),
+                                         &rules.HoleIce(), &rules.ManWood()}));
   EXPECT_EQ(ServicesIn(listeners.MapTileContentChangeListeners),
             (std::vector<const Service*>{&rules.HiddenMan(), &rules.MapEntrance(), &rules.UpDownBarrier(),
                                          &rules.MultiMan(), &rules.ManWood()}));

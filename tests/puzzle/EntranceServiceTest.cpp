@@ -19,18 +19,19 @@ constexpr int kBlue = 2;
 
 std::size_t CountMade(RuleLevel& level, const std::string& prefix) {
   const auto& made = level.Processes().Made();
-  return static_cast<std::size_t>(
-      std::count_if(made.begin(), made.end(), [&prefix](const std::string& line) { return line.starts_with(prefix); }));
+  return static_cast<std::size_t>(std::count_if(
+      made.begin(), made.end(), [&prefix](const std::string& line) { return line.starts_with(prefix); }));
 }
 
 // Level 13: red hole at (0,4), blue hole at (8,4); red men at (0,2) left of the entrance at (2,2), which pops
 // out downward onto (2,0), where blue men stand. Rounds: red, then blue.
 class EntranceServiceTest : public ::testing::Test {
-protected:
+ protected:
   EntranceServiceTest() : level_(RuleLevel::SampleLevel(13), ProcessEndMode::NextStep) {}
 
   EscapeTileContent_Entrance& Entrance() {
-    return static_cast<EscapeTileContent_Entrance&>(*TileAt(level_.Data().MapData(), TileCoord(2, 2)).ContentData());
+    return static_cast<EscapeTileContent_Entrance&>(
+        *TileAt(level_.Data().MapData(), TileCoord(2, 2)).ContentData());
   }
   int RedHole() { return level_.ContentAt(0, 4); }
   int BlueHole() { return level_.ContentAt(8, 4); }

@@ -41,7 +41,8 @@ TEST(HiddenManServiceTest, TheNeighbourOfADepartureIsRevealedWithHisBlockDuringT
   const auto& made = level.Processes().Made();
   EXPECT_EQ(std::count(made.begin(), made.end(), "reveal men " + Ids(hidden)), 1);
   for (const int id : hidden) {
-    EXPECT_FALSE(static_cast<const EscapeTileContent_Man&>(*level.Data().MapData().FindContent(id)).IsHidden());
+    EXPECT_FALSE(
+        static_cast<const EscapeTileContent_Man&>(*level.Data().MapData().FindContent(id)).IsHidden());
   }
   EXPECT_TRUE(level.Rules().HiddenMan().HasMapContentProcessRunning());
   level.FinishAnimations();
@@ -61,7 +62,8 @@ TEST(HiddenManServiceTest, APropRevealsOneManAtOnceWithoutTheBlockAnimation) {
 
   EXPECT_FALSE(ManAt(level.Data().MapData(), TileCoord(2, 2)).IsHidden());
   EXPECT_TRUE(ManAt(level.Data().MapData(), TileCoord(3, 2)).IsHidden());
-  EXPECT_EQ(level.Scene().Journal(), std::vector<std::string>{"view " + std::to_string(hidden[0]) + " unhidden"});
+  EXPECT_EQ(level.Scene().Journal(),
+            std::vector<std::string>{"view " + std::to_string(hidden[0]) + " unhidden"});
   EXPECT_TRUE(level.Processes().Made().empty());
 }
 

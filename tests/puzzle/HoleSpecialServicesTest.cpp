@@ -23,8 +23,8 @@ EscapeTileContent_NormalHole& Hole(RuleLevel& level, int id) {
 
 std::size_t CountMade(RuleLevel& level, const std::string& prefix) {
   const auto& made = level.Processes().Made();
-  return static_cast<std::size_t>(
-      std::count_if(made.begin(), made.end(), [&prefix](const std::string& line) { return line.starts_with(prefix); }));
+  return static_cast<std::size_t>(std::count_if(
+      made.begin(), made.end(), [&prefix](const std::string& line) { return line.starts_with(prefix); }));
 }
 
 // Ends the oldest pending end that is a man's run into a hole.
@@ -73,7 +73,8 @@ TEST(HoleLockServiceTest, ASecondLockOfOneColourDoesNotTakeTheFirstOnesKey) {
                      documents.Map.TileAt(TileCoord(8, 2)).Property);
   RuleLevel level(documents, ProcessEndMode::NextStep);
   std::vector<int> locks;
-  for (const IEscapeTileContentData* hole : level.Data().MapData().GetContentsByType(MapElementType::NormalHole)) {
+  for (const IEscapeTileContentData* hole :
+       level.Data().MapData().GetContentsByType(MapElementType::NormalHole)) {
     if (static_cast<const EscapeTileContent_NormalHole&>(*hole).IsLocked()) {
       locks.push_back(hole->GetContentId());
     }
@@ -151,15 +152,16 @@ TEST(BombServiceTest, AUsedUpBombHoleNeverFires) {
   EXPECT_TRUE(level.Scene().JournalOf("wait fail").empty());
 }
 
-// Level 12: the blue hole at (8,4) is frozen until eight men have entered holes; sixteen red men wait below the
-// red hole at (0,4).
+// Level 12: the blue hole at (8,4) is frozen until eight men have entered holes; sixteen red men wait below
+// the red hole at (0,4).
 TEST(HoleIceServiceTest, IceMeltsPerArrivalAndGatesTapsAndFailureChecksMeanwhile) {
   RuleLevel level(RuleLevel::SampleLevel(12), ProcessEndMode::Manual);
   const int frozen = level.ContentAt(8, 4);
   ASSERT_EQ(Hole(level, frozen).RemainIceLockCount(), 8);
 
   ASSERT_TRUE(level.Tap(frozen));
-  EXPECT_EQ(level.Scene().Journal(), (std::vector<std::string>{"lock click_request", "unlock click_request"}));
+  EXPECT_EQ(level.Scene().Journal(),
+            (std::vector<std::string>{"lock click_request", "unlock click_request"}));
   EXPECT_TRUE(level.Processes().Made().empty());
 
   ASSERT_TRUE(level.Tap(level.ContentAt(0, 4)));

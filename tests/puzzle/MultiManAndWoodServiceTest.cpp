@@ -27,8 +27,9 @@ std::vector<TileCoord> TilesOf(int x, int y, int w, int h) {
 }
 
 std::size_t CountLines(const std::vector<std::string>& lines, const std::string& part) {
-  return static_cast<std::size_t>(
-      std::count_if(lines.begin(), lines.end(), [&part](const std::string& line) { return line.find(part) != std::string::npos; }));
+  return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [&part](const std::string& line) {
+    return line.find(part) != std::string::npos;
+  }));
 }
 
 // Level 11: red hole (0,4), blue hole (8,4); red multi-men of group 1 (recorded blue) at (0,2) to (3,3); blue
@@ -92,8 +93,8 @@ TEST(ManWoodServiceTest, ABlockWhoseTilesAreTakenAgainWaitsInsteadOfOverwritingT
   // The multi-men are also a man-wood block (the loader refuses this): the group comes back on the block's
   // tiles in the same tap that empties it.
   for (const TileCoord& tile : TilesOf(0, 2, 4, 2)) {
-    documents.Map.Tiles[static_cast<std::size_t>(tile.X())][static_cast<std::size_t>(tile.Y())].Property.InverseWood =
-        true;
+    documents.Map.Tiles[static_cast<std::size_t>(tile.X())][static_cast<std::size_t>(tile.Y())]
+        .Property.InverseWood = true;
   }
   RuleLevel level(documents, ProcessEndMode::NextStep);
   ASSERT_EQ(level.Data().MapData().ManWoodRegions().size(), 4u);
@@ -106,7 +107,8 @@ TEST(ManWoodServiceTest, ABlockWhoseTilesAreTakenAgainWaitsInsteadOfOverwritingT
   // Once the men who came back have gone too, the block turns to wood.
   level.FinishAnimations();
   ASSERT_TRUE(level.Tap(level.ContentAt(8, 4)));
-  EXPECT_EQ(TileAt(level.Data().MapData(), TileCoord(0, 2)).ContentData()->GetContentType(), MapElementType::Wood);
+  EXPECT_EQ(TileAt(level.Data().MapData(), TileCoord(0, 2)).ContentData()->GetContentType(),
+            MapElementType::Wood);
   EXPECT_EQ(level.Rules().ManWood().GeneratedWoods().size(), 4u);
 }
 

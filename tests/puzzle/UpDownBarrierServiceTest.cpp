@@ -14,11 +14,11 @@ namespace {
 
 constexpr int kGroup = 1;
 
-// Level 16: a raised barrier at (0,2) guards the red men at (0,0) under the red hole at (0,4); a blue hole with
-// room for one block at (6,4) over blue men at (6,0) and (8,0); a green hole at (12,4) over green men; a blue
-// hole at (18,4) that stays locked.
+// Level 16: a raised barrier at (0,2) guards the red men at (0,0) under the red hole at (0,4); a blue hole
+// with room for one block at (6,4) over blue men at (6,0) and (8,0); a green hole at (12,4) over green men; a
+// blue hole at (18,4) that stays locked.
 class UpDownBarrierServiceTest : public ::testing::Test {
-protected:
+ protected:
   UpDownBarrierServiceTest() : level_(RuleLevel::SampleLevel(16), ProcessEndMode::NextStep) {}
 
   bool IsUp() { return level_.Data().MapData().FindBarrierGroup(kGroup)->IsUp; }
@@ -50,8 +50,8 @@ TEST_F(UpDownBarrierServiceTest, GroupsFlipAfterEveryProductiveTapAndTheFailureC
   TapAndFinish(6, 4);
   EXPECT_FALSE(IsUp());
   EXPECT_TRUE(RedHoleReaches());
-  EXPECT_EQ(BarrierViewCalls(), std::vector<std::string>{"view " + std::to_string(level_.ContentAt(0, 2)) +
-                                                         " down animated"});
+  EXPECT_EQ(BarrierViewCalls(),
+            std::vector<std::string>{"view " + std::to_string(level_.ContentAt(0, 2)) + " down animated"});
 
   TapAndFinish(12, 4);
   EXPECT_TRUE(IsUp());

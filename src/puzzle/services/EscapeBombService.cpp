@@ -43,7 +43,8 @@ void EscapeBombService::OnHoleClicked(int, std::optional<PropType> prop_type) {
 }
 
 void EscapeBombService::AddBombHolesUpdate(std::optional<PropType> prop_type) {
-  for (IEscapeTileContentData* content : Parent().Data().MapData().GetContentsByType(MapElementType::NormalHole)) {
+  for (IEscapeTileContentData* content :
+       Parent().Data().MapData().GetContentsByType(MapElementType::NormalHole)) {
     auto& hole = static_cast<EscapeTileContent_NormalHole&>(*content);
     if (hole.IsBombLimit() && !Contains(bomb_holes_, hole.GetContentId())) {
       bomb_holes_.push_back(hole.GetContentId());
@@ -65,7 +66,8 @@ void EscapeBombService::PostBombUpdate() {
 
 void EscapeBombService::PostBombUpdateOnRevive() {
   std::vector<int> hole_ids;
-  for (IEscapeTileContentData* content : Parent().Data().MapData().GetContentsByType(MapElementType::NormalHole)) {
+  for (IEscapeTileContentData* content :
+       Parent().Data().MapData().GetContentsByType(MapElementType::NormalHole)) {
     auto& hole = static_cast<EscapeTileContent_NormalHole&>(*content);
     if (!hole.IsBombLimit()) {
       continue;

@@ -18,7 +18,7 @@ namespace escape {
 class EscapeBombService final : public EscapeSubServiceBase,
                                 public EscapeService::IHasMapContentProcessService,
                                 public EscapeDataListener_Hole {
-public:
+ public:
   void Init(EscapeService& parent) override;
   // Also stops a wait for the fail screen still running.
   void Release() override;
@@ -31,8 +31,8 @@ public:
   // Queues every bomb hole for the next view update; a tap without a prop also counts one step on every hole.
   void AddBombHolesUpdate(std::optional<PropType> prop_type);
   void PostBombUpdate();
-  // After a revive: every bomb hole's view, in revive mode. A hole that fired is taken past its limit, so that
-  // it cannot fire again before the next plain tap.
+  // After a revive: every bomb hole's view, in revive mode. A hole that fired is taken past its limit, so
+  // that it cannot fire again before the next plain tap.
   void PostBombUpdateOnRevive();
 
   void OnHoleCollectManAnimEnd(int, int, int, IEscapeTileContentData&) override {}
@@ -41,7 +41,7 @@ public:
   void OnHoleSecondLayerOverWillDestroyed(EscapeTileContent_NormalHole&, int) override {}
   void OnHoleClicked(int hole_id, std::optional<PropType> prop_type) override;
 
-private:
+ private:
   void StartBombHoleProcess(const std::vector<int>& hole_ids, bool revive_mode);
   void OnBombUpdateProcessEnd(int process_key);
   platform::Task Fail_WaitMapContentProcessEnd(GameFailType fail_type);

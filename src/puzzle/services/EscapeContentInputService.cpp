@@ -24,7 +24,7 @@ namespace {
 
 // Runs the response when the request leaves, whichever way it leaves.
 class ResponseGuard {
-public:
+ public:
   explicit ResponseGuard(std::function<void()> resp) : resp_(std::move(resp)) {}
   ResponseGuard(const ResponseGuard&) = delete;
   ResponseGuard& operator=(const ResponseGuard&) = delete;
@@ -39,7 +39,7 @@ public:
     }
   }
 
-private:
+ private:
   std::function<void()> resp_;
 };
 
@@ -71,7 +71,8 @@ void EscapeContentInputService::HandleClick(int click_action_id, int content_id)
   }
   // Without views nothing else shields a hole that is gone, or still frozen, from taps.
   if (content->GetContentType() == MapElementType::NormalHole &&
-      (!content->IsAttachedToMap() || static_cast<const EscapeTileContent_NormalHole&>(*content).IsIceLocked())) {
+      (!content->IsAttachedToMap() ||
+       static_cast<const EscapeTileContent_NormalHole&>(*content).IsIceLocked())) {
     return;
   }
   PropType prop = PropType::Money;
@@ -82,7 +83,8 @@ void EscapeContentInputService::HandleClick(int click_action_id, int content_id)
   }
 }
 
-void EscapeContentInputService::HandlePropClick(int click_action_id, IEscapeTileContentData& content, PropType prop) {
+void EscapeContentInputService::HandlePropClick(int click_action_id, IEscapeTileContentData& content,
+                                                PropType prop) {
   const int content_id = content.GetContentId();
   const bool is_guiding = Parent().Seam().Player->IsPropGuiding();
   if (content.GetContentType() == MapElementType::Man && prop == PropType::UFO) {
@@ -96,7 +98,9 @@ void EscapeContentInputService::HandlePropClick(int click_action_id, IEscapeTile
     Parent().Seam().Controller->ActionRecorder().Record_PropUfo(click_action_id, content_id);
     Parent().PropUfo().Perform(click_action_id, group);
     Parent().Seam().Statistics->AddPropUseCount(PropType::UFO, 1);
-    Parent().Data().NotifyHoleClicked(content_id, PropType::UFO);
+    if (!Parent().IsReleased()) {
+      Parent().Data().NotifyHoleClicked(content_id, PropType::UFO);
+    }
   } else if (content.GetContentType() == MapElementType::NormalHole) {
     if (is_guiding) {
       EventSender::ScheduleEvent<IPropGuideEvent>(this, content_id);

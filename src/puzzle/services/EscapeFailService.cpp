@@ -27,7 +27,8 @@ bool EscapeFailService::CheckIsCollectEnableByIgnoreUpDownBarrier() {
 }
 
 bool EscapeFailService::AnyHoleAnswers(EscapeManSearchAlg::QueryExtraOption option) {
-  for (const IEscapeTileContentData* hole : Parent().Data().MapData().GetContentsByType(MapElementType::NormalHole)) {
+  for (const IEscapeTileContentData* hole :
+       Parent().Data().MapData().GetContentsByType(MapElementType::NormalHole)) {
     if (!Parent().Hole().QueryEscape(hole->GetContentId(), kCheckQueryLimit, false, option).empty()) {
       return true;
     }

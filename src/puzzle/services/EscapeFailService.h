@@ -9,7 +9,7 @@ namespace escape {
 // Holds its place in the container's order; only the bomb check after a tap and the board tests the special
 // holes need are written, so no other cause fails the level yet.
 class EscapeFailService final : public EscapeSubServiceBase {
-public:
+ public:
   bool TryFailGame_AfterManCollectFail() { return false; }
   // True when this call failed the level.
   bool TryFailGame_AfterClickProcessed();
@@ -18,7 +18,7 @@ public:
   // True when some hole could take men if the up-down barriers were ignored.
   bool CheckIsCollectEnableByIgnoreUpDownBarrier();
 
-private:
+ private:
   bool AnyHoleAnswers(EscapeManSearchAlg::QueryExtraOption option);
 };
 

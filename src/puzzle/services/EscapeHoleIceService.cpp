@@ -26,7 +26,8 @@ void EscapeHoleIceService::OnHoleCollectManAnimEnd(int, int, int, IEscapeTileCon
 
 void EscapeHoleIceService::ProcessIceUpdate() {
   std::vector<int> hole_ids;
-  for (const IEscapeTileContentData* content : Parent().Data().MapData().GetContentsByType(MapElementType::NormalHole)) {
+  for (const IEscapeTileContentData* content :
+       Parent().Data().MapData().GetContentsByType(MapElementType::NormalHole)) {
     if (static_cast<const EscapeTileContent_NormalHole&>(*content).IsIceLimit()) {
       hole_ids.push_back(content->GetContentId());
     }

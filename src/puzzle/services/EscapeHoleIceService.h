@@ -15,7 +15,7 @@ namespace escape {
 class EscapeHoleIceService final : public EscapeSubServiceBase,
                                    public EscapeService::IHasMapContentProcessService,
                                    public EscapeDataListener_Hole {
-public:
+ public:
   void Init(EscapeService& parent) override;
   void Release() override;
   bool HasMapContentProcessRunning() const override { return !processes_.empty(); }
@@ -28,7 +28,7 @@ public:
   void OnHoleSecondLayerOverWillDestroyed(EscapeTileContent_NormalHole&, int) override {}
   void OnHoleClicked(int, std::optional<PropType>) override {}
 
-private:
+ private:
   void OnIceUpdateProcessEnd(int process_key);
 
   std::map<int, std::shared_ptr<IEscapeOneShotProcess>> processes_;

@@ -14,7 +14,8 @@ void EscapeHoleLockService::Init(EscapeService& parent) {
   lock_color_id_hole_id_dict_.clear();
   key_hole_id_key_color_id_dict_.clear();
   processes_.clear();
-  for (const IEscapeTileContentData* content : parent.Data().MapData().GetContentsByType(MapElementType::NormalHole)) {
+  for (const IEscapeTileContentData* content :
+       parent.Data().MapData().GetContentsByType(MapElementType::NormalHole)) {
     const auto& hole = static_cast<const EscapeTileContent_NormalHole&>(*content);
     if (hole.IsLocked()) {
       int lock_color = hole.ColorId();

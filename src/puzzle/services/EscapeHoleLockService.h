@@ -15,7 +15,7 @@ namespace escape {
 class EscapeHoleLockService final : public EscapeSubServiceBase,
                                     public EscapeService::IHasMapContentProcessService,
                                     public EscapeDataListener_Hole {
-public:
+ public:
   void Init(EscapeService& parent) override;
   void Release() override;
   bool HasMapContentProcessRunning() const override { return !processes_.empty(); }
@@ -32,7 +32,7 @@ public:
   void OnHoleSecondLayerOverWillDestroyed(EscapeTileContent_NormalHole&, int) override {}
   void OnHoleClicked(int, std::optional<PropType>) override {}
 
-private:
+ private:
   void OnKeyUnlockProcessEnd(int process_key);
 
   std::map<int, int> lock_color_id_hole_id_dict_;

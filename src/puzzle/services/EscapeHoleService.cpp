@@ -31,7 +31,8 @@ const EscapeTileContent_NormalHole& EscapeHoleService::RequireHole(int content_i
 std::vector<ManGroup> EscapeHoleService::QueryEscape(int content_id, int limit_count, bool recursive,
                                                      EscapeManSearchAlg::QueryExtraOption op) {
   const EscapeTileContent_NormalHole& hole = RequireHole(content_id);
-  if (Parent().HoleLock().IsLocked(content_id) || hole.IsIceLocked() || hole.State() == EscapeHoleState::Destroyed) {
+  if (Parent().HoleLock().IsLocked(content_id) || hole.IsIceLocked() ||
+      hole.State() == EscapeHoleState::Destroyed) {
     return {};
   }
   const EscapeManOnMapService& running = Parent().ManOnMap();
@@ -48,7 +49,8 @@ std::vector<ManGroup> EscapeHoleService::QueryEscape(int content_id, int limit_c
       colors.push_back(hole.MultiColorId());
     }
     if (hole.IsLimit()) {
-      limit = std::min(hole.RemainLimitCount() - running.RunningManCount(content_id, hole.ColorId()), limit_count);
+      limit = std::min(hole.RemainLimitCount() - running.RunningManCount(content_id, hole.ColorId()),
+                       limit_count);
     }
   }
   return escape_man_search_alg_->QueryEscapes(colors, hole.Covers(), std::max(limit, 0), recursive, op);
@@ -56,7 +58,8 @@ std::vector<ManGroup> EscapeHoleService::QueryEscape(int content_id, int limit_c
 
 void EscapeHoleService::QueryRainbowEscape(
     int content_id, const std::function<void(const EscapeManSearchAlg_Rainbow::RainbowEscapeInfo&)>& resp) {
-  const EscapeManSearchAlg_Rainbow::RainbowEscapeInfo info = rainbow_search_alg_->QueryEscape_Rainbow(RequireHole(content_id));
+  const EscapeManSearchAlg_Rainbow::RainbowEscapeInfo info =
+      rainbow_search_alg_->QueryEscape_Rainbow(RequireHole(content_id));
   if (resp) {
     resp(info);
   }

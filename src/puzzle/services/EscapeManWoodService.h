@@ -19,7 +19,7 @@ class EscapeManWoodService final : public EscapeSubServiceBase,
                                    public EscapeService::IHasMapContentProcessService,
                                    public EscapeDataListener_MapTileContentChange,
                                    public EscapeDataListener_Hole {
-public:
+ public:
   void Init(EscapeService& parent) override;
   void Release() override;
   bool HasMapContentProcessRunning() const override { return false; }
@@ -29,7 +29,9 @@ public:
   // Turns every emptied block into wood; repeating it changes nothing.
   void PostManWoodUpdate();
   // The wood placed so far, in placing order.
-  const std::vector<std::shared_ptr<EscapeTileContent_Wood>>& GeneratedWoods() const { return generated_woods_; }
+  const std::vector<std::shared_ptr<EscapeTileContent_Wood>>& GeneratedWoods() const {
+    return generated_woods_;
+  }
 
   void OnTileContentAdded(const TileCoord&, IEscapeTileContentData&) override {}
   void OnTileContentsWillRemoved(const std::vector<std::vector<int>>&) override {}
@@ -42,7 +44,7 @@ public:
   void OnHoleSecondLayerOverWillDestroyed(EscapeTileContent_NormalHole&, int) override {}
   void OnHoleClicked(int, std::optional<PropType>) override { PostManWoodUpdate(); }
 
-private:
+ private:
   bool CheckRegionTilesEmpty(const EscapeMapData::ManWoodRegion& region) const;
   void GenerateWood(std::size_t region_index);
 

@@ -65,7 +65,8 @@ bool EscapeMapEntranceService::CheckIsActiveEntrance(const OptimizedTileCoordDic
   return true;
 }
 
-bool EscapeMapEntranceService::CheckIsEntrancePopPlaceEmpty(const EscapeTileContent_Entrance& entrance) const {
+bool EscapeMapEntranceService::CheckIsEntrancePopPlaceEmpty(
+    const EscapeTileContent_Entrance& entrance) const {
   const OptimizedTileCoordDict<EscapeTileData>& tiles = Parent().Data().MapData().TileDict();
   const std::vector<TileCoord> popout = entrance.GetWillPopoutCoords();
   return std::all_of(popout.begin(), popout.end(), [&tiles](const TileCoord& coord) {

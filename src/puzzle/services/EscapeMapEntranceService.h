@@ -20,7 +20,7 @@ class EscapeTileContent_Entrance;
 class EscapeMapEntranceService final : public EscapeSubServiceBase,
                                        public EscapeService::IHasMapContentProcessService,
                                        public EscapeDataListener_MapTileContentChange {
-public:
+ public:
   void Init(EscapeService& parent) override;
   void Release() override;
   bool HasMapContentProcessRunning() const override { return !processes_.empty(); }
@@ -40,7 +40,7 @@ public:
   void OnTileContentRemoved(const TileCoord& coord, IEscapeTileContentData& content) override;
   void OnTileContentsAfterRemoved(const std::vector<std::vector<int>>&) override {}
 
-private:
+ private:
   struct EntranceSpawnProcess {
     std::shared_ptr<IEscapeOneShotProcess> Process;
     std::vector<int> ManIds;

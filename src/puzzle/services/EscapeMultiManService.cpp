@@ -57,8 +57,9 @@ void EscapeMultiManService::InitFromMapData() {
 }
 
 EscapeMultiManService::MultiGroupData& EscapeMultiManService::InitMultiGroup(int group_id, int color_id) {
-  const auto found = std::find_if(multi_groups_.begin(), multi_groups_.end(),
-                                  [group_id](const MultiGroupData& group) { return group.MultiGroupId == group_id; });
+  const auto found =
+      std::find_if(multi_groups_.begin(), multi_groups_.end(),
+                   [group_id](const MultiGroupData& group) { return group.MultiGroupId == group_id; });
   if (found != multi_groups_.end()) {
     return *found;
   }
@@ -79,8 +80,9 @@ void EscapeMultiManService::AddManToMultiGroup(MultiGroupData& group, int man_id
 }
 
 const EscapeMultiManService::MultiGroupData* EscapeMultiManService::FindGroup(int group_id) const {
-  const auto found = std::find_if(multi_groups_.begin(), multi_groups_.end(),
-                                  [group_id](const MultiGroupData& group) { return group.MultiGroupId == group_id; });
+  const auto found =
+      std::find_if(multi_groups_.begin(), multi_groups_.end(),
+                   [group_id](const MultiGroupData& group) { return group.MultiGroupId == group_id; });
   return found != multi_groups_.end() ? &*found : nullptr;
 }
 
@@ -180,8 +182,8 @@ void EscapeMultiManService::GenerateMans(const MultiGroupData& group) {
     process->Start([this, key] { OnManGenerateEnd(key); });
   }
   if (keys.size() != record->ManColors.size()) {
-    Log::Warning("multi-man group ", group.MultiGroupId, " records ", record->ManColors.size(), " colours for ",
-                 record->ManCoords.size(), " tiles");
+    Log::Warning("multi-man group ", group.MultiGroupId, " records ", record->ManColors.size(),
+                 " colours for ", record->ManCoords.size(), " tiles");
   }
 }
 

@@ -17,7 +17,7 @@ namespace escape {
 class EscapeMultiManService final : public EscapeSubServiceBase,
                                     public EscapeService::IHasMapContentProcessService,
                                     public EscapeDataListener_MapTileContentChange {
-public:
+ public:
   struct MultiGroupData {
     int MultiGroupId = 0;
     std::set<int> MultiColors;
@@ -47,7 +47,7 @@ public:
   void OnTileContentRemoved(const TileCoord& coord, IEscapeTileContentData& content) override;
   void OnTileContentsAfterRemoved(const std::vector<std::vector<int>>&) override {}
 
-private:
+ private:
   MultiGroupData& InitMultiGroup(int group_id, int color_id);
   void AddManToMultiGroup(MultiGroupData& group, int man_id, int color_id, const TileCoord& coord);
   bool CheckGroupTilesEmpty(const MultiGroupData& group) const;

@@ -24,7 +24,8 @@ void EscapeUpDownBarrierService::Init(EscapeService& parent) {
     }
     std::vector<IEscapeBarrierView*>& views = mono_group_dict_[group->GroupId];
     for (const EscapeTileContent_Barrier* barrier : group->Barriers) {
-      if (IEscapeBarrierView* view = map_view != nullptr ? map_view->FindBarrierView(barrier->Id()) : nullptr) {
+      if (IEscapeBarrierView* view =
+              map_view != nullptr ? map_view->FindBarrierView(barrier->Id()) : nullptr) {
         views.push_back(view);
       }
     }

@@ -12,12 +12,12 @@ namespace escape {
 
 struct EscapeBarrierGroupData;
 
-// The up-down barrier groups: each guards the men standing on its lock tiles when the level starts, flips after
-// every productive plain tap and Rainbow use while it still guards one, and lowers for good once the last one
-// has been taken. The barrier views animate by themselves.
+// The up-down barrier groups: each guards the men standing on its lock tiles when the level starts, flips
+// after every productive plain tap and Rainbow use while it still guards one, and lowers for good once the
+// last one has been taken. The barrier views animate by themselves.
 class EscapeUpDownBarrierService final : public EscapeSubServiceBase,
                                          public EscapeDataListener_MapTileContentChange {
-public:
+ public:
   void Init(EscapeService& parent) override;
   void Release() override;
 
@@ -39,7 +39,7 @@ public:
   void OnTileContentRemoved(const TileCoord&, IEscapeTileContentData&) override {}
   void OnTileContentsAfterRemoved(const std::vector<std::vector<int>>&) override {}
 
-private:
+ private:
   void SetGroupUp(EscapeBarrierGroupData& group, bool up);
 
   std::map<int, std::set<int>> group_id_locked_content_id_set_dict_;

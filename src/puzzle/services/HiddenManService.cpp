@@ -65,14 +65,16 @@ bool HiddenManService::CheckNodeIsHiddenMan(const OptimizedTileCoordDict<EscapeT
 }
 
 void HiddenManService::ShowHiddenMan(const TileCoord& coord) {
-  const std::vector<int> group = EscapeMapUtil::DfsHiddenManGroup_Single2x2(Parent().Data().MapData().TileDict(), coord);
+  const std::vector<int> group =
+      EscapeMapUtil::DfsHiddenManGroup_Single2x2(Parent().Data().MapData().TileDict(), coord);
   if (group.empty()) {
     return;
   }
   Parent().Data().SetHiddenManShown(group);
   const int key = next_process_key_++;
   // Registered before it starts: the reveal may end inside its own start.
-  const std::shared_ptr<IEscapeOneShotProcess> process = Parent().Seam().Processes->CreateShowHiddenMan(group);
+  const std::shared_ptr<IEscapeOneShotProcess> process =
+      Parent().Seam().Processes->CreateShowHiddenMan(group);
   processes_[key] = process;
   process->Start([this, key] { ShowHiddenManProcessEnd(key); });
 }

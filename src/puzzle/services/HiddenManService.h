@@ -20,7 +20,7 @@ class HiddenManService final : public EscapeSubServiceBase,
                                public EscapeService::IHasMapContentProcessService,
                                public EscapeDataListener_MapTileContentChange,
                                public EscapeDataListener_Hole {
-public:
+ public:
   void Init(EscapeService& parent) override;
   void Release() override;
   bool HasMapContentProcessRunning() const override { return !processes_.empty(); }
@@ -42,7 +42,7 @@ public:
   void OnHoleSecondLayerOverWillDestroyed(EscapeTileContent_NormalHole&, int) override {}
   void OnHoleClicked(int hole_id, std::optional<PropType> prop_type) override;
 
-private:
+ private:
   void ShowHiddenManProcessEnd(int process_key);
 
   std::map<int, std::shared_ptr<IEscapeOneShotProcess>> processes_;
