@@ -125,12 +125,14 @@ TEST(BombServiceTest, ABombHoleFiresAfterItsAllowedPlainTapsWhileItsColourIsLeft
   EXPECT_FALSE(level.Rules().Bomb().TryFailGame_BombFire());
 }
 
-TEST(BombServiceTest, ABombHoleWhoseColourIsGoneOrInAnEntranceQueueDecidesByWhatIsLeft) {
-  RuleLevel level(RuleLevel::SampleLevel(14), ProcessEndMode::NextStep);
-  EXPECT_TRUE(level.Rules().Bomb().CheckHasManWithColorOnMap(kBlue));
-  EXPECT_FALSE(level.Rules().Bomb().CheckHasManWithColorOnMap(9));
+TEST(BombServiceTest, ABombHolesColourCountsWhileOnTheBoardOrQueuedInAnEntrance) {
+  {
+    RuleLevel level(RuleLevel::SampleLevel(14), ProcessEndMode::NextStep);
+    EXPECT_TRUE(level.Rules().Bomb().CheckHasManWithColorOnMap(kBlue));
+    EXPECT_FALSE(level.Rules().Bomb().CheckHasManWithColorOnMap(9));
+  }
+  // One level at a time: level 13's entrance still queues a blue round after its blue men have gone.
   RuleLevel with_entrance(RuleLevel::SampleLevel(13), ProcessEndMode::NextStep);
-  // Level 13's entrance still queues a blue round after its blue men have gone.
   ASSERT_TRUE(with_entrance.Tap(with_entrance.ContentAt(8, 4)));
   with_entrance.FinishAnimations();
   EXPECT_TRUE(with_entrance.Rules().Bomb().CheckHasManWithColorOnMap(kBlue));
