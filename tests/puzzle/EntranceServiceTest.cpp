@@ -89,6 +89,26 @@ TEST_F(EntranceServiceTest, RoundsPopInOrderOnceTheFrontIsFreeAndTheMenWaitForTh
   EXPECT_EQ(TileAt(level_.Data().MapData(), TileCoord(2, 0)).ContentData(), nullptr);
 }
 
+TEST(EntranceServiceBoardTest, PopOutTilesWithoutATileNeverLetTheEntrancePop) {
+  EscapeLevelDocuments documents = RuleLevel::SampleLevel(13);
+  // No tiles where the blue men stood (the loader refuses such a level).
+  for (int x = 2; x < 4; ++x) {
+    for (int y = 0; y < 2; ++y) {
+      documents.Map.Tiles[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = MapEditorElement{};
+    }
+  }
+  RuleLevel level(documents, ProcessEndMode::NextStep);
+  const auto& entrance = static_cast<EscapeTileContent_Entrance&>(
+      *TileAt(level.Data().MapData(), TileCoord(2, 2)).ContentData());
+  EXPECT_FALSE(level.Rules().MapEntrance().CheckIsEntrancePopPlaceEmpty(entrance));
+
+  ASSERT_TRUE(level.Tap(level.ContentAt(0, 4)));
+  level.FinishAnimations();
+
+  EXPECT_EQ(CountMade(level, "entrance"), 0u);
+  EXPECT_EQ(entrance.Queue().size(), 2u);
+}
+
 TEST(EntranceServiceReleaseTest, ReleaseKillsARunningPopOut) {
   RuleLevel level(RuleLevel::SampleLevel(13), ProcessEndMode::Manual);
   ASSERT_TRUE(level.Tap(level.ContentAt(0, 4)));

@@ -67,6 +67,17 @@ TEST(HiddenManServiceTest, APropRevealsOneManAtOnceWithoutTheBlockAnimation) {
   EXPECT_TRUE(level.Processes().Made().empty());
 }
 
+TEST(HiddenManServiceTest, ADepartureDiagonalToAHiddenManRevealsNothing) {
+  RuleLevel level(RuleLevel::SampleLevel(4), ProcessEndMode::NextStep);
+  level.Rules().HiddenMan().OnTileContentRemoved(TileCoord(1, 1),
+                                                 *level.Data().MapData().FindContent(level.ContentAt(1, 2)));
+
+  level.Data().NotifyHoleClicked(level.ContentAt(0, 4), std::nullopt);
+
+  EXPECT_TRUE(ManAt(level.Data().MapData(), TileCoord(2, 2)).IsHidden());
+  EXPECT_TRUE(level.Processes().Made().empty());
+}
+
 TEST(HiddenManServiceTest, DeparturesWaitForTheNextHoleClick) {
   RuleLevel level(RuleLevel::SampleLevel(4), ProcessEndMode::NextStep);
   // Men lifted without a hole click (as a revive's automatic passes do).
