@@ -5,6 +5,8 @@
 
 #include "PuzzleFixtures.h"
 #include "RuleLevel.h"
+#include "puzzle/EscapeGameDefine.h"
+#include "puzzle/EscapeTileContent_Man.h"
 #include "puzzle/services/EscapeManWoodService.h"
 #include "puzzle/services/EscapeMultiManService.h"
 
@@ -65,6 +67,29 @@ TEST(MultiManServiceTest, AnEmptiedGroupComesBackOnceInItsRecordedColours) {
   level.FinishAnimations();
   level.Rules().MultiMan().OnMansGenerate();
   EXPECT_EQ(CountLines(level.Processes().Made(), "multi man "), 8u);
+}
+
+TEST(MultiManServiceTest, AManArrivingOnAGroupTileBeforeItComesBackDelaysItUntilHeHasLeft) {
+  RuleLevel level(RuleLevel::SampleLevel(11), ProcessEndMode::NextStep);
+  EscapeDataManager& data = level.Data();
+  for (const TileCoord& tile : TilesOf(0, 2, 4, 2)) {
+    data.SetManCollectByHoleStart(data.GetContentIdByCoord(tile), 0, 1);
+  }
+  auto newcomer = std::make_shared<EscapeTileContent_Man>(EscapeGameDefine::MapContentIdGenerate());
+  newcomer->InitFromEntrance(TileCoord(0, 2), kBlue);
+  data.AddContentsFromEntrance({newcomer}, 0);
+
+  level.Rules().MultiMan().OnMansGenerate();
+  EXPECT_FALSE(level.Rules().MultiMan().FindGroup(1)->IsGenerated);
+  EXPECT_EQ(CountLines(level.Processes().Made(), "multi man "), 0u);
+
+  data.SetManCollectByHoleStart(newcomer->GetContentId(), 0, 1);
+  level.Rules().MultiMan().OnMansGenerate();
+  EXPECT_TRUE(level.Rules().MultiMan().FindGroup(1)->IsGenerated);
+  EXPECT_EQ(CountLines(level.Processes().Made(), "multi man "), 8u);
+
+  // Men arriving on its tiles once the group is back, its own new men included, are no members.
+  EXPECT_TRUE(level.Rules().MultiMan().FindGroup(1)->ManIds.empty());
 }
 
 TEST(ManWoodServiceTest, AnEmptiedBlockTurnsToWoodAtTheTapAndOnlyOnce) {
