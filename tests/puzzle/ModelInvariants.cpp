@@ -1,0 +1,176 @@
+#include "ModelInvariants.h"
+
+#include <map>
+
+#include "puzzle/EscapeTileContent_Man.h"
+
+namespace escape::test {
+
+namespace {
+
+std::string Describe(const IEscapeTileContentData& content) {
+  std::string text =
+      std::string(MapElementTypeName(content.GetContentType())) + " " + std::to_string(content.GetContentId());
+  if (content.GetContentType() == MapElementType::Man) {
+    const auto state = static_cast<const EscapeTileContent_Man&>(content).State();
+    text += " (state " + std::to_string(static_cast<int>(state)) + ")";
+  }
+  return text;
+}
+
+// The states of a man who has left the board and not yet arrived anywhere.
+bool IsOnTheWay(EscapeManState state) {
+  switch (state) {
+    case EscapeManState::CollectRunningToHole:
+    case EscapeManState::CollectEnterInHole:
+    case EscapeManState::CollectRunningToStation:
+    case EscapeManState::CollectingStationToGoal:
+    case EscapeManState::CollectingMapToGoal:
+    case EscapeManState::CollectFailStart:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsArriving(const IEscapeTileContentData& content) {
+  return content.GetContentType() == MapElementType::Man &&
+         static_cast<const EscapeTileContent_Man&>(content).State() == EscapeManState::None;
+}
+
+bool HoldsATile(const EscapeMapData& map, const IEscapeTileContentData& content) {
+  for (const TileCoord& cover : content.Covers()) {
+    const EscapeTileData* tile = map.TileDict().TryGetValue(cover);
+    if (tile != nullptr && tile->ContentData() == &content) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::string> ModelInvariants::Check(RuleLevel& level) {
+  std::vector<std::string> broken;
+  const bool at_rest = level.Processes().PendingCount() == 0;
+  CheckTiles(level, broken);
+  CheckBoxes(level, broken);
+  CheckMen(level, at_rest, broken);
+  if (at_rest) {
+    CheckRest(level, broken);
+  }
+  return broken;
+}
+
+void ModelInvariants::CheckTiles(RuleLevel& level, std::vector<std::string>& broken) {
+  const EscapeMapData& map = level.Data().MapData();
+  for (const auto& content : map.TileContents()) {
+    // A man arriving from an entrance or a multi-man group holds his tile before he becomes Idle.
+    if (IsArriving(*content)) {
+      continue;
+    }
+    const bool on_board = content->IsAttachedToMap();
+    for (const TileCoord& cover : content->Covers()) {
+      const EscapeTileData* tile = map.TileDict().TryGetValue(cover);
+      const bool holds = tile != nullptr && tile->ContentData() == content.get();
+      if (on_board && !holds) {
+        broken.push_back(Describe(*content) + " is on the board but tile " + cover.ToString() + " does not hold it");
+      } else if (!on_board && holds) {
+        broken.push_back(Describe(*content) + " has left the board but tile " + cover.ToString() + " holds it");
+      }
+    }
+  }
+  for (const TileCoord& coord : map.TileDict().AllHasValueCoords()) {
+    const EscapeTileData* tile = map.TileDict().TryGetValue(coord);
+    const IEscapeTileContentData* held = tile != nullptr ? tile->ContentData() : nullptr;
+    if (held == nullptr) {
+      continue;
+    }
+    if (map.FindContent(held->GetContentId()) != held) {
+      broken.push_back("tile " + coord.ToString() + " holds an unregistered content");
+      continue;
+    }
+    bool covered = false;
+    for (const TileCoord& cover : held->Covers()) {
+      covered = covered || cover == coord;
+    }
+    if (!covered) {
+      broken.push_back("tile " + coord.ToString() + " holds " + Describe(*held) + ", which does not cover it");
+    }
+  }
+}
+
+void ModelInvariants::CheckBoxes(RuleLevel& level, std::vector<std::string>& broken) {
+  EscapeGoalData& goal = level.Data().GoalData();
+  for (int lane = 0; lane < goal.GroupCount(); ++lane) {
+    for (const auto& box : goal.Item(lane).Items()) {
+      if (static_cast<int>(box->CollectedList().size()) > box->GoalCount()) {
+        broken.push_back("box " + std::to_string(box->Id()) + " holds " +
+                         std::to_string(box->CollectedList().size()) + " men but needs " +
+                         std::to_string(box->GoalCount()));
+      }
+    }
+  }
+}
+
+void ModelInvariants::CheckMen(RuleLevel& level, bool at_rest, std::vector<std::string>& broken) {
+  // Where each man is listed, by man id.
+  std::map<int, std::vector<std::string>> places;
+  EscapeGoalData& goal = level.Data().GoalData();
+  for (int lane = 0; lane < goal.GroupCount(); ++lane) {
+    for (const auto& box : goal.Item(lane).Items()) {
+      for (const int man : box->CollectedList()) {
+        places[man].push_back("box " + std::to_string(box->Id()));
+      }
+    }
+  }
+  for (const auto& sub_station : level.Data().StationData().SubStations()) {
+    for (const int man : sub_station->Seats()) {
+      places[man].push_back("seat of " + std::to_string(sub_station->Id()));
+    }
+  }
+  for (const int man : level.Data().FailData().GetAll()) {
+    places[man].push_back("dead pool");
+  }
+  for (const IEscapeTileContentData* content : level.Data().MapData().GetContentsByType(MapElementType::Man)) {
+    const auto& man = static_cast<const EscapeTileContent_Man&>(*content);
+    std::vector<std::string>& listed = places[man.GetContentId()];
+    if (man.IsAttachedToMap() || (IsArriving(man) && HoldsATile(level.Data().MapData(), man))) {
+      listed.push_back("board");
+    }
+    const std::string who = Describe(man);
+    if (listed.size() > 1) {
+      std::string where;
+      for (const std::string& place : listed) {
+        where += " " + place;
+      }
+      broken.push_back(who + " is in several places:" + where);
+    }
+    const bool on_the_way = IsOnTheWay(man.State());
+    if (listed.empty() && !on_the_way && man.State() != EscapeManState::None) {
+      broken.push_back(who + " is nowhere");
+    }
+    if (at_rest && on_the_way) {
+      broken.push_back(who + " is still on his way with no process running");
+    }
+  }
+}
+
+void ModelInvariants::CheckRest(RuleLevel& level, std::vector<std::string>& broken) {
+  if (level.Rules().IsMapContentProcessRunning()) {
+    broken.push_back("a rule service reports a running animation with no process end pending");
+  }
+  switch (level.Data().GameStateData().State()) {
+    case EscapeGameState::Running:
+    case EscapeGameState::Success:
+    case EscapeGameState::FailWaitRevive:
+    case EscapeGameState::Failed:
+      break;
+    default:
+      broken.push_back("the level is stuck in state " +
+                       std::to_string(static_cast<int>(level.Data().GameStateData().State())) +
+                       " with no process running");
+  }
+}
+
+}  // namespace escape::test
