@@ -43,6 +43,7 @@ class SilentLevelScene final : public IEscapeGameController,
   void PerformSuccess(const LevelSuccInfo&) override {}
   void PlayManDisappear() override {}
   InputActionInfoRecorder& ActionRecorder() override { return recorder_; }
+  int NewActionId() override { return ++last_action_id_; }
   void PlaySound(const std::string&) override {}
   void AddValidStep(int) override {}
   void AddPropUseCount(PropType, int) override {}
@@ -98,6 +99,7 @@ class SilentLevelScene final : public IEscapeGameController,
   static std::shared_ptr<StillProcess> Still() { return std::make_shared<StillProcess>(); }
 
   InputActionInfoRecorder recorder_;
+  int last_action_id_ = 0;
 };
 
 // One plain tap on the left hole of the second sample level (16 men, boxes and seats), from the request to

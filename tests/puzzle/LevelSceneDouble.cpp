@@ -43,6 +43,8 @@ EscapeLevelSeam LevelSceneDouble::Seam(IEscapeProcessFactory& processes, bool wi
   seam.Tracking = this;
   seam.Tasks = this;
   seam.Player = this;
+  seam.StationView = with_views ? this : nullptr;
+  seam.WorldZone = with_views ? this : nullptr;
   return seam;
 }
 
@@ -124,6 +126,22 @@ void LevelSceneDouble::ReleaseContent(int content_id) {
   released_views_.insert(content_id);
   views_.erase(content_id);
   Write("release view " + std::to_string(content_id));
+}
+
+void LevelSceneDouble::RuntimeAddSubStation32(int sub_station_id) {
+  Write("station view adds " + std::to_string(sub_station_id));
+}
+
+void LevelSceneDouble::DestroyAllUfoViews() {
+  Write("carrier views destroyed");
+}
+
+void LevelSceneDouble::ReviveRecoverAllMen() {
+  Write("men recover");
+}
+
+void LevelSceneDouble::ResetManView(int man_id) {
+  Write("man view reset " + std::to_string(man_id));
 }
 
 }  // namespace escape::test

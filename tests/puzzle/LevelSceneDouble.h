@@ -19,7 +19,9 @@ class LevelSceneDouble final : public IEscapeGameController,
                                public IEscapeTrackEvent,
                                public IEscapePlayerProgress,
                                public IEscapeLevelTasks,
-                               public IEscapeMapView {
+                               public IEscapeMapView,
+                               public IEscapeStationView,
+                               public IEscapeWorldZoneView {
  public:
   LevelSceneDouble();
   ~LevelSceneDouble() override;
@@ -46,6 +48,7 @@ class LevelSceneDouble final : public IEscapeGameController,
   void PerformSuccess(const LevelSuccInfo& info) override;
   void PlayManDisappear() override;
   InputActionInfoRecorder& ActionRecorder() override { return recorder_; }
+  int NewActionId() override { return ++last_action_id_; }
 
   void PlaySound(const std::string& key) override;
   void AddValidStep(int count) override;
@@ -60,6 +63,11 @@ class LevelSceneDouble final : public IEscapeGameController,
   IEscapeHoleView* FindHoleView(int hole_id) override;
   void ReleaseContent(int content_id) override;
 
+  void RuntimeAddSubStation32(int sub_station_id) override;
+  void DestroyAllUfoViews() override;
+  void ReviveRecoverAllMen() override;
+  void ResetManView(int man_id) override;
+
   void Write(std::string line) { journal_.push_back(std::move(line)); }
 
  private:
@@ -70,6 +78,7 @@ class LevelSceneDouble final : public IEscapeGameController,
   std::set<std::string> lock_reasons_;
   InputActionInfoRecorder recorder_;
   int player_level_ = 10;
+  int last_action_id_ = 0;
   bool prop_guiding_ = false;
   bool with_hole_views_ = true;
   std::map<int, std::unique_ptr<ViewDouble>> views_;

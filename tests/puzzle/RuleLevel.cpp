@@ -46,7 +46,7 @@ RuleLevel::~RuleLevel() {
 bool RuleLevel::Tap(int content_id) {
   scene_.SetInteractEnable(false, "click_request");
   int responses = 0;
-  rules_->Input().RequestClickContent(next_click_id_++, content_id, [this, &responses] {
+  rules_->Input().RequestClickContent(scene_.NewActionId(), content_id, [this, &responses] {
     ++responses;
     scene_.SetInteractEnable(true, "click_request");
   });

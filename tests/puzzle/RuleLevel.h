@@ -46,7 +46,6 @@ class RuleLevel {
   EscapeDataManager& data_;
   std::unique_ptr<EscapePathManager> paths_;
   std::unique_ptr<EscapeService> rules_;
-  int next_click_id_ = 1;
 };
 
 }  // namespace escape::test

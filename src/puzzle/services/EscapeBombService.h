@@ -11,6 +11,8 @@ class EscapeBombService final : public EscapeSubServiceBase,
  public:
   bool HasMapContentProcessRunning() const override { return false; }
   void PostBombUpdate() {}
+  bool TryFailGame_BombFire() { return false; }
+  void PostBombUpdateOnRevive() {}
 };
 
 }  // namespace escape

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "puzzle/services/EscapeSubServiceBase.h"
 
 namespace escape {
@@ -10,6 +12,8 @@ class EscapeGoalCollectStationService final : public EscapeSubServiceBase,
                                               public EscapeService::IHasMapContentProcessService {
  public:
   bool HasMapContentProcessRunning() const override { return false; }
+  bool IsCurrentGoalCanClaimStation(std::vector<int>&) const { return false; }
+  void StartCollectStationToGoal(int) {}
 };
 
 }  // namespace escape

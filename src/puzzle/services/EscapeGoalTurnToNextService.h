@@ -10,6 +10,7 @@ class EscapeGoalTurnToNextService final : public EscapeSubServiceBase,
                                           public EscapeService::IHasMapContentProcessService {
  public:
   bool HasMapContentProcessRunning() const override { return false; }
+  bool PostRemoveFullAndTurnToNext(int, bool) { return false; }
 };
 
 }  // namespace escape

@@ -9,6 +9,9 @@ namespace escape {
 class EscapeUpDownBarrierService final : public EscapeSubServiceBase {
  public:
   void ToggleUpDown() {}
+  bool ForceToggleDown_TargetBarrierOnly(int) { return false; }
+  bool GetBarrierGroupIdByContentId(int, int&) const { return false; }
+  void OnManRemoved(int) {}
 };
 
 }  // namespace escape

@@ -10,6 +10,7 @@ class HiddenManService final : public EscapeSubServiceBase,
                                public EscapeService::IHasMapContentProcessService {
  public:
   bool HasMapContentProcessRunning() const override { return false; }
+  void TryShowHiddenImmediately(int) {}
 };
 
 }  // namespace escape
