@@ -61,6 +61,12 @@ void RuleLevel::FinishAnimations() {
   processes_.RunUntilIdle();
 }
 
+void RuleLevel::RunFrames(int frames) {
+  for (int frame = 0; frame < frames; ++frame) {
+    scene_.Engine().Step(0.1);
+  }
+}
+
 std::string RuleLevel::Snapshot() {
   std::ostringstream text;
   const EscapeMapData& map = data_.MapData();

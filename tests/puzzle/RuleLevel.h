@@ -36,6 +36,8 @@ class RuleLevel {
   int ContentAt(int x, int y) const;
   // Runs every pending end, whatever the mode.
   void FinishAnimations();
+  // Runs the level's tasks for that many frames of 0.1 s of game time; the animations do not move.
+  void RunFrames(int frames);
 
   // The whole model as text: contents with their states and tiles, boxes, seats, dead pool and level state.
   std::string Snapshot();

@@ -54,9 +54,11 @@ void EscapeFailService::TryRecheckMapBlocked() {
 }
 
 bool EscapeFailService::TryFailGame_ManBomb(const std::vector<TileCoord>& coords) {
-  if (!IsInitialised() || coords.empty() || Parent().Data().GameStateData().IsAlreadyFailOrSuccess()) {
+  if (!IsInitialised() || coords.empty() || Parent().Data().GameStateData().IsAlreadyFailOrSuccess() ||
+      coords == judged_man_bomb_coords_) {
     return false;
   }
+  judged_man_bomb_coords_ = coords;
   const EscapeMapData& map = Parent().Data().MapData();
   for (const TileCoord& coord : coords) {
     const EscapeTileData* tile = map.TileDict().TryGetValue(coord);

@@ -45,6 +45,9 @@ private:
   platform::Task Fail_WaitMapContentProcessEnd(GameFailType fail_type);
 
   platform::TaskHandle recheck_fail_task_;
+  // The man-bomb tiles already judged: the buff keeps reporting them until its next countdown, and men standing
+  // there again after a revive must not fail the level a second time.
+  std::vector<TileCoord> judged_man_bomb_coords_;
   platform::TaskHandle wait_task_;
 };
 
