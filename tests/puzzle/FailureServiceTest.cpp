@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "LevelDraft.h"
+#include "FailureLevels.h"
 #include "RuleLevel.h"
 #include "puzzle/EscapeBarrierGroupData.h"
 #include "puzzle/services/EscapeFailService.h"
@@ -9,47 +9,6 @@
 
 namespace escape::test {
 namespace {
-
-constexpr int kRed = 1;
-constexpr int kBlue = 2;
-
-// Twelve red men for a red hole; the only red box takes four and the station four, so four are lost.
-LevelDraft DeadPoolLevel() {
-  LevelDraft draft(4, 4);
-  draft.Hole(0, 2, kRed).Men(0, 1, kRed).Men(0, 0, kRed).Men(1, 0, kRed);
-  draft.Lanes({{{1, kRed, 4, false, 0}}}).Seats({4});
-  return draft;
-}
-
-// A red hole with one red block beside it; behind a blue wall that no hole takes stand more red men.
-//   H H . .
-//   H H . .
-//   r b b #
-//   # r # #
-LevelDraft BlockedAfterOneTapLevel() {
-  LevelDraft draft(4, 4);
-  draft.Hole(0, 2, kRed).Men(0, 1, kRed).Men(1, 1, kBlue).Men(2, 1, kBlue).Wood(3, 1);
-  draft.Wood(0, 0).Men(1, 0, kRed).Wood(2, 0).Wood(3, 0);
-  draft.Lanes({{{1, kRed, 8, false, 0}}, {{2, kBlue, 8, false, 0}}});
-  return draft;
-}
-
-// Red men shut in behind a barrier, up at the start.
-LevelDraft BarrierLevel() {
-  LevelDraft draft(4, 4);
-  draft.Hole(0, 2, kRed).Barrier(0, 1, 1, true, {{0, 0}}).Wood(1, 1).Men(0, 0, kRed).Wood(1, 0);
-  draft.Lanes({{{1, kRed, 4, false, 0}}});
-  return draft;
-}
-
-// A red man bomb of one step; the blue tap counts it down while the red men still stand on it.
-LevelDraft ManBombLevel() {
-  LevelDraft draft(4, 4);
-  draft.Hole(0, 2, kRed).Hole(2, 2, kBlue).Men(0, 1, kRed).Men(2, 1, kBlue).Men(3, 0, 3);
-  draft.Buf(MapBufType::ManBomb, 1, {{0, 1}});
-  draft.Lanes({{{1, kRed, 4, false, 0}}, {{2, kBlue, 4, false, 0}}, {{3, 3, 4, false, 0}}});
-  return draft;
-}
 
 std::size_t Count(RuleLevel& level, const std::string& line) {
   std::size_t count = 0;
@@ -182,6 +141,22 @@ TEST(FailureServiceTest, AManBombGoingOffUnderItsMenFailsAtTheTap) {
   level.RunFrames(5);
   EXPECT_EQ(level.Scene().JournalOf("show revive"), std::vector<std::string>{"show revive 4"});
   EXPECT_EQ(level.Data().GameStateData().RecentFailType(), GameFailType::ManBomb);
+}
+
+TEST(FailureServiceTest, ASpentBombHoleFailsAfterTheTapAndTheScreenWaitsForItsAnimations) {
+  RuleLevel level(BombHoleLevel().Documents(), ProcessEndMode::NextStep);
+  ASSERT_TRUE(level.Tap(level.ContentAt(0, 4)));
+
+  EXPECT_EQ(level.Scene().JournalOf("wait fail"), std::vector<std::string>{"wait fail 2"});
+  EXPECT_EQ(level.Data().GameStateData().State(), EscapeGameState::RunningButWillFail);
+  level.RunFrames(5);
+  EXPECT_TRUE(level.Scene().JournalOf("show revive").empty());
+  level.FinishAnimations();
+  level.RunFrames(5);
+  EXPECT_EQ(level.Scene().JournalOf("show revive"), std::vector<std::string>{"show revive 2"});
+  EXPECT_EQ(level.Data().GameStateData().RecentFailType(), GameFailType::BombFire);
+  level.RunFrames(30);
+  EXPECT_EQ(level.Scene().JournalOf("wait fail").size(), 1u);
 }
 
 TEST(FailureServiceTest, ManBombTilesWithoutTheBoardsOwnMenFailNothing) {

@@ -20,7 +20,8 @@ void LevelDraft::FillCell(int cx, int cy, MapElementType type, const MapElementP
 
 LevelDraft& LevelDraft::Hole(int cx, int cy, int color, MapElementProperty property) {
   property.Value = color;
-  testing::FillTiles(documents_.Map, 2 * cx, 2 * cy, 4, static_cast<int>(MapElementType::NormalHole), property);
+  testing::FillTiles(documents_.Map, 2 * cx, 2 * cy, 4, static_cast<int>(MapElementType::NormalHole),
+                     property);
   return *this;
 }
 

@@ -18,7 +18,8 @@ class LevelDraft {
   LevelDraft& Men(int cx, int cy, int color, bool hidden = false);
   LevelDraft& Wood(int cx, int cy);
   // A barrier block of that group guarding the men of the given cells; up or down at the start.
-  LevelDraft& Barrier(int cx, int cy, int group, bool up, const std::vector<std::pair<int, int>>& guarded_cells);
+  LevelDraft& Barrier(int cx, int cy, int group, bool up,
+                      const std::vector<std::pair<int, int>>& guarded_cells);
   // A buff of that kind and value over the given cells.
   LevelDraft& Buf(MapBufType type, int value, const std::vector<std::pair<int, int>>& cells);
   LevelDraft& Lanes(std::vector<std::vector<GoalEditorElement>> lanes);

@@ -61,6 +61,7 @@ class LevelSceneDouble final : public IEscapeGameController,
 
   IEscapeContentView* FindContentView(int content_id) override;
   IEscapeHoleView* FindHoleView(int hole_id) override;
+  IEscapeBarrierView* FindBarrierView(int barrier_id) override;
   void ReleaseContent(int content_id) override;
 
   void RuntimeAddSubStation32(int sub_station_id) override;

@@ -14,7 +14,7 @@ namespace escape {
 // waits on the level's tasks until no board animation runs before it asks for the fail screen. A level fails
 // once per run; the first cause found wins. Every TryFailGame_ answers true when that call failed the level.
 class EscapeFailService final : public EscapeSubServiceBase {
-public:
+ public:
   // Also stops the waits still running, so that none reads the model after the level is gone.
   void Release() override;
 
@@ -38,15 +38,15 @@ public:
   bool CheckIsCollectEnableByIgnoreUpDownBarrier();
   bool CheckIsMapBlocked() { return CheckHasIdleManOnMap() && CheckAllHoleIsDead(); }
 
-private:
+ private:
   bool AnyHoleAnswers(EscapeManSearchAlg::QueryExtraOption option);
   void StartFail(GameFailType fail_type);
   platform::Task RecheckFailAfterClickProcess();
   platform::Task Fail_WaitMapContentProcessEnd(GameFailType fail_type);
 
   platform::TaskHandle recheck_fail_task_;
-  // The man-bomb tiles already judged: the buff keeps reporting them until its next countdown, and men standing
-  // there again after a revive must not fail the level a second time.
+  // The man-bomb tiles already judged: the buff keeps reporting them until its next countdown, and men
+  // standing there again after a revive must not fail the level a second time.
   std::vector<TileCoord> judged_man_bomb_coords_;
   platform::TaskHandle wait_task_;
 };

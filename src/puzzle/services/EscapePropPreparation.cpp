@@ -6,7 +6,8 @@ namespace escape {
 
 bool EscapePropPreparation::Prepare(EscapeDataManager& data, bool manual_cancel_enable) {
   PropType prepared = PropType::Money;
-  if (data.GameStateData().State() != EscapeGameState::Running || data.GameStateData().TryGetPreparedProp(prepared)) {
+  if (data.GameStateData().State() != EscapeGameState::Running ||
+      data.GameStateData().TryGetPreparedProp(prepared)) {
     return false;
   }
   manual_cancel_enable_ = manual_cancel_enable;

@@ -100,8 +100,8 @@ void EscapePropService_UFO::RequireBoxesFor(const std::vector<int>& man_ids) con
   }
 }
 
-std::vector<EscapePropService_UFO::BoxLoad> EscapePropService_UFO::CollectToGoals(int action_id,
-                                                                                const std::vector<int>& man_ids) {
+std::vector<EscapePropService_UFO::BoxLoad> EscapePropService_UFO::CollectToGoals(
+    int action_id, const std::vector<int>& man_ids) {
   EscapeDataManager& data = Parent().Data();
   EscapeGoalCollectMapContentService& goals = Parent().GoalCollectMapContent();
   std::vector<BoxLoad> loads;
@@ -150,9 +150,9 @@ void EscapePropService_UFO::StartFlights(const std::vector<BoxLoad>& loads, Use 
   std::vector<int> keys;
   for (const BoxLoad& load : loads) {
     const int key = next_process_key_++;
-    processes_[key] = Flight{Parent().Seam().Processes->CreateUfoCollect(load.ManIds, load.GoalId,
-                                                                         uses_[use_key].ActionId),
-                             load, use_key};
+    processes_[key] =
+        Flight{Parent().Seam().Processes->CreateUfoCollect(load.ManIds, load.GoalId, uses_[use_key].ActionId),
+               load, use_key};
     keys.push_back(key);
   }
   for (const int key : keys) {
@@ -179,8 +179,9 @@ void EscapePropService_UFO::OnUfoProcessEnd(int process_key) {
       map_view->ReleaseContent(man_id);
     }
   }
-  const bool use_has_flights = std::any_of(processes_.begin(), processes_.end(),
-                                           [&flight](const auto& entry) { return entry.second.UseKey == flight.UseKey; });
+  const bool use_has_flights =
+      std::any_of(processes_.begin(), processes_.end(),
+                  [&flight](const auto& entry) { return entry.second.UseKey == flight.UseKey; });
   if (use_has_flights) {
     return;
   }

@@ -22,7 +22,9 @@ class EscapePropService_UFO final : public EscapeSubServiceBase,
   void Release() override;
   bool HasMapContentProcessRunning() const override { return !processes_.empty(); }
 
-  bool Prepare(bool manual_cancel_enable) { return preparation_.Prepare(Parent().Data(), manual_cancel_enable); }
+  bool Prepare(bool manual_cancel_enable) {
+    return preparation_.Prepare(Parent().Data(), manual_cancel_enable);
+  }
   void CancelPrepare(bool is_manual) { preparation_.CancelPrepare(Parent().Data(), is_manual); }
   // The connected idle men of the content's colour from its tile, hidden ones included; empty when the
   // content is not on the board.

@@ -91,7 +91,8 @@ void EscapeReviveService::CollectDeadPoolToGoals() {
   dead_pool_action_list_.clear();
   for (const int man_id : data.FailData().GetAll()) {
     const auto* man = static_cast<const EscapeTileContent_Man*>(data.MapData().FindContent(man_id));
-    const EscapeGoalItemData* box = man != nullptr ? data.GoalData().FindFirstValidColorItem(man->ColorId()) : nullptr;
+    const EscapeGoalItemData* box =
+        man != nullptr ? data.GoalData().FindFirstValidColorItem(man->ColorId()) : nullptr;
     if (box == nullptr) {
       // Stays in the dead pool: a level whose men outnumber its boxes' needs.
       Log::Warning("revive: no goal box for dead man ", man_id);
@@ -142,7 +143,8 @@ std::vector<int> EscapeReviveService::ChooseSubStations() {
       used.push_back(sub_station->Id());
     }
   }
-  const int wanted = revive_fail_type_ == GameFailType::BombFire ? 1 : (used.size() < 3 ? static_cast<int>(used.size()) : 2);
+  const int wanted =
+      revive_fail_type_ == GameFailType::BombFire ? 1 : (used.size() < 3 ? static_cast<int>(used.size()) : 2);
   const int count = std::min(wanted, static_cast<int>(used.size()));
   if (count == static_cast<int>(used.size())) {
     return used;
@@ -233,7 +235,8 @@ void EscapeReviveService::ProcessStationToGoal() {
   std::vector<std::pair<int, std::shared_ptr<IEscapeOneShotProcess>>> batch;
   for (const StationToGoalInfo& info : station_action_list_) {
     const int key = next_process_key_++;
-    auto process = Parent().Seam().Processes->CreateReviveManStationToGoal(info.ManId, info.GoalId, info.StationId);
+    auto process =
+        Parent().Seam().Processes->CreateReviveManStationToGoal(info.ManId, info.GoalId, info.StationId);
     station_to_goal_processes_[key] = process;
     process_goal_ids_[key] = info.GoalId;
     batch.emplace_back(key, std::move(process));
@@ -272,7 +275,8 @@ void EscapeReviveService::ProcessMapUnBlock(int pass) {
   for (const auto& color : colors) {
     EscapeMapUtil::ColorManIds idle{color.ColorId, {}};
     for (const int man_id : color.ManIds) {
-      const auto& man = static_cast<const EscapeTileContent_Man&>(*Parent().Data().MapData().FindContent(man_id));
+      const auto& man =
+          static_cast<const EscapeTileContent_Man&>(*Parent().Data().MapData().FindContent(man_id));
       if (man.State() == EscapeManState::Idle) {
         idle.ManIds.push_back(man_id);
       }
@@ -290,7 +294,8 @@ void EscapeReviveService::ProcessMapUnBlock(int pass) {
   }
   const int action_id = Parent().Seam().Controller->NewActionId();
   Parent().Seam().Controller->ActionRecorder().Record_ReviveUfo(action_id);
-  Parent().PropUfo().PerformForRevive(action_id, largest->ManIds, [this, pass] { ProcessMapUnBlock(pass + 1); });
+  Parent().PropUfo().PerformForRevive(action_id, largest->ManIds,
+                                      [this, pass] { ProcessMapUnBlock(pass + 1); });
 }
 
 void EscapeReviveService::TotalEnd() {
