@@ -19,7 +19,8 @@ class LevelSceneDouble final : public IEscapeGameController,
                                public IEscapeTrackEvent,
                                public IEscapePlayerProgress,
                                public IEscapeLevelTasks,
-                               public IEscapeMapView {
+                               public IEscapeMapView,
+                               public IEscapeGoalView {
  public:
   LevelSceneDouble();
   ~LevelSceneDouble() override;
@@ -53,17 +54,20 @@ class LevelSceneDouble final : public IEscapeGameController,
   void Swap_Operation(bool has_man, int color_id, int trigger_man_count,
                       const std::string& track_area_info) override;
   int Level() const override { return player_level_; }
+  void SetLevel(int level) override;
   bool IsPropGuiding() const override { return prop_guiding_; }
   platform::TaskHandle StartTask(platform::Task task) override;
 
   IEscapeContentView* FindContentView(int content_id) override;
   IEscapeHoleView* FindHoleView(int hole_id) override;
   void ReleaseContent(int content_id) override;
+  IEscapeGoalItemView* GetItemById(int lane_id, int box_id) override;
 
   void Write(std::string line) { journal_.push_back(std::move(line)); }
 
  private:
   class ViewDouble;
+  class BoxViewDouble;
   class TaskHost final : public platform::Component {};
 
   std::vector<std::string> journal_;
@@ -74,6 +78,7 @@ class LevelSceneDouble final : public IEscapeGameController,
   bool with_hole_views_ = true;
   std::map<int, std::unique_ptr<ViewDouble>> views_;
   std::set<int> released_views_;
+  std::map<int, std::unique_ptr<BoxViewDouble>> box_views_;
   platform::Engine engine_;
   TaskHost* task_host_ = nullptr;
 };

@@ -77,8 +77,9 @@ TEST(TapFlowTest, APlainTapEmptiesTheTilesAndBooksEveryManInOrder) {
       EXPECT_EQ(testing::TileAt(level.Data().MapData(), TileCoord(x, y)).ContentData(), nullptr);
     }
   }
+  // Their flights to the boxes count as started from the dispatch on.
   for (const int man : men) {
-    EXPECT_EQ(Man(level, man).State(), EscapeManState::CollectRunningToHole);
+    EXPECT_EQ(Man(level, man).State(), EscapeManState::CollectingMapToGoal);
   }
   EXPECT_EQ(BoxMen(level, 1), std::vector<int>(men.begin(), men.begin() + 4));
   EXPECT_EQ(BoxMen(level, 2), std::vector<int>(men.begin() + 4, men.end()));
@@ -95,13 +96,13 @@ TEST(TapFlowTest, APlainTapEmptiesTheTilesAndBooksEveryManInOrder) {
 
   level.FinishAnimations();
   for (const int man : men) {
-    EXPECT_EQ(Man(level, man).State(), EscapeManState::CollectEnterInHole);
+    EXPECT_EQ(Man(level, man).State(), EscapeManState::Collected);
   }
   EXPECT_FALSE(level.Rules().IsMapContentProcessRunning());
 }
 
 TEST(TapFlowTest, ATapThatFindsNobodyPlaysTheInvalidSoundAndChangesNothing) {
-  RuleLevel level(RuleLevel::SampleLevel(1), ProcessEndMode::NextStep);
+  RuleLevel level(TwelveRedMen({{{1, kRed, 20, false, 0}}}, {32}), ProcessEndMode::NextStep);
   const int hole_id = level.ContentAt(0, 4);
   ASSERT_TRUE(level.Tap(hole_id));
   level.FinishAnimations();
@@ -253,7 +254,7 @@ TEST(TapFlowTest, ALimitedHoleCountsEachArrivalAndGoesWithItsLast) {
   level.Scene().ClearJournal();
 
   for (int arrived = 1; arrived <= 8; ++arrived) {
-    level.Processes().EndPending(level.Processes().PendingCount() - 1);
+    level.Processes().EndNewestPending("escape");
     EXPECT_EQ(Hole(level, hole_id).CollectedCount(), arrived);
     EXPECT_EQ(Hole(level, hole_id).RemainLimitCount(), 8 - arrived);
   }
@@ -280,10 +281,10 @@ TEST(TapFlowTest, ASecondTapOnALimitedHoleNeverSendsMoreThanItsLimit) {
     RuleLevel level(RuleLevel::SampleLevel(3), mode);
     const int hole_id = level.ContentAt(0, 6);
     ASSERT_TRUE(level.Tap(hole_id));
-    ASSERT_EQ(level.Processes().Made().size(), 8u);
+    ASSERT_EQ(level.Processes().MadeCount("escape"), 8u);
 
     ASSERT_TRUE(level.Tap(hole_id));
-    EXPECT_EQ(level.Processes().Made().size(), 8u);
+    EXPECT_EQ(level.Processes().MadeCount("escape"), 8u);
     EXPECT_EQ(level.Scene().JournalOf("sound"),
               (std::vector<std::string>{"sound HoleClick", "sound HoleClickInvalid"}));
 
@@ -293,7 +294,7 @@ TEST(TapFlowTest, ASecondTapOnALimitedHoleNeverSendsMoreThanItsLimit) {
     level.Processes().EndPending(0);
     level.Processes().EndPending(0);
     ASSERT_TRUE(level.Tap(hole_id));
-    EXPECT_EQ(level.Processes().Made().size(), 8u);
+    EXPECT_EQ(level.Processes().MadeCount("escape"), 8u);
 
     level.FinishAnimations();
     EXPECT_EQ(Hole(level, hole_id).CollectedCount(), 8);
@@ -327,7 +328,7 @@ TEST(TapFlowTest, ASecondLayerTakesItsColourFirstAndThenOpensTheHole) {
 
   // The hole's own colour is asked again, up to its limit.
   ASSERT_TRUE(level.Tap(hole_id));
-  EXPECT_EQ(level.Processes().PendingCount(), 8u);
+  EXPECT_EQ(level.Processes().PendingCount("escape"), 8u);
 }
 
 TEST(TapFlowTest, ArrivalsMeltTheIceOfFrozenMen) {
@@ -458,7 +459,7 @@ TEST(TapFlowTest, TheThreeCompletionModesGiveTheSameFinalModel) {
   for (int sample_level = 1; sample_level <= 12; ++sample_level) {
     SCOPED_TRACE(sample_level);
     const std::string next_step = PlayEveryHoleTwice(sample_level, ProcessEndMode::NextStep);
-    EXPECT_NE(next_step.find("man state 4"), std::string::npos) << "no man entered a hole";
+    EXPECT_NE(next_step.find("man state 11"), std::string::npos) << "no man reached a box";
     EXPECT_EQ(PlayEveryHoleTwice(sample_level, ProcessEndMode::Manual), next_step);
     EXPECT_EQ(PlayEveryHoleTwice(sample_level, ProcessEndMode::InsideStart), next_step);
   }
