@@ -15,10 +15,6 @@
 namespace escape::test {
 namespace {
 
-using testing::Colour;
-using testing::EmptyMapRecord;
-using testing::FillTiles;
-
 constexpr int kRed = 1;
 constexpr int kBlue = 2;
 
@@ -46,19 +42,6 @@ class ClickResults final : public EscapeContentInputService::IHoleClickListener 
   std::vector<int> results_;
   bool throw_ = false;
 };
-
-// An 8 x 8 board: a red hole at (0,4) and twelve red men (x 0-1, y 0-3 and x 2-3, y 0-1).
-EscapeLevelDocuments TwelveRedMen(std::vector<std::vector<GoalEditorElement>> lanes, std::vector<int> seats) {
-  EscapeLevelDocuments documents;
-  documents.Map = EmptyMapRecord(8, 8);
-  FillTiles(documents.Map, 0, 4, 4, static_cast<int>(MapElementType::NormalHole), Colour(kRed));
-  FillTiles(documents.Map, 0, 0, 2, static_cast<int>(MapElementType::Man), Colour(kRed));
-  FillTiles(documents.Map, 0, 2, 2, static_cast<int>(MapElementType::Man), Colour(kRed));
-  FillTiles(documents.Map, 2, 0, 2, static_cast<int>(MapElementType::Man), Colour(kRed));
-  documents.Goal.Groups = std::move(lanes);
-  documents.Station.Blocks = std::move(seats);
-  return documents;
-}
 
 TEST(TapFlowTest, APlainTapEmptiesTheTilesAndBooksEveryManInOrder) {
   RuleLevel level(RuleLevel::SampleLevel(1), ProcessEndMode::NextStep);
@@ -102,7 +85,7 @@ TEST(TapFlowTest, APlainTapEmptiesTheTilesAndBooksEveryManInOrder) {
 }
 
 TEST(TapFlowTest, ATapThatFindsNobodyPlaysTheInvalidSoundAndChangesNothing) {
-  RuleLevel level(TwelveRedMen({{{1, kRed, 20, false, 0}}}, {32}), ProcessEndMode::NextStep);
+  RuleLevel level(RuleLevel::TwelveRedMen({{{1, kRed, 20, false, 0}}}, {32}), ProcessEndMode::NextStep);
   const int hole_id = level.ContentAt(0, 4);
   ASSERT_TRUE(level.Tap(hole_id));
   level.FinishAnimations();
@@ -176,7 +159,7 @@ TEST(TapFlowTest, TheGuideHearsProductiveTapsOnlyAtTheFirstTwoLevels) {
 }
 
 TEST(TapFlowTest, MenWithoutABoxTakeSeatsAndThenFallIntoTheDeadPool) {
-  RuleLevel level(TwelveRedMen({{{1, kRed, 4, false, 0}}, {{2, kBlue, 4, false, 0}}}, {4}),
+  RuleLevel level(RuleLevel::TwelveRedMen({{{1, kRed, 4, false, 0}}, {{2, kBlue, 4, false, 0}}}, {4}),
                   ProcessEndMode::NextStep);
   ASSERT_TRUE(level.Tap(level.ContentAt(0, 4)));
 
