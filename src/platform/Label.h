@@ -5,14 +5,15 @@
 #include "platform/TextLayout.h"
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
 // A text drawn in its rectangle, plain or with markup (see RichTextParser). Its per-character layout is what
 // gets drawn: effects edit Layout() (corners, colours, visibility) and PushLayout() makes the edits the drawn
 // ones; any change to the text, size, alignment, colour, markup flag or rectangle rebuilds the layout from
-// scratch (and pushes it) the next time it is asked for. Characters from index MaxVisibleCharacters on are not
-// drawn; a negative maximum draws them all.
+// scratch (and pushes it) the next time it is asked for. Characters from index MaxVisibleCharacters on are
+// not drawn; a negative maximum draws them all.
 class Label : public Graphic {
  public:
   const std::string& Text() const { return text_; }
@@ -25,6 +26,9 @@ class Label : public Graphic {
   void SetRichText(bool rich_text);
   const std::string& FontAsset() const { return font_asset_; }
   void SetFontAsset(std::string font_asset) { font_asset_ = std::move(font_asset); }
+  // Fonts asked in order for characters the font asset lacks.
+  const std::vector<std::string>& FallbackFonts() const { return fallback_fonts_; }
+  std::vector<std::string>& MutableFallbackFonts() { return fallback_fonts_; }
   int MaxVisibleCharacters() const { return max_visible_characters_; }
   void SetMaxVisibleCharacters(int count) { max_visible_characters_ = count; }
 
@@ -44,6 +48,7 @@ class Label : public Graphic {
   TextAlignment alignment_ = TextAlignment::TopLeft;
   bool rich_text_ = true;
   std::string font_asset_;
+  std::vector<std::string> fallback_fonts_;
   int max_visible_characters_ = -1;
   TextLayout layout_;
   TextLayout drawn_;
