@@ -60,6 +60,7 @@ class LevelSceneDouble final : public IEscapeGameController,
 
   IEscapeContentView* FindContentView(int content_id) override;
   IEscapeHoleView* FindHoleView(int hole_id) override;
+  IEscapeBarrierView* FindBarrierView(int barrier_id) override;
   void ReleaseContent(int content_id) override;
   IEscapeGoalItemView* GetItemById(int lane_id, int box_id) override;
 
