@@ -47,19 +47,20 @@ TEST(GoalCollectionTest, MenOfOneActionAreCarriedPerBoxAndPerSubStation) {
   RuleLevel level(RuleLevel::TwelveRedMen({{{1, kRed, 4, false, 0}}, {{2, kRed, 4, false, 0}}}, {2, 2}),
                   ProcessEndMode::Manual);
   ASSERT_TRUE(level.Tap(level.ContentAt(0, 4)));
-  const auto* info = level.Rules().ManAfterHoleDispatch().FindActionStartInfo(1);
-  ASSERT_NE(info, nullptr);
-  ASSERT_EQ(info->GoalCollectResult.size(), 8u);
-  ASSERT_EQ(info->StationCollectResult.size(), 4u);
+  ASSERT_NE(level.Rules().ManAfterHoleDispatch().FindActionStartInfo(1), nullptr);
+  // A copy: a win releases the rules, and their tables with them.
+  const auto info = *level.Rules().ManAfterHoleDispatch().FindActionStartInfo(1);
+  ASSERT_EQ(info.GoalCollectResult.size(), 8u);
+  ASSERT_EQ(info.StationCollectResult.size(), 4u);
   EXPECT_EQ(level.Data().GoalData().GoalItem(1)->State(), EscapeGoalItemState::Collecting);
   EXPECT_EQ(level.Data().StationData().SubStation(0)->State(), EscapeSubStationState::Collecting_In);
 
   while (level.Processes().EndNewestPending("escape")) {
   }
 
-  const auto first_man = [&](std::size_t index) { return std::to_string(info->GoalCollectResult[index].ManId); };
+  const auto first_man = [&](std::size_t index) { return std::to_string(info.GoalCollectResult[index].ManId); };
   const auto first_seated = [&](std::size_t index) {
-    return std::to_string(info->StationCollectResult[index].ManId);
+    return std::to_string(info.StationCollectResult[index].ManId);
   };
   std::vector<std::string> carriers;
   for (const std::string& made : level.Processes().Made()) {
@@ -76,10 +77,10 @@ TEST(GoalCollectionTest, MenOfOneActionAreCarriedPerBoxAndPerSubStation) {
   EXPECT_TRUE(level.Rules().StationCollectMapContent().HasMapContentProcessRunning());
 
   level.Processes().EndAllNewestFirst();
-  for (const auto& choice : info->GoalCollectResult) {
+  for (const auto& choice : info.GoalCollectResult) {
     EXPECT_EQ(Man(level, choice.ManId).State(), EscapeManState::Collected);
   }
-  for (const auto& seat : info->StationCollectResult) {
+  for (const auto& seat : info.StationCollectResult) {
     EXPECT_EQ(Man(level, seat.ManId).State(), EscapeManState::IdleOnStation);
   }
   EXPECT_EQ(level.Data().StationData().SubStation(0)->State(), EscapeSubStationState::Idle);
@@ -114,10 +115,10 @@ TEST(GoalCollectionTest, AStationManIsClaimedWhenABoxOfHisColourReachesTheFront)
         RuleLevel::TwelveRedMen({{{1, kRed, 4, false, 0}, {2, kRed, 4, false, 0}, {3, kRed, 4, false, 0}}}, {32}),
         mode);
     ASSERT_TRUE(level.Tap(level.ContentAt(0, 4)));
-    const auto* info = level.Rules().ManAfterHoleDispatch().FindActionStartInfo(1);
-    ASSERT_NE(info, nullptr);
+    ASSERT_NE(level.Rules().ManAfterHoleDispatch().FindActionStartInfo(1), nullptr);
+    const auto info = *level.Rules().ManAfterHoleDispatch().FindActionStartInfo(1);
     std::vector<int> seated;
-    for (const auto& seat : info->StationCollectResult) {
+    for (const auto& seat : info.StationCollectResult) {
       seated.push_back(seat.ManId);
     }
     ASSERT_EQ(seated.size(), 4u);
@@ -141,6 +142,7 @@ TEST(GoalCollectionTest, LinkedBoxesTurnOutTogetherAndTheLastWinsTheLevelOnce) {
     RuleLevel level(RuleLevel::TwelveRedMen({{{1, kRed, 4, false, 0}}, {{2, kRed, 4, false, 0}}}, {32}, {{1, 2}}),
                     mode);
     level.Scene().SetPlayerLevel(12);
+    level.ReleaseRulesOnSuccess();
     ASSERT_TRUE(level.Tap(level.ContentAt(0, 4)));
     FinishAll(level, mode);
 
@@ -170,9 +172,10 @@ TEST(GoalCollectionTest, AHalfFullLinkHoldsBothLanes) {
 TEST(GoalCollectionTest, LostMenFallIntoTheDeadPoolWithOneCarrierPerAction) {
   RuleLevel level(RuleLevel::TwelveRedMen({{{1, kRed, 4, false, 0}}}, {4}), ProcessEndMode::Manual);
   ASSERT_TRUE(level.Tap(level.ContentAt(0, 4)));
-  const auto* info = level.Rules().ManAfterHoleDispatch().FindActionStartInfo(1);
-  ASSERT_NE(info, nullptr);
-  ASSERT_EQ(info->FailCollectResult.size(), 4u);
+  ASSERT_NE(level.Rules().ManAfterHoleDispatch().FindActionStartInfo(1), nullptr);
+  // A copy: a win releases the rules, and their tables with them.
+  const auto info = *level.Rules().ManAfterHoleDispatch().FindActionStartInfo(1);
+  ASSERT_EQ(info.FailCollectResult.size(), 4u);
   while (level.Processes().EndNewestPending("escape")) {
   }
   EXPECT_EQ(level.Processes().MadeCount("to dead pool action 1"), 1u);
@@ -189,14 +192,14 @@ TEST(GoalCollectionTest, LostMenFallIntoTheDeadPoolWithOneCarrierPerAction) {
         ended = true;
       }
     }
-    for (const int man : info->FailCollectResult) {
+    for (const int man : info.FailCollectResult) {
       if (Man(level, man).State() == EscapeManState::CollectFailEnd &&
           std::find(fell.begin(), fell.end(), man) == fell.end()) {
         fell.push_back(man);
       }
     }
   }
-  std::vector<int> expected = info->FailCollectResult;
+  std::vector<int> expected = info.FailCollectResult;
   std::reverse(expected.begin(), expected.end());
   EXPECT_EQ(fell, expected);
   EXPECT_FALSE(level.Rules().DeadPoolCollectMapContent().HasMapContentProcessRunning());

@@ -95,6 +95,9 @@ void LevelSceneDouble::ShowRevive(GameFailType fail_type) {
 
 void LevelSceneDouble::PerformSuccess(const LevelSuccInfo& info) {
   Write("success level " + std::to_string(info.Level));
+  if (on_success_) {
+    on_success_();
+  }
 }
 
 void LevelSceneDouble::SetLevel(int level) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -36,6 +37,8 @@ class LevelSceneDouble final : public IEscapeGameController,
   InputActionInfoRecorder& Recorder() { return recorder_; }
 
   void SetPlayerLevel(int level) { player_level_ = level; }
+  // Runs inside PerformSuccess, as the facade tears the level's logic down there.
+  void SetOnSuccess(std::function<void()> on_success) { on_success_ = std::move(on_success); }
   void SetPropGuiding(bool guiding) { prop_guiding_ = guiding; }
   // Views are made on first use; a released one is gone for good.
   void SetHoleViews(bool with_hole_views) { with_hole_views_ = with_hole_views; }
@@ -75,6 +78,7 @@ class LevelSceneDouble final : public IEscapeGameController,
   std::set<std::string> lock_reasons_;
   InputActionInfoRecorder recorder_;
   int player_level_ = 10;
+  std::function<void()> on_success_;
   bool prop_guiding_ = false;
   bool with_hole_views_ = true;
   std::map<int, std::unique_ptr<ViewDouble>> views_;

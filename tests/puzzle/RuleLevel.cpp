@@ -71,6 +71,10 @@ bool RuleLevel::Tap(int content_id) {
   return responses == 1;
 }
 
+void RuleLevel::ReleaseRulesOnSuccess() {
+  scene_.SetOnSuccess([this] { rules_->Release(); });
+}
+
 int RuleLevel::ContentAt(int x, int y) const {
   return data_.GetContentIdByCoord(TileCoord(x, y));
 }

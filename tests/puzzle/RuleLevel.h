@@ -37,6 +37,8 @@ class RuleLevel {
   // A tap as the facade makes it: lock "click_request", request, unlock in the response. True when the
   // response ran exactly once.
   bool Tap(int content_id);
+  // From now on a win releases the rule services inside PerformSuccess, as the facade does.
+  void ReleaseRulesOnSuccess();
   // The id of the content on that tile; throws when empty.
   int ContentAt(int x, int y) const;
   // Runs every pending end, whatever the mode.
