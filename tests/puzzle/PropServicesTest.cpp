@@ -132,13 +132,13 @@ TEST(PropServicesTest, ARainbowSendsTheRingToTheBoxesAndIsSpent) {
   const auto& man = [&level](int id) {
     return static_cast<EscapeTileContent_Man&>(*level->Data().MapData().FindContent(id));
   };
-  EXPECT_EQ(man(ring_man).State(), EscapeManState::CollectRunningToHole);
+  EXPECT_FALSE(man(ring_man).IsAttachedToMap());
   EXPECT_EQ(man(behind_man).State(), EscapeManState::Idle);
   EXPECT_EQ(Prepared(*level), PropType::Money);
   EXPECT_EQ(level.Props(), (std::vector<std::string>{"prepared Rainbow", "used Rainbow"}));
   EXPECT_EQ(level->Scene().JournalOf("view " + std::to_string(hole_id) + " rainbow").size(), 1u);
   level->FinishAnimations();
-  EXPECT_EQ(man(ring_man).State(), EscapeManState::CollectEnterInHole);
+  EXPECT_EQ(man(ring_man).State(), EscapeManState::Collected);
 }
 
 TEST(PropServicesTest, AfterARainbowTheLevelHasAMoveOrFails) {
@@ -209,7 +209,7 @@ TEST(PropServicesTest, AUfoLiftsTheConnectedGroupIntoTwoBoxesAndUnlocksAfterTheS
   EXPECT_TRUE(level->Scene().LockReasons().contains("ufo"));
   level->Processes().EndPending(0);
   EXPECT_FALSE(level->Scene().LockReasons().contains("ufo"));
-  EXPECT_FALSE(level->Rules().IsMapContentProcessRunning());
+  EXPECT_FALSE(level->Rules().PropUfo().HasMapContentProcessRunning());
   EXPECT_EQ(level->Scene().JournalOf("release view").size(), 8u);
 }
 

@@ -97,6 +97,12 @@ TEST(ReviveServiceTest, ABlockedBoardIsUnblockedByLiftingItsLargestColourOfIdleM
   RuleLevel level(draft.Documents(), ProcessEndMode::Manual);
   const int frozen = level.ContentAt(6, 2);
   ASSERT_EQ(Man(level, frozen).State(), EscapeManState::BufLocked);
+  std::vector<int> blue_men;
+  for (const auto& [cx, cy] : {std::pair{1, 1}, std::pair{2, 1}}) {
+    for (const TileCoord& tile : CellCovers(cx, cy)) {
+      blue_men.push_back(level.ContentAt(tile.X(), tile.Y()));
+    }
+  }
   ASSERT_TRUE(level.Tap(level.ContentAt(0, 4)));
   WaitForFailScreen(level);
   ASSERT_EQ(level.Data().GameStateData().RecentFailType(), GameFailType::AllHoleBlocked);
@@ -111,7 +117,9 @@ TEST(ReviveServiceTest, ABlockedBoardIsUnblockedByLiftingItsLargestColourOfIdleM
 
   // One lift was enough: the red men behind the blue wall can walk again.
   EXPECT_EQ(CountMade(level, "ufo"), 1u);
-  EXPECT_EQ(level.Data().GoalData().GoalItem(2)->CollectedList().size(), 8u);
+  for (const int man : blue_men) {
+    EXPECT_EQ(Man(level, man).State(), EscapeManState::Collected);
+  }
   EXPECT_EQ(Man(level, frozen).State(), EscapeManState::BufLocked);
   EXPECT_TRUE(level.Data().StationData().SubStation(0)->IsEmpty());
   EXPECT_FALSE(level.Rules().Fail().CheckIsMapBlocked());
