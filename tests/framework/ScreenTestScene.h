@@ -1,0 +1,113 @@
+#pragma once
+
+#include "framework/SingletonRegistry.h"
+#include "framework/TimerManager.h"
+#include "framework/ui/LayerContainer.h"
+#include "framework/ui/LayerController.h"
+#include "framework/ui/UIManager.h"
+#include "platform/Canvas.h"
+#include "platform/CanvasScaler.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/PointerInput.h"
+#include "platform/RectTransform.h"
+#include "platform/Resources.h"
+#include "platform/TemplateInstantiator.h"
+#include "platform/TweenFrameUpdater.h"
+#include "platform/TweenManager.h"
+
+#include <string>
+#include <vector>
+
+namespace escape::testing {
+
+using Journal = std::vector<std::string>;
+
+// A screen that writes what its layer does with it into a journal.
+class RecordingContainer : public LayerContainer {
+public:
+  void Watch(Journal& journal, std::string name) {
+    journal_ = &journal;
+    name_ = std::move(name);
+  }
+  void OnShown() override {
+    Note("shown");
+    LayerContainer::OnShown();
+  }
+  void OnHide() override {
+    Note("hidden");
+    LayerContainer::OnHide();
+  }
+  void OnClose() override {
+    Note("closed");
+    LayerContainer::OnClose();
+  }
+
+private:
+  void Note(const char* what) {
+    if (journal_ != nullptr) {
+      journal_->push_back(name_ + " " + what);
+    }
+  }
+
+  Journal* journal_ = nullptr;
+  std::string name_;
+};
+
+// A 1080 x 1920 portrait phone with the UI root (canvas, scaler at the reference resolution and the layer
+// controller), the shipped templates, a tween manager run by the engine and the single pointer.
+class ScreenTestScene {
+public:
+  ScreenTestScene()
+      : resources(std::string(ESCAPE_CONTENT_DIR) + "/resources"),
+        instantiator(engine, resources, registry),
+        tween_updater(engine, tweens),
+        pointer(engine) {
+    engine.GetDevice().SetScreenSize(1080, 1920);
+    platform::GameObject& root = engine.CreateObject("UIRoot");
+    root.AddComponent<platform::RectTransform>();
+    root.AddComponent<platform::Canvas>();
+    root.AddComponent<platform::CanvasScaler>()->SetReferenceResolution({1080, 1920});
+    layers = root.AddComponent<LayerController>();
+    layers->AddLayerLoader(UIManager::LayerLoader(instantiator));
+    TimerManager::ResetIdCounter();
+    UIManager::Reset();
+  }
+  ~ScreenTestScene() { UIManager::Reset(); }
+
+  // A screen made in code and placed on the layer.
+  template <typename T = RecordingContainer>
+  T& Place(int layer, const std::string& name) {
+    platform::GameObject& object = engine.CreateObject(name);
+    object.AddComponent<platform::RectTransform>();
+    T* container = object.AddComponent<T>();
+    layers->LoadLayerContainer(layer, *container);
+    return *container;
+  }
+
+  void Tap(platform::Vector2 point) {
+    pointer.Enqueue(platform::PointerEventKind::Down, point);
+    pointer.Enqueue(platform::PointerEventKind::Up, point);
+    engine.Step(0.0);
+  }
+
+  // Frames of `step` seconds until `seconds` have passed.
+  void Run(double seconds, double step = 0.05) {
+    for (double left = seconds; left > 1e-9; left -= step) {
+      engine.Step(left < step ? left : step);
+    }
+  }
+
+  // Outlives the engine, whose last destruction hooks still kill tweens.
+  platform::TweenManager tweens;
+  platform::Engine engine;
+  platform::Resources resources;
+  platform::ComponentRegistry registry;
+  platform::TemplateInstantiator instantiator;
+  platform::TweenFrameUpdater tween_updater;
+  platform::PointerInput pointer;
+  LayerController* layers = nullptr;
+};
+
+}  // namespace escape::testing
