@@ -1,5 +1,6 @@
 #include "platform/PlatformComponentTypes.h"
 
+#include "platform/Animator.h"
 #include "platform/BoxCollider.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -8,8 +9,12 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/ParticleSystem.h"
+#include "platform/ShapeRenderer.h"
+#include "platform/SkeletonAnimation.h"
 #include "platform/SphereCollider.h"
 #include "platform/TouchArea.h"
+#include "platform/VideoPlayer.h"
 
 #include <array>
 #include <utility>
@@ -49,6 +54,20 @@ std::optional<std::string> BindProjection(Camera& camera, const nlohmann::ordere
     return "unknown projection " + json.dump();
   }
   return std::nullopt;
+}
+
+std::optional<std::string> BindShapeKind(ShapeRenderer& shape, const nlohmann::ordered_json& json) {
+  static constexpr std::array<std::pair<std::string_view, ShapeKind>, 4> kNames{{
+      {"Quad", ShapeKind::Quad}, {"Disc", ShapeKind::Disc}, {"Ring", ShapeKind::Ring}, {"Box", ShapeKind::Box}}};
+  if (json.is_string()) {
+    for (const auto& [name, kind] : kNames) {
+      if (json.get<std::string>() == name) {
+        shape.SetKind(kind);
+        return std::nullopt;
+      }
+    }
+  }
+  return "unknown shape " + json.dump();
 }
 
 template <typename T>
@@ -96,6 +115,33 @@ void PlatformComponentTypes::Register(ComponentRegistry& registry) {
       .Value("center", &SphereCollider::SetCenter)
       .Value("radius", &SphereCollider::SetRadius)
       .Value("isTrigger", &Collider::SetIsTrigger);
+  registry.Register<Animator>("Animator")
+      .Custom("states", [](Animator& animator, const nlohmann::ordered_json& json) { return animator.SetStates(json); })
+      .Value("speed", &Animator::SetSpeed);
+  registry.Register<ParticleSystem>("ParticleSystem")
+      .Value("duration", &ParticleSystem::SetDuration)
+      .Value("loop", &ParticleSystem::SetLoop)
+      .Value("startDelay", &ParticleSystem::SetStartDelay)
+      .Value("startLifetime", &ParticleSystem::SetStartLifetime)
+      .Value("emissionEnabled", &ParticleSystem::SetEmissionEnabled)
+      .Value("rateOverTime", &ParticleSystem::SetRateOverTime)
+      .Value("startColor", &ParticleSystem::SetStartColor)
+      .Value("playOnAwake", &ParticleSystem::SetPlayOnAwake);
+  registry.Register<SkeletonAnimation>("SkeletonAnimation")
+      .Custom("animations",
+              [](SkeletonAnimation& skeleton, const nlohmann::ordered_json& json) {
+                return skeleton.SetAnimations(json);
+              })
+      .Value("timeScale", &SkeletonAnimation::SetTimeScale);
+  registry.Register<VideoPlayer>("VideoPlayer")
+      .Value("clip", &VideoPlayer::SetClip)
+      .Value("isLooping", &VideoPlayer::SetLooping)
+      .Value("length", &VideoPlayer::SetLength);
+  registry.Register<ShapeRenderer>("ShapeRenderer")
+      .Custom("kind", BindShapeKind)
+      .Value("color", &ShapeRenderer::SetColor)
+      .Value("size", &ShapeRenderer::SetSize)
+      .Value("innerRatio", &ShapeRenderer::SetInnerRatio);
 }
 
 }  // namespace platform

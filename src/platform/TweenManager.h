@@ -41,7 +41,7 @@ public:
   int TweenCapacity() const { return tween_capacity_; }
   int SequenceCapacity() const { return sequence_capacity_; }
 
-  // Float, Vector2, Vector3 or Color from the getter's value at the start to `end`.
+  // A float, double, Vector2, Vector3 or Color from the getter's value at the start to `end`.
   template <typename Value>
   std::shared_ptr<Tweener> To(std::function<Value()> getter, std::function<void(Value)> setter,
                               std::type_identity_t<Value> end, float duration);

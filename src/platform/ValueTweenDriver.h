@@ -7,7 +7,7 @@
 
 namespace platform {
 
-// Drives a value with arithmetic (float, Vector2, Vector3, Color) through a getter and a setter. The
+// Drives a value with arithmetic (float, double, Vector2, Vector3, Color) through a getter and a setter. The
 // fraction is not clamped, so overshooting eases carry past the end.
 template <typename Value>
 class ValueTweenDriver final : public TweenDriver {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "PuzzleFixtures.h"
 #include "RuleLevel.h"
 #include "puzzle/PuzzleError.h"
 #include "puzzle/services/EscapeBombService.h"
@@ -107,6 +108,26 @@ TEST(RuleServiceContainerTest, AnIncompleteSeamIsRefusedAndReleaseStaysSafe) {
   rules.Release();
   rules.Release();
   EXPECT_TRUE(rules.IsReleased());
+  EscapeDataManager::Destroy();
+}
+
+TEST(RuleServiceContainerTest, AServiceInitThatThrowsLeavesAReleasableContainer) {
+  EscapeDataManager& data = EscapeDataManager::Create();
+  // An odd width makes the reach search refuse the board, in the second service's Init.
+  EscapeMapEditorData map = testing::EmptyMapRecord(7, 8);
+  EscapeGoalEditorData goal;
+  goal.Groups = {{{1, 1, 4, false, 0}}};
+  data.Load(map, EscapeStationEditorData{{32}}, goal, FinalLoadedLevelConfig{});
+  EscapePathManager paths(data.MapData());
+  ProcessDriver processes(ProcessEndMode::NextStep);
+  LevelSceneDouble scene;
+  {
+    EscapeService rules(data, paths, scene.Seam(processes));
+    EXPECT_THROW(rules.Init(), PuzzleError);
+    EXPECT_FALSE(rules.IsMapContentProcessRunning());
+    rules.Release();
+    rules.Release();
+  }
   EscapeDataManager::Destroy();
 }
 

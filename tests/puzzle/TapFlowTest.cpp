@@ -292,6 +292,83 @@ TEST(TapFlowTest, AHoleWithoutAViewIsStillCountedAndDestroyed) {
   EXPECT_TRUE(level.Scene().JournalOf("sound HoleClear").empty());
 }
 
+// Hears the hole-click announcements of the model.
+class HoleClicks final : public EscapeDataListener_Hole {
+public:
+  void OnHoleCollectManAnimEnd(int, int, int, IEscapeTileContentData&) override {}
+  void OnHoleCollectManAnimStart(int, int, int, IEscapeTileContentData&) override {}
+  void OnHoleLimitOverWillDestroyed(EscapeTileContent_NormalHole&, int) override {}
+  void OnHoleSecondLayerOverWillDestroyed(EscapeTileContent_NormalHole&, int) override {}
+  void OnHoleClicked(int hole_id, std::optional<PropType> prop) override {
+    clicks_.push_back(std::to_string(hole_id) + (prop ? " " + std::string(PropTypeName(*prop)) : ""));
+  }
+  std::vector<std::string> clicks_;
+};
+
+TEST(TapFlowTest, ARainbowTapAnswersBeforeTheResponseAndRunsNoPlainTapStep) {
+  RuleLevel level(RuleLevel::SampleLevel(1), ProcessEndMode::NextStep);
+  HoleClicks clicks;
+  level.Data().Listener().HoleListeners.Add(&clicks);
+  level.Data().SetPreparedProp(PropType::Rainbow);
+  const int hole_id = level.ContentAt(0, 4);
+
+  ASSERT_TRUE(level.Tap(hole_id));
+
+  EXPECT_EQ(level.Scene().Journal(), (std::vector<std::string>{"lock click_request", "prop use Rainbow 1",
+                                                                "unlock click_request"}));
+  EXPECT_TRUE(level.Scene().Recorder().IsActionConsiderPropUse(1));
+  EXPECT_EQ(clicks.clicks_, std::vector<std::string>{std::to_string(hole_id) + " Rainbow"});
+  level.Data().Listener().HoleListeners.Remove(&clicks);
+}
+
+TEST(TapFlowTest, AnEmptyRainbowRingRecordsNoPropUse) {
+  RuleLevel level(RuleLevel::SampleLevel(3), ProcessEndMode::NextStep);
+  HoleClicks clicks;
+  level.Data().Listener().HoleListeners.Add(&clicks);
+  level.Data().SetPreparedProp(PropType::Rainbow);
+
+  ASSERT_TRUE(level.Tap(level.ContentAt(0, 6)));
+
+  EXPECT_TRUE(level.Scene().JournalOf("prop use").empty());
+  EXPECT_FALSE(level.Scene().Recorder().IsActionConsiderPropUse(1));
+  EXPECT_TRUE(clicks.clicks_.empty());
+  level.Data().Listener().HoleListeners.Remove(&clicks);
+}
+
+TEST(TapFlowTest, ThePropGuideHearsPropTaps) {
+  struct Case {
+    PropType prop;
+    bool on_hole;
+    int ufo_finished;
+    int prop_guided;
+  };
+  for (const Case& c : std::vector<Case>{{PropType::UFO, false, 1, 0},
+                                         {PropType::UFO, true, 0, 1},
+                                         {PropType::Rainbow, true, 0, 1},
+                                         {PropType::Rainbow, false, 0, 0}}) {
+    SCOPED_TRACE(std::string(PropTypeName(c.prop)) + (c.on_hole ? " on a hole" : " on a man"));
+    RuleLevel level(RuleLevel::SampleLevel(1), ProcessEndMode::NextStep);
+    level.Scene().SetPropGuiding(true);
+    level.Data().SetPreparedProp(c.prop);
+    int ufo_finished = 0;
+    std::vector<int> prop_guided;
+    const auto on_ufo = EventHandler<IUFOGuideFinishEvent>::FromCallable([&](const IUFOGuideFinishEvent&) {
+      ++ufo_finished;
+    });
+    const auto on_prop = EventHandler<IPropGuideEvent>::FromCallable([&](const IPropGuideEvent& event) {
+      prop_guided.push_back(event.Field1());
+    });
+    EventSender::Register(on_ufo);
+    EventSender::Register(on_prop);
+    const int content_id = c.on_hole ? level.ContentAt(0, 4) : level.ContentAt(0, 0);
+    EXPECT_TRUE(level.Tap(content_id));
+    EventSender::Unregister(on_ufo);
+    EventSender::Unregister(on_prop);
+    EXPECT_EQ(ufo_finished, c.ufo_finished);
+    EXPECT_EQ(prop_guided, std::vector<int>(static_cast<std::size_t>(c.prop_guided), content_id));
+  }
+}
+
 // Every hole tapped twice, each tap's animations finished before the next tap, in the mode's own order: the
 // order in which the animations end must not change the outcome.
 std::string PlayEveryHoleTwice(int sample_level, ProcessEndMode mode) {

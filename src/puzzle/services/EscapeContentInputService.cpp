@@ -12,6 +12,7 @@
 #include "puzzle/services/EscapeHoleService.h"
 #include "puzzle/services/EscapeManOnMapService.h"
 #include "puzzle/services/EscapeManWoodService.h"
+#include "puzzle/services/EscapePropService_Rainbow.h"
 #include "puzzle/services/EscapePropService_UFO.h"
 #include "puzzle/services/EscapeUpDownBarrierService.h"
 
@@ -95,8 +96,30 @@ void EscapeContentInputService::HandlePropClick(int click_action_id, IEscapeTile
     Parent().PropUfo().Perform(click_action_id, group);
     Parent().Seam().Statistics->AddPropUseCount(PropType::UFO, 1);
     Parent().Data().NotifyHoleClicked(content_id, PropType::UFO);
-  } else if (content.GetContentType() == MapElementType::NormalHole && is_guiding) {
-    EventSender::ScheduleEvent<IPropGuideEvent>(this, content_id);
+  } else if (content.GetContentType() == MapElementType::NormalHole) {
+    if (is_guiding) {
+      EventSender::ScheduleEvent<IPropGuideEvent>(this, content_id);
+    }
+    if (prop == PropType::Rainbow) {
+      // The answer comes before the query returns, so before the tap's response.
+      Parent().Hole().QueryRainbowEscape(content_id, [this, click_action_id, content_id](const auto& info) {
+        OnRainbowAnswer(click_action_id, content_id, info);
+      });
+    }
+  }
+}
+
+void EscapeContentInputService::OnRainbowAnswer(int click_action_id, int hole_id,
+                                                const EscapeManSearchAlg_Rainbow::RainbowEscapeInfo& info) {
+  if (info.IsEmpty()) {
+    Parent().PropRainbow().CancelPrepare(true);
+    return;
+  }
+  Parent().Seam().Controller->ActionRecorder().Record_PropRainbow(click_action_id, hole_id);
+  Parent().Seam().Statistics->AddPropUseCount(PropType::Rainbow, 1);
+  Parent().PropRainbow().Perform(click_action_id, hole_id, info);
+  if (!Parent().IsReleased()) {
+    Parent().Data().NotifyHoleClicked(hole_id, PropType::Rainbow);
   }
 }
 

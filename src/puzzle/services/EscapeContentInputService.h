@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/IEventSender.h"
+#include "puzzle/EscapeManSearchAlg_Rainbow.h"
 #include "puzzle/ManGroup.h"
 #include "puzzle/RemoveOnCopyList.h"
 #include "puzzle/services/EscapeSubServiceBase.h"
@@ -38,6 +39,7 @@ private:
   void HandleClick(int click_action_id, int content_id);
   void HandlePropClick(int click_action_id, IEscapeTileContentData& content, PropType prop);
   void HandleHoleClick(int click_action_id, int hole_id);
+  void OnRainbowAnswer(int click_action_id, int hole_id, const EscapeManSearchAlg_Rainbow::RainbowEscapeInfo& info);
 
   RemoveOnCopyList<IHoleClickListener> hole_click_listeners_;
 };

@@ -13,18 +13,24 @@ namespace escape {
 void EscapeHoleService::Init(EscapeService& parent) {
   EscapeSubServiceBase::Init(parent);
   escape_man_search_alg_ = std::make_unique<EscapeManSearchAlg>(parent.Data().MapData());
+  rainbow_search_alg_ =
+      std::make_unique<EscapeManSearchAlg_Rainbow>(parent.Data().MapData(), EscapeBufManager::Instance());
 }
 
-std::vector<ManGroup> EscapeHoleService::QueryEscape(int content_id, int limit_count, bool recursive,
-                                                     EscapeManSearchAlg::QueryExtraOption op) {
-  IEscapeTileContentData* content = Parent().Data().MapData().FindContent(content_id);
+const EscapeTileContent_NormalHole& EscapeHoleService::RequireHole(int content_id) const {
+  const IEscapeTileContentData* content = Parent().Data().MapData().FindContent(content_id);
   if (content == nullptr) {
     throw PuzzleError("no content with id " + std::to_string(content_id));
   }
   if (content->GetContentType() != MapElementType::NormalHole) {
     throw PuzzleError("unknown operate");
   }
-  const auto& hole = static_cast<const EscapeTileContent_NormalHole&>(*content);
+  return static_cast<const EscapeTileContent_NormalHole&>(*content);
+}
+
+std::vector<ManGroup> EscapeHoleService::QueryEscape(int content_id, int limit_count, bool recursive,
+                                                     EscapeManSearchAlg::QueryExtraOption op) {
+  const EscapeTileContent_NormalHole& hole = RequireHole(content_id);
   if (Parent().HoleLock().IsLocked(content_id) || hole.State() == EscapeHoleState::Destroyed) {
     return {};
   }
@@ -46,6 +52,14 @@ std::vector<ManGroup> EscapeHoleService::QueryEscape(int content_id, int limit_c
     }
   }
   return escape_man_search_alg_->QueryEscapes(colors, hole.Covers(), std::max(limit, 0), recursive, op);
+}
+
+void EscapeHoleService::QueryRainbowEscape(
+    int content_id, const std::function<void(const EscapeManSearchAlg_Rainbow::RainbowEscapeInfo&)>& resp) {
+  const EscapeManSearchAlg_Rainbow::RainbowEscapeInfo info = rainbow_search_alg_->QueryEscape_Rainbow(RequireHole(content_id));
+  if (resp) {
+    resp(info);
+  }
 }
 
 void EscapeHoleService::TryUpdateLimitHole(int hole_id, int action_id) {

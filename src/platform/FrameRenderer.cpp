@@ -1,0 +1,21 @@
+#include "platform/FrameRenderer.h"
+
+#include "platform/DrawListBuilder.h"
+#include "platform/Engine.h"
+#include "platform/IRenderer.h"
+
+namespace platform {
+
+FrameRenderer::FrameRenderer(Engine& engine, IRenderer& renderer) : engine_(engine), renderer_(renderer) {
+  engine_.AddUpdater(FramePhase::Render, *this);
+}
+
+FrameRenderer::~FrameRenderer() {
+  engine_.RemoveUpdater(*this);
+}
+
+void FrameRenderer::FrameUpdate(const Clock& /*clock*/) {
+  renderer_.Render(DrawListBuilder::Build(engine_, board_camera_.Get()));
+}
+
+}  // namespace platform
