@@ -17,6 +17,10 @@ void PrefsStorageManager::Unbind() {
   bound_store = nullptr;
 }
 
+platform::PreferenceStore* PrefsStorageManager::BoundStore() {
+  return bound_store;
+}
+
 platform::PreferenceStore* PrefsStorageManager::Store(std::string_view operation, std::string_view key) {
   if (bound_store == nullptr) {
     platform::Log::Error("PrefsStorageManager.", operation, " \"", key, "\": no preference store is bound");

@@ -17,6 +17,9 @@ public:
   // The store must outlive the binding; Unbind before it goes.
   static void Bind(platform::PreferenceStore& store);
   static void Unbind();
+  // The bound store, or null. The player records and their transaction scopes use the same store through it,
+  // so one binding serves the whole process and a test swaps it for an in-memory one in one place.
+  static platform::PreferenceStore* BoundStore();
 
   static int GetInt(std::string_view key, int value);
   static std::string GetString(std::string_view key, std::string_view value);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string_view>
 
 namespace escape {
@@ -38,6 +40,23 @@ constexpr std::string_view PropTypeName(PropType type) {
     case PropType::HomeBattlePass: return "HomeBattlePass";
   }
   return "";
+}
+
+// Every type in declaration order.
+inline constexpr std::array<PropType, 13> kAllPropTypes = {
+    PropType::Money,   PropType::Star,   PropType::Energy,     PropType::RoomCoin, PropType::StationPlus,
+    PropType::Rainbow, PropType::UFO,    PropType::AdFree,     PropType::EnergyTime, PropType::Move,
+    PropType::Revive,  PropType::Holder, PropType::HomeBattlePass};
+
+constexpr bool IsPropType(PropType type) { return !PropTypeName(type).empty(); }
+
+constexpr std::optional<PropType> PropTypeFromName(std::string_view name) {
+  for (PropType type : kAllPropTypes) {
+    if (PropTypeName(type) == name) {
+      return type;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace escape

@@ -7,7 +7,7 @@
 namespace escape::test {
 
 class LevelSceneDouble::ViewDouble final : public IEscapeHoleView {
-public:
+ public:
   ViewDouble(LevelSceneDouble& owner, int id) : owner_(owner), prefix_("view " + std::to_string(id) + " ") {}
 
   void PlayClickEff() override { owner_.Write(prefix_ + "click"); }
@@ -22,7 +22,7 @@ public:
     owner_.Write(prefix_ + "bomb " + (init_mode ? "init " : "") + (has_man ? "men" : "none"));
   }
 
-private:
+ private:
   LevelSceneDouble& owner_;
   std::string prefix_;
 };
@@ -97,8 +97,8 @@ void LevelSceneDouble::AddPropUseCount(PropType type, int count) {
 
 void LevelSceneDouble::Swap_Operation(bool has_man, int color_id, int trigger_man_count,
                                       const std::string& track_area_info) {
-  Write(std::string("swap ") + (has_man ? "men" : "nobody") + " colour " + std::to_string(color_id) + " count " +
-        std::to_string(trigger_man_count) + " area '" + track_area_info + "'");
+  Write(std::string("swap ") + (has_man ? "men" : "nobody") + " colour " + std::to_string(color_id) +
+        " count " + std::to_string(trigger_man_count) + " area '" + track_area_info + "'");
 }
 
 platform::TaskHandle LevelSceneDouble::StartTask(platform::Task task) {

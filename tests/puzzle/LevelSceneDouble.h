@@ -20,7 +20,7 @@ class LevelSceneDouble final : public IEscapeGameController,
                                public IEscapePlayerProgress,
                                public IEscapeLevelTasks,
                                public IEscapeMapView {
-public:
+ public:
   LevelSceneDouble();
   ~LevelSceneDouble() override;
 
@@ -62,7 +62,7 @@ public:
 
   void Write(std::string line) { journal_.push_back(std::move(line)); }
 
-private:
+ private:
   class ViewDouble;
   class TaskHost final : public platform::Component {};
 

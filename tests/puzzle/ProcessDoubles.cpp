@@ -20,7 +20,7 @@ std::string Ids(const std::vector<int>& ids) {
 
 // What every double shares: its label, its driver and the once-only end.
 class DoubleState {
-public:
+ public:
   DoubleState(ProcessDriver& driver, std::string label) : driver_(driver), label_(std::move(label)) {}
 
   bool IsOver() const { return killed_ || ended_; }
@@ -41,7 +41,7 @@ public:
   ProcessDriver& Driver() { return driver_; }
   const std::string& Label() const { return label_; }
 
-private:
+ private:
   ProcessDriver& driver_;
   std::string label_;
   bool killed_ = false;
@@ -50,7 +50,7 @@ private:
 
 class ManEscapeToHoleDouble final : public IManEscapeToHoleProcess,
                                     public std::enable_shared_from_this<ManEscapeToHoleDouble> {
-public:
+ public:
   ManEscapeToHoleDouble(ProcessDriver& driver, std::string label) : state_(driver, std::move(label)) {}
 
   void Start(std::function<void()> on_jump, std::function<void()> on_end) override {
@@ -67,12 +67,12 @@ public:
   }
   void Kill() override { state_.Kill(); }
 
-private:
+ private:
   DoubleState state_;
 };
 
 class OneShotDouble final : public IEscapeOneShotProcess, public std::enable_shared_from_this<OneShotDouble> {
-public:
+ public:
   OneShotDouble(ProcessDriver& driver, std::string label) : state_(driver, std::move(label)) {}
 
   void Start(std::function<void()> on_end) override {
@@ -84,26 +84,26 @@ public:
   }
   void Kill() override { state_.Kill(); }
 
-private:
+ private:
   DoubleState state_;
 };
 
 class CarrierDouble final : public IEscapeCarrierProcess, public std::enable_shared_from_this<CarrierDouble> {
-public:
+ public:
   CarrierDouble(ProcessDriver& driver, std::string label) : state_(driver, std::move(label)) {}
 
   void AddTask(const CarrierTask& task, std::function<void()> on_task_end) override {
     ++open_tasks_;
-    state_.Driver().Schedule(state_.Label() + " task " + std::to_string(task.TaskIndex) + " man " +
-                                 std::to_string(task.ManId),
-                             [self = shared_from_this(), on_task_end = std::move(on_task_end)] {
-                               if (self->state_.IsOver()) {
-                                 return;
-                               }
-                               --self->open_tasks_;
-                               on_task_end();
-                               self->TryFinish();
-                             });
+    state_.Driver().Schedule(
+        state_.Label() + " task " + std::to_string(task.TaskIndex) + " man " + std::to_string(task.ManId),
+        [self = shared_from_this(), on_task_end = std::move(on_task_end)] {
+          if (self->state_.IsOver()) {
+            return;
+          }
+          --self->open_tasks_;
+          on_task_end();
+          self->TryFinish();
+        });
   }
   void SubmitEnd(std::function<void()> on_end) override {
     on_end_ = std::move(on_end);
@@ -112,7 +112,7 @@ public:
   }
   void Kill() override { state_.Kill(); }
 
-private:
+ private:
   void TryFinish() {
     if (!submitted_ || open_tasks_ > 0 || finishing_ || state_.IsOver()) {
       return;
@@ -193,21 +193,23 @@ std::shared_ptr<IEscapeCarrierProcess> ProcessDriver::MakeCarrier(std::string la
 std::shared_ptr<IManEscapeToHoleProcess> ProcessDriver::CreateManEscapeToHole(
     int action_id, int hole_id, int man_id, const std::vector<EscapePathManager::HoleEnterTile>& enter_tiles,
     bool force_to_goal) {
-  std::string label = "escape action " + std::to_string(action_id) + " hole " + std::to_string(hole_id) + " man " +
-                      std::to_string(man_id) + " enter tiles " + std::to_string(enter_tiles.size()) +
-                      (force_to_goal ? " forced" : "");
+  std::string label = "escape action " + std::to_string(action_id) + " hole " + std::to_string(hole_id) +
+                      " man " + std::to_string(man_id) + " enter tiles " +
+                      std::to_string(enter_tiles.size()) + (force_to_goal ? " forced" : "");
   made_.push_back(label);
   return std::make_shared<ManEscapeToHoleDouble>(*this, std::move(label));
 }
 
 std::shared_ptr<IEscapeCarrierProcess> ProcessDriver::CreateManCollectMapToGoal(int goal_id, int man_id,
-                                                                                int task_count, int action_id) {
+                                                                                int task_count,
+                                                                                int action_id) {
   return MakeCarrier("to goal " + std::to_string(goal_id) + " man " + std::to_string(man_id) + " tasks " +
                      std::to_string(task_count) + " action " + std::to_string(action_id));
 }
 
-std::shared_ptr<IEscapeCarrierProcess> ProcessDriver::CreateManCollectToStation(int sub_station_index, int man_id,
-                                                                                int task_count, int action_id) {
+std::shared_ptr<IEscapeCarrierProcess> ProcessDriver::CreateManCollectToStation(int sub_station_index,
+                                                                                int man_id, int task_count,
+                                                                                int action_id) {
   return MakeCarrier("to station " + std::to_string(sub_station_index) + " man " + std::to_string(man_id) +
                      " tasks " + std::to_string(task_count) + " action " + std::to_string(action_id));
 }
@@ -216,28 +218,29 @@ std::shared_ptr<IEscapeCarrierProcess> ProcessDriver::CreateManCollectFail(int a
   return MakeCarrier("to dead pool action " + std::to_string(action_id) + " man " + std::to_string(man_id));
 }
 
-std::shared_ptr<IEscapeOneShotProcess> ProcessDriver::CreateManCollectStationToGoal(int action_id, int sub_station_id,
-                                                                                    int goal_id,
-                                                                                    const std::vector<int>& man_ids) {
+std::shared_ptr<IEscapeOneShotProcess> ProcessDriver::CreateManCollectStationToGoal(
+    int action_id, int sub_station_id, int goal_id, const std::vector<int>& man_ids) {
   return MakeOneShot("station to goal action " + std::to_string(action_id) + " station " +
-                     std::to_string(sub_station_id) + " goal " + std::to_string(goal_id) + " men " + Ids(man_ids));
+                     std::to_string(sub_station_id) + " goal " + std::to_string(goal_id) + " men " +
+                     Ids(man_ids));
 }
 
 std::shared_ptr<IEscapeOneShotProcess> ProcessDriver::CreateGoalGroupTurnOut(
     int action_id, int lane_id, const std::vector<ItemTurnOutCalculateInfo>& entries) {
-  return MakeOneShot("lane turn-out action " + std::to_string(action_id) + " lane " + std::to_string(lane_id) +
-                     " entries " + std::to_string(entries.size()));
+  return MakeOneShot("lane turn-out action " + std::to_string(action_id) + " lane " +
+                     std::to_string(lane_id) + " entries " + std::to_string(entries.size()));
 }
 
-std::shared_ptr<IEscapeOneShotProcess> ProcessDriver::CreateGoalLinkGroupTurnOut(int action_id, int link_id,
-                                                                                 const CalculateTurnInfoResult&) {
-  return MakeOneShot("link turn-out action " + std::to_string(action_id) + " link " + std::to_string(link_id));
+std::shared_ptr<IEscapeOneShotProcess> ProcessDriver::CreateGoalLinkGroupTurnOut(
+    int action_id, int link_id, const CalculateTurnInfoResult&) {
+  return MakeOneShot("link turn-out action " + std::to_string(action_id) + " link " +
+                     std::to_string(link_id));
 }
 
-std::shared_ptr<IEscapeOneShotProcess> ProcessDriver::CreateUfoCollect(const std::vector<int>& man_ids, int goal_id,
-                                                                       int action_id) {
-  return MakeOneShot("ufo action " + std::to_string(action_id) + " goal " + std::to_string(goal_id) + " men " +
-                     Ids(man_ids));
+std::shared_ptr<IEscapeOneShotProcess> ProcessDriver::CreateUfoCollect(const std::vector<int>& man_ids,
+                                                                       int goal_id, int action_id) {
+  return MakeOneShot("ufo action " + std::to_string(action_id) + " goal " + std::to_string(goal_id) +
+                     " men " + Ids(man_ids));
 }
 
 std::shared_ptr<IEscapeOneShotProcess> ProcessDriver::CreateReviveManDeadPoolToGoal(int man_id, int goal_id) {
@@ -260,7 +263,8 @@ std::shared_ptr<IEscapeOneShotProcess> ProcessDriver::CreateEntranceSpawn(const 
 }
 
 std::shared_ptr<IEscapeOneShotProcess> ProcessDriver::CreateKeyLockHole(int key_hole_id, int lock_hole_id) {
-  return MakeOneShot("key hole " + std::to_string(key_hole_id) + " lock hole " + std::to_string(lock_hole_id));
+  return MakeOneShot("key hole " + std::to_string(key_hole_id) + " lock hole " +
+                     std::to_string(lock_hole_id));
 }
 
 std::shared_ptr<IEscapeOneShotProcess> ProcessDriver::CreateBombHole(const std::vector<int>& hole_ids,

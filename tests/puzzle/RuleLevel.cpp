@@ -76,8 +76,8 @@ std::string RuleLevel::Snapshot() {
     } else if (content->GetContentType() == MapElementType::NormalHole) {
       const auto& hole = static_cast<const EscapeTileContent_NormalHole&>(*content);
       text << " hole state " << static_cast<int>(hole.State()) << " collected " << hole.CollectedCount()
-           << " held " << hole.CollectedCountBeforeSecondLayerUnlock() << " remain " << hole.RemainLimitCount()
-           << " layer gone " << hole.SecondLayer().IsDestroyed();
+           << " held " << hole.CollectedCountBeforeSecondLayerUnlock() << " remain "
+           << hole.RemainLimitCount() << " layer gone " << hole.SecondLayer().IsDestroyed();
     }
     text << " on";
     for (const TileCoord& cover : content->Covers()) {

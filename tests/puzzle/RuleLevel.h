@@ -14,7 +14,7 @@ namespace escape::test {
 
 // One level loaded for the rules, with the process doubles and the level scene double, started (Running).
 class RuleLevel {
-public:
+ public:
   // The shipped sample level of that number (1 to 12).
   static EscapeLevelDocuments SampleLevel(int number);
 
@@ -28,8 +28,8 @@ public:
   ProcessDriver& Processes() { return processes_; }
   LevelSceneDouble& Scene() { return scene_; }
 
-  // A tap as the facade makes it: lock "click_request", request, unlock in the response. True when the response
-  // ran exactly once.
+  // A tap as the facade makes it: lock "click_request", request, unlock in the response. True when the
+  // response ran exactly once.
   bool Tap(int content_id);
   // The id of the content on that tile; throws when empty.
   int ContentAt(int x, int y) const;
@@ -39,7 +39,7 @@ public:
   // The whole model as text: contents with their states and tiles, boxes, seats, dead pool and level state.
   std::string Snapshot();
 
-private:
+ private:
   ProcessDriver processes_;
   LevelSceneDouble scene_;
   EscapeDataManager& data_;

@@ -34,7 +34,7 @@ namespace {
 
 // Calls back on the jump of the first man; the callback may release the rules.
 class JumpHook final : public EscapeDataListener_ManEscapeProcess {
-public:
+ public:
   explicit JumpHook(std::function<void()> on_jump) : on_jump_(std::move(on_jump)) {}
   void OnManEscapeEnterIntoHole(int, int, int) override { ++entered_; }
   void OnManEscapeStartJump(int, int, int) override {
@@ -46,7 +46,7 @@ public:
   int jumps_ = 0;
   int entered_ = 0;
 
-private:
+ private:
   std::function<void()> on_jump_;
 };
 

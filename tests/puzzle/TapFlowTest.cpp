@@ -5,6 +5,7 @@
 #include "PuzzleFixtures.h"
 #include "RuleLevel.h"
 #include "framework/EventSender.h"
+#include "platform/Log.h"
 #include "puzzle/EscapeTileContent_Man.h"
 #include "puzzle/EscapeTileContent_NormalHole.h"
 #include "puzzle/seam/EscapeGuideEvents.h"
@@ -35,7 +36,7 @@ std::vector<int> BoxMen(RuleLevel& level, int box_id) {
 
 // Hears the hole-click results and can throw from them.
 class ClickResults final : public EscapeContentInputService::IHoleClickListener {
-public:
+ public:
   void OnHoleClickResult(const std::vector<ManGroup>& rs) override {
     results_.push_back(static_cast<int>(rs.size()));
     if (throw_) {
@@ -64,8 +65,8 @@ TEST(TapFlowTest, APlainTapEmptiesTheTilesAndBooksEveryManInOrder) {
   const int hole_id = level.ContentAt(0, 4);
   // The reach search's group order: the cell next to the hole first, then the one behind it.
   std::vector<int> men;
-  for (const TileCoord tile : {TileCoord(0, 2), TileCoord(1, 2), TileCoord(0, 3), TileCoord(1, 3), TileCoord(0, 0),
-                               TileCoord(1, 0), TileCoord(0, 1), TileCoord(1, 1)}) {
+  for (const TileCoord tile : {TileCoord(0, 2), TileCoord(1, 2), TileCoord(0, 3), TileCoord(1, 3),
+                               TileCoord(0, 0), TileCoord(1, 0), TileCoord(0, 1), TileCoord(1, 1)}) {
     men.push_back(level.ContentAt(tile.X(), tile.Y()));
   }
 
@@ -148,8 +149,9 @@ TEST(TapFlowTest, TheResponseRunsOnceAlsoWhenTheRequestThrows) {
   level.Rules().Input().HoleClickListeners().Add(&results);
   int responses = 0;
 
-  EXPECT_THROW(level.Rules().Input().RequestClickContent(1, level.ContentAt(0, 4), [&responses] { ++responses; }),
-               std::runtime_error);
+  EXPECT_THROW(
+      level.Rules().Input().RequestClickContent(1, level.ContentAt(0, 4), [&responses] { ++responses; }),
+      std::runtime_error);
   EXPECT_EQ(responses, 1);
   results.throw_ = false;
   EXPECT_NO_THROW(level.Rules().Input().RequestClickContent(2, level.ContentAt(0, 4), nullptr));
@@ -161,9 +163,8 @@ TEST(TapFlowTest, TheGuideHearsProductiveTapsOnlyAtTheFirstTwoLevels) {
     RuleLevel level(RuleLevel::SampleLevel(1), ProcessEndMode::NextStep);
     level.Scene().SetPlayerLevel(player_level);
     std::vector<int> heard;
-    const auto handler = EventHandler<IGuideHole>::FromCallable([&heard](const IGuideHole& event) {
-      heard.push_back(event.Field1());
-    });
+    const auto handler = EventHandler<IGuideHole>::FromCallable(
+        [&heard](const IGuideHole& event) { heard.push_back(event.Field1()); });
     EventSender::Register(handler);
     const int hole_id = level.ContentAt(0, 4);
     level.Tap(hole_id);
@@ -174,7 +175,8 @@ TEST(TapFlowTest, TheGuideHearsProductiveTapsOnlyAtTheFirstTwoLevels) {
 }
 
 TEST(TapFlowTest, MenWithoutABoxTakeSeatsAndThenFallIntoTheDeadPool) {
-  RuleLevel level(TwelveRedMen({{{1, kRed, 4, false, 0}}, {{2, kBlue, 4, false, 0}}}, {4}), ProcessEndMode::NextStep);
+  RuleLevel level(TwelveRedMen({{{1, kRed, 4, false, 0}}, {{2, kBlue, 4, false, 0}}}, {4}),
+                  ProcessEndMode::NextStep);
   ASSERT_TRUE(level.Tap(level.ContentAt(0, 4)));
 
   const auto* info = level.Rules().ManAfterHoleDispatch().FindActionStartInfo(1);
@@ -218,7 +220,8 @@ TEST(TapFlowTest, EachTapIsItsOwnEscapeAction) {
     const std::size_t men =
         info->GoalCollectResult.size() + info->StationCollectResult.size() + info->FailCollectResult.size();
     EXPECT_GT(men, 0u);
-    const std::string prefix = "escape action " + std::to_string(action) + " hole " + std::to_string(hole) + " ";
+    const std::string prefix =
+        "escape action " + std::to_string(action) + " hole " + std::to_string(hole) + " ";
     std::size_t runs = 0;
     for (const std::string& made : level.Processes().Made()) {
       runs += made.starts_with(prefix) ? 1 : 0;
@@ -226,6 +229,19 @@ TEST(TapFlowTest, EachTapIsItsOwnEscapeAction) {
     EXPECT_EQ(runs, men);
   }
   EXPECT_EQ(dispatch.FindActionStartInfo(3), nullptr);
+}
+
+TEST(TapFlowTest, AGroupTileWithoutAManIsSkippedInsteadOfStoppingTheTap) {
+  RuleLevel level(RuleLevel::SampleLevel(1), ProcessEndMode::NextStep);
+  const int man_id = level.ContentAt(0, 0);
+  platform::ScopedLogCapture log;
+
+  const auto ids = level.Rules().ManOnMap().BeginEscape(1, level.ContentAt(0, 4),
+                                                        {ManGroup{{TileCoord(4, 0), TileCoord(0, 0)}}});
+
+  EXPECT_EQ(ids, std::vector<std::vector<int>>{{man_id}});
+  EXPECT_EQ(Man(level, man_id).State(), EscapeManState::CollectRunningToHole);
+  EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "no man on tile (4,0)"));
 }
 
 TEST(TapFlowTest, ALimitedHoleCountsEachArrivalAndGoesWithItsLast) {
@@ -247,13 +263,15 @@ TEST(TapFlowTest, ALimitedHoleCountsEachArrivalAndGoesWithItsLast) {
     EXPECT_EQ(testing::TileAt(level.Data().MapData(), cover).ContentData(), nullptr);
   }
   std::vector<std::string> expected(8, view + "limit");
-  expected.insert(expected.end(), {"sound HoleClear", view + "limit over", "release view " + std::to_string(hole_id)});
+  expected.insert(expected.end(),
+                  {"sound HoleClear", view + "limit over", "release view " + std::to_string(hole_id)});
   EXPECT_EQ(level.Scene().Journal(), expected);
 
   // A hole that is gone takes no tap at all.
   level.Scene().ClearJournal();
   EXPECT_TRUE(level.Tap(hole_id));
-  EXPECT_EQ(level.Scene().Journal(), (std::vector<std::string>{"lock click_request", "unlock click_request"}));
+  EXPECT_EQ(level.Scene().Journal(),
+            (std::vector<std::string>{"lock click_request", "unlock click_request"}));
 }
 
 TEST(TapFlowTest, ASecondTapOnALimitedHoleNeverSendsMoreThanItsLimit) {
@@ -266,7 +284,8 @@ TEST(TapFlowTest, ASecondTapOnALimitedHoleNeverSendsMoreThanItsLimit) {
 
     ASSERT_TRUE(level.Tap(hole_id));
     EXPECT_EQ(level.Processes().Made().size(), 8u);
-    EXPECT_EQ(level.Scene().JournalOf("sound"), (std::vector<std::string>{"sound HoleClick", "sound HoleClickInvalid"}));
+    EXPECT_EQ(level.Scene().JournalOf("sound"),
+              (std::vector<std::string>{"sound HoleClick", "sound HoleClickInvalid"}));
 
     // Halfway, the men still running keep their room.
     level.Processes().EndPending(0);
@@ -282,6 +301,35 @@ TEST(TapFlowTest, ASecondTapOnALimitedHoleNeverSendsMoreThanItsLimit) {
   }
 }
 
+TEST(TapFlowTest, ASecondLayerTakesItsColourFirstAndThenOpensTheHole) {
+  RuleLevel level(RuleLevel::SampleLevel(10), ProcessEndMode::Manual);
+  const int hole_id = level.ContentAt(0, 4);
+  const std::string view = "view " + std::to_string(hole_id) + " ";
+  ASSERT_TRUE(level.Tap(hole_id));
+  ASSERT_EQ(level.Processes().PendingCount(), 4u);
+  level.Scene().ClearJournal();
+
+  for (int arrived = 1; arrived <= 4; ++arrived) {
+    level.Processes().EndPending(0);
+    int color = 0;
+    int need = 0;
+    const bool active = Hole(level, hole_id).IsSecondLayerActive(color, need);
+    EXPECT_EQ(active, arrived < 4);
+    if (active) {
+      EXPECT_EQ(need, 4 - arrived);
+    }
+  }
+  EXPECT_EQ(level.Scene().Journal(),
+            (std::vector<std::string>{view + "second layer", view + "second layer", view + "second layer",
+                                      view + "second layer", "sound HoleClear", view + "second layer over",
+                                      view + "limit"}));
+  EXPECT_EQ(Hole(level, hole_id).RemainLimitCount(), 8);
+
+  // The hole's own colour is asked again, up to its limit.
+  ASSERT_TRUE(level.Tap(hole_id));
+  EXPECT_EQ(level.Processes().PendingCount(), 8u);
+}
+
 TEST(TapFlowTest, AHoleWithoutAViewIsStillCountedAndDestroyed) {
   RuleLevel level(RuleLevel::SampleLevel(3), ProcessEndMode::NextStep, false);
   const int hole_id = level.ContentAt(0, 6);
@@ -294,7 +342,7 @@ TEST(TapFlowTest, AHoleWithoutAViewIsStillCountedAndDestroyed) {
 
 // Hears the hole-click announcements of the model.
 class HoleClicks final : public EscapeDataListener_Hole {
-public:
+ public:
   void OnHoleCollectManAnimEnd(int, int, int, IEscapeTileContentData&) override {}
   void OnHoleCollectManAnimStart(int, int, int, IEscapeTileContentData&) override {}
   void OnHoleLimitOverWillDestroyed(EscapeTileContent_NormalHole&, int) override {}
@@ -314,8 +362,8 @@ TEST(TapFlowTest, ARainbowTapAnswersBeforeTheResponseAndRunsNoPlainTapStep) {
 
   ASSERT_TRUE(level.Tap(hole_id));
 
-  EXPECT_EQ(level.Scene().Journal(), (std::vector<std::string>{"lock click_request", "prop use Rainbow 1",
-                                                                "unlock click_request"}));
+  EXPECT_EQ(level.Scene().Journal(),
+            (std::vector<std::string>{"lock click_request", "prop use Rainbow 1", "unlock click_request"}));
   EXPECT_TRUE(level.Scene().Recorder().IsActionConsiderPropUse(1));
   EXPECT_EQ(clicks.clicks_, std::vector<std::string>{std::to_string(hole_id) + " Rainbow"});
   level.Data().Listener().HoleListeners.Remove(&clicks);
@@ -352,12 +400,10 @@ TEST(TapFlowTest, ThePropGuideHearsPropTaps) {
     level.Data().SetPreparedProp(c.prop);
     int ufo_finished = 0;
     std::vector<int> prop_guided;
-    const auto on_ufo = EventHandler<IUFOGuideFinishEvent>::FromCallable([&](const IUFOGuideFinishEvent&) {
-      ++ufo_finished;
-    });
-    const auto on_prop = EventHandler<IPropGuideEvent>::FromCallable([&](const IPropGuideEvent& event) {
-      prop_guided.push_back(event.Field1());
-    });
+    const auto on_ufo = EventHandler<IUFOGuideFinishEvent>::FromCallable(
+        [&](const IUFOGuideFinishEvent&) { ++ufo_finished; });
+    const auto on_prop = EventHandler<IPropGuideEvent>::FromCallable(
+        [&](const IPropGuideEvent& event) { prop_guided.push_back(event.Field1()); });
     EventSender::Register(on_ufo);
     EventSender::Register(on_prop);
     const int content_id = c.on_hole ? level.ContentAt(0, 4) : level.ContentAt(0, 0);

@@ -6,7 +6,7 @@ namespace escape {
 // frame or inside its own start, and never after Kill. The rules may release the process from inside one of
 // its own callbacks: an implementation keeps itself alive until its callback has returned.
 class IEscapeAnimationProcess {
-public:
+ public:
   virtual ~IEscapeAnimationProcess() = default;
   // Stops the animation and drops its callbacks; harmless when repeated or after the end.
   virtual void Kill() = 0;

@@ -6,7 +6,7 @@ namespace escape {
 
 // The sounds of the board, by clip key ("HoleClick", "HoleClickInvalid", "HoleClear", "GloveItem").
 class IEscapeAudio {
-public:
+ public:
   virtual ~IEscapeAudio() = default;
   virtual void PlaySound(const std::string& key) = 0;
 };

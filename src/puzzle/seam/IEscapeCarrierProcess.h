@@ -10,7 +10,7 @@ namespace escape {
 // pool). Each man is a task; once SubmitEnd has said that no more come and every task has ended, the carrier
 // leaves and the end callback runs.
 class IEscapeCarrierProcess : public IEscapeAnimationProcess {
-public:
+ public:
   struct CarrierTask {
     int ManId = 0;
     int TaskIndex = 0;

@@ -4,7 +4,7 @@ namespace escape {
 
 // The view of one board content. View calls are one-way: the rules never decide on what a view says.
 class IEscapeContentView {
-public:
+ public:
   virtual ~IEscapeContentView() = default;
   // Tap feedback.
   virtual void PlayClickEff() = 0;

@@ -6,7 +6,7 @@ namespace escape {
 
 // The play statistics of the level being played.
 class IEscapeDataStatistics {
-public:
+ public:
   virtual ~IEscapeDataStatistics() = default;
   // Valid hole taps.
   virtual void AddValidStep(int count) = 0;

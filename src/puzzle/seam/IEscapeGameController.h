@@ -10,7 +10,7 @@ namespace escape {
 
 // The facade of the level being played, as the rules call it.
 class IEscapeGameController {
-public:
+ public:
   virtual ~IEscapeGameController() = default;
 
   // Board input is a set of lock reasons ("start", "click_request", "wait_revive", "ufo", "stationplus"):

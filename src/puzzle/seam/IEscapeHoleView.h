@@ -6,7 +6,7 @@ namespace escape {
 
 // The view of a hole: its counters and its disappearance.
 class IEscapeHoleView : public IEscapeContentView {
-public:
+ public:
   virtual void UpdateLimitUI() = 0;
   virtual void UpdateSecondLayerHoleUI() = 0;
   virtual void PlayLimitOverHidden() = 0;

@@ -7,7 +7,7 @@ namespace escape {
 
 // The board's view: content views by content id.
 class IEscapeMapView {
-public:
+ public:
   virtual ~IEscapeMapView() = default;
   // Null when the content has no view.
   virtual IEscapeContentView* FindContentView(int content_id) = 0;

@@ -4,7 +4,7 @@ namespace escape {
 
 // What the rules read of the player outside the level.
 class IEscapePlayerProgress {
-public:
+ public:
   virtual ~IEscapePlayerProgress() = default;
   // The player's level (GameUser.Level).
   virtual int Level() const = 0;

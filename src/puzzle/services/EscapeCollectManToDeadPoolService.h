@@ -11,7 +11,7 @@ namespace escape {
 // carrier.
 class EscapeCollectManToDeadPoolService final : public EscapeSubServiceBase,
                                                 public EscapeService::IHasMapContentProcessService {
-public:
+ public:
   bool HasMapContentProcessRunning() const override { return false; }
   void StartListeningEscapeAction(int, const std::vector<int>&) {}
   void NotifyListeningEscapeActionProgress(int, int) {}

@@ -24,7 +24,7 @@ namespace {
 
 // Runs the response when the request leaves, whichever way it leaves.
 class ResponseGuard {
-public:
+ public:
   explicit ResponseGuard(std::function<void()> resp) : resp_(std::move(resp)) {}
   ResponseGuard(const ResponseGuard&) = delete;
   ResponseGuard& operator=(const ResponseGuard&) = delete;
@@ -39,7 +39,7 @@ public:
     }
   }
 
-private:
+ private:
   std::function<void()> resp_;
 };
 
@@ -81,7 +81,8 @@ void EscapeContentInputService::HandleClick(int click_action_id, int content_id)
   }
 }
 
-void EscapeContentInputService::HandlePropClick(int click_action_id, IEscapeTileContentData& content, PropType prop) {
+void EscapeContentInputService::HandlePropClick(int click_action_id, IEscapeTileContentData& content,
+                                                PropType prop) {
   const int content_id = content.GetContentId();
   const bool is_guiding = Parent().Seam().Player->IsPropGuiding();
   if (content.GetContentType() == MapElementType::Man && prop == PropType::UFO) {

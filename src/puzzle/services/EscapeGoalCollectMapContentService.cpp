@@ -18,8 +18,9 @@ void EscapeGoalCollectMapContentService::ClearQueryCollectMapContentInfo() {
   temp_already_picked_group_id_.clear();
 }
 
-EscapeGoalCollectMapContentService::SingleManCollectInfo EscapeGoalCollectMapContentService::
-    QueryGoalCollectMapContentInfo(int, int man_id, bool query_first_line_only) {
+EscapeGoalCollectMapContentService::SingleManCollectInfo
+EscapeGoalCollectMapContentService::QueryGoalCollectMapContentInfo(int, int man_id,
+                                                                   bool query_first_line_only) {
   const IEscapeTileContentData* content = Parent().Data().MapData().FindContent(man_id);
   int color = 0;
   if (content == nullptr || !content->IsCollectableToGoal(color)) {

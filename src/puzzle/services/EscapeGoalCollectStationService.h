@@ -6,8 +6,9 @@ namespace escape {
 
 // Seated men claimed by front goal boxes.
 // Holds its place in the container's order; its rules are not written yet, so it starts no animation.
-class EscapeGoalCollectStationService final : public EscapeSubServiceBase, public EscapeService::IHasMapContentProcessService {
-public:
+class EscapeGoalCollectStationService final : public EscapeSubServiceBase,
+                                              public EscapeService::IHasMapContentProcessService {
+ public:
   bool HasMapContentProcessRunning() const override { return false; }
 };
 

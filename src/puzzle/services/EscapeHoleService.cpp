@@ -48,7 +48,8 @@ std::vector<ManGroup> EscapeHoleService::QueryEscape(int content_id, int limit_c
       colors.push_back(hole.MultiColorId());
     }
     if (hole.IsLimit()) {
-      limit = std::min(hole.RemainLimitCount() - running.RunningManCount(content_id, hole.ColorId()), limit_count);
+      limit = std::min(hole.RemainLimitCount() - running.RunningManCount(content_id, hole.ColorId()),
+                       limit_count);
     }
   }
   return escape_man_search_alg_->QueryEscapes(colors, hole.Covers(), std::max(limit, 0), recursive, op);
@@ -56,7 +57,8 @@ std::vector<ManGroup> EscapeHoleService::QueryEscape(int content_id, int limit_c
 
 void EscapeHoleService::QueryRainbowEscape(
     int content_id, const std::function<void(const EscapeManSearchAlg_Rainbow::RainbowEscapeInfo&)>& resp) {
-  const EscapeManSearchAlg_Rainbow::RainbowEscapeInfo info = rainbow_search_alg_->QueryEscape_Rainbow(RequireHole(content_id));
+  const EscapeManSearchAlg_Rainbow::RainbowEscapeInfo info =
+      rainbow_search_alg_->QueryEscape_Rainbow(RequireHole(content_id));
   if (resp) {
     resp(info);
   }

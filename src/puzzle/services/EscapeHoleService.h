@@ -13,26 +13,27 @@ namespace escape {
 // The level's reach search, and the one place where a hole's query colours and limit are worked out; also the
 // limit and second-layer updates after a man has entered a hole.
 class EscapeHoleService final : public EscapeSubServiceBase {
-public:
-  // Builds the reach search over the loaded map ("logic err" for an odd board) and the Rainbow ring search over
-  // the map and the level's buffs, when it has any.
+ public:
+  // Builds the reach search over the loaded map ("logic err" for an odd board) and the Rainbow ring search
+  // over the map and the level's buffs, when it has any.
   void Init(EscapeService& parent) override;
 
-  // The men the hole can take now, at most limit_count per colour. Empty for a locked or destroyed hole. The men
-  // already running into the hole take their room in its limit (or its second layer's need) until they arrive,
-  // so that a second tap cannot send more than the hole holds. An id that is no hole throws "unknown operate".
+  // The men the hole can take now, at most limit_count per colour. Empty for a locked or destroyed hole. The
+  // men already running into the hole take their room in its limit (or its second layer's need) until they
+  // arrive, so that a second tap cannot send more than the hole holds. An id that is no hole throws "unknown
+  // operate".
   std::vector<ManGroup> QueryEscape(int content_id, int limit_count, bool recursive,
                                     EscapeManSearchAlg::QueryExtraOption op);
   // The Rainbow's ring around the hole, handed to resp (when set) before this returns. An id that is no hole
   // throws "unknown operate".
-  void QueryRainbowEscape(int content_id,
-                          const std::function<void(const EscapeManSearchAlg_Rainbow::RainbowEscapeInfo&)>& resp);
+  void QueryRainbowEscape(
+      int content_id, const std::function<void(const EscapeManSearchAlg_Rainbow::RainbowEscapeInfo&)>& resp);
   // After an arrival: destroys the hole when its limit is used up, then updates its view.
   void TryUpdateLimitHole(int hole_id, int action_id);
   // After an arrival: destroys the second layer when its need is met, then updates the view and the limit.
   void TryUpdateSecondLayerHole(int hole_id, int action_id);
 
-private:
+ private:
   const EscapeTileContent_NormalHole& RequireHole(int content_id) const;
 
   std::unique_ptr<EscapeManSearchAlg> escape_man_search_alg_;

@@ -14,7 +14,8 @@ namespace {
 
 template <typename Info>
 const Info* FindByMan(const std::vector<Info>& infos, int man_id) {
-  const auto found = std::find_if(infos.begin(), infos.end(), [man_id](const Info& info) { return info.ManId == man_id; });
+  const auto found =
+      std::find_if(infos.begin(), infos.end(), [man_id](const Info& info) { return info.ManId == man_id; });
   return found != infos.end() ? &*found : nullptr;
 }
 
@@ -29,9 +30,8 @@ void EscapeManAfterHoleDispatchService::Release() {
   action_start_info_dict_.clear();
 }
 
-void EscapeManAfterHoleDispatchService::StartListeningEscapeAction(int action_id, int hole_id,
-                                                                  const std::vector<std::vector<int>>& man_id_list,
-                                                                  bool force_escape_to_goal) {
+void EscapeManAfterHoleDispatchService::StartListeningEscapeAction(
+    int action_id, int hole_id, const std::vector<std::vector<int>>& man_id_list, bool force_escape_to_goal) {
   if (action_start_info_dict_.contains(action_id)) {
     throw PuzzleError("escape action " + std::to_string(action_id) + " dispatched twice");
   }
@@ -102,9 +102,10 @@ void EscapeManAfterHoleDispatchService::NotifyListeningEscapeActionProgress(
     throw PuzzleError("arrival of man " + std::to_string(resp.ManId) + " for unknown escape action " +
                       std::to_string(resp.ActionId));
   }
-  Parent().Data().Listener().ManEscapeProcessListener.ForEach([&](EscapeDataListener_ManEscapeProcess& listener) {
-    listener.OnManEscapeEnterIntoHole(resp.ActionId, resp.HoleId, resp.ManId);
-  });
+  Parent().Data().Listener().ManEscapeProcessListener.ForEach(
+      [&](EscapeDataListener_ManEscapeProcess& listener) {
+        listener.OnManEscapeEnterIntoHole(resp.ActionId, resp.HoleId, resp.ManId);
+      });
   // The listeners may have released the rules, which empties the table.
   const auto found = action_start_info_dict_.find(resp.ActionId);
   if (found == action_start_info_dict_.end()) {
@@ -121,8 +122,8 @@ void EscapeManAfterHoleDispatchService::NotifyListeningEscapeActionProgress(
   }
 }
 
-const EscapeManAfterHoleDispatchService::CollectActionStartInfo* EscapeManAfterHoleDispatchService::FindActionStartInfo(
-    int action_id) const {
+const EscapeManAfterHoleDispatchService::CollectActionStartInfo*
+EscapeManAfterHoleDispatchService::FindActionStartInfo(int action_id) const {
   const auto found = action_start_info_dict_.find(action_id);
   return found != action_start_info_dict_.end() ? &found->second : nullptr;
 }

@@ -15,7 +15,7 @@ namespace escape {
 // later passes each arrival at the hole to the service that carries him on. Runs no animation itself.
 class EscapeManAfterHoleDispatchService final : public EscapeSubServiceBase,
                                                 public EscapeService::IHasMapContentProcessService {
-public:
+ public:
   // The destinations of one action, each in dispatch order; a man stands in exactly one of them.
   struct CollectActionStartInfo {
     std::vector<EscapeStationCollectMapContentService::SingleManCollectInfo> StationCollectResult;
@@ -28,9 +28,10 @@ public:
   bool HasMapContentProcessRunning() const override { return false; }
 
   // The men of one action, one list per group in search order, right after they left the board. A plain tap
-  // uses the front-box choice, the Rainbow (force_escape_to_goal) the forced one. An action id dispatched twice
-  // throws before anything changes.
-  void StartListeningEscapeAction(int action_id, int hole_id, const std::vector<std::vector<int>>& man_id_list,
+  // uses the front-box choice, the Rainbow (force_escape_to_goal) the forced one. An action id dispatched
+  // twice throws before anything changes.
+  void StartListeningEscapeAction(int action_id, int hole_id,
+                                  const std::vector<std::vector<int>>& man_id_list,
                                   bool force_escape_to_goal);
   // One man has arrived in the hole; an unknown action throws.
   void NotifyListeningEscapeActionProgress(const EscapeManOnMapService::EscapeToHoleOneShotResp& resp);
@@ -38,8 +39,9 @@ public:
   // Null for an action never dispatched.
   const CollectActionStartInfo* FindActionStartInfo(int action_id) const;
 
-private:
-  void TrackOperation(const std::vector<std::vector<int>>& man_id_list, const CollectActionStartInfo& info) const;
+ private:
+  void TrackOperation(const std::vector<std::vector<int>>& man_id_list,
+                      const CollectActionStartInfo& info) const;
 
   std::unordered_map<int, CollectActionStartInfo> action_start_info_dict_;
 };

@@ -4,7 +4,6 @@
 
 #include "platform/Log.h"
 #include "puzzle/EscapeTileContent_Man.h"
-#include "puzzle/ManGroupEx.h"
 #include "puzzle/services/EscapeHoleService.h"
 #include "puzzle/services/EscapeManAfterHoleDispatchService.h"
 #include "puzzle/services/EscapeMapEntranceService.h"
@@ -33,11 +32,14 @@ void EscapeManOnMapService::Release() {
   }
 }
 
-void EscapeManOnMapService::PostEscape(int, int hole_id, const std::vector<ManGroup>& rs, bool force_escape_to_goal) {
+void EscapeManOnMapService::PostEscape(int, int hole_id, const std::vector<ManGroup>& rs,
+                                       bool force_escape_to_goal) {
   const int action_id = escape_post_id_++;
   const std::vector<std::vector<int>> man_id_list = BeginEscape(action_id, hole_id, rs);
-  Parent().ManAfterHoleDispatch().StartListeningEscapeAction(action_id, hole_id, man_id_list, force_escape_to_goal);
-  const std::vector<EscapePathManager::HoleEnterTile> enter_tiles = Parent().PathManager().GetHoleEnterTiles(hole_id);
+  Parent().ManAfterHoleDispatch().StartListeningEscapeAction(action_id, hole_id, man_id_list,
+                                                             force_escape_to_goal);
+  const std::vector<EscapePathManager::HoleEnterTile> enter_tiles =
+      Parent().PathManager().GetHoleEnterTiles(hole_id);
   std::vector<ProcessKey> keys;
   for (const std::vector<int>& group : man_id_list) {
     for (const int man_id : group) {
@@ -58,13 +60,20 @@ void EscapeManOnMapService::PostEscape(int, int hole_id, const std::vector<ManGr
 std::vector<std::vector<int>> EscapeManOnMapService::BeginEscape(int action_id, int hole_id,
                                                                  const std::vector<ManGroup>& rs) {
   EscapeDataManager& data = Parent().Data();
-  const int total = ManGroupEx::TotalCount(rs);
   std::vector<std::vector<int>> man_id_list;
   man_id_list.reserve(rs.size());
+  int total = 0;
   for (const ManGroup& group : rs) {
     std::vector<int>& ids = man_id_list.emplace_back();
     for (const TileCoord& tile : group.ManList) {
-      ids.push_back(data.GetContentIdByCoord(tile));
+      // The searches hand out men only, but a broken board must not stop a tap halfway.
+      IEscapeTileContentData* content = nullptr;
+      if (!data.HasMapContent(tile, content) || content->GetContentType() != MapElementType::Man) {
+        Log::Warning("escape action ", action_id, ": no man on tile ", tile.ToString(), ", skipped");
+        continue;
+      }
+      ids.push_back(content->GetContentId());
+      ++total;
     }
   }
   data.SetManGroupsCollectByHoleStart(man_id_list, hole_id, action_id);
@@ -98,9 +107,9 @@ EscapeManOnMapService::ProcessKey EscapeManOnMapService::RegisterEscapeSingle(
                         ? static_cast<const EscapeTileContent_Man&>(*man).ColorId()
                         : 0;
   const ProcessKey key{action_id, man_id};
-  processes_[key] = RunningEscape{
-      Parent().Seam().Processes->CreateManEscapeToHole(action_id, hole_id, man_id, enter_tiles, force_escape_to_goal),
-      hole_id, color, force_escape_to_goal};
+  processes_[key] = RunningEscape{Parent().Seam().Processes->CreateManEscapeToHole(
+                                      action_id, hole_id, man_id, enter_tiles, force_escape_to_goal),
+                                  hole_id, color, force_escape_to_goal};
   return key;
 }
 
@@ -120,9 +129,10 @@ void EscapeManOnMapService::OnEscapeProgress_Jump(const ProcessKey& key) {
     return;
   }
   const int hole_id = found->second.HoleId;
-  Parent().Data().Listener().ManEscapeProcessListener.ForEach([&](EscapeDataListener_ManEscapeProcess& listener) {
-    listener.OnManEscapeStartJump(key.ActionId, hole_id, key.ManId);
-  });
+  Parent().Data().Listener().ManEscapeProcessListener.ForEach(
+      [&](EscapeDataListener_ManEscapeProcess& listener) {
+        listener.OnManEscapeStartJump(key.ActionId, hole_id, key.ManId);
+      });
 }
 
 void EscapeManOnMapService::EndEscapeOneShot(const ProcessKey& key) {
@@ -131,7 +141,8 @@ void EscapeManOnMapService::EndEscapeOneShot(const ProcessKey& key) {
   }
   const auto found = processes_.find(key);
   if (found == processes_.end()) {
-    Log::Warning("escape of man ", key.ManId, " in action ", key.ActionId, " ended twice or was never started");
+    Log::Warning("escape of man ", key.ManId, " in action ", key.ActionId,
+                 " ended twice or was never started");
     return;
   }
   const RunningEscape escape = found->second;

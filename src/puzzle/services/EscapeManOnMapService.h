@@ -14,11 +14,12 @@
 
 namespace escape {
 
-// Turns the men a reach query found into one escape action: they leave the board and get their destinations at
-// once, then each runs into the hole; at each arrival the hole counts him and the dispatch carries him on.
+// Turns the men a reach query found into one escape action: they leave the board and get their destinations
+// at once, then each runs into the hole; at each arrival the hole counts him and the dispatch carries him on.
 // Escape action ids are this service's own, from 1 per level.
-class EscapeManOnMapService final : public EscapeSubServiceBase, public EscapeService::IHasMapContentProcessService {
-public:
+class EscapeManOnMapService final : public EscapeSubServiceBase,
+                                    public EscapeService::IHasMapContentProcessService {
+ public:
   struct ProcessKey {
     int ActionId = 0;
     int ManId = 0;
@@ -28,7 +29,8 @@ public:
 
   struct ProcessKeyHash {
     std::size_t operator()(const ProcessKey& key) const {
-      return static_cast<std::size_t>(key.ActionId ^ (key.ManId << 2));
+      return static_cast<std::size_t>(static_cast<unsigned>(key.ActionId) ^
+                                      (static_cast<unsigned>(key.ManId) << 2));
     }
   };
 
@@ -46,17 +48,17 @@ public:
   void Release() override;
   bool HasMapContentProcessRunning() const override { return !processes_.empty(); }
 
-  // One escape action of the groups rs into the hole; force_escape_to_goal for the Rainbow prop, whose men must
-  // go to goal boxes. click_id is not used.
+  // One escape action of the groups rs into the hole; force_escape_to_goal for the Rainbow prop, whose men
+  // must go to goal boxes. click_id is not used.
   void PostEscape(int click_id, int hole_id, const std::vector<ManGroup>& rs, bool force_escape_to_goal);
   // The model side of the start: every man leaves his tile and the hole counts him as coming. One list of man
-  // ids per group, in group and tile order.
+  // ids per group, in group and tile order; a tile without a man is skipped with a warning.
   std::vector<std::vector<int>> BeginEscape(int action_id, int hole_id, const std::vector<ManGroup>& rs);
 
   // Men of that colour still running into that hole.
   int RunningManCount(int hole_id, int color_id) const;
 
-private:
+ private:
   struct RunningEscape {
     std::shared_ptr<IManEscapeToHoleProcess> Process;
     int HoleId = 0;

@@ -8,7 +8,7 @@ namespace escape {
 // Holds its place in the container's order; its rules are not written yet, so no group comes back.
 class EscapeMultiManService final : public EscapeSubServiceBase,
                                     public EscapeService::IHasMapContentProcessService {
-public:
+ public:
   bool HasMapContentProcessRunning() const override { return false; }
   void InitFromMapData() {}
   void OnMansGenerate() {}

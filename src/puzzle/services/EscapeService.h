@@ -39,9 +39,9 @@ class EscapeBoxIceService;
 // it once the model and the board views exist and releases it when the level's logic is torn down. It may be
 // released from inside a process callback, but must only be destroyed outside every rule call.
 class EscapeService {
-public:
+ public:
   class ISubService {
-  public:
+   public:
     virtual ~ISubService() = default;
     virtual void Init(EscapeService& parent) = 0;
     // Kills the service's processes without their ends, empties its tables, removes its listeners. Safe to
@@ -50,7 +50,7 @@ public:
   };
 
   class IHasMapContentProcessService {
-  public:
+   public:
     virtual ~IHasMapContentProcessService() = default;
     // True from the start of one of the service's board animations until it has reported its end.
     virtual bool HasMapContentProcessRunning() const = 0;
@@ -83,9 +83,13 @@ public:
   EscapeHoleService& Hole() const { return *hole_; }
   EscapeManOnMapService& ManOnMap() const { return *man_on_map_; }
   EscapeManAfterHoleDispatchService& ManAfterHoleDispatch() const { return *man_after_hole_dispatch_; }
-  EscapeStationCollectMapContentService& StationCollectMapContent() const { return *station_collect_map_content_; }
+  EscapeStationCollectMapContentService& StationCollectMapContent() const {
+    return *station_collect_map_content_;
+  }
   EscapeGoalCollectMapContentService& GoalCollectMapContent() const { return *goal_collect_map_content_; }
-  EscapeCollectManToDeadPoolService& DeadPoolCollectMapContent() const { return *dead_pool_collect_map_content_; }
+  EscapeCollectManToDeadPoolService& DeadPoolCollectMapContent() const {
+    return *dead_pool_collect_map_content_;
+  }
   EscapeGoalCollectStationService& GoalCollectStation() const { return *goal_collect_station_; }
   EscapeGoalTurnToNextService& GoalTurnToNext() const { return *goal_turn_to_next_; }
   EscapeVictoryService& Victory() const { return *victory_; }
@@ -107,7 +111,7 @@ public:
   // Every service in creation order.
   const std::vector<ISubService*>& Services() const { return services_; }
 
-private:
+ private:
   template <typename T>
   void Create(std::unique_ptr<T>& slot);
   void _PostInit();

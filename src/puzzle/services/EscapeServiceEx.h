@@ -5,9 +5,11 @@
 namespace escape {
 
 class EscapeServiceEx {
-public:
+ public:
   // Registers a service with a container, exactly as the container registers its own.
-  static void Attach(EscapeService::ISubService& service, EscapeService& parent) { parent.AddSubServer(service); }
+  static void Attach(EscapeService::ISubService& service, EscapeService& parent) {
+    parent.AddSubServer(service);
+  }
 };
 
 }  // namespace escape

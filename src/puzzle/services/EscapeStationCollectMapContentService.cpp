@@ -2,8 +2,8 @@
 
 namespace escape {
 
-EscapeStationCollectMapContentService::SingleManCollectInfo EscapeStationCollectMapContentService::
-    QuerySeatsCollectInfo(int, int, int man_id) const {
+EscapeStationCollectMapContentService::SingleManCollectInfo
+EscapeStationCollectMapContentService::QuerySeatsCollectInfo(int, int, int man_id) const {
   const IEscapeTileContentData* content = Parent().Data().MapData().FindContent(man_id);
   int color = 0;
   if (content == nullptr || !content->IsCollectableToStation(color)) {

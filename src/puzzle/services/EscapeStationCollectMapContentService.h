@@ -10,7 +10,7 @@ namespace escape {
 // so a dispatched action starts no flight.
 class EscapeStationCollectMapContentService final : public EscapeSubServiceBase,
                                                     public EscapeService::IHasMapContentProcessService {
-public:
+ public:
   struct SingleManCollectInfo {
     int ManId = 0;
     int StationIndex = -1;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string_view>
+#include <utility>
+
+#include "playerdata/BaseDBField.h"
+#include "playerdata/DBEntryCodec.h"
+
+namespace escape {
+
+// A stored field of type T with write-through: every Set or Change stores the whole value at once.
+template <typename T>
+class DBField final : public BaseDBField {
+public:
+  DBField(BaseDBAssemble& ass, std::string_view name, T default_value, DBStoreAndPutType attribute = {})
+      : BaseDBField(ass, name, std::move(attribute)), value_(std::move(default_value)) {}
+
+  const T& Get() const { return value_; }
+
+  // Also stores a value equal to the current one.
+  void Set(T value) {
+    value_ = std::move(value);
+    Save();
+  }
+
+  // Edits the value in place (one map entry, one member), then stores the whole field.
+  template <typename Edit>
+  void Change(Edit&& edit) {
+    std::forward<Edit>(edit)(value_);
+    Save();
+  }
+
+private:
+  void WriteEntry(platform::PreferenceStore& store) const override {
+    DBEntryCodec<T>::Write(store, Key(), value_);
+  }
+  bool ReadEntry(const platform::PreferenceStore& store, platform::PreferenceKind kind) override {
+    return DBEntryCodec<T>::Read(store, Key(), kind, value_);
+  }
+
+  T value_;
+};
+
+}  // namespace escape

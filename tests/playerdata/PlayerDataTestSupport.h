@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "framework/EventSender.h"
+#include "framework/PrefsStorageManager.h"
+#include "platform/PreferenceStore.h"
+#include "playerdata/DB.h"
+#include "playerdata/GameBag.h"
+#include "playerdata/GameDataManager.h"
+
+namespace escape {
+
+// Every key of the store with its kind and value: {"key": {"kind": "Int", "value": 3}, ...}.
+inline nlohmann::json DumpStore(const platform::PreferenceStore& store) {
+  nlohmann::json dump = nlohmann::json::object();
+  for (const std::string& key : store.Keys()) {
+    switch (*store.GetKind(key)) {
+      case platform::PreferenceKind::Int:
+        dump[key] = {{"kind", "Int"}, {"value", store.GetInt(key)}};
+        break;
+      case platform::PreferenceKind::Float:
+        dump[key] = {{"kind", "Float"}, {"value", store.GetFloat(key)}};
+        break;
+      case platform::PreferenceKind::String:
+        dump[key] = {{"kind", "String"}, {"value", store.GetString(key)}};
+        break;
+    }
+  }
+  return dump;
+}
+
+// A process with an in-memory preference store bound and the records created and read as at start-up.
+class PlayerDataTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    PrefsStorageManager::Bind(store_);
+    Start();
+  }
+  void TearDown() override {
+    GameDataManager::ResetInstance();
+    PrefsStorageManager::Unbind();
+    EventSender::Reset();
+    GameBag::SetAnalytics(nullptr);
+  }
+  // What start-up does: new records with their defaults, then every stored value.
+  static void Start() {
+    DB::InitData();
+    GameDataManager::Instance().LoadLocalData();
+  }
+
+  platform::PreferenceStore store_ = platform::PreferenceStore::InMemory();
+};
+
+}  // namespace escape

@@ -1,0 +1,242 @@
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "PlayerDataTestSupport.h"
+#include "framework/InvalidOperationError.h"
+#include "platform/Log.h"
+#include "playerdata/ActivityCenter.h"
+#include "playerdata/DBCorruptEntry.h"
+#include "playerdata/FirebaseLogEvent.h"
+#include "playerdata/GameAdsData.h"
+#include "playerdata/GameUser.h"
+#include "playerdata/GiftCombination.h"
+#include "playerdata/GiftStalls.h"
+#include "playerdata/UserSetting.h"
+#include "playerdata/UserTrack.h"
+
+namespace escape {
+namespace {
+
+class RecordStoreTest : public PlayerDataTest {
+protected:
+  // A restart of the game on the same store.
+  static void Restart() {
+    GameDataManager::ResetInstance();
+    Start();
+  }
+};
+
+TEST_F(RecordStoreTest, FreshInstallHoldsTheDefaultsAndWritesNoKey) {
+  EXPECT_TRUE(store_.Keys().empty());
+  EXPECT_EQ(DB::GameUser().Level(), 1);
+  EXPECT_EQ(DB::GameUser().GetCurrentUILevel(), 1);
+  EXPECT_TRUE(DB::GameUser().IsCanShowRate());
+  EXPECT_TRUE(DB::UserSetting().MusicAndSound());
+  EXPECT_TRUE(DB::UserSetting().Vibrate());
+  EXPECT_EQ(DB::GiftStalls().PurchasePoint(), -1);
+  EXPECT_EQ(DB::GiftStalls().LastBoughtLevel(), -1);
+  EXPECT_EQ(DB::GiftCombination().ShowCombinationGiftIndex(), -1);
+  EXPECT_EQ(DB::GiftCombination().ShowDailyCombinationLoopGiftIndex(), -1);
+  EXPECT_EQ(DB::GiftCombination().ShowDailyCombinationLoopGiftOrderIndex(), -1);
+  EXPECT_EQ(DB::GiftStalls().CurrentStall(), 0);
+  EXPECT_TRUE(DB::GiftStalls().GiftsBoughtCount().empty());
+  EXPECT_EQ(DB::ActivityCenter().HomeBattlePass(), BattlePassData{});
+}
+
+TEST_F(RecordStoreTest, AnAssignmentIsStoredAtOnceAndSurvivesReopeningTheStoreFile) {
+  const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "records_write_through.db";
+  std::filesystem::remove(file);
+  {
+    platform::PreferenceStore on_disk(file);
+    PrefsStorageManager::Bind(on_disk);
+    Restart();
+    DB::GameUser().SetLevel(7);
+    DB::GameAdsData().SetNoAdsShowTimes(3);
+    DB::GameUser().RateStarShowIds().Add(2, true);
+    DB::FirebaseLogEvent().SetAdValue("banner", 0.1f);
+    EXPECT_EQ(on_disk.GetString("FirebaseLogEvent.adValue"), "{\"banner\":0.1}");
+    PrefsStorageManager::Unbind();
+  }
+  platform::PreferenceStore reopened(file);
+  PrefsStorageManager::Bind(reopened);
+  Restart();
+  EXPECT_EQ(DB::GameUser().Level(), 7);
+  EXPECT_EQ(reopened.GetInt("GameAdsData.noAdsPopShowTimes"), 3);
+  EXPECT_EQ(DB::GameAdsData().NoAdsShowTimes(), 3);
+  EXPECT_EQ(DB::GameUser().RateStarShowIds().Get(), std::vector<int>{2});
+  EXPECT_EQ(DB::FirebaseLogEvent().AdValue().at("banner"), 0.1f);
+  PrefsStorageManager::Unbind();
+  PrefsStorageManager::Bind(store_);
+}
+
+TEST_F(RecordStoreTest, ABoolReadsTrueOnlyForExactlyOne) {
+  store_.SetInt("GameUser.noAd", 2);
+  store_.SetInt("UserSetting.vibrate", 0);
+  store_.SetInt("UserSetting.musicAndSound", 1);
+  Restart();
+  EXPECT_FALSE(DB::GameUser().NoAd());
+  EXPECT_FALSE(DB::UserSetting().Vibrate());
+  EXPECT_TRUE(DB::UserSetting().MusicAndSound());
+}
+
+TEST_F(RecordStoreTest, ReadingWritesNothingBack) {
+  store_.SetInt("GameUser.level", 12);
+  Restart();
+  EXPECT_EQ(DB::GameUser().Level(), 12);
+  EXPECT_EQ(store_.Keys(), std::vector<std::string>{"GameUser.level"});
+}
+
+struct UnreadableCase {
+  const char* name;
+  std::function<void(platform::PreferenceStore&)> store;
+  const char* key;
+  std::function<bool()> holds_default;
+  std::function<void()> assign;
+};
+
+TEST_F(RecordStoreTest, AStoredValueThatDoesNotReadIsKeptAsideAndNeverOverwritten) {
+  const std::vector<UnreadableCase> cases = {
+      {"list with broken JSON", [](auto& s) { s.SetString("GameUser.rateStarShowIds", "[1,2"); },
+       "GameUser.rateStarShowIds", [] { return DB::GameUser().RateStarShowIds().Count() == 0; },
+       [] { DB::GameUser().RateStarShowIds().Add(5, true); }},
+      {"object member of the wrong type",
+       [](auto& s) { s.SetString("ActivityCenter.homeBattlePass", R"({"IsBought":"yes","Level":3})"); },
+       "ActivityCenter.homeBattlePass",
+       [] { return DB::ActivityCenter().HomeBattlePass() == BattlePassData{}; },
+       [] { DB::ActivityCenter().SaveHomeBattlePass(); }},
+      {"map key naming no enumeration value",
+       [](auto& s) { s.SetString("ActivityCenter.battlePassOpenCount", R"({"Away":2})"); },
+       "ActivityCenter.battlePassOpenCount",
+       [] { return DB::ActivityCenter().BattlePassOpenCount().empty(); },
+       [] { DB::ActivityCenter().AddBattlePassOpenCount(BattlePassType::Home); }},
+      {"int field holding text", [](auto& s) { s.SetString("GameUser.level", "seven"); }, "GameUser.level",
+       [] { return DB::GameUser().Level() == 1; }, [] { DB::GameUser().SetLevel(2); }},
+      {"64-bit field holding no number",
+       [](auto& s) { s.SetString("GameBag.unlimitedEnergyEndUTCTime", "soon"); },
+       "GameBag.unlimitedEnergyEndUTCTime", [] { return DB::GameBag().UnlimitedEnergyEndUTCTime() == 0; },
+       [] { DB::GameBag().SetUnlimitedEnergyEndUTCTime(5); }},
+      {"prop count holding text", [](auto& s) { s.SetString("GameBag.props.Money", "lots"); },
+       "GameBag.props.Money", [] { return DB::GameBag().GetPropCount(PropType::Money) == 0; },
+       [] { DB::GameBag().ModifyCount(PropType::Money, 5, false, RewardSource::Game); }},
+  };
+  for (const UnreadableCase& unreadable : cases) {
+    SCOPED_TRACE(unreadable.name);
+    store_.DeleteAll();
+    unreadable.store(store_);
+    const nlohmann::json stored = DumpStore(store_)[unreadable.key]["value"];
+    platform::ScopedLogCapture capture;
+    Restart();
+    EXPECT_TRUE(unreadable.holds_default());
+    EXPECT_TRUE(capture.Contains(platform::LogLevel::Warning, unreadable.key));
+    const std::string side_key = DBCorruptEntry::SideKey(unreadable.key);
+    EXPECT_EQ(DumpStore(store_)[side_key]["value"], stored);
+    unreadable.assign();
+    EXPECT_NE(DumpStore(store_)[unreadable.key]["value"], stored);
+    EXPECT_EQ(DumpStore(store_)[side_key]["value"], stored);
+  }
+}
+
+TEST_F(RecordStoreTest, ObjectsReadLenientlyAndFieldsThatGrewKeepTheirValue) {
+  store_.SetString("ActivityCenter.homeBattlePass", R"({"Issues":12,"IsBought":true,"Later":{"x":1}})");
+  store_.SetInt("GameBag.energyAutoReplyStartUTCTime", 1700000000);
+  store_.SetInt("UserTrack.payTotalMoney", 4);
+  Restart();
+  EXPECT_EQ(DB::ActivityCenter().HomeBattlePass().Issues, "12");
+  EXPECT_TRUE(DB::ActivityCenter().HomeBattlePass().IsBought);
+  EXPECT_EQ(DB::ActivityCenter().HomeBattlePass().Level, 0);
+  EXPECT_EQ(DB::GameBag().EnergyAutoReplyStartUTCTime(), 1700000000);
+  EXPECT_EQ(DB::UserTrack().PayTotalMoney(), 4.0f);
+  EXPECT_FALSE(store_.HasKey(DBCorruptEntry::SideKey("ActivityCenter.homeBattlePass")));
+}
+
+TEST_F(RecordStoreTest, FieldsOfStoreKindNoneLiveInMemoryOnly) {
+  DB::GameUser().SetCurrentStars(5);
+  DB::GameBag().SetProps({{"Money", 9}});
+  EXPECT_EQ(DB::GameUser().CurrentStars(), 5);
+  EXPECT_TRUE(store_.Keys().empty());
+  Restart();
+  EXPECT_EQ(DB::GameUser().CurrentStars(), 0);
+  EXPECT_EQ(DB::GameBag().GetPropCount(PropType::Money), 0);
+}
+
+TEST_F(RecordStoreTest, ListsStoreTheWholeListOnlyWhenAskedTo) {
+  DBList<int>& order = DB::GiftCombination().DailyCombinationLoopGiftOrder();
+  order.Add(4, false);
+  EXPECT_FALSE(store_.HasKey("GiftCombination.dailyCombinationLoopGiftOrder"));
+  order.Add(6, true);
+  EXPECT_EQ(store_.GetString("GiftCombination.dailyCombinationLoopGiftOrder"), "[4,6]");
+  order.Set(0, 5, true);
+  EXPECT_TRUE(order.Remove(6, true));
+  EXPECT_FALSE(order.Remove(6, true));
+  EXPECT_EQ(store_.GetString("GiftCombination.dailyCombinationLoopGiftOrder"), "[5]");
+  {
+    platform::ScopedLogCapture capture;
+    order.RemoveRange(0, 2, true);
+    order.Set(3, 1, true);
+    EXPECT_TRUE(capture.Contains(platform::LogLevel::Error, "RemoveRange(0, 2) outside 1 items"));
+  }
+  EXPECT_EQ(order.ToString(), "[5]");
+  order.Clear(true);
+  EXPECT_EQ(store_.GetString("GiftCombination.dailyCombinationLoopGiftOrder"), "[]");
+  EXPECT_THROW((void)order[0], std::out_of_range);
+}
+
+TEST_F(RecordStoreTest, AMapEntryHelperStoresTheWholeMap) {
+  DB::GiftStalls().SetGiftsBoughtCount(3, 1);
+  DB::GiftStalls().SetGiftsBoughtCount(7, 2);
+  EXPECT_EQ(store_.GetString("GiftStalls.giftsBoughtCount"), R"({"3":1,"7":2})");
+  DB::GiftStalls().SetGiftsLastPopTime(3, 1704067200123);
+  EXPECT_EQ(store_.GetString("GiftStalls.giftsLastPopTime"), R"({"3":1704067200123})");
+  DB::GameAdsData().SetRemainAdBuyPropCount(PropType::Energy, 4);
+  EXPECT_EQ(store_.GetString("GameAdsData.remainAdBuyPropCount"), R"({"Energy":4})");
+  Restart();
+  EXPECT_EQ(DB::GiftStalls().GiftsBoughtCount(), (std::map<int, int>{{3, 1}, {7, 2}}));
+  EXPECT_EQ(DB::GameAdsData().RemainAdBuyPropCount().at(PropType::Energy), 4);
+}
+
+TEST_F(RecordStoreTest, SeasonPassCountsAndTheHomePassAreStoredWhole) {
+  EXPECT_EQ(DB::ActivityCenter().GetBattlePassOpenCount(BattlePassType::Home), 0);
+  DB::ActivityCenter().AddBattlePassOpenCount(BattlePassType::Home);
+  EXPECT_EQ(DB::ActivityCenter().GetBattlePassOpenCount(BattlePassType::Home), 1);
+  EXPECT_EQ(store_.GetString("ActivityCenter.battlePassOpenCount"), R"({"Home":1})");
+  DB::ActivityCenter().ChangeHomeBattlePass([](BattlePassData& pass) { pass.IsBought = true; });
+  Restart();
+  EXPECT_TRUE(DB::ActivityCenter().HomeBattlePass().IsBought);
+  DB::ActivityCenter().SetHomeBattlePass(BattlePassData{});
+  Restart();
+  EXPECT_FALSE(DB::ActivityCenter().HomeBattlePass().IsBought);
+}
+
+TEST_F(RecordStoreTest, TheShownLevelIsPinnedUntilSynced) {
+  DB::GameUser().SetUILevel(4);
+  DB::GameUser().SetLevel(5);
+  EXPECT_EQ(DB::GameUser().GetCurrentUILevel(), 4);
+  EXPECT_EQ(DB::GameUser().GetCurrentLevel(), 5);
+  DB::GameUser().SyncUILevel();
+  EXPECT_EQ(DB::GameUser().GetCurrentUILevel(), 5);
+  EXPECT_FALSE(store_.HasKey("GameUser._uiLevel"));
+}
+
+TEST_F(RecordStoreTest, RecordsAreReachedOnlyWhileCreated) {
+  GameDataManager::Instance().Clear();
+  EXPECT_THROW(DB::GameUser(), InvalidOperationError);
+  DB::InitData();
+  EXPECT_EQ(GameDataManager::Instance().DictData().size(), 17u);
+  DB::InitData();
+  EXPECT_EQ(GameDataManager::Instance().DictData().size(), 17u);
+  EXPECT_EQ(GameDataManager::Instance().DictData()[7]->Ass().DBName(), "GameUser");
+}
+
+TEST_F(RecordStoreTest, WithoutAStoreAnAssignmentIsRefusedLoudlyAndKeptInMemory) {
+  PrefsStorageManager::Unbind();
+  platform::ScopedLogCapture capture;
+  DB::GameUser().SetLevel(3);
+  EXPECT_EQ(DB::GameUser().Level(), 3);
+  EXPECT_TRUE(capture.Contains(platform::LogLevel::Error, "GameUser.level"));
+  EXPECT_TRUE(store_.Keys().empty());
+}
+
+}  // namespace
+}  // namespace escape
