@@ -166,8 +166,8 @@ DrawList DrawListBuilder::Build(const Engine& engine, const Camera* board_camera
     list.commands.insert(list.commands.end(), std::make_move_iterator(shapes.begin()),
                          std::make_move_iterator(shapes.end()));
   }
-  for (const GraphicOrder::Entry& entry : GraphicOrder::Collect(engine)) {
-    Graphic& graphic = *entry.graphic;
+  for (Graphic* drawn : GraphicOrder::Collect(engine)) {
+    Graphic& graphic = *drawn;
     const RectTransform* rect = graphic.GetRectTransform();
     const double group_alpha = CanvasGroup::CombinedAlpha(graphic.GetGameObject());
     if (!graphic.IsDrawn() || rect == nullptr || graphic.Alpha() * group_alpha <= 0) {

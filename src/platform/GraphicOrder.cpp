@@ -11,18 +11,9 @@ namespace platform {
 namespace {
 
 struct Batch {
-  Canvas* canvas;
-  std::vector<GraphicOrder::Entry> entries;
+  const Canvas* canvas;
+  std::vector<Graphic*> graphics;
 };
-
-Canvas* EnabledCanvasOn(const GameObject& object) {
-  for (Canvas* canvas : object.GetComponents<Canvas>()) {
-    if (canvas->IsEnabled()) {
-      return canvas;
-    }
-  }
-  return nullptr;
-}
 
 constexpr std::size_t kNoBatch = static_cast<std::size_t>(-1);
 
@@ -31,7 +22,10 @@ void Walk(GameObject& object, std::size_t batch, std::vector<Batch>& batches) {
   if (!object.ActiveInHierarchy() || object.IsDestroying()) {
     return;
   }
-  Canvas* canvas = EnabledCanvasOn(object);
+  const Canvas* canvas = object.GetComponent<Canvas>();
+  if (canvas != nullptr && !canvas->IsEnabled()) {
+    return;
+  }
   if (canvas != nullptr && (batch == kNoBatch || canvas->IsSortingRoot())) {
     batches.push_back({canvas, {}});
     batch = batches.size() - 1;
@@ -39,7 +33,7 @@ void Walk(GameObject& object, std::size_t batch, std::vector<Batch>& batches) {
   if (batch != kNoBatch) {
     for (Graphic* graphic : object.GetComponents<Graphic>()) {
       if (graphic->IsActiveAndEnabled()) {
-        batches[batch].entries.push_back({graphic, batches[batch].canvas});
+        batches[batch].graphics.push_back(graphic);
       }
     }
   }
@@ -50,7 +44,7 @@ void Walk(GameObject& object, std::size_t batch, std::vector<Batch>& batches) {
 
 }  // namespace
 
-std::vector<GraphicOrder::Entry> GraphicOrder::Collect(const Engine& engine) {
+std::vector<Graphic*> GraphicOrder::Collect(const Engine& engine) {
   std::vector<Batch> batches;
   for (GameObject* root : engine.ActiveScene().RootObjects()) {
     Walk(*root, kNoBatch, batches);
@@ -58,9 +52,9 @@ std::vector<GraphicOrder::Entry> GraphicOrder::Collect(const Engine& engine) {
   std::stable_sort(batches.begin(), batches.end(), [](const Batch& a, const Batch& b) {
     return a.canvas->SortingOrder() < b.canvas->SortingOrder();
   });
-  std::vector<Entry> ordered;
+  std::vector<Graphic*> ordered;
   for (const Batch& batch : batches) {
-    ordered.insert(ordered.end(), batch.entries.begin(), batch.entries.end());
+    ordered.insert(ordered.end(), batch.graphics.begin(), batch.graphics.end());
   }
   return ordered;
 }

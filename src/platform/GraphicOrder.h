@@ -4,22 +4,15 @@
 
 namespace platform {
 
-class Canvas;
 class Engine;
 class Graphic;
 
 // The UI graphics of the active scene in drawing order, back to front: batches of sorting-root canvases by
 // sorting order (equal orders in hierarchy order), and inside a batch in hierarchy order, depth first. Only
-// graphics that are active and enabled under an enabled canvas take part.
+// graphics that are active and enabled under a canvas take part; a disabled canvas hides what is under it.
 class GraphicOrder {
  public:
-  struct Entry {
-    Graphic* graphic;
-    // The sorting-root canvas whose batch it draws in.
-    Canvas* canvas;
-  };
-
-  static std::vector<Entry> Collect(const Engine& engine);
+  static std::vector<Graphic*> Collect(const Engine& engine);
 };
 
 }  // namespace platform

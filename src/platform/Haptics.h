@@ -16,7 +16,6 @@ class Haptics {
 
   void Play(HapticKind kind);
   const std::vector<HapticKind>& PlayedImpacts() const { return played_; }
-  void ClearRecord() { played_.clear(); }
 
  private:
   std::vector<HapticKind> played_;

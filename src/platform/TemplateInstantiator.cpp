@@ -36,6 +36,31 @@ std::optional<V> Read(const Json& node, const char* key, const std::string& path
   return read;
 }
 
+// node[key] when it is a text; the fallback, with a warning when present but not a text.
+std::string TextMember(const Json& node, const char* key, std::string fallback, const std::string& path,
+                       const GameObject& parent) {
+  const Json* value = Member(node, key);
+  if (value == nullptr) {
+    return fallback;
+  }
+  if (!value->is_string()) {
+    Log::Warning("template '", path, "': node '", parent.Path(), "': ", key, " must be a text, got ",
+                 value->dump());
+    return fallback;
+  }
+  return value->get<std::string>();
+}
+
+// node[key] when it is an object; null, with a warning when present but not an object.
+const Json* ObjectMember(const Json& node, const char* key, const std::string& path, const GameObject& object) {
+  const Json* value = Member(node, key);
+  if (value != nullptr && !value->is_object()) {
+    Log::Warning("template '", path, "': node '", object.Path(), "': ", key, " must be an object");
+    return nullptr;
+  }
+  return value;
+}
+
 const Json* ListMember(const Json& node, const char* key, const std::string& path, const GameObject& object) {
   const Json* list = Member(node, key);
   if (list != nullptr && !list->is_array()) {
@@ -127,8 +152,7 @@ GameObject* TemplateInstantiator::BuildNode(const Json& node, const std::string&
         Log::Warning("template '", path, "': node '", object->Path(), "': a child is not an object");
         continue;
       }
-      const std::string child_name = child.value("name", std::string("GameObject"));
-      BuildNode(child, path, object, child_name, build, depth);
+      BuildNode(child, path, object, TextMember(child, "name", "GameObject", path, *object), build, depth);
     }
   }
   std::move(own.begin(), own.end(), std::back_inserter(build.components));
@@ -136,7 +160,7 @@ GameObject* TemplateInstantiator::BuildNode(const Json& node, const std::string&
 }
 
 void TemplateInstantiator::ApplyPlacement(const Json& node, const std::string& path, GameObject& object) {
-  if (const Json* transform = Member(node, "transform"); transform != nullptr && transform->is_object()) {
+  if (const Json* transform = ObjectMember(node, "transform", path, object)) {
     Transform& target = object.GetTransform();
     if (const auto position = Read<Vector3>(*transform, "position", path, object, "transform")) {
       target.SetLocalPosition(*position);
@@ -148,8 +172,8 @@ void TemplateInstantiator::ApplyPlacement(const Json& node, const std::string& p
       target.SetLocalScale(*scale);
     }
   }
-  const Json* rect = Member(node, "rect");
-  if (rect == nullptr || !rect->is_object()) {
+  const Json* rect = ObjectMember(node, "rect", path, object);
+  if (rect == nullptr) {
     return;
   }
   RectTransform* target = object.GetComponent<RectTransform>();
@@ -180,18 +204,14 @@ void TemplateInstantiator::AddComponents(const Json& node, const std::string& pa
     return;
   }
   for (const Json& entry : *components) {
-    const std::string type_name = entry.is_object() ? entry.value("type", std::string()) : std::string();
+    const std::string type_name = entry.is_object() ? TextMember(entry, "type", "", path, object) : "";
     const ComponentType* type = registry_.Find(type_name);
     if (type == nullptr) {
       Log::Warning("template '", path, "': node '", object.Path(), "': unknown component type '", type_name,
                    "'");
       continue;
     }
-    const Json* fields = Member(entry, "fields");
-    if (fields != nullptr && !fields->is_object()) {
-      Log::Warning("template '", path, "': ", type_name, ": fields must be an object");
-      fields = nullptr;
-    }
+    const Json* fields = ObjectMember(entry, "fields", path, object);
     PendingComponent pending{type->create(), type, &object, fields, path,
                              Read<bool>(entry, "enabled", path, object).value_or(true)};
     build.waiting[&object].push_back(pending.component.get());

@@ -8,9 +8,9 @@
 namespace platform {
 
 Graphic* UIRaycaster::Raycast(const Engine& engine, Vector2 screen_point) {
-  const std::vector<GraphicOrder::Entry> order = GraphicOrder::Collect(engine);
+  const std::vector<Graphic*> order = GraphicOrder::Collect(engine);
   for (auto entry = order.rbegin(); entry != order.rend(); ++entry) {
-    Graphic& graphic = *entry->graphic;
+    Graphic& graphic = **entry;
     if (graphic.CatchesInput() && CanvasGroup::AllowsRaycasts(graphic.GetGameObject()) &&
         graphic.IsHitAt(screen_point)) {
       return &graphic;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "framework/DateTime.h"
 #include "playerdata/DBField.h"
 #include "playerdata/DBList.h"
 #include "playerdata/DBRecord.h"
@@ -104,6 +105,12 @@ class GiftCombination final : public IGiftCombination {
 public:
   static constexpr std::string_view kClassName = "GiftCombination";
   explicit GiftCombination(std::string_view db_name) : IGiftCombination(db_name) {}
+
+  // At the first refresh of a new local day (now is local time): keeps yesterday's daily counters in their
+  // "last" fields, starts today's at 0, forgets the gifts on show and today's loop order, fixes today's stall
+  // from GiftStalls.CurrentStall, and notes now as the refresh time, all in one commit. False when now falls
+  // on the day already refreshed.
+  bool RefreshDaily(const DateTime& now);
 };
 
 }  // namespace escape

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "framework/DateTime.h"
 #include "playerdata/DBField.h"
 #include "playerdata/DBRecord.h"
 
@@ -39,6 +40,11 @@ class GiftNoAds final : public IGiftNoAds {
 public:
   static constexpr std::string_view kClassName = "GiftNoAds";
   explicit GiftNoAds(std::string_view db_name) : IGiftNoAds(db_name) {}
+
+  // At the first refresh of a new local day (now is local time): today's pop-up and interstitial counts start
+  // at 0 and automatic pop-ups are allowed again, in one commit. False when now falls on the day already
+  // refreshed.
+  bool RefreshDaily(const DateTime& now);
 };
 
 }  // namespace escape

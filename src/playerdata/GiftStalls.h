@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "framework/DateTime.h"
 #include "playerdata/DBField.h"
 #include "playerdata/DBList.h"
 #include "playerdata/DBRecord.h"
@@ -252,6 +253,10 @@ public:
   // Appends the store entry id unless it is recorded already, and stores the list.
   void AddRecordStoreIndex(int store_index);
   bool IsRecordStoreIndex(int store_index) const { return RecordStoreIndexData().Contains(store_index); }
+
+  // At the first refresh of a new local day (now is local time): every daily counter, the levels passed today
+  // included, starts at 0, in one commit. False when now falls on the day already refreshed.
+  bool RefreshDaily(const DateTime& now);
 };
 
 }  // namespace escape

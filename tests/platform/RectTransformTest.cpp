@@ -34,6 +34,18 @@ TEST(RectTransformTest, ScalerKeepsTheReferenceWidthOnAWiderScreen) {
   ExpectNear(rect->WorldCorners()[2], {1440, 2560, 0});
 }
 
+TEST(RectTransformTest, ScalerBlendsWidthAndHeightInLogSpace) {
+  UiTestScene scene;
+  CanvasScaler* scaler = scene.root->GetComponent<CanvasScaler>();
+  scene.engine.GetDevice().SetScreenSize(720, 1280 * 4);
+  scaler->SetMatchWidthOrHeight(0.5);
+  EXPECT_DOUBLE_EQ(scaler->ScaleFactor(), 2);
+  scaler->SetMatchWidthOrHeight(7);
+  EXPECT_DOUBLE_EQ(scaler->ScaleFactor(), 4);
+  scene.engine.Step(0.016);
+  EXPECT_EQ(scene.root->GetComponent<RectTransform>()->Size(), (Vector2{180, 1280}));
+}
+
 TEST(RectTransformTest, StretchedChildFollowsItsParentsSize) {
   UiTestScene scene;
   GameObject& panel = scene.engine.CreateObject("Panel", scene.root);

@@ -114,6 +114,27 @@ TEST_F(TemplateInstantiatorTest, BadFieldsAreWarnedByTemplateAndFieldAndTheRestI
   EXPECT_FALSE(label->IsEnabled());
 }
 
+TEST_F(TemplateInstantiatorTest, MalformedNodesAreWarnedAndSkipped) {
+  ScopedLogCapture capture;
+  GameObject* malformed = instantiator.Instantiate("Screens/Malformed", nullptr);
+  ASSERT_NE(malformed, nullptr);
+  for (const char* expected : {
+           "node 'Malformed': transform must be an object",
+           "node 'Malformed': rect must be an object",
+           "node 'Malformed': type must be a text, got 7",
+           "node 'Malformed': fields must be an object",
+           "node 'Malformed': unknown component type ''",
+           "node 'Malformed': name must be a text, got 12",
+           "node 'Malformed': a child is not an object",
+           "node 'Malformed/Fine': children must be a list",
+       }) {
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, expected)) << expected;
+  }
+  EXPECT_NE(malformed->GetComponent<Image>(), nullptr);
+  EXPECT_NE(malformed->FindChild("GameObject"), nullptr);
+  EXPECT_NE(malformed->FindChild("Fine"), nullptr);
+}
+
 TEST_F(TemplateInstantiatorTest, NestedTemplateTakesTheNodesNameAndPlacement) {
   ScopedLogCapture capture;
   GameObject* shell = instantiator.Instantiate("Screens/Shell", nullptr);

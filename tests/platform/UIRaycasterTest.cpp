@@ -63,8 +63,8 @@ TEST_F(UIRaycasterTest, TopmostCatchingGraphicTakesTheTap) {
 
 TEST_F(UIRaycasterTest, DrawingOrderRunsFromLowLayerToHighLayer) {
   std::vector<std::string> names;
-  for (const GraphicOrder::Entry& entry : GraphicOrder::Collect(scene.engine)) {
-    names.push_back(entry.graphic->GetGameObject().Name());
+  for (const Graphic* graphic : GraphicOrder::Collect(scene.engine)) {
+    names.push_back(graphic->GetGameObject().Name());
   }
   EXPECT_EQ(names, (std::vector<std::string>{"Board", "Later", "Dialog", "Mask", "Decor", "Ghost", "Touch"}));
 }
@@ -77,6 +77,12 @@ TEST_F(UIRaycasterTest, NestedCanvasWithoutOverrideDrawsInItsParentsBatch) {
   scene.AddImage(nested, "Inner", {300, 300, 10, 10});
   EXPECT_EQ(nested.GetComponent<Canvas>()->EffectiveSortingOrder(), 35);
   EXPECT_EQ(HitAt({305, 305}), "Dialog");
+}
+
+TEST_F(UIRaycasterTest, DisabledCanvasHidesItsTree) {
+  scene.root->FindChild("Popup")->GetComponent<Canvas>()->SetEnabled(false);
+  EXPECT_EQ(HitAt({300, 300}), "Board");
+  EXPECT_EQ(HitAt({50, 50}), "Board");
 }
 
 }  // namespace

@@ -111,7 +111,9 @@ TEST_F(NetworkInspectionTest, WithoutAMessageBoxTheActionStillRunsOnce) {
 
 class RecordingTipBoxView final : public INetWorkTipBoxView {
 public:
-  void ShowQuestion(bool show_close_button) override { calls.push_back(show_close_button ? "question+close" : "question"); }
+  void ShowQuestion(bool show_close_button) override {
+    calls.push_back(show_close_button ? "question+close" : "question");
+  }
   void ShowWaiting() override { calls.push_back("waiting"); }
   void Close() override { calls.push_back("close"); }
   std::vector<std::string> calls;

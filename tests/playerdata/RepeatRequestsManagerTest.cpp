@@ -40,8 +40,9 @@ protected:
   }
   std::shared_ptr<SingleHttp> Make(const std::string& key, const std::string& path, int repeat_count,
                                    bool remove_on_success, bool remove_on_abort, float interval) {
-    return RepeatRequestsManager::Instance().Create(key, platform::HttpMethod::Get, server_.Url(path), Record(),
-                                                    repeat_count, remove_on_success, remove_on_abort, interval);
+    return RepeatRequestsManager::Instance().Create(key, platform::HttpMethod::Get, server_.Url(path),
+                                                    Record(), repeat_count, remove_on_success,
+                                                    remove_on_abort, interval);
   }
   void TickTo(int last_tick) {
     while (tick_ < last_tick) {
@@ -148,13 +149,14 @@ TEST_F(RepeatRequestsManagerTest, SuccessRemovesBeforeTheCallbackAndAnAbortFromT
   ServeStatus("/ok", 200);
   bool found_during_callback = true;
   RepeatRequestsManager::Instance()
-      .Create("k", platform::HttpMethod::Get, server_.Url("/ok"),
-              [&](const ResultInfo& result) {
-                EXPECT_EQ(result.State, RequestState::Success);
-                found_during_callback = RepeatRequestsManager::Instance().Find("k") != nullptr;
-                RepeatRequestsManager::Instance().Abort("k");
-              },
-              10, true, true, 1.0f)
+      .Create(
+          "k", platform::HttpMethod::Get, server_.Url("/ok"),
+          [&](const ResultInfo& result) {
+            EXPECT_EQ(result.State, RequestState::Success);
+            found_during_callback = RepeatRequestsManager::Instance().Find("k") != nullptr;
+            RepeatRequestsManager::Instance().Abort("k");
+          },
+          10, true, true, 1.0f)
       ->Send();
   Pump();
   EXPECT_FALSE(found_during_callback);
@@ -246,9 +248,11 @@ TEST_F(RepeatRequestsManagerTest, FinalStatesMapToRequestStates) {
   for (const OutcomeCase& c : cases) {
     SCOPED_TRACE(c.name);
     reported_.clear();
-    const std::string url = c.refused_port ? "http://127.0.0.1:1/x" : server_.Url("/status/" + std::to_string(c.status));
+    const std::string url =
+        c.refused_port ? "http://127.0.0.1:1/x" : server_.Url("/status/" + std::to_string(c.status));
     RepeatRequestsManager::Instance()
-        .Create("case" + std::to_string(index++), platform::HttpMethod::Get, url, Record(), 1, true, true, 1.0f)
+        .Create("case" + std::to_string(index++), platform::HttpMethod::Get, url, Record(), 1, true, true,
+                1.0f)
         ->Send();
     Pump();
     ASSERT_EQ(reported_.size(), 1u);
@@ -274,12 +278,26 @@ TEST(ParsingServerDataTest, FailuresAndBrokenAnswersBecomeCodeMinusOneAndTheTagI
   };
   const std::vector<Case> cases = {
       {"aborted", Answer(RequestState::Aborted, ""), -1, "http error. Key:GetRealTime  State:Aborted", {}},
-      {"failed with a body", Answer(RequestState::Fail, R"({"code":1,"data":"x"})"), -1,
-       "http error. Key:GetRealTime  State:Fail", {}},
-      {"not json", Answer(RequestState::Success, "<html>"), -1, "http error. Key:GetRealTime  State:Success", {}},
-      {"not an object", Answer(RequestState::Success, "[1]"), -1, "http error. Key:GetRealTime  State:Success", {}},
-      {"code as text", Answer(RequestState::Success, R"({"code":"1"})"), -1,
-       "http error. Key:GetRealTime  State:Success", {}},
+      {"failed with a body",
+       Answer(RequestState::Fail, R"({"code":1,"data":"x"})"),
+       -1,
+       "http error. Key:GetRealTime  State:Fail",
+       {}},
+      {"not json",
+       Answer(RequestState::Success, "<html>"),
+       -1,
+       "http error. Key:GetRealTime  State:Success",
+       {}},
+      {"not an object",
+       Answer(RequestState::Success, "[1]"),
+       -1,
+       "http error. Key:GetRealTime  State:Success",
+       {}},
+      {"code as text",
+       Answer(RequestState::Success, R"({"code":"1"})"),
+       -1,
+       "http error. Key:GetRealTime  State:Success",
+       {}},
       {"success", Answer(RequestState::Success, R"({"code":1,"msg":"ok","data":"20240101000000"})"), 1, "ok",
        "20240101000000"},
       {"number as text", Answer(RequestState::Success, R"({"code":1,"data":20240131235959})"), 1, "",

@@ -23,7 +23,9 @@ protected:
   }
   ~RequestSigningTest() override { GameServiceConnection::Unbind(); }
 
-  static platform::HttpHeaders Common() { return RequestSigning::CommonHeaders("test-client", kTimestamp, kRequestId); }
+  static platform::HttpHeaders Common() {
+    return RequestSigning::CommonHeaders("test-client", kTimestamp, kRequestId);
+  }
 };
 
 TEST_F(RequestSigningTest, CommonHeadersComeInTheirOrderAndSignGoesLast) {
@@ -33,7 +35,8 @@ TEST_F(RequestSigningTest, CommonHeadersComeInTheirOrderAndSignGoesLast) {
   for (const auto& [name, value] : headers.Entries()) {
     names.push_back(name);
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"Content-Type", "clientId", "timestamp", "requestId", "solt", "sign"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"Content-Type", "clientId", "timestamp", "requestId", "solt", "sign"}));
   EXPECT_EQ(headers.Get("Content-Type"), "application/json");
   EXPECT_EQ(headers.Get("solt"), "test-client");
   EXPECT_EQ(headers.Get("timestamp"), "1704067200");
@@ -41,7 +44,8 @@ TEST_F(RequestSigningTest, CommonHeadersComeInTheirOrderAndSignGoesLast) {
 
 TEST_F(RequestSigningTest, SignaturesMatchTheWorkedVectors) {
   platform::HttpHeaders plain = Common();
-  EXPECT_EQ(RequestSigning::Sign(plain, {}), "9b7760b3af5c6bb5980aca2446ef3ea2277d73e9ec230e9f30e9ad80e4912c74");
+  EXPECT_EQ(RequestSigning::Sign(plain, {}),
+            "9b7760b3af5c6bb5980aca2446ef3ea2277d73e9ec230e9f30e9ad80e4912c74");
   EXPECT_EQ(platform::Digest::Sha256Hex("000000000000000000000000000000000000|test-client|test-client|" +
                                         std::string(kRequestId) + "|1704067200"),
             plain.Get("sign"));
@@ -70,16 +74,18 @@ TEST_F(RequestSigningTest, ValuesTakeTheirTextFormAndKeysTheirLetterOrder) {
   EXPECT_EQ(RequestSigning::ValueText(std::int64_t{3}), "3");
   EXPECT_EQ(RequestSigning::ValueText(2.5), "2.5");
   EXPECT_EQ(RequestSigning::ValueText(std::string("a|b")), "a|b");
-  EXPECT_EQ(RequestSigning::GetDictionaryAsciiValue({{"b", "1"}, {"B", "2"}, {"a", "3"}, {"A", "4"}, {"ab", "5"}}),
-            "3|4|5|1|2");
+  EXPECT_EQ(
+      RequestSigning::GetDictionaryAsciiValue({{"b", "1"}, {"B", "2"}, {"a", "3"}, {"A", "4"}, {"ab", "5"}}),
+      "3|4|5|1|2");
 
   platform::HttpHeaders headers = Common();
   const auto sign = RequestSigning::Sign(headers, {{"level", std::int64_t{3}}, {"name", std::string("x")}});
   // clientId, level, name, requestId, timestamp.
-  EXPECT_EQ(sign, platform::Digest::Sha256Hex(std::string(36, '0') + "|test-client|test-client|3|x|" + kRequestId +
-                                              "|1704067200"));
-  EXPECT_EQ(RequestSigning::ToJsonBody({{"level", std::int64_t{3}}, {"debug", true}, {"name", std::string("x")}}),
-            R"({"level":3,"debug":true,"name":"x"})");
+  EXPECT_EQ(sign, platform::Digest::Sha256Hex(std::string(36, '0') + "|test-client|test-client|3|x|" +
+                                              kRequestId + "|1704067200"));
+  EXPECT_EQ(
+      RequestSigning::ToJsonBody({{"level", std::int64_t{3}}, {"debug", true}, {"name", std::string("x")}}),
+      R"({"level":3,"debug":true,"name":"x"})");
   EXPECT_EQ(RequestSigning::ToJsonBody({}), "{}");
 }
 

@@ -23,14 +23,15 @@ protected:
       return;
     }
     serving_ = true;
-    server_.Server().Get("/common/time", [this](const httplib::Request& request, httplib::Response& response) {
-      ++hits_;
-      format_ = request.get_param_value("format");
-      token_ = request.get_header_value("CommonServiceToken");
-      token_count_ = request.get_header_value_count("CommonServiceToken");
-      response.status = status_;
-      response.set_content(body_, "application/json");
-    });
+    server_.Server().Get("/common/time",
+                         [this](const httplib::Request& request, httplib::Response& response) {
+                           ++hits_;
+                           format_ = request.get_param_value("format");
+                           token_ = request.get_header_value("CommonServiceToken");
+                           token_count_ = request.get_header_value_count("CommonServiceToken");
+                           response.status = status_;
+                           response.set_content(body_, "application/json");
+                         });
   }
 
   bool serving_ = false;
@@ -45,8 +46,9 @@ protected:
 TEST_F(ServerDateTimeTest, BeforeAnyAnswerTheClockIsTheDevicesUtc) {
   const ServerDateTime& clock = ServerDateTime::Instance();
   EXPECT_FALSE(clock.IsSynced());
-  EXPECT_EQ(clock.NetUtcTime(), *DateTime::FromMilliseconds(platform::ManualWallClock::kDefaultStartUtcMilliseconds,
-                                                            DateTimeKind::Utc));
+  EXPECT_EQ(clock.NetUtcTime(),
+            *DateTime::FromMilliseconds(platform::ManualWallClock::kDefaultStartUtcMilliseconds,
+                                        DateTimeKind::Utc));
   EXPECT_EQ(clock.ServerTimeUtc(), static_cast<double>(TimeTool::TotalSeconds(TimeTool::UtcNow())));
 }
 

@@ -56,7 +56,8 @@ TEST_F(SignedRequestsTest, RequestsAreKeyedByARunningNumberAndReportedOnce) {
 
 TEST_F(SignedRequestsTest, ACustomTimeOutFiresOnceOnItsTickAndTheLateCompletionIsDropped) {
   ServeNever("/never");
-  const auto http = RequestsMgr::Instance().Create(platform::HttpMethod::Post, server_.Url("/never"), Record());
+  const auto http =
+      RequestsMgr::Instance().Create(platform::HttpMethod::Post, server_.Url("/never"), Record());
   http->AddCustomTimeout(8);
   http->Send();
   PumpUntilHits(1);
@@ -117,7 +118,8 @@ TEST_F(SignedRequestsTest, ReviewModeFollowsTheListedVersions) {
   using Type = RemoteReviewModeLoader::ResultType;
   const std::vector<ReviewCase> cases = {
       {"listed", 200, R"({"code":1,"data":{"versions":["android_1.0.4","android_1.0.5"]}})", Type::On},
-      {"listed under another code", 200, R"({"code":0,"msg":"x","data":{"versions":["android_1.0.5"]}})", Type::On},
+      {"listed under another code", 200, R"({"code":0,"msg":"x","data":{"versions":["android_1.0.5"]}})",
+       Type::On},
       {"another version", 200, R"({"code":1,"data":{"versions":["android_1.0.6"]}})", Type::Off},
       {"another platform", 200, R"({"code":1,"data":{"versions":["ios_1.0.5"]}})", Type::Off},
       {"empty list", 200, R"({"code":1,"data":{"versions":[]}})", Type::Off},
@@ -146,12 +148,11 @@ TEST_F(SignedRequestsTest, ReviewModeFollowsTheListedVersions) {
 
 TEST_F(SignedRequestsTest, AnAnswerWithoutAListKeepsTheEarlierList) {
   bool with_list = true;
-  server_.Server().Post("/utils/api/v1/getExamineVersions",
-                        [&with_list](const httplib::Request&, httplib::Response& response) {
-                          response.set_content(with_list ? R"({"code":1,"data":{"versions":["android_1.0.5"]}})"
-                                                         : "broken",
-                                               "application/json");
-                        });
+  server_.Server().Post(
+      "/utils/api/v1/getExamineVersions", [&with_list](const httplib::Request&, httplib::Response& response) {
+        response.set_content(with_list ? R"({"code":1,"data":{"versions":["android_1.0.5"]}})" : "broken",
+                             "application/json");
+      });
   RemoteReviewModeLoader::RequestRemoteExamineVersions();
   Pump();
   with_list = false;
@@ -171,7 +172,8 @@ TEST_F(SignedRequestsTest, NoAnswerWithinEightTicksEndsTheLoadingWithReviewModeO
   }
   Tick();
   EXPECT_FALSE(RemoteReviewModeLoader::IsLoading());
-  EXPECT_EQ(RemoteReviewModeLoader::CheckContainCurrentVersion(), RemoteReviewModeLoader::ResultType::RequestFail);
+  EXPECT_EQ(RemoteReviewModeLoader::CheckContainCurrentVersion(),
+            RemoteReviewModeLoader::ResultType::RequestFail);
   AppStoreReviewMode::Set(RemoteReviewModeLoader::CheckContainCurrentVersion());
   EXPECT_FALSE(AppStoreReviewMode::IsOn());
 }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "PuzzleFixtures.h"
+#include "puzzle/EscapeBufManager.h"
 #include "puzzle/EscapeLevelDocumentLoader.h"
 #include "puzzle/EscapeTileContent_Man.h"
 #include "puzzle/EscapeTileContent_NormalHole.h"
@@ -28,14 +29,17 @@ RuleLevel::RuleLevel(const EscapeLevelDocuments& documents, ProcessEndMode mode,
     : processes_(mode), data_(EscapeDataManager::Create()) {
   data_.Load(documents.Map, documents.Station, documents.Goal, FinalLoadedLevelConfig{});
   paths_ = std::make_unique<EscapePathManager>(data_.MapData());
+  EscapeBufManager::Create(data_.MapData(), data_.Listener().HoleListeners, nullptr).Load(documents.Map);
   rules_ = std::make_unique<EscapeService>(data_, *paths_, scene_.Seam(processes_, with_views));
   rules_->Init();
+  EscapeBufManager::Instance()->EnterGame();
   data_.GameStateData().ChangeState_Running();
 }
 
 RuleLevel::~RuleLevel() {
   rules_->Release();
   rules_.reset();
+  EscapeBufManager::Destroy();
   EscapeDataManager::Destroy();
 }
 

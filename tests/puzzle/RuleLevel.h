@@ -12,7 +12,8 @@
 
 namespace escape::test {
 
-// One level loaded for the rules, with the process doubles and the level scene double, started (Running).
+// One level loaded for the rules as the facade loads it (model, buffs without views, rule services, buffs
+// entering the game), with the process doubles and the level scene double, started (Running).
 class RuleLevel {
  public:
   // The shipped sample level of that number (1 to 12).

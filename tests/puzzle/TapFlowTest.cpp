@@ -330,6 +330,20 @@ TEST(TapFlowTest, ASecondLayerTakesItsColourFirstAndThenOpensTheHole) {
   EXPECT_EQ(level.Processes().PendingCount(), 8u);
 }
 
+TEST(TapFlowTest, ArrivalsMeltTheIceOfFrozenMen) {
+  RuleLevel level(RuleLevel::SampleLevel(6), ProcessEndMode::Manual);
+  const int frozen = level.ContentAt(8, 2);
+  ASSERT_EQ(Man(level, frozen).State(), EscapeManState::BufLocked);
+  ASSERT_TRUE(level.Tap(level.ContentAt(0, 4)));
+  ASSERT_EQ(level.Processes().PendingCount(), 8u);
+
+  for (int arrived = 1; arrived <= 4; ++arrived) {
+    EXPECT_EQ(Man(level, frozen).State(), EscapeManState::BufLocked) << arrived;
+    level.Processes().EndPending(0);
+  }
+  EXPECT_EQ(Man(level, frozen).State(), EscapeManState::Idle);
+}
+
 TEST(TapFlowTest, AHoleWithoutAViewIsStillCountedAndDestroyed) {
   RuleLevel level(RuleLevel::SampleLevel(3), ProcessEndMode::NextStep, false);
   const int hole_id = level.ContentAt(0, 6);

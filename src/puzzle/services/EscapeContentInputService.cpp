@@ -96,7 +96,9 @@ void EscapeContentInputService::HandlePropClick(int click_action_id, IEscapeTile
     Parent().Seam().Controller->ActionRecorder().Record_PropUfo(click_action_id, content_id);
     Parent().PropUfo().Perform(click_action_id, group);
     Parent().Seam().Statistics->AddPropUseCount(PropType::UFO, 1);
-    Parent().Data().NotifyHoleClicked(content_id, PropType::UFO);
+    if (!Parent().IsReleased()) {
+      Parent().Data().NotifyHoleClicked(content_id, PropType::UFO);
+    }
   } else if (content.GetContentType() == MapElementType::NormalHole) {
     if (is_guiding) {
       EventSender::ScheduleEvent<IPropGuideEvent>(this, content_id);
