@@ -47,7 +47,7 @@ protected:
   Journal journal;
 };
 
-TEST_F(LayerControllerTest, LayersDrawAndTakeTapsInNumberOrderFromTheEndOfTheirFirstFrame) {
+TEST_F(LayerControllerTest, LayersDrawAndTakeTapsInNumberOrderFromTheirCreation) {
   RecordingContainer& main = Place(MainLayer, "Main");
   RecordingContainer& game = Place(GameLayer, "Game");
   platform::Image& main_image = FullScreenImage(main);
@@ -57,9 +57,7 @@ TEST_F(LayerControllerTest, LayersDrawAndTakeTapsInNumberOrderFromTheEndOfTheirF
   EXPECT_EQ(game_layer.Root->GetGameObject().RenderLayer(), "UI");
   EXPECT_EQ(game_layer.Root->GetGameObject().Parent(), &scene.layers->GetGameObject());
 
-  // Until the frame ends the layers draw in the order they were made: the game layer came last.
-  EXPECT_EQ(platform::UIRaycaster::Raycast(scene.engine, {540, 960}), &game_image);
-  scene.engine.Step(0.016);
+  // The game layer came last, yet lies below.
   EXPECT_EQ(platform::UIRaycaster::Raycast(scene.engine, {540, 960}), &main_image);
   const auto order = platform::GraphicOrder::Collect(scene.engine);
   ASSERT_EQ(order.size(), 2u);
@@ -67,6 +65,7 @@ TEST_F(LayerControllerTest, LayersDrawAndTakeTapsInNumberOrderFromTheEndOfTheirF
   EXPECT_EQ(order[0].canvas->SortingOrder(), 35);
   EXPECT_EQ(order[1].graphic, &main_image);
   EXPECT_EQ(order[1].canvas->SortingOrder(), 55);
+  scene.engine.Step(0.016);
   EXPECT_EQ(scene.layers->GetGameObject().Name(), "LayerManager");
   EXPECT_EQ(scene.layers->GetGameObject().Parent(), nullptr);
   EXPECT_TRUE(scene.layers->GetGameObject().SurvivesSceneChange());

@@ -3,6 +3,7 @@
 #include "framework/SingletonRegistry.h"
 #include "framework/TimerManager.h"
 #include "framework/ui/LayerContainer.h"
+#include "framework/ui/FrameworkComponentTypes.h"
 #include "framework/ui/LayerController.h"
 #include "framework/ui/UIManager.h"
 #include "platform/Canvas.h"
@@ -17,12 +18,22 @@
 #include "platform/TweenFrameUpdater.h"
 #include "platform/TweenManager.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace escape::testing {
 
 using Journal = std::vector<std::string>;
+
+// The object behind a pointer that the test expects to be there.
+template <typename T>
+T& Live(T* pointer) {
+  if (pointer == nullptr) {
+    throw std::logic_error("expected a live object");
+  }
+  return *pointer;
+}
 
 // A screen that writes what its layer does with it into a journal.
 class RecordingContainer : public LayerContainer {
@@ -56,21 +67,26 @@ private:
 };
 
 // A 1080 x 1920 portrait phone with the UI root (canvas, scaler at the reference resolution and the layer
-// controller), the shipped templates, a tween manager run by the engine and the single pointer.
+// controller), the shipped templates and then the test templates, a tween manager run by the engine and the
+// single pointer.
 class ScreenTestScene {
 public:
   ScreenTestScene()
       : resources(std::string(ESCAPE_CONTENT_DIR) + "/resources"),
+        fixture_resources(std::string(ESCAPE_FIXTURES_DIR) + "/resources"),
         instantiator(engine, resources, registry),
+        fixture_instantiator(engine, fixture_resources, registry),
         tween_updater(engine, tweens),
         pointer(engine) {
     engine.GetDevice().SetScreenSize(1080, 1920);
+    FrameworkComponentTypes::Register(registry);
     platform::GameObject& root = engine.CreateObject("UIRoot");
     root.AddComponent<platform::RectTransform>();
     root.AddComponent<platform::Canvas>();
     root.AddComponent<platform::CanvasScaler>()->SetReferenceResolution({1080, 1920});
     layers = root.AddComponent<LayerController>();
     layers->AddLayerLoader(UIManager::LayerLoader(instantiator));
+    layers->AddLayerLoader(UIManager::LayerLoader(fixture_instantiator));
     TimerManager::ResetIdCounter();
     UIManager::Reset();
   }
@@ -103,8 +119,10 @@ public:
   platform::TweenManager tweens;
   platform::Engine engine;
   platform::Resources resources;
+  platform::Resources fixture_resources;
   platform::ComponentRegistry registry;
   platform::TemplateInstantiator instantiator;
+  platform::TemplateInstantiator fixture_instantiator;
   platform::TweenFrameUpdater tween_updater;
   platform::PointerInput pointer;
   LayerController* layers = nullptr;

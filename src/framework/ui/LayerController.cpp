@@ -4,7 +4,6 @@
 #include "framework/ui/LayerContainer.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/TaskAwaitables.h"
 
 #include <algorithm>
 #include <cctype>
@@ -43,7 +42,11 @@ LayerController::LayerInfo& LayerController::CreateLayer(int layer, std::string_
   object.SetRenderLayer("UI");
   auto* rect = object.AddComponent<platform::RectTransform>();
   rect->StretchOverParent();
+  // Sorted at once, not from the end of the frame: a screen on a new layer, such as the waiting dialog's
+  // mask, must take taps from the very next input.
   auto* canvas = object.AddComponent<platform::Canvas>();
+  canvas->SetOverrideSorting(true);
+  canvas->SetSortingOrder(layer);
   if (controller == nullptr) {
     controller = std::make_unique<DefaultLayerController>();
   }
@@ -51,16 +54,7 @@ LayerController::LayerInfo& LayerController::CreateLayer(int layer, std::string_
   LayerInfo& info = content_layers_[layer];
   info.Root = platform::WeakHandle<platform::RectTransform>(rect);
   info.Controller = std::move(controller);
-  StartTask(SortWhenFrameEnds(platform::WeakHandle<platform::Canvas>(canvas), layer));
   return info;
-}
-
-platform::Task LayerController::SortWhenFrameEnds(platform::WeakHandle<platform::Canvas> canvas, int layer) {
-  co_await platform::WaitEndOfFrame();
-  if (platform::Canvas* live = canvas.Get()) {
-    live->SetOverrideSorting(true);
-    live->SetSortingOrder(layer);
-  }
 }
 
 LayerController::LayerInfo& LayerController::GetLayerInfo(int layer_index) {

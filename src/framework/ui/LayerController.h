@@ -5,7 +5,6 @@
 #include "framework/ui/Notification.h"
 #include "platform/Canvas.h"
 #include "platform/RectTransform.h"
-#include "platform/Task.h"
 #include "platform/WeakHandle.h"
 
 #include <functional>
@@ -33,7 +32,8 @@ public:
 
   void AddLayerLoader(LayerLoader loader);
 
-  // An existing layer is returned unchanged; a null controller means a DefaultLayerController.
+  // A full-screen canvas drawn and hit-tested in the order of its number. An existing layer is returned
+  // unchanged; a null controller means a DefaultLayerController.
   LayerInfo& CreateLayer(int layer, std::unique_ptr<LayerControllerBase> controller);
   LayerInfo& CreateLayer(int layer, std::string_view name, std::unique_ptr<LayerControllerBase> controller);
   // Made with a DefaultLayerController when missing.
@@ -62,8 +62,6 @@ protected:
   void OnDestroy() override;
 
 private:
-  static platform::Task SortWhenFrameEnds(platform::WeakHandle<platform::Canvas> canvas, int layer);
-
   std::map<int, LayerInfo> content_layers_;
   platform::WeakHandle<platform::Canvas> root_canvas_;
   std::vector<LayerLoader> loaders_;

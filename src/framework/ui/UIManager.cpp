@@ -3,6 +3,7 @@
 #include "framework/ExtendAction.h"
 #include "framework/ui/LayerControllerBase.h"
 #include "framework/ui/UILayerEnum.h"
+#include "framework/ui/WaitingDialog.h"
 #include "platform/CanvasScaler.h"
 #include "platform/Engine.h"
 #include "platform/RectTransform.h"
@@ -14,6 +15,7 @@ namespace escape {
 
 UIManager::StructWinScale UIManager::scale_;
 platform::Vector2 UIManager::canvas_size_;
+platform::WeakHandle<WaitingDialog> UIManager::waiting_dialog_;
 
 platform::GameObject* UIManager::LoadScene(std::string_view path, int layer, const SafeCallback<>& callback) {
   LayerContainer* container = LayerController::Instance().LoadLayerContainer(layer, path);
@@ -28,6 +30,34 @@ LayerController::LayerLoader UIManager::LayerLoader(platform::TemplateInstantiat
     platform::RectTransform* root = layer.Root.Get();
     return root != nullptr ? instantiator.Instantiate(path, &root->GetGameObject()) : nullptr;
   };
+}
+
+WaitingDialog* UIManager::OpenWaitingDialog(float destroy_time, float show_time, SafeCallback<> callback) {
+  LayerContainer* container = LayerController::Instance().LoadLayerContainer(WaitingLayer, WaitingDialog::kTemplatePath);
+  auto* dialog = dynamic_cast<WaitingDialog*>(container);
+  if (dialog == nullptr) {
+    platform::Log::Error("OpenWaitingDialog Error: ", WaitingDialog::kTemplatePath);
+    return nullptr;
+  }
+  waiting_dialog_ = platform::WeakHandle<WaitingDialog>(dialog);
+  const platform::WeakHandle<WaitingDialog> opened = waiting_dialog_;
+  dialog->Show(destroy_time, show_time, [opened, callback = std::move(callback)] {
+    // A replacement opened meanwhile stays remembered.
+    if (waiting_dialog_ == opened) {
+      waiting_dialog_ = {};
+    }
+    if (!callback.IsEmpty()) {
+      ExtendAction::InvokeSafe(callback);
+    }
+  });
+  return dialog;
+}
+
+void UIManager::CloseWaitingDialog() {
+  if (WaitingDialog* dialog = waiting_dialog_.Get()) {
+    static_cast<LayerContainer*>(dialog)->Close();
+  }
+  waiting_dialog_ = {};
 }
 
 int UIManager::GetPopCount() {
@@ -73,6 +103,7 @@ bool UIManager::IsLongScreen() {
 
 void UIManager::Reset() {
   scale_ = StructWinScale();
+  waiting_dialog_ = {};
   canvas_size_ = {};
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/Transform.h"
 #include "platform/Vector2.h"
+#include "platform/WeakHandle.h"
 
 #include <string_view>
 
@@ -15,6 +16,8 @@ class TemplateInstantiator;
 }
 
 namespace escape {
+
+class WaitingDialog;
 
 // What features call to put screens on layers.
 class UIManager {
@@ -35,6 +38,13 @@ public:
   // The loader of built-in templates: the copy goes under the layer's root, named like the template.
   static LayerController::LayerLoader LayerLoader(platform::TemplateInstantiator& instantiator);
 
+  // The waiting dialog on the waiting layer, replacing the one there; see WaitingDialog::Show. It is
+  // remembered until it closes by itself (then forgotten before the callback runs), CloseWaitingDialog or the
+  // next OpenWaitingDialog. Null when the template cannot be placed.
+  static WaitingDialog* OpenWaitingDialog(float destroy_time, float show_time, SafeCallback<> callback = {});
+  // Closes the remembered waiting dialog at once; its callback does not run.
+  static void CloseWaitingDialog();
+
   // Contents of the pop-up layers 140, 145 and 170; a missing layer counts 0.
   static int GetPopCount();
   // Canvas size and scales against the reference resolution of the canvas scaler on or above the transform.
@@ -44,12 +54,13 @@ public:
 
   static StructWinScale Scale() { return scale_; }
   static platform::Vector2 CanvasSize() { return canvas_size_; }
-  // Back to the values before UpdateBasicValues; for tests.
+  // Forgets the waiting dialog and the values of UpdateBasicValues; for tests.
   static void Reset();
 
 private:
   static StructWinScale scale_;
   static platform::Vector2 canvas_size_;
+  static platform::WeakHandle<WaitingDialog> waiting_dialog_;
 };
 
 template <typename T>
