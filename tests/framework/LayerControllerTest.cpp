@@ -61,10 +61,12 @@ TEST_F(LayerControllerTest, LayersDrawAndTakeTapsInNumberOrderFromTheirCreation)
   EXPECT_EQ(platform::UIRaycaster::Raycast(scene.engine, {540, 960}), &main_image);
   const auto order = platform::GraphicOrder::Collect(scene.engine);
   ASSERT_EQ(order.size(), 2u);
-  EXPECT_EQ(order[0].graphic, &game_image);
-  EXPECT_EQ(order[0].canvas->SortingOrder(), 35);
-  EXPECT_EQ(order[1].graphic, &main_image);
-  EXPECT_EQ(order[1].canvas->SortingOrder(), 55);
+  EXPECT_EQ(order[0], &game_image);
+  EXPECT_EQ(order[1], &main_image);
+  const auto* game_canvas = game_layer.Root->GetGameObject().GetComponent<platform::Canvas>();
+  ASSERT_NE(game_canvas, nullptr);
+  EXPECT_TRUE(game_canvas->OverrideSorting());
+  EXPECT_EQ(game_canvas->SortingOrder(), 35);
   scene.engine.Step(0.016);
   EXPECT_EQ(scene.layers->GetGameObject().Name(), "LayerManager");
   EXPECT_EQ(scene.layers->GetGameObject().Parent(), nullptr);

@@ -3,6 +3,7 @@
 #include "framework/ExtendAction.h"
 #include "framework/ExtendColor.h"
 #include "framework/ui/DialogAnimation.h"
+#include "platform/FadeTweens.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -52,10 +53,7 @@ void DialogBase::FadeMask(double alpha) {
     return;
   }
   tweens->KillTarget(mask);
-  tweens
-      ->ToAlpha([mask] { return mask->GetColor(); }, [mask](platform::Color color) { mask->SetColor(color); }, alpha,
-                kMaskFadeSeconds)
-      ->SetTarget(platform::TweenTarget::Of(*mask));
+  platform::FadeTweens(*tweens).Fade(*mask, alpha, kMaskFadeSeconds);
 }
 
 void DialogBase::Open(SafeCallback<> callback) {
