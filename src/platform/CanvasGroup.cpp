@@ -44,7 +44,8 @@ bool CanvasGroup::AllowsInteraction(const GameObject& object) {
 
 bool CanvasGroup::AllowsRaycasts(const GameObject& object) {
   bool allowed = true;
-  ForEachGoverningGroup(object, [&](const CanvasGroup& group) { allowed = allowed && group.blocks_raycasts_; });
+  ForEachGoverningGroup(object,
+                        [&](const CanvasGroup& group) { allowed = allowed && group.blocks_raycasts_; });
   return allowed;
 }
 

@@ -14,7 +14,8 @@ namespace platform {
 
 // The component types templates can name, by type name. It starts with the platform's own (see
 // PlatformComponentTypes); the game registers its components with their bindable fields:
-//   registry.Register<EscapeGameUI>("EscapeGameUI").Reference("settingButton", &EscapeGameUI::setting_button_);
+//   registry.Register<EscapeGameUI>("EscapeGameUI").Reference("settingButton",
+//   &EscapeGameUI::setting_button_);
 // Fields are bound before the component is attached to its object (so that its creation hook sees them):
 // a setter used as a field must not reach the object. A name registered twice keeps the first registration
 // and logs an error.

@@ -51,7 +51,8 @@ class ComponentTypeBuilder {
   };
 
   template <typename R>
-  static std::optional<std::string> ResolveOne(FieldTarget target, const nlohmann::ordered_json& path, R& out);
+  static std::optional<std::string> ResolveOne(FieldTarget target, const nlohmann::ordered_json& path,
+                                               R& out);
   template <typename R>
   static std::optional<std::string> Resolve(FieldTarget target, const nlohmann::ordered_json& json, R& out);
   static T& Bound(FieldTarget target) { return static_cast<T&>(target.component); }
@@ -115,7 +116,10 @@ template <typename T>
 template <typename R>
 std::optional<std::string> ComponentTypeBuilder<T>::Resolve(FieldTarget target,
                                                             const nlohmann::ordered_json& json, R& out) {
-  if constexpr (requires { typename R::value_type; typename R::allocator_type; }) {
+  if constexpr (requires {
+                  typename R::value_type;
+                  typename R::allocator_type;
+                }) {
     if (!json.is_array()) {
       return std::string("expects a list of paths");
     }

@@ -81,15 +81,17 @@ std::optional<ShapeDraw> DrawShape(const ShapeRenderer& shape, const Camera& cam
   std::optional<std::vector<Vector2>> outline;
   switch (shape.Kind()) {
     case ShapeKind::Quad:
-      outline = Project(camera, transform,
-                        {{-half.x, 0, -half.z}, {-half.x, 0, half.z}, {half.x, 0, half.z}, {half.x, 0, -half.z}});
+      outline =
+          Project(camera, transform,
+                  {{-half.x, 0, -half.z}, {-half.x, 0, half.z}, {half.x, 0, half.z}, {half.x, 0, -half.z}});
       break;
     case ShapeKind::Disc:
       outline = Project(camera, transform, Circle(half.x));
       break;
     case ShapeKind::Ring: {
       outline = Project(camera, transform, Circle(half.x));
-      std::optional<std::vector<Vector2>> hole = Project(camera, transform, Circle(half.x * shape.InnerRatio()));
+      std::optional<std::vector<Vector2>> hole =
+          Project(camera, transform, Circle(half.x * shape.InnerRatio()));
       if (!hole) {
         return std::nullopt;
       }
@@ -126,7 +128,8 @@ std::array<Vector2, 4> ScreenCorners(const RectTransform& rect) {
 }
 
 TextDraw DrawLabel(Label& label, const RectTransform& rect, double group_alpha) {
-  TextDraw draw{ScreenCorners(rect), label.GetColor(), label.FontSize(), label.Alignment(), label.FontAsset(), {}};
+  TextDraw draw{ScreenCorners(rect), label.GetColor(),  label.FontSize(),
+                label.Alignment(),   label.FontAsset(), {}};
   draw.color.a *= group_alpha;
   const Transform& transform = label.GetTransform();
   const auto& characters = label.DrawnLayout().Characters();

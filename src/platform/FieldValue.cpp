@@ -11,7 +11,8 @@ std::optional<double> FieldValue::Number(const nlohmann::ordered_json& json) {
 std::optional<long long> FieldValue::WholeNumber(const nlohmann::ordered_json& json) {
   if (json.is_number_integer()) {
     if (json.is_number_unsigned() &&
-        json.get<unsigned long long>() > static_cast<unsigned long long>(std::numeric_limits<long long>::max())) {
+        json.get<unsigned long long>() >
+            static_cast<unsigned long long>(std::numeric_limits<long long>::max())) {
       return std::nullopt;
     }
     return json.get<long long>();
@@ -24,6 +25,19 @@ std::optional<long long> FieldValue::WholeNumber(const nlohmann::ordered_json& j
     }
   }
   return std::nullopt;
+}
+
+std::optional<Bounds> FieldValue::ReadBounds(const nlohmann::ordered_json& json) {
+  if (!json.is_object() || !json.contains("center") || json.contains("size") == json.contains("extents")) {
+    return std::nullopt;
+  }
+  const std::optional<Vector3> center = Read<Vector3>(json["center"]);
+  const bool by_size = json.contains("size");
+  const std::optional<Vector3> span = Read<Vector3>(json[by_size ? "size" : "extents"]);
+  if (!center || !span) {
+    return std::nullopt;
+  }
+  return Bounds{*center, by_size ? *span / 2 : *span};
 }
 
 std::optional<std::vector<double>> FieldValue::Numbers(const nlohmann::ordered_json& json,

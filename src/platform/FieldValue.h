@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Bounds.h"
 #include "platform/Color.h"
 #include "platform/Vector2.h"
 #include "platform/Vector3.h"
@@ -16,9 +17,10 @@
 namespace platform {
 
 // Reads one template field value as a C++ value: bool, whole numbers (also into enumerations), floating
-// numbers, text, vectors and colours as arrays ([x, y], [x, y, z], [r, g, b] or [r, g, b, a]), lists of
-// these, or the JSON itself. Nothing when the JSON does not fit the type: a fraction for a whole number,
-// a number out of range, a short array.
+// numbers, text, vectors and colours as arrays ([x, y], [x, y, z], [r, g, b] or [r, g, b, a]), bounds as
+// {"center": [x, y, z], "size": [x, y, z]} (or "extents", half the size), lists of these, or the JSON itself.
+// Nothing when the JSON does not fit the type: a fraction for a whole number, a number out of range, a short
+// array.
 class FieldValue {
  public:
   template <typename V>
@@ -27,6 +29,7 @@ class FieldValue {
  private:
   static std::optional<double> Number(const nlohmann::ordered_json& json);
   static std::optional<long long> WholeNumber(const nlohmann::ordered_json& json);
+  static std::optional<Bounds> ReadBounds(const nlohmann::ordered_json& json);
   static std::optional<std::vector<double>> Numbers(const nlohmann::ordered_json& json, std::size_t min_count,
                                                     std::size_t max_count);
 
@@ -68,6 +71,8 @@ std::optional<V> FieldValue::Read(const nlohmann::ordered_json& json) {
       return std::nullopt;
     }
     return Color{(*numbers)[0], (*numbers)[1], (*numbers)[2], numbers->size() == 4 ? (*numbers)[3] : 1.0};
+  } else if constexpr (std::is_same_v<V, Bounds>) {
+    return ReadBounds(json);
   } else {
     static_assert(IsList<V>::value, "FieldValue cannot read this type");
     if (!json.is_array()) {

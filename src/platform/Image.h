@@ -6,8 +6,8 @@
 
 namespace platform {
 
-// A sprite (by name) drawn over its rectangle. Sprites carry no pixels here, so each counts as opaque: an alpha
-// hit threshold refuses taps only above 1, and a threshold of 0 or less never does.
+// A sprite (by name) drawn over its rectangle. Sprites carry no pixels here, so each counts as opaque: an
+// alpha hit threshold refuses taps only above 1, and a threshold of 0 or less never does.
 class Image : public Graphic {
  public:
   const std::string& Sprite() const { return sprite_; }

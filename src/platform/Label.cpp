@@ -60,7 +60,8 @@ const TextLayout& Label::DrawnLayout() {
 
 bool Label::IsCharacterDrawn(std::size_t index) {
   const auto& characters = DrawnLayout().Characters();
-  const bool under_maximum = max_visible_characters_ < 0 || index < static_cast<std::size_t>(max_visible_characters_);
+  const bool under_maximum =
+      max_visible_characters_ < 0 || index < static_cast<std::size_t>(max_visible_characters_);
   return index < characters.size() && characters[index].is_visible && under_maximum;
 }
 

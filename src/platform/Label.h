@@ -11,8 +11,8 @@ namespace platform {
 // A text drawn in its rectangle, plain or with markup (see RichTextParser). Its per-character layout is what
 // gets drawn: effects edit Layout() (corners, colours, visibility) and PushLayout() makes the edits the drawn
 // ones; any change to the text, size, alignment, colour, markup flag or rectangle rebuilds the layout from
-// scratch (and pushes it) the next time it is asked for. Characters from index MaxVisibleCharacters on are not
-// drawn; a negative maximum draws them all.
+// scratch (and pushes it) the next time it is asked for. Characters from index MaxVisibleCharacters on are
+// not drawn; a negative maximum draws them all.
 class Label : public Graphic {
  public:
   const std::string& Text() const { return text_; }

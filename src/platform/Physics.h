@@ -28,7 +28,8 @@ class Physics {
 
   // The nearest active, enabled collider within max_distance whose object's layer is in the mask. Objects
   // on an unnamed layer are never hit.
-  std::optional<RaycastHit> Raycast(const Ray& ray, double max_distance, std::uint32_t layer_mask = kAllLayers,
+  std::optional<RaycastHit> Raycast(const Ray& ray, double max_distance,
+                                    std::uint32_t layer_mask = kAllLayers,
                                     TriggerQuery triggers = TriggerQuery::Collide) const;
 
  private:

@@ -57,8 +57,10 @@ std::optional<std::string> BindProjection(Camera& camera, const nlohmann::ordere
 }
 
 std::optional<std::string> BindShapeKind(ShapeRenderer& shape, const nlohmann::ordered_json& json) {
-  static constexpr std::array<std::pair<std::string_view, ShapeKind>, 4> kNames{{
-      {"Quad", ShapeKind::Quad}, {"Disc", ShapeKind::Disc}, {"Ring", ShapeKind::Ring}, {"Box", ShapeKind::Box}}};
+  static constexpr std::array<std::pair<std::string_view, ShapeKind>, 4> kNames{{{"Quad", ShapeKind::Quad},
+                                                                                 {"Disc", ShapeKind::Disc},
+                                                                                 {"Ring", ShapeKind::Ring},
+                                                                                 {"Box", ShapeKind::Box}}};
   if (json.is_string()) {
     for (const auto& [name, kind] : kNames) {
       if (json.get<std::string>() == name) {
@@ -116,7 +118,8 @@ void PlatformComponentTypes::Register(ComponentRegistry& registry) {
       .Value("radius", &SphereCollider::SetRadius)
       .Value("isTrigger", &Collider::SetIsTrigger);
   registry.Register<Animator>("Animator")
-      .Custom("states", [](Animator& animator, const nlohmann::ordered_json& json) { return animator.SetStates(json); })
+      .Custom("states",
+              [](Animator& animator, const nlohmann::ordered_json& json) { return animator.SetStates(json); })
       .Value("speed", &Animator::SetSpeed);
   registry.Register<ParticleSystem>("ParticleSystem")
       .Value("duration", &ParticleSystem::SetDuration)
@@ -128,10 +131,8 @@ void PlatformComponentTypes::Register(ComponentRegistry& registry) {
       .Value("startColor", &ParticleSystem::SetStartColor)
       .Value("playOnAwake", &ParticleSystem::SetPlayOnAwake);
   registry.Register<SkeletonAnimation>("SkeletonAnimation")
-      .Custom("animations",
-              [](SkeletonAnimation& skeleton, const nlohmann::ordered_json& json) {
-                return skeleton.SetAnimations(json);
-              })
+      .Custom("animations", [](SkeletonAnimation& skeleton,
+                               const nlohmann::ordered_json& json) { return skeleton.SetAnimations(json); })
       .Value("timeScale", &SkeletonAnimation::SetTimeScale);
   registry.Register<VideoPlayer>("VideoPlayer")
       .Value("clip", &VideoPlayer::SetClip)

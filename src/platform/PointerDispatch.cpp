@@ -7,7 +7,8 @@ namespace platform {
 GameObject* PointerDispatch::ForwardPointerDown(const GameObject& from, PointerEventData& event) {
   GameObject* target = FindHandler<IPointerDownHandler>(from.Parent());
   if (target != nullptr) {
-    Execute<IPointerDownHandler>(*target, [&](IPointerDownHandler& handler) { handler.OnPointerDown(event); });
+    Execute<IPointerDownHandler>(*target,
+                                 [&](IPointerDownHandler& handler) { handler.OnPointerDown(event); });
   }
   return target;
 }

@@ -21,10 +21,9 @@ PointerInput::~PointerInput() {
 void PointerInput::Enqueue(PointerEventKind kind, Vector2 position, std::int64_t frame) {
   const std::int64_t next_frame = engine_.GetClock().FrameCount() + 1;
   const std::int64_t due = std::max(frame, next_frame);
-  const auto later = std::upper_bound(queue_.begin(), queue_.end(), due,
-                                      [](std::int64_t value, const QueuedEvent& queued) {
-                                        return value < queued.frame;
-                                      });
+  const auto later =
+      std::upper_bound(queue_.begin(), queue_.end(), due,
+                       [](std::int64_t value, const QueuedEvent& queued) { return value < queued.frame; });
   queue_.insert(later, QueuedEvent{kind, position, due});
 }
 
@@ -91,7 +90,8 @@ void PointerInput::ReleaseAt(Vector2 position) {
         *target, [&](IPointerUpHandler& handler) { handler.OnPointerUp(press.data); });
   }
   GameObject* click_target = press.click_target.Get();
-  if (click_target != nullptr && PointerDispatch::FindHandler<IPointerClickHandler>(HitObject(position)) == click_target) {
+  if (click_target != nullptr &&
+      PointerDispatch::FindHandler<IPointerClickHandler>(HitObject(position)) == click_target) {
     PointerDispatch::Execute<IPointerClickHandler>(
         *click_target, [&](IPointerClickHandler& handler) { handler.OnPointerClick(press.data); });
   }

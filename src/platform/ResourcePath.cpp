@@ -28,7 +28,8 @@ bool ResourcePath::IsSafe(std::string_view path) {
 }
 
 std::optional<std::filesystem::path> ResourcePath::Resolve(const std::filesystem::path& root,
-                                                           std::string_view path, std::string_view extension) {
+                                                           std::string_view path,
+                                                           std::string_view extension) {
   if (!IsSafe(path)) {
     Log::Warning("resource path '", path, "' refused: it must stay inside the content folder");
     return std::nullopt;

@@ -13,8 +13,8 @@ class ResourcePath {
  public:
   static bool IsSafe(std::string_view path);
   // root / (path + extension); nothing, with a warning naming the path, when the path is refused.
-  static std::optional<std::filesystem::path> Resolve(const std::filesystem::path& root, std::string_view path,
-                                                      std::string_view extension);
+  static std::optional<std::filesystem::path> Resolve(const std::filesystem::path& root,
+                                                      std::string_view path, std::string_view extension);
 };
 
 }  // namespace platform

@@ -54,8 +54,8 @@ std::optional<int> HexByte(std::string_view digits) {
     if (!std::isxdigit(static_cast<unsigned char>(digit))) {
       return std::nullopt;
     }
-    value = value * 16 + (std::isdigit(static_cast<unsigned char>(digit)) ? digit - '0'
-                                                                          : std::tolower(digit) - 'a' + 10);
+    value = value * 16 +
+            (std::isdigit(static_cast<unsigned char>(digit)) ? digit - '0' : std::tolower(digit) - 'a' + 10);
   }
   return value;
 }
@@ -92,7 +92,8 @@ std::optional<Color> ParseColor(std::string_view value) {
 
 bool IsStyleTag(std::string_view name) {
   static constexpr std::array<std::string_view, 13> kNames{
-      "b", "i", "u", "s", "size", "sup", "sub", "mark", "font", "nobr", "lowercase", "uppercase", "smallcaps"};
+      "b",    "i",    "u",    "s",         "size",      "sup",      "sub",
+      "mark", "font", "nobr", "lowercase", "uppercase", "smallcaps"};
   return std::find(kNames.begin(), kNames.end(), name) != kNames.end();
 }
 

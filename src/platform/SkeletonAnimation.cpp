@@ -32,7 +32,7 @@ std::optional<double> SkeletonAnimation::AnimationDuration(std::string_view name
 }
 
 std::optional<SkeletonAnimation::Entry> SkeletonAnimation::MakeEntry(const std::string& name, bool loop,
-                                                                    double delay) const {
+                                                                     double delay) const {
   const std::optional<double> duration = AnimationDuration(name);
   if (!duration) {
     Log::Warning(Describe(), ": no animation '", name, "'");

@@ -52,7 +52,8 @@ std::string TextMember(const Json& node, const char* key, std::string fallback, 
 }
 
 // node[key] when it is an object; null, with a warning when present but not an object.
-const Json* ObjectMember(const Json& node, const char* key, const std::string& path, const GameObject& object) {
+const Json* ObjectMember(const Json& node, const char* key, const std::string& path,
+                         const GameObject& object) {
   const Json* value = Member(node, key);
   if (value != nullptr && !value->is_object()) {
     Log::Warning("template '", path, "': node '", object.Path(), "': ", key, " must be an object");
@@ -212,8 +213,8 @@ void TemplateInstantiator::AddComponents(const Json& node, const std::string& pa
       continue;
     }
     const Json* fields = ObjectMember(entry, "fields", path, object);
-    PendingComponent pending{type->create(), type, &object, fields, path,
-                             Read<bool>(entry, "enabled", path, object).value_or(true)};
+    PendingComponent pending{type->create(), type, &object,
+                             fields,         path, Read<bool>(entry, "enabled", path, object).value_or(true)};
     build.waiting[&object].push_back(pending.component.get());
     build.components.push_back(std::move(pending));
   }
@@ -233,7 +234,9 @@ void TemplateInstantiator::BindFields(Build& build) {
         continue;
       }
       std::optional<std::string> problem;
-      const auto bind = [&] { problem = binder->second(FieldTarget{*pending.component, *pending.owner, binding}, value); };
+      const auto bind = [&] {
+        problem = binder->second(FieldTarget{*pending.component, *pending.owner, binding}, value);
+      };
       const auto describe = [&] {
         return "template '" + pending.template_path + "': " + pending.type->name + "." + field;
       };

@@ -73,8 +73,8 @@ TextLayout TextLayout::Build(std::string_view text, bool markup, Color color, do
   const double top = rect.y + rect.height - (rect.height - block_height) * VerticalShare(alignment);
   for (TextCharacter& character : layout.characters_) {
     const double line_width = advance * line_lengths[character.line];
-    const double left = rect.x + (rect.width - line_width) * HorizontalShare(alignment) +
-                        advance * character.corners[0].x;
+    const double left =
+        rect.x + (rect.width - line_width) * HorizontalShare(alignment) + advance * character.corners[0].x;
     const double width = character.code == '\n' ? 0 : advance;
     const double bottom = top - font_size * (character.line + 1);
     character.corners = {Vector2{left, bottom}, Vector2{left, bottom + font_size},

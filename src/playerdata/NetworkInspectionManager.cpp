@@ -3,6 +3,8 @@
 #include "framework/ConstGroups.h"
 #include "framework/TimeTool.h"
 #include "platform/Log.h"
+#include "playerdata/DB.h"
+#include "playerdata/UserTrack.h"
 
 namespace escape {
 
@@ -22,7 +24,7 @@ bool NetworkInspectionManager::CheckNetwork(std::function<void()> have_net_call_
     platform::Log::Info("CheckNetwork is not open");
     return run();
   }
-  const int count = PopNetworkBoxCount();
+  const int count = DB::UserTrack().PopNetworkBoxCount();
   if (count >= network_inspection_const::DailyFrequency) {
     platform::Log::Info("CheckNetwork PopNetworkBoxCount >= DailyFrequency,", count, ":",
                         network_inspection_const::DailyFrequency);
@@ -42,7 +44,7 @@ bool NetworkInspectionManager::CheckNetwork(std::function<void()> have_net_call_
     return run();
   }
   last_time_ = now;
-  SetPopNetworkBoxCount(count + 1);
+  DB::UserTrack().SetPopNetworkBoxCount(count + 1);
   hooks_.open_message_box("FSLanguage37", "FSLanguage36", [callback = std::move(have_net_call_back)] {
     if (callback) {
       callback();
@@ -56,18 +58,6 @@ bool NetworkInspectionManager::CheckNetwork(std::function<void()> have_net_call_
 
 bool NetworkInspectionManager::IsHaveNetwork() const {
   return !hooks_.is_reachable || hooks_.is_reachable();
-}
-
-int NetworkInspectionManager::PopNetworkBoxCount() const {
-  return hooks_.get_pop_network_box_count ? hooks_.get_pop_network_box_count() : memory_box_count_;
-}
-
-void NetworkInspectionManager::SetPopNetworkBoxCount(int count) {
-  if (hooks_.set_pop_network_box_count) {
-    hooks_.set_pop_network_box_count(count);
-  } else {
-    memory_box_count_ = count;
-  }
 }
 
 std::int64_t NetworkInspectionManager::LocalNowSeconds() {

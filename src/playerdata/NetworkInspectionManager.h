@@ -8,20 +8,18 @@
 
 namespace escape {
 
-// What the network check needs from the phone, the player records and the screens.
+// What the network check needs from the phone and the screens.
 struct NetworkInspectionHooks {
   // The phone's internet reachability; reachable when unset.
   std::function<bool()> is_reachable;
-  // UserTrack.PopNetworkBoxCount: the boxes shown today, stored at once. Counted in memory when unset.
-  std::function<int()> get_pop_network_box_count;
-  std::function<void(int)> set_pop_network_box_count;
   // The common message box (content key, title key, called once when the player closes it). Without one no box
   // can be shown and the caller's action runs at once.
   std::function<void(const std::string&, const std::string&, std::function<void()>)> open_message_box;
 };
 
 // Decides whether an offline player first sees a message box before an action that needs the network. The
-// action always runs exactly once: at once, or when the box closes.
+// action always runs exactly once: at once, or when the box closes. The boxes shown today are counted in
+// UserTrack.PopNetworkBoxCount.
 class NetworkInspectionManager final : public Singleton<NetworkInspectionManager> {
 public:
   void SetHooks(NetworkInspectionHooks hooks) { hooks_ = std::move(hooks); }
@@ -35,15 +33,12 @@ private:
   friend class Singleton<NetworkInspectionManager>;
   NetworkInspectionManager() = default;
 
-  int PopNetworkBoxCount() const;
-  void SetPopNetworkBoxCount(int count);
   static std::int64_t LocalNowSeconds();
 
   NetworkInspectionHooks hooks_;
   bool is_open_inspection_ = false;
   // Local wall-clock seconds of the last box; in memory only.
   std::int64_t last_time_ = 0;
-  int memory_box_count_ = 0;
 };
 
 }  // namespace escape

@@ -122,7 +122,7 @@ void RepeatRequestsManager::CheckCustomTimeout() {
     entry->IsRequestEnd = true;
     // Keeps the request alive while its own result may remove the entry.
     const std::shared_ptr<SingleHttp> http = entry->Http;
-    OnResult(ResultInfo{http->Key(), http->Tag, RequestState::Fail, std::nullopt});
+    OnResult(ResultInfo{http->Key(), http->Tag(), RequestState::Fail, std::nullopt});
     http->AbandonAttempt();
   }
 }

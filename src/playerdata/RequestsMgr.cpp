@@ -59,7 +59,7 @@ void RequestsMgr::CheckCustomTimeout() {
     info.Http->AbandonAttempt();
     std::erase_if(https_, [&info](const HttpInfo& entry) { return entry.Http == info.Http; });
     if (info.ResultCallback) {
-      info.ResultCallback(ResultInfo{info.Http->Key(), info.Http->Tag, RequestState::Fail, std::nullopt});
+      info.ResultCallback(ResultInfo{info.Http->Key(), info.Http->Tag(), RequestState::Fail, std::nullopt});
     }
   }
 }

@@ -43,7 +43,7 @@ SingleHttp& SingleHttp::AddKey(std::string key) {
 }
 
 SingleHttp& SingleHttp::AddTag(std::any tag) {
-  Tag = std::move(tag);
+  tag_ = std::move(tag);
   return *this;
 }
 
@@ -101,7 +101,7 @@ void SingleHttp::OnFinished(std::uint64_t attempt_number, const platform::HttpRe
   if (!reported) {
     return;
   }
-  ResultInfo info{key_, Tag, TransferOutcome::Judge(result, request_.url), std::nullopt};
+  ResultInfo info{key_, tag_, TransferOutcome::Judge(result, request_.url), std::nullopt};
   if (result.state == platform::HttpResultState::Finished) {
     info.Response = result.response;
   }

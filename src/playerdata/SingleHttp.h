@@ -48,11 +48,11 @@ public:
 
   bool IsRequesting() const { return attempt_ != Attempt::Idle; }
   const std::string& Key() const { return key_; }
+  // Copied into every result.
+  const std::any& Tag() const { return tag_; }
   float CustomTimeout() const { return custom_timeout_; }
   platform::HttpMethod Type() const { return request_.method; }
   const platform::HttpRequest& Request() const { return request_; }
-
-  std::any Tag;
 
 private:
   enum class Attempt { Idle, InFlight, Abandoned };
@@ -61,6 +61,7 @@ private:
   void OnFinished(std::uint64_t attempt_number, const platform::HttpResult& result);
 
   std::string key_;
+  std::any tag_;
   float custom_timeout_ = kDefaultCustomTimeout;
   platform::HttpRequest request_;
   Callback callback_;

@@ -11,6 +11,10 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "playerdata/AppStoreReviewMode.h"
+#include "playerdata/DB.h"
+#include "playerdata/GameUser.h"
+#include "playerdata/GiftStalls.h"
+#include "playerdata/UserTrack.h"
 #include "playerdata/UserLabelGetCountry.h"
 
 namespace escape {
@@ -23,11 +27,6 @@ constexpr const char* kMediaSourceKey = "UserGroup.MediaSource";
 // The region of the "en-US" culture fixed at start-up.
 constexpr const char* kCultureRegion = "US";
 constexpr int kMostNoPaidDays = 30;
-
-std::shared_ptr<const IUserLabelRecords>& CurrentRecords() {
-  static std::shared_ptr<const IUserLabelRecords> records;
-  return records;
-}
 
 bool IsBlank(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
@@ -44,17 +43,6 @@ UserLabelValue TextOrNone(bool present, std::string text) {
 }
 
 }  // namespace
-
-void UserLabelGetters::SetRecords(std::shared_ptr<const IUserLabelRecords> records) {
-  CurrentRecords() = std::move(records);
-}
-
-const IUserLabelRecords& UserLabelGetters::Records() {
-  if (!CurrentRecords()) {
-    throw std::logic_error("no player records handed over");
-  }
-  return *CurrentRecords();
-}
 
 const std::vector<UserLabelGetter>& UserLabelGetters::Getters() {
   static const std::vector<UserLabelGetter> getters{
@@ -92,7 +80,7 @@ void UserLabelGetters::DebugUserLabelStatus() {
   platform::Log::Info("=== 用户分层调试信息 ===");
   platform::Log::Info("Platform: ", text_of("platform"));
   platform::Log::Info("Paid: ", text_of("paid"));
-  platform::Log::Info("IsSubscriber: ", CurrentRecords() && CurrentRecords()->IsSubscriber() ? "True" : "False");
+  platform::Log::Info("IsSubscriber: ", DB::GameUser().IsSubscriber() ? "True" : "False");
   platform::Log::Info("Organic: ", text_of("organic"));
   manager.RefreshMatchedRule();
   if (const UserRule* rule = manager.MatchedRule()) {
@@ -164,19 +152,19 @@ UserLabelValue UserLabelGetters::GetRegionLabel() {
 }
 
 UserLabelValue UserLabelGetters::GetPurchasePointsLabel() {
-  return Records().PurchasePoint();
+  return DB::GiftStalls().PurchasePoint();
 }
 
 UserLabelValue UserLabelGetters::GetTotalPurchasePointsLabel() {
-  return Records().TotalPurchasePoint();
+  return DB::GiftStalls().TotalPurchasePoint();
 }
 
 UserLabelValue UserLabelGetters::GetPaidLabel() {
-  return TextOrNone(Records().IsSubscriber(), "paid");
+  return TextOrNone(DB::GameUser().IsSubscriber(), "paid");
 }
 
 UserLabelValue UserLabelGetters::GetNoPaidLabel() {
-  const std::string buy_interval = Records().BuyInterval();
+  const std::string buy_interval = DB::UserTrack().BuyInterval();
   if (buy_interval.empty()) {
     return 0;
   }
@@ -193,19 +181,19 @@ UserLabelValue UserLabelGetters::GetNoPaidLabel() {
 }
 
 UserLabelValue UserLabelGetters::GetCostLevelLabel() {
-  return static_cast<int>(std::floor(Records().PayTotalMoney()));
+  return static_cast<int>(std::floor(DB::UserTrack().PayTotalMoney()));
 }
 
 UserLabelValue UserLabelGetters::GetReviveTimeLabel() {
-  return Records().ResurrectionTimes();
+  return DB::GameUser().ResurrectionTimes();
 }
 
 UserLabelValue UserLabelGetters::GetCostTimeLabel() {
-  return Records().BuyNum();
+  return DB::UserTrack().BuyNum();
 }
 
 UserLabelValue UserLabelGetters::GetPassLevelLabel() {
-  return Records().Level();
+  return DB::GameUser().Level();
 }
 
 UserLabelValue UserLabelGetters::GetPlatformLabel() {
@@ -213,7 +201,7 @@ UserLabelValue UserLabelGetters::GetPlatformLabel() {
 }
 
 UserLabelValue UserLabelGetters::GetAdFreeLabel() {
-  return TextOrNone(Records().NoAd(), "ad_free");
+  return TextOrNone(DB::GameUser().NoAd(), "ad_free");
 }
 
 UserLabelValue UserLabelGetters::GetCampaignLabel() {

@@ -1,21 +1,17 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "playerdata/IUserLabelRecords.h"
 #include "playerdata/UserLabelManager.h"
 
 namespace escape {
 
 // The sixteen label getters in their order, the attribution values kept in the preference store, and the
-// fetch that stores the labels in the label manager. Getters that need the player records give none (logged)
-// until start-up hands the records over.
+// fetch that stores the labels in the label manager. Getters that read player records give none (logged)
+// while the records are not created.
 class UserLabelGetters {
 public:
-  static void SetRecords(std::shared_ptr<const IUserLabelRecords> records);
-
   static const std::vector<UserLabelGetter>& Getters();
   // Fetches every label into the manager, then logs the status.
   static void Fetch();
@@ -52,9 +48,6 @@ public:
   static UserLabelValue GetOrganicLabel();
   static UserLabelValue GetMediaSourceLabel();
   static UserLabelValue GetGMModelPass();
-
-private:
-  static const IUserLabelRecords& Records();
 };
 
 }  // namespace escape

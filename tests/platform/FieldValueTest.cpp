@@ -32,5 +32,19 @@ TEST(FieldValueTest, ReadsOnlyValuesThatFitTheType) {
   EXPECT_FALSE(FieldValue::Read<std::vector<int>>(Json::parse("[1, 2.5]")));
 }
 
+TEST(FieldValueTest, BoundsTakeASizeOrExtentsButNotBoth) {
+  const auto by_size = FieldValue::Read<Bounds>(Json::parse(R"({"center": [0, 1, 0], "size": [2, 4, 6]})"));
+  ASSERT_TRUE(by_size.has_value());
+  EXPECT_EQ(by_size->extents, (Vector3{1, 2, 3}));
+  const auto by_extents =
+      FieldValue::Read<Bounds>(Json::parse(R"({"center": [0, 1, 0], "extents": [1, 2, 3]})"));
+  ASSERT_TRUE(by_extents.has_value());
+  EXPECT_EQ(by_extents->Max(), (Vector3{1, 3, 3}));
+  EXPECT_FALSE(FieldValue::Read<Bounds>(
+      Json::parse(R"({"center": [0, 0, 0], "size": [1, 1, 1], "extents": [1, 1, 1]})")));
+  EXPECT_FALSE(FieldValue::Read<Bounds>(Json::parse(R"({"size": [1, 1, 1]})")));
+  EXPECT_FALSE(FieldValue::Read<Bounds>(Json::parse(R"({"center": [0, 0], "size": [1, 1, 1]})")));
+}
+
 }  // namespace
 }  // namespace platform

@@ -49,7 +49,8 @@ class PhysicsTest : public ::testing::Test {
 };
 
 TEST_F(PhysicsTest, NearestColliderOnTheAskedLayerIsHit) {
-  const auto hit = engine.GetPhysics().Raycast(Ray({0, 0, 0}, {0, 0, 1}), 150, map_mask, TriggerQuery::Ignore);
+  const auto hit =
+      engine.GetPhysics().Raycast(Ray({0, 0, 0}, {0, 0, 1}), 150, map_mask, TriggerQuery::Ignore);
   ASSERT_TRUE(hit.has_value());
   EXPECT_EQ(hit->collider, near_box);
   EXPECT_DOUBLE_EQ(hit->distance, 4.5);

@@ -17,7 +17,8 @@ namespace {
 class RecorderTest : public ::testing::Test {
  protected:
   RecorderTest()
-      : resources(std::string(ESCAPE_FIXTURES_DIR) + "/resources"), instantiator(engine, resources, registry) {
+      : resources(std::string(ESCAPE_FIXTURES_DIR) + "/resources"),
+        instantiator(engine, resources, registry) {
     door = instantiator.Instantiate("Board/Door", nullptr);
   }
 

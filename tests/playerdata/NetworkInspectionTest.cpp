@@ -3,7 +3,12 @@
 
 #include "framework/ConfigManager.h"
 #include "framework/ConstGroups.h"
+#include "framework/PrefsStorageManager.h"
 #include "framework/SingletonRegistry.h"
+#include "playerdata/DB.h"
+#include "playerdata/GameDataManager.h"
+#include "playerdata/UserTrack.h"
+#include "platform/PreferenceStore.h"
 #include "platform/Engine.h"
 #include "platform/ManualWallClock.h"
 
@@ -18,13 +23,14 @@ protected:
     auto wall_clock = std::make_unique<platform::ManualWallClock>();
     wall_clock_ = wall_clock.get();
     engine_.SetWallClock(std::move(wall_clock));
+    PrefsStorageManager::Bind(store_);
+    DB::InitData();
+    GameDataManager::Instance().LoadLocalData();
     network_inspection_const::NetworkInspectionSwitch = 1;
     network_inspection_const::DailyFrequency = 2;
     network_inspection_const::PopupIntervalTime = 60;
     NetworkInspectionHooks hooks;
     hooks.is_reachable = [this] { return online_; };
-    hooks.get_pop_network_box_count = [this] { return stored_count_; };
-    hooks.set_pop_network_box_count = [this](int count) { stored_count_ = count; };
     hooks.open_message_box = [this](const std::string& content, const std::string& title,
                                     std::function<void()> on_close) {
       boxes_.push_back(content + "/" + title);
@@ -36,7 +42,10 @@ protected:
   ~NetworkInspectionTest() override {
     SingletonRegistry::ResetAll();
     ConfigManager::Reset();
+    PrefsStorageManager::Unbind();
   }
+  // The stored count of today's boxes.
+  int StoredCount() const { return store_.GetInt("UserTrack.popNetworkBoxCount"); }
 
   static NetworkInspectionManager& Manager() { return NetworkInspectionManager::Instance(); }
   // Checks and says whether the action ran at once.
@@ -53,8 +62,8 @@ protected:
 
   platform::Engine engine_;
   platform::ManualWallClock* wall_clock_ = nullptr;
+  platform::PreferenceStore store_ = platform::PreferenceStore::InMemory();
   bool online_ = false;
-  int stored_count_ = 0;
   int actions_ = 0;
   std::vector<std::string> boxes_;
   std::function<void()> close_box_;
@@ -63,7 +72,7 @@ protected:
 TEST_F(NetworkInspectionTest, OfflineTheBoxShowsWithinTheDailyCapAndTheInterval) {
   EXPECT_FALSE(Check());
   EXPECT_EQ(boxes_, std::vector<std::string>{"FSLanguage37/FSLanguage36"});
-  EXPECT_EQ(stored_count_, 1);
+  EXPECT_EQ(StoredCount(), 1);
   EXPECT_EQ(actions_, 0);
   wall_clock_->AdvanceMilliseconds(30000);
   CloseBox();
@@ -74,7 +83,7 @@ TEST_F(NetworkInspectionTest, OfflineTheBoxShowsWithinTheDailyCapAndTheInterval)
   EXPECT_TRUE(Check());
   wall_clock_->AdvanceMilliseconds(1000);
   EXPECT_FALSE(Check());
-  EXPECT_EQ(stored_count_, 2);
+  EXPECT_EQ(StoredCount(), 2);
   CloseBox();
 
   // The cap of two is reached for today.
@@ -88,7 +97,7 @@ TEST_F(NetworkInspectionTest, OnlineOrSwitchedOffTheActionRunsAtOnceAndNothingIs
   online_ = true;
   EXPECT_TRUE(Check());
   EXPECT_TRUE(Check());
-  EXPECT_EQ(stored_count_, 0);
+  EXPECT_EQ(StoredCount(), 0);
   // Going offline right away still shows a box: being online never moved the interval.
   online_ = false;
   EXPECT_FALSE(Check());

@@ -42,11 +42,16 @@ TEST_F(SignedRequestsTest, RequestsAreKeyedByARunningNumberAndReportedOnce) {
   const auto second = manager.Create(platform::HttpMethod::Post, server_.Url("/s"), Record());
   EXPECT_EQ(first->Key(), "1");
   EXPECT_EQ(second->Key(), "2");
-  first->AddCustomTimeout(3);
+  first->AddCustomTimeout(3).AddTag(std::string("first tag"));
   first->Send();
   second->Send();
   Pump();
   ASSERT_EQ(reported_.size(), 2u);
+  for (const ResultInfo& result : reported_) {
+    EXPECT_EQ(result.State, RequestState::Success);
+    EXPECT_EQ(result.Tag.has_value(), result.Key == "1");
+  }
+  EXPECT_EQ(std::any_cast<std::string>(reported_[0].Key == "1" ? reported_[0].Tag : reported_[1].Tag), "first tag");
   EXPECT_EQ(manager.Count(), 0u);
   for (int tick = 0; tick < 5; ++tick) {
     Tick();

@@ -1,6 +1,11 @@
 #include "playerdata/UserLabelGetters.h"
 
 #include "playerdata/AppStoreReviewMode.h"
+#include "playerdata/DB.h"
+#include "playerdata/GameDataManager.h"
+#include "playerdata/GameUser.h"
+#include "playerdata/GiftStalls.h"
+#include "playerdata/UserTrack.h"
 #include "playerdata/UserLabelConfigLoader.h"
 #include "playerdata/UserLabelGetCountry.h"
 
@@ -17,36 +22,21 @@
 namespace escape {
 namespace {
 
-class FakeRecords final : public IUserLabelRecords {
-public:
-  int PurchasePoint() const override { return purchase_point; }
-  int TotalPurchasePoint() const override { return 7; }
-  bool IsSubscriber() const override { return subscriber; }
-  int ResurrectionTimes() const override { return 2; }
-  int Level() const override { return level; }
-  bool NoAd() const override { return no_ad; }
-  std::string BuyInterval() const override { return buy_interval; }
-  float PayTotalMoney() const override { return 19.99f; }
-  int BuyNum() const override { return 3; }
-
-  int purchase_point = -1;
-  bool subscriber = false;
-  int level = 1;
-  bool no_ad = false;
-  std::string buy_interval;
-};
-
 class UserLabelGettersTest : public ::testing::Test {
 protected:
   UserLabelGettersTest() {
     // 2026-01-10 12:00 local (UTC+2).
     engine_.SetWallClock(std::make_unique<platform::ManualWallClock>(1768039200000, 7200));
     PrefsStorageManager::Bind(store_);
-    UserLabelGetters::SetRecords(records_);
+    DB::InitData();
+    GameDataManager::Instance().LoadLocalData();
+    DB::UserTrack().SetPayTotalMoney(19.99f);
+    DB::UserTrack().SetBuyNum(3);
+    DB::GameUser().SetResurrectionTimes(2);
+    DB::GiftStalls().SetTotalPurchasePoint(7);
   }
   ~UserLabelGettersTest() override {
     SingletonRegistry::ResetAll();
-    UserLabelGetters::SetRecords(nullptr);
     AppStoreReviewMode::Reset();
     ConfigManager::Reset();
     PrefsStorageManager::Unbind();
@@ -64,12 +54,11 @@ protected:
 
   platform::Engine engine_;
   platform::PreferenceStore store_ = platform::PreferenceStore::InMemory();
-  std::shared_ptr<FakeRecords> records_ = std::make_shared<FakeRecords>();
 };
 
 TEST_F(UserLabelGettersTest, TheSixteenLabelsInTheirOrder) {
-  records_->level = 12;
-  records_->subscriber = true;
+  DB::GameUser().SetLevel(12);
+  DB::GameUser().SetIsSubscriber(true);
   UserLabelGetters::SetOrganic(true);
   UserLabelGetters::SetMediaSource("Facebook Ads");
   UserLabelGetters::Fetch();
@@ -140,7 +129,7 @@ TEST_F(UserLabelGettersTest, DaysWithoutAPurchaseCountToTodaysMidnightWithinAMon
       {"yesterday", 0},
   };
   for (const auto& [buy_interval, days] : cases) {
-    records_->buy_interval = buy_interval;
+    DB::UserTrack().SetBuyInterval(buy_interval);
     EXPECT_EQ(std::get<int>(UserLabelGetters::GetNoPaidLabel()), days) << buy_interval;
   }
 }
@@ -156,8 +145,8 @@ TEST_F(UserLabelGettersTest, TheRegionIsTheServersCountryThenTheNativeOneThenThe
 }
 
 TEST_F(UserLabelGettersTest, WithoutRecordsTheirLabelsAreNoneAndTheOthersStillCome) {
-  UserLabelGetters::SetRecords(nullptr);
-  UserLabelGetters::Fetch();
+  GameDataManager::Instance().Clear();
+  UserLabelManager::Instance().FetchLabels(UserLabelGetters::Getters());
   EXPECT_TRUE(IsNone("pass_level"));
   EXPECT_TRUE(IsNone("paid"));
   EXPECT_EQ(Label<std::string>("platform"), "android");
@@ -183,7 +172,7 @@ TEST_F(UserLabelGettersTest, AMatchedSegmentReplacesAConfigurationFileAndOnlyTha
   UserLabelGetCountry::Instance().RequestCountry();
 
   const auto load_segment = [this](int level) {
-    records_->level = level;
+    DB::GameUser().SetLevel(level);
     Manager().Clear();
     EXPECT_TRUE(UserLabelConfigLoader::LoadConfig());
     UserLabelGetters::Fetch();
