@@ -3,11 +3,10 @@
 #include "framework/ExtendAction.h"
 #include "framework/MBezier.h"
 #include "framework/TimeTool.h"
+#include "framework/ui/PanelSlide.h"
 #include "platform/CanvasGroup.h"
-#include "platform/FadeTweens.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/TransformTweens.h"
 #include "platform/TweenManager.h"
 
 #include <cmath>
@@ -38,25 +37,15 @@ int ReachedNumber(double value, int start, int end) {
   return static_cast<int>(end < start ? std::ceil(value - tolerance) : std::floor(value + tolerance));
 }
 
+// Input stays off until the panel stands still.
 std::shared_ptr<platform::Sequence> Slide(platform::TweenManager& tweens, platform::Transform& tf, double from_y,
-                                          double over_y, double to_y, bool fade_in) {
+                                          PanelSlide::Leg over, PanelSlide::Leg to, bool fade_in) {
   platform::CanvasGroup& group = GroupOf(tf);
   group.SetInteractable(false);
-  const double x = tf.LocalPosition().x;
-  tf.SetLocalPosition({x, from_y, 0});
+  tf.SetLocalPosition({tf.LocalPosition().x, from_y, 0});
   group.SetAlpha(fade_in ? 0 : 1);
-  const platform::TransformTweens moves(tweens, tf);
-  const platform::FadeTweens fades(tweens);
-  auto sequence = tweens.CreateSequence();
-  if (fade_in) {
-    sequence->Append(fades.Fade(group, 1, 0.2f));
-    sequence->Join(moves.Move({x, over_y, 0}, 0.2f, platform::Space::Self));
-    sequence->Append(moves.Move({x, to_y, 0}, 0.1f, platform::Space::Self));
-  } else {
-    sequence->Append(moves.Move({x, over_y, 0}, 0.1f, platform::Space::Self));
-    sequence->Append(fades.Fade(group, 0, 0.2f));
-    sequence->Join(moves.Move({x, to_y, 0}, 0.2f, platform::Space::Self));
-  }
+  auto sequence = PanelSlide::Build(tweens, tf, &group, over, to, fade_in ? 1 : 0,
+                                    fade_in ? PanelSlide::FadeWith::First : PanelSlide::FadeWith::Second);
   sequence->AppendCallback([group = platform::WeakHandle<platform::CanvasGroup>(&group)] {
     if (platform::CanvasGroup* live = group.Get()) {
       live->SetInteractable(true);
@@ -69,12 +58,12 @@ std::shared_ptr<platform::Sequence> Slide(platform::TweenManager& tweens, platfo
 
 std::shared_ptr<platform::Sequence> ExtendTween::DialogIn(platform::Transform& tf, platform::Vector2 orign) {
   platform::TweenManager* tweens = Tweens("DialogIn");
-  return tweens != nullptr ? Slide(*tweens, tf, orign.y + 200, orign.y - 10, orign.y, true) : nullptr;
+  return tweens != nullptr ? Slide(*tweens, tf, orign.y + 200, {orign.y - 10, 0.2f}, {orign.y, 0.1f}, true) : nullptr;
 }
 
 std::shared_ptr<platform::Sequence> ExtendTween::DialogOut(platform::Transform& tf, platform::Vector2 orign) {
   platform::TweenManager* tweens = Tweens("DialogOut");
-  return tweens != nullptr ? Slide(*tweens, tf, orign.y, orign.y - 10, orign.y + 200, false) : nullptr;
+  return tweens != nullptr ? Slide(*tweens, tf, orign.y, {orign.y - 10, 0.1f}, {orign.y + 200, 0.2f}, false) : nullptr;
 }
 
 std::shared_ptr<platform::Tweener> ExtendTween::DOLocalBezier(platform::Transform& self, float delay,

@@ -2,6 +2,11 @@
 
 #include "framework/ui/DialogAnimation.h"
 #include "framework/ui/DialogBase.h"
+#include "framework/ui/DialogGradualChangeAnimation.h"
+#include "framework/ui/DialogPlayClipAnimation.h"
+#include "framework/ui/DialogStopDownAnimation.h"
+#include "framework/ui/DialogStopToCloseAnimation.h"
+#include "framework/ui/DialogUpDownAnimation.h"
 #include "framework/ui/LayerContainer.h"
 #include "framework/ui/LayerContainerCloseButton.h"
 #include "framework/ui/MessageBox.h"
@@ -26,6 +31,13 @@ void FrameworkComponentTypes::Register(platform::ComponentRegistry& registry) {
   registry.Register<LayerContainerCloseButton>("LayerContainerCloseButton");
   registry.Register<PointerClickRelay>("PointerClickRelay");
   registry.Register<DialogAnimation>("DialogAnimation");
+  registry.Register<DialogGradualChangeAnimation>("DialogGradualChangeAnimation");
+  registry.Register<DialogPlayClipAnimation>("DialogPlayClipAnimation")
+      .Reference("animator", &DialogPlayClipAnimation::animator_);
+  registry.Register<DialogStopDownAnimation>("DialogStopDownAnimation");
+  registry.Register<DialogStopToCloseAnimation>("DialogStopToCloseAnimation")
+      .Value("residenceTime", &DialogStopToCloseAnimation::residence_time_);
+  registry.Register<DialogUpDownAnimation>("DialogUpDownAnimation");
 
   auto dialog = registry.Register<DialogBase>("DialogBase");
   DialogFields(dialog);
