@@ -12,18 +12,12 @@
 
 namespace platform {
 
-class GameObject;
-class TemplateBinding;
+struct BindContext;
 
-// The component a field is being bound on, with the object it will be attached to.
-struct FieldTarget {
-  Component& component;
-  GameObject& owner;
-  const TemplateBinding& binding;
-};
-
-// Binds one template field; returns what was wrong with the value, or nothing when it was bound.
-using FieldBinder = std::function<std::optional<std::string>(FieldTarget, const nlohmann::ordered_json&)>;
+// Binds one template field of a component; returns what was wrong with the value, or nothing when it was
+// bound.
+using FieldBinder =
+    std::function<std::optional<std::string>(Component&, const BindContext&, const nlohmann::ordered_json&)>;
 
 // A component type that templates can name: how to make one and the fields it takes.
 struct ComponentType {

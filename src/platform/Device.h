@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/Audio.h"
 #include "platform/Haptics.h"
 #include "platform/Rect.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -31,7 +33,12 @@ class Device {
   const std::string& SystemLanguage() const { return system_language_; }
   void SetSystemLanguage(std::string language) { system_language_ = std::move(language); }
 
+  // Paths of the font files the operating system offers, in its order.
+  const std::vector<std::string>& FontFilePaths() const { return font_file_paths_; }
+  void SetFontFilePaths(std::vector<std::string> paths) { font_file_paths_ = std::move(paths); }
+
   Haptics& GetHaptics() { return haptics_; }
+  Audio& GetAudio() { return audio_; }
 
  private:
   int screen_width_ = kDefaultScreenWidth;
@@ -39,7 +46,9 @@ class Device {
   std::optional<Rect> safe_area_;
   std::string application_version_ = ESCAPE_VERSION;
   std::string system_language_ = "English";
+  std::vector<std::string> font_file_paths_;
   Haptics haptics_;
+  Audio audio_;
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include "platform/TextLayout.h"
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -25,6 +26,9 @@ class Label : public Graphic {
   void SetRichText(bool rich_text);
   const std::string& FontAsset() const { return font_asset_; }
   void SetFontAsset(std::string font_asset) { font_asset_ = std::move(font_asset); }
+  // Fonts asked in order for characters the font asset lacks.
+  const std::vector<std::string>& FallbackFonts() const { return fallback_fonts_; }
+  std::vector<std::string>& MutableFallbackFonts() { return fallback_fonts_; }
   int MaxVisibleCharacters() const { return max_visible_characters_; }
   void SetMaxVisibleCharacters(int count) { max_visible_characters_ = count; }
 
@@ -44,6 +48,7 @@ class Label : public Graphic {
   TextAlignment alignment_ = TextAlignment::TopLeft;
   bool rich_text_ = true;
   std::string font_asset_;
+  std::vector<std::string> fallback_fonts_;
   int max_visible_characters_ = -1;
   TextLayout layout_;
   TextLayout drawn_;

@@ -73,7 +73,7 @@ std::optional<std::string> BindShapeKind(ShapeRenderer& shape, const nlohmann::o
 }
 
 template <typename T>
-void RegisterGraphicFields(ComponentTypeBuilder<T> builder) {
+void RegisterGraphicFields(FieldBuilder<T> builder) {
   builder.Value("color", &Graphic::SetColor).Value("catchesInput", &Graphic::SetCatchesInput);
 }
 

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-// Turns a resource path ("EscapeUI/GameUI") into a file under a content root. Only plain relative paths of
+// Turns a resource path ("Screens/Score") into a file under a content root. Only plain relative paths of
 // named segments are accepted: no "..", ".", empty segments, absolute or drive paths, backslashes or control
 // characters, so that no text (configuration can name resources) reaches outside the root.
 class ResourcePath {

@@ -1,5 +1,6 @@
 #include "platform/TemplateInstantiator.h"
 
+#include "platform/BindContext.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
 #include "platform/FieldValue.h"
@@ -235,7 +236,7 @@ void TemplateInstantiator::BindFields(Build& build) {
       }
       std::optional<std::string> problem;
       const auto bind = [&] {
-        problem = binder->second(FieldTarget{*pending.component, *pending.owner, binding}, value);
+        problem = binder->second(*pending.component, BindContext{*pending.owner, binding}, value);
       };
       const auto describe = [&] {
         return "template '" + pending.template_path + "': " + pending.type->name + "." + field;

@@ -23,7 +23,7 @@ class Resources;
 //    "rect": {"anchorMin", "anchorMax", "pivot", "sizeDelta", "anchoredPosition"},   (makes a RectTransform)
 //    "components": [{"type", "enabled", "fields": {...}}],
 //    "children": [nodes]}
-// A node may instead name another template ("template": "EscapeUI/ItemPropUI"), built in its place and then
+// A node may instead name another template ("template": "Screens/ScoreRow"), built in its place and then
 // given the node's own name, activity, transform and rect. Reference fields hold paths relative to the
 // object that carries the component ("" is that object).
 //

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Log.h"
+#include "playerdata/AppStoreReviewMode.h"
 #include "playerdata/GameServiceConnection.h"
 #include "playerdata/RequestSigning.h"
 #include "playerdata/RequestsMgr.h"
@@ -77,6 +78,13 @@ RemoteReviewModeLoader::ResultType RemoteReviewModeLoader::CheckContainCurrentVe
   const std::string current = "android_" + GameServiceConnection::Settings().application_version;
   return std::find(open_version_.begin(), open_version_.end(), current) != open_version_.end() ? ResultType::On
                                                                                               : ResultType::Off;
+}
+
+platform::ProgressTask RemoteReviewModeLoader::WaitForReviewMode() {
+  while (is_loading_) {
+    co_yield 0.4f;
+  }
+  AppStoreReviewMode::Set(CheckContainCurrentVersion());
 }
 
 void RemoteReviewModeLoader::Reset() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ProgressTask.h"
 #include "playerdata/ResultInfo.h"
 
 namespace escape {
@@ -19,6 +20,9 @@ public:
   static bool IsLoading() { return is_loading_; }
   // RequestFail after a failed request; On when the list holds "android_" + the application version.
   static ResultType CheckContainCurrentVersion();
+  // The loading step's wait: yields 0.4 once per resumption while the request runs (at most its time-out),
+  // then sets review mode from the answer and ends.
+  static platform::ProgressTask WaitForReviewMode();
   static const std::vector<std::string>& OpenVersions() { return open_version_; }
   // Back to the state of a fresh start; for tests.
   static void Reset();

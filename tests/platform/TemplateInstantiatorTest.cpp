@@ -16,8 +16,21 @@ using testing::UiTestScene;
 // checks what it can see.
 class PanelView : public Component {
  public:
+  struct Row {
+    Label* title = nullptr;
+    GameObject* root = nullptr;
+    int count = 0;
+  };
+
   static void Register(ComponentRegistry& registry) {
     registry.Register<PanelView>("PanelView")
+        .Records(
+            "rows", &PanelView::rows_,
+            [](FieldBuilder<Row>& row) {
+              row.Reference("title", &Row::title).Reference("root", &Row::root).Value("count", &Row::count);
+            })
+        .Record("header", &PanelView::header_,
+                [](FieldBuilder<Row>& row) { row.Value("count", &Row::count); })
         .Reference("title", &PanelView::title_)
         .Reference("icon", &PanelView::icon_)
         .Reference("slots", &PanelView::slots_)
@@ -29,6 +42,8 @@ class PanelView : public Component {
   Label* title_ = nullptr;
   WeakHandle<Image> icon_;
   std::vector<GameObject*> slots_;
+  std::vector<Row> rows_;
+  Row header_;
   Transform* icon_anchor_ = nullptr;
   double mask_alpha_ = 0;
   int kind_ = 0;
@@ -80,6 +95,12 @@ TEST_F(TemplateInstantiatorTest, NestedTreeIsBuiltWithItsReferencesBound) {
   EXPECT_EQ(view->icon_anchor_, &panel->FindChild("Content/Icon")->GetTransform());
   EXPECT_DOUBLE_EQ(view->mask_alpha_, 0.9);
   EXPECT_EQ(view->kind_, 2);
+  ASSERT_EQ(view->rows_.size(), 2u);
+  EXPECT_EQ(view->rows_[0].title, view->title_);
+  EXPECT_EQ(view->rows_[0].count, 3);
+  EXPECT_EQ(view->rows_[1].root, view->slots_[0]);
+  EXPECT_EQ(view->rows_[1].title, nullptr);
+  EXPECT_EQ(view->header_.count, 7);
   EXPECT_TRUE(view->title_bound_at_creation_);
   EXPECT_TRUE(view->child_label_found_at_creation_);
   EXPECT_EQ(view->enables_, 1);
@@ -98,6 +119,8 @@ TEST_F(TemplateInstantiatorTest, BadFieldsAreWarnedByTemplateAndFieldAndTheRestI
            "template 'Screens/Broken': PanelView.slots: expects a list of paths",
            "template 'Screens/Broken': PanelView.kind: cannot read 2.5",
            "template 'Screens/Broken': PanelView.colour: unknown field",
+           "template 'Screens/Broken': PanelView.rows: [1].nope: unknown field",
+           "template 'Screens/Broken': PanelView.header: count: cannot read \"many\"",
            "unknown component type 'Nonexistent'",
            "node 'Root/Layer/Broken/Content': transform.scale: cannot read [1,2]",
        }) {
@@ -107,6 +130,7 @@ TEST_F(TemplateInstantiatorTest, BadFieldsAreWarnedByTemplateAndFieldAndTheRestI
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->title_, nullptr);
   EXPECT_EQ(view->kind_, 0);
+  EXPECT_TRUE(view->rows_.empty());
   GameObject* title = broken->FindChild("Content/Title");
   ASSERT_NE(title, nullptr);
   const Label* label = title->GetComponent<Label>();

@@ -1,0 +1,15 @@
+#include "framework/LanguageText.h"
+
+#include "framework/MultilingualExtend.h"
+#include "platform/GameObject.h"
+#include "platform/Label.h"
+
+namespace escape {
+
+void LanguageText::OnSet() {
+  if (platform::Label* label = GetGameObject().GetComponent<platform::Label>()) {
+    MultilingualExtend::SetLanguageBySelfKey(*label);
+  }
+}
+
+}  // namespace escape

@@ -1,0 +1,54 @@
+#include "framework/FrameworkComponentTypes.h"
+
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "LocalisationTestSupport.h"
+#include "framework/CustomButton.h"
+#include "framework/MultilingualManager.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Resources.h"
+#include "platform/TemplateInstantiator.h"
+
+namespace escape {
+namespace {
+
+template <typename T>
+T& Required(T* pointer) {
+  if (pointer == nullptr) {
+    throw std::logic_error("missing object");
+  }
+  return *pointer;
+}
+
+TEST(FrameworkComponentTypesTest, ATemplateButtonWithALanguageTitleAndALookBindsItsFields) {
+  LocalisationScene scene;
+  scene.PutStandardLanguages();
+  platform::Resources resources(std::string(ESCAPE_FIXTURES_DIR) + "/resources");
+  platform::ComponentRegistry registry;
+  FrameworkComponentTypes::Register(registry);
+  platform::TemplateInstantiator instantiator(scene.engine, resources, registry);
+
+  platform::GameObject& root = Required(instantiator.Instantiate("Screens/LanguageButton", nullptr));
+  CustomButton& button = Required(root.GetComponent<CustomButton>());
+  EXPECT_EQ(button.SoundName(), "ShopBuy");
+  EXPECT_EQ(button.ButtonTag(), 4);
+  EXPECT_EQ(button.ButtonMsg(), "Spanish");
+  EXPECT_FLOAT_EQ(button.PressScaleStep(), 0.2f);
+
+  platform::Label& title = Required(Required(root.FindChild("Title")).GetComponent<platform::Label>());
+  EXPECT_EQ(title.Text(), "Hello");
+  MultilingualManager::Instance().SetLanguageName("Spanish");
+  EXPECT_EQ(title.Text(), "Hola");
+
+  button.SetInteractable(false);
+  EXPECT_EQ(Required(Required(root.FindChild("Shade")).GetComponent<platform::Image>()).Sprite(),
+            "shade_off");
+}
+
+}  // namespace
+}  // namespace escape
