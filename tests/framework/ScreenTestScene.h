@@ -3,7 +3,7 @@
 #include "framework/SingletonRegistry.h"
 #include "framework/TimerManager.h"
 #include "framework/ui/LayerContainer.h"
-#include "framework/ui/FrameworkComponentTypes.h"
+#include "framework/ui/ScreenComponentTypes.h"
 #include "framework/ui/LayerController.h"
 #include "framework/ui/UIManager.h"
 #include "platform/Canvas.h"
@@ -79,7 +79,7 @@ public:
         tween_updater(engine, tweens),
         pointer(engine) {
     engine.GetDevice().SetScreenSize(1080, 1920);
-    FrameworkComponentTypes::Register(registry);
+    ScreenComponentTypes::Register(registry);
     platform::GameObject& root = engine.CreateObject("UIRoot");
     root.AddComponent<platform::RectTransform>();
     root.AddComponent<platform::Canvas>();

@@ -64,7 +64,7 @@ protected:
   void FadeMask(double alpha);
 
 private:
-  friend class FrameworkComponentTypes;
+  friend class ScreenComponentTypes;
 
   static platform::Task PollUntilClosed(platform::WeakHandle<DialogBase> dialog);
   void FinishOpen(const SafeCallback<>& callback);

@@ -18,7 +18,7 @@ protected:
   void OnDestroy() override;
 
 private:
-  friend class FrameworkComponentTypes;
+  friend class ScreenComponentTypes;
 
   void PlayState(std::string_view state, SafeCallback<> callback);
 

@@ -12,7 +12,7 @@ public:
   void Open(SafeCallback<> callback) override;
 
 private:
-  friend class FrameworkComponentTypes;
+  friend class ScreenComponentTypes;
 
   float residence_time_ = 1;
 };

@@ -31,7 +31,7 @@ protected:
   void OnCreate() override;
 
 private:
-  friend class FrameworkComponentTypes;
+  friend class ScreenComponentTypes;
 
   void Answer(bool confirmed);
 

@@ -30,7 +30,7 @@ protected:
   void OnStart() override;
 
 private:
-  friend class FrameworkComponentTypes;
+  friend class ScreenComponentTypes;
 
   PointerClickRelay* button_ = nullptr;
   platform::RectTransform* show_content_ = nullptr;

@@ -27,7 +27,7 @@ protected:
   void OnDestroy() override;
 
 private:
-  friend class FrameworkComponentTypes;
+  friend class ScreenComponentTypes;
 
   platform::Label* text_ = nullptr;
   int alert_id_ = 0;

@@ -32,7 +32,7 @@ protected:
   void OnDestroy() override;
 
 private:
-  friend class FrameworkComponentTypes;
+  friend class ScreenComponentTypes;
 
   void Appear();
   void KillShow();

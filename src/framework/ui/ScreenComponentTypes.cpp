@@ -1,4 +1,4 @@
-#include "framework/ui/FrameworkComponentTypes.h"
+#include "framework/ui/ScreenComponentTypes.h"
 
 #include "framework/ui/DialogAnimation.h"
 #include "framework/ui/DialogBase.h"
@@ -19,14 +19,14 @@
 namespace escape {
 
 template <typename T>
-platform::ComponentTypeBuilder<T>& FrameworkComponentTypes::DialogFields(platform::ComponentTypeBuilder<T>& builder) {
+platform::FieldBuilder<T>& ScreenComponentTypes::DialogFields(platform::FieldBuilder<T>& builder) {
   return builder.Reference("root", &DialogBase::root_)
       .Value("maskAlpha", &DialogBase::mask_alpha_)
       .Value("isOpenMaskAnimation", &DialogBase::is_open_mask_animation_)
       .Value("asyncDialogIsClose", &DialogBase::async_dialog_is_close_);
 }
 
-void FrameworkComponentTypes::Register(platform::ComponentRegistry& registry) {
+void ScreenComponentTypes::Register(platform::ComponentRegistry& registry) {
   registry.Register<LayerContainer>("LayerContainer");
   registry.Register<LayerContainerCloseButton>("LayerContainerCloseButton");
   registry.Register<PointerClickRelay>("PointerClickRelay");
