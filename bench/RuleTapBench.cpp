@@ -17,13 +17,20 @@ using namespace escape;
 // Animations that never end: the bench measures the tap itself, up to the started runs.
 class StillProcess final : public IManEscapeToHoleProcess,
                            public IEscapeOneShotProcess,
-                           public IEscapeCarrierProcess {
+                           public IEscapeCarrierProcess,
+                           public IMultiManLightProcess,
+                           public IManWoodProcess {
  public:
   void Start(std::function<void()>, std::function<void()>) override {}
   void Start(std::function<void()>) override {}
   void AddTask(const CarrierTask&, std::function<void()>) override {}
   void SubmitEnd(std::function<void()>) override {}
   void Kill() override {}
+  void CreateMultiLight(const TileCoord&, int, int) override {}
+  void RemoveMultiLightsByGroup(int) override {}
+  void ClearAll() override {}
+  void InitShow() override {}
+  void OnAllManRemoved() override {}
 };
 
 // A level scene that shows, plays and records nothing.
@@ -93,6 +100,11 @@ class SilentLevelScene final : public IEscapeGameController,
   }
   std::shared_ptr<IEscapeOneShotProcess> CreateHoleIce(const std::vector<int>&) override { return Still(); }
   std::shared_ptr<IEscapeOneShotProcess> CreateMultiMan(int, int) override { return Still(); }
+  std::shared_ptr<IMultiManLightProcess> CreateMultiManLight() override { return Still(); }
+  std::shared_ptr<IManWoodProcess> CreateManWood(const std::vector<TileCoord>&,
+                                                 const std::vector<int>&) override {
+    return Still();
+  }
 
  private:
   static std::shared_ptr<StillProcess> Still() { return std::make_shared<StillProcess>(); }

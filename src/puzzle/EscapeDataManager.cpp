@@ -47,7 +47,8 @@ void EscapeDataManager::Destroy() {
   }
 }
 
-void EscapeDataManager::Load(const EscapeMapEditorData& map_record, const EscapeStationEditorData& station_record,
+void EscapeDataManager::Load(const EscapeMapEditorData& map_record,
+                             const EscapeStationEditorData& station_record,
                              const EscapeGoalEditorData& goal_record, FinalLoadedLevelConfig level_config) {
   auto map = MapEditorDataParser::Parse(map_record);
   auto station = StationEditorDataParser::Parse(station_record);
@@ -143,13 +144,16 @@ bool EscapeDataManager::HasMapContent(const TileCoord& coord, IEscapeTileContent
   return content != nullptr;
 }
 
-const std::vector<IEscapeTileContentData*>& EscapeDataManager::GetAllContentByType(MapElementType type) const {
+const std::vector<IEscapeTileContentData*>& EscapeDataManager::GetAllContentByType(
+    MapElementType type) const {
   return MapData().GetContentsByType(type);
 }
 
-void EscapeDataManager::SetManGroupsCollectByHoleStart(const std::vector<std::vector<int>>& man_id_list, int, int) {
-  listeners_.MapTileContentChangeListeners.ForEach(
-      [&](EscapeDataListener_MapTileContentChange& listener) { listener.OnTileContentsWillRemoved(man_id_list); });
+void EscapeDataManager::SetManGroupsCollectByHoleStart(const std::vector<std::vector<int>>& man_id_list, int,
+                                                       int) {
+  listeners_.MapTileContentChangeListeners.ForEach([&](EscapeDataListener_MapTileContentChange& listener) {
+    listener.OnTileContentsWillRemoved(man_id_list);
+  });
 }
 
 void EscapeDataManager::SetManCollectByHoleStart(int man_id, int hole_id, int action_id) {
@@ -159,14 +163,17 @@ void EscapeDataManager::SetManCollectByHoleStart(int man_id, int hole_id, int ac
     if (EscapeTileData* tile = MapData().TileDict().TryGetValue(cover)) {
       tile->RemoveContent();
     }
-    listeners_.MapTileContentChangeListeners.ForEach(
-        [&](EscapeDataListener_MapTileContentChange& listener) { listener.OnTileContentRemoved(cover, man); });
+    listeners_.MapTileContentChangeListeners.ForEach([&](EscapeDataListener_MapTileContentChange& listener) {
+      listener.OnTileContentRemoved(cover, man);
+    });
   }
 }
 
-void EscapeDataManager::SetManGroupsCollectByHoleEnd(const std::vector<std::vector<int>>& man_id_list, int, int) {
-  listeners_.MapTileContentChangeListeners.ForEach(
-      [&](EscapeDataListener_MapTileContentChange& listener) { listener.OnTileContentsAfterRemoved(man_id_list); });
+void EscapeDataManager::SetManGroupsCollectByHoleEnd(const std::vector<std::vector<int>>& man_id_list, int,
+                                                     int) {
+  listeners_.MapTileContentChangeListeners.ForEach([&](EscapeDataListener_MapTileContentChange& listener) {
+    listener.OnTileContentsAfterRemoved(man_id_list);
+  });
 }
 
 void EscapeDataManager::SetHoleCollectManStart(int hole_id, int man_id, int action_id) {
@@ -186,9 +193,8 @@ void EscapeDataManager::SetManCollectByHoleEnd(int man_id, int hole_id, int acti
   });
 }
 
-EscapeDataManager::HoleCollectEndUpdateInfo EscapeDataManager::SetHoleCollectManEnd(int hole_id, int man_id,
-                                                                                     int action_id,
-                                                                                     bool is_force_escape_to_goal) {
+EscapeDataManager::HoleCollectEndUpdateInfo EscapeDataManager::SetHoleCollectManEnd(
+    int hole_id, int man_id, int action_id, bool is_force_escape_to_goal) {
   EscapeTileContent_NormalHole& hole = RequireHole(hole_id);
   const int color = RequireMan(man_id).ColorId();
   HoleCollectEndUpdateInfo result;
@@ -225,7 +231,8 @@ EscapeDataManager::HoleCollectEndUpdateInfo EscapeDataManager::SetHoleCollectMan
   return result;
 }
 
-bool EscapeDataManager::DecreaseSecondLayerHoleByColor(int action_id, int color_id, int man_id, int& hole_id) {
+bool EscapeDataManager::DecreaseSecondLayerHoleByColor(int action_id, int color_id, int man_id,
+                                                       int& hole_id) {
   for (IEscapeTileContentData* content : GetAllContentByType(MapElementType::NormalHole)) {
     auto& hole = static_cast<EscapeTileContent_NormalHole&>(*content);
     int layer_color = 0;
@@ -251,7 +258,8 @@ bool EscapeDataManager::DecreaseLimitHoleByColor(int action_id, int color_id, in
     // take room, so that no more are held than the hole can count once the layer goes.
     const int room = layer_active ? hole.LimitCount() - hole.CollectedCountBeforeSecondLayerUnlock()
                                   : hole.RemainLimitCount();
-    if (!hole.IsLimit() || hole.ColorId() != color_id || hole.State() == EscapeHoleState::Destroyed || room <= 0) {
+    if (!hole.IsLimit() || hole.ColorId() != color_id || hole.State() == EscapeHoleState::Destroyed ||
+        room <= 0) {
       continue;
     }
     hole_id = hole.GetContentId();
@@ -276,8 +284,9 @@ bool EscapeDataManager::TryDestroyLimitHole(int hole_id, int action_id) {
     if (EscapeTileData* tile = MapData().TileDict().TryGetValue(cover)) {
       tile->RemoveContent();
     }
-    listeners_.MapTileContentChangeListeners.ForEach(
-        [&](EscapeDataListener_MapTileContentChange& listener) { listener.OnTileContentRemoved(cover, hole); });
+    listeners_.MapTileContentChangeListeners.ForEach([&](EscapeDataListener_MapTileContentChange& listener) {
+      listener.OnTileContentRemoved(cover, hole);
+    });
   }
   listeners_.HoleListeners.ForEach(
       [&](EscapeDataListener_Hole& listener) { listener.OnHoleLimitOverWillDestroyed(hole, action_id); });
@@ -293,8 +302,9 @@ bool EscapeDataManager::TryDestroySecondLayerHole(int hole_id, int action_id) {
     return false;
   }
   hole.DestroySecondLayerWithLimitOver();
-  listeners_.HoleListeners.ForEach(
-      [&](EscapeDataListener_Hole& listener) { listener.OnHoleSecondLayerOverWillDestroyed(hole, action_id); });
+  listeners_.HoleListeners.ForEach([&](EscapeDataListener_Hole& listener) {
+    listener.OnHoleSecondLayerOverWillDestroyed(hole, action_id);
+  });
   return true;
 }
 
@@ -307,8 +317,8 @@ void EscapeDataManager::AddCollectToStation(int, int man_id, int station_index, 
   EscapeSubStationData& sub_station = RequireSubStation(station_index);
   const EscapeTileContent_Man& man = RequireMan(man_id);
   if (seat_index != sub_station.NextSeatIndex()) {
-    Log::Warning("man ", man_id, " was given seat ", seat_index, " of sub-station ", station_index, " but takes seat ",
-                 sub_station.NextSeatIndex());
+    Log::Warning("man ", man_id, " was given seat ", seat_index, " of sub-station ", station_index,
+                 " but takes seat ", sub_station.NextSeatIndex());
   }
   if (sub_station.IsEmpty()) {
     sub_station.SetStainColorId(man.ColorId());
@@ -429,7 +439,8 @@ void EscapeDataManager::OnGoalChanged_AnimEnd(GoalChangeFrom from, int goal_id, 
       [&](EscapeDataListener_GoalChange& listener) { listener.OnGoalChanged_AnimEnd(from, goal_id, count); });
 }
 
-void EscapeDataManager::SetGoalTurnOutStart(int, int group_id, const std::vector<ItemTurnOutCalculateInfo>& detail) {
+void EscapeDataManager::SetGoalTurnOutStart(int, int group_id,
+                                            const std::vector<ItemTurnOutCalculateInfo>& detail) {
   if (detail.empty()) {
     return;
   }
@@ -465,7 +476,8 @@ void EscapeDataManager::SetGoalLinkTurnOutStart(int, int link_id) {
   }
 }
 
-void EscapeDataManager::SetGoalLinkTurnOutEnd(int action_id, int link_id, const CalculateTurnInfoResult& detail) {
+void EscapeDataManager::SetGoalLinkTurnOutEnd(int action_id, int link_id,
+                                              const CalculateTurnInfoResult& detail) {
   const LinkGroup& link = GoalData().GetLinkGroup(link_id);
   const std::vector<int> lane_ids = link.GroupIds();
   GoalData().UpdateLinkedTurnoutData(action_id, link, detail, listeners_.BoxLayoutChangeListener);
@@ -495,7 +507,8 @@ void EscapeDataManager::PlaceOnBoard(std::shared_ptr<IEscapeTileContentData> con
   }
 }
 
-void EscapeDataManager::AddContentsFromEntrance(const std::vector<std::shared_ptr<EscapeTileContent_Man>>& men, int) {
+void EscapeDataManager::AddContentsFromEntrance(
+    const std::vector<std::shared_ptr<EscapeTileContent_Man>>& men, int) {
   for (const auto& man : men) {
     RequireFreeTiles(man->Covers());
   }
@@ -523,7 +536,8 @@ void EscapeDataManager::AddContentsFromManWood(const std::vector<TileCoord>& cov
   });
 }
 
-EscapeTileContent_Man& EscapeDataManager::AddContentsFromMultiManGroup(int, const TileCoord& coord, int color_id) {
+EscapeTileContent_Man& EscapeDataManager::AddContentsFromMultiManGroup(int, const TileCoord& coord,
+                                                                       int color_id) {
   RequireFreeTiles({coord});
   auto man = std::make_shared<EscapeTileContent_Man>(EscapeGameDefine::MapContentIdGenerate());
   man->InitFromMultiGroup(coord, color_id);
@@ -550,13 +564,20 @@ void EscapeDataManager::SetLockHoleUnlocked(int key_hole_id, int lock_hole_id) {
   lock_hole.ClearLock();
 }
 
+void EscapeDataManager::DecreaseHoleIceLock(const std::vector<int>& hole_ids) {
+  for (const int hole_id : hole_ids) {
+    RequireHole(hole_id).DecreaseIceLock(1);
+  }
+}
+
 void EscapeDataManager::SetPreparedProp(PropType type) {
   PropType prepared = PropType::Money;
   if (game_state_data_.TryGetPreparedProp(prepared)) {
     return;
   }
   game_state_data_.SetPreparedProp(type);
-  listeners_.PropActionListeners.ForEach([&](EscapeDataListener_PropAction& listener) { listener.OnPropPrepared(type); });
+  listeners_.PropActionListeners.ForEach(
+      [&](EscapeDataListener_PropAction& listener) { listener.OnPropPrepared(type); });
 }
 
 void EscapeDataManager::UnsetPreparedProp(bool manual_cancel) {
@@ -573,7 +594,8 @@ void EscapeDataManager::UnsetPreparedProp(bool manual_cancel) {
 
 void EscapeDataManager::SetUsedProp(PropType type) {
   game_state_data_.UnsetPreparedProp();
-  listeners_.PropActionListeners.ForEach([&](EscapeDataListener_PropAction& listener) { listener.OnPropUsed(type); });
+  listeners_.PropActionListeners.ForEach(
+      [&](EscapeDataListener_PropAction& listener) { listener.OnPropUsed(type); });
 }
 
 void EscapeDataManager::AddPropCount(PropType type, int count) {

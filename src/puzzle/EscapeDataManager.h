@@ -27,7 +27,7 @@ namespace escape {
 // of the six listener lists; a listener may call back in. Ids and indexes come from the model: an unknown one
 // throws PuzzleError before anything changes. One instance per level, between Create and Destroy.
 class EscapeDataManager {
-public:
+ public:
   // What counting one man into a hole changed: holes whose capacity counter or second-layer counter moved.
   struct HoleCollectEndUpdateInfo {
     std::set<int> UpdatedLimitHoleIds;
@@ -66,12 +66,15 @@ public:
   const std::vector<IEscapeTileContentData*>& GetAllContentByType(MapElementType type) const;
 
   // Men into holes.
-  void SetManGroupsCollectByHoleStart(const std::vector<std::vector<int>>& man_id_list, int hole_id, int action_id);
+  void SetManGroupsCollectByHoleStart(const std::vector<std::vector<int>>& man_id_list, int hole_id,
+                                      int action_id);
   void SetManCollectByHoleStart(int man_id, int hole_id, int action_id);
-  void SetManGroupsCollectByHoleEnd(const std::vector<std::vector<int>>& man_id_list, int hole_id, int action_id);
+  void SetManGroupsCollectByHoleEnd(const std::vector<std::vector<int>>& man_id_list, int hole_id,
+                                    int action_id);
   void SetHoleCollectManStart(int hole_id, int man_id, int action_id);
   void SetManCollectByHoleEnd(int man_id, int hole_id, int action_id);
-  HoleCollectEndUpdateInfo SetHoleCollectManEnd(int hole_id, int man_id, int action_id, bool is_force_escape_to_goal);
+  HoleCollectEndUpdateInfo SetHoleCollectManEnd(int hole_id, int man_id, int action_id,
+                                                bool is_force_escape_to_goal);
   bool DecreaseSecondLayerHoleByColor(int action_id, int color_id, int man_id, int& hole_id);
   bool DecreaseLimitHoleByColor(int action_id, int color_id, int man_id, int& hole_id);
   bool TryDestroyLimitHole(int hole_id, int action_id);
@@ -89,11 +92,14 @@ public:
   void SetManCollectFromMapToGoalEnd(int man_id, int goal_id, int action_id);
 
   // Men from the station into goal boxes.
-  std::vector<int> AddCollectStationToGoal(int action_id, int sub_station_index, int goal_id, int collect_count);
+  std::vector<int> AddCollectStationToGoal(int action_id, int sub_station_index, int goal_id,
+                                           int collect_count);
   void SetStationCollectOutToGoalStart(int action_id, int station_id, int goal_id);
   void SetStationCollectOutToGoalEnd(int action_id, int station_id, int goal_id);
-  void SetManCollectFromStationToGoalStart(int action_id, int station_id, int goal_id, const std::vector<int>& man_ids);
-  void SetManCollectFromStationToGoalEnd(int action_id, int station_id, int goal_id, const std::vector<int>& man_ids);
+  void SetManCollectFromStationToGoalStart(int action_id, int station_id, int goal_id,
+                                           const std::vector<int>& man_ids);
+  void SetManCollectFromStationToGoalEnd(int action_id, int station_id, int goal_id,
+                                         const std::vector<int>& man_ids);
 
   // Revive; the caller has already taken the man from his seat.
   void ReviveCollectManFromStationToGoal(int man_id, int goal_id);
@@ -114,13 +120,18 @@ public:
   void SetGoalLinkTurnOutStart(int action_id, int link_id);
   void SetGoalLinkTurnOutEnd(int action_id, int link_id, const CalculateTurnInfoResult& detail);
 
-  // Contents added during play; their tiles must be free (PuzzleError "state err" otherwise, nothing changed).
-  void AddContentsFromEntrance(const std::vector<std::shared_ptr<EscapeTileContent_Man>>& men, int entrance_id);
-  void AddContentsFromManWood(const std::vector<TileCoord>& covers, const std::shared_ptr<EscapeTileContent_Wood>& wood);
+  // Contents added during play; their tiles must be free (PuzzleError "state err" otherwise, nothing
+  // changed).
+  void AddContentsFromEntrance(const std::vector<std::shared_ptr<EscapeTileContent_Man>>& men,
+                               int entrance_id);
+  void AddContentsFromManWood(const std::vector<TileCoord>& covers,
+                              const std::shared_ptr<EscapeTileContent_Wood>& wood);
   EscapeTileContent_Man& AddContentsFromMultiManGroup(int man_id, const TileCoord& coord, int color_id);
 
   void SetHiddenManShown(const std::vector<int>& man_ids);
   void SetLockHoleUnlocked(int key_hole_id, int lock_hole_id);
+  // One man more has entered a hole: every listed hole's ice lock goes down by one.
+  void DecreaseHoleIceLock(const std::vector<int>& hole_ids);
 
   // Props: one prepared at a time.
   void SetPreparedProp(PropType type);
@@ -130,13 +141,14 @@ public:
 
   // Unlock notices at a level start. prop_unlock_level is common_const.PropUnlockLevel (prop id -> level) and
   // cur_prop_unlock_lv the player's GameProcess.CurPropUnlockLv, raised to level when a prop is announced.
-  static std::optional<int> TryPropUnlock(int level, const UnlockTable& prop_unlock_level, int& cur_prop_unlock_lv);
+  static std::optional<int> TryPropUnlock(int level, const UnlockTable& prop_unlock_level,
+                                          int& cur_prop_unlock_lv);
   // gameplay_unlocked is common_const.GameplayUnlocked (feature id -> level); a feature listed at level n is
   // announced when level n + 1 starts. cur_feature_unlock_lv is GameProcess.CurFeatureUnlockLv.
   static std::optional<int> TryFeatureUnlock(int level, const UnlockTable& gameplay_unlocked,
                                              int& cur_feature_unlock_lv);
 
-private:
+ private:
   IEscapeTileContentData& RequireContent(int content_id) const;
   EscapeTileContent_Man& RequireMan(int man_id) const;
   EscapeTileContent_NormalHole& RequireHole(int hole_id) const;

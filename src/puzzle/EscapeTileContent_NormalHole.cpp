@@ -1,5 +1,7 @@
 #include "puzzle/EscapeTileContent_NormalHole.h"
 
+#include <algorithm>
+
 namespace escape {
 
 void EscapeTileContent_NormalHole::Init(int color_id, const MapElementProperty& property,
@@ -11,11 +13,16 @@ void EscapeTileContent_NormalHole::Init(int color_id, const MapElementProperty& 
   key_color_id_ = property.LockKeyColorId;
   bomb_limit_ = property.BombLimit;
   ice_limit_ = property.IceLimit;
+  ice_lock_remain_ = std::max(property.IceLimit, 0);
   multi_color_id_ = property.HoleMultiColorId;
   second_layer_ = SecondLayerInHole(property.Value2, property.Limit2);
   collected_count_ = 0;
   collected_count_before_second_layer_unlock_ = 0;
   click_hole_valid_ = 0;
+}
+
+void EscapeTileContent_NormalHole::DecreaseIceLock(int count) {
+  ice_lock_remain_ = std::max(ice_lock_remain_ - count, 0);
 }
 
 int EscapeTileContent_NormalHole::RemainLimitCount() const {
@@ -58,7 +65,8 @@ bool EscapeTileContent_NormalHole::UpdateLimitCountIfNeed(int, int, bool is_targ
   return is_target_color;
 }
 
-bool EscapeTileContent_NormalHole::UpdateLimitCountIfNeed_WhenSecondLayerActive(int, int, bool is_target_color) {
+bool EscapeTileContent_NormalHole::UpdateLimitCountIfNeed_WhenSecondLayerActive(int, int,
+                                                                                bool is_target_color) {
   if (state_ == EscapeHoleState::Destroyed) {
     return false;
   }

@@ -8,7 +8,7 @@ namespace escape {
 
 // A 4 x 4 hole with its capacity, second layer, lock, key, bomb and ice counters.
 class EscapeTileContent_NormalHole final : public EscapeTileContentBase {
-public:
+ public:
   explicit EscapeTileContent_NormalHole(int id) : EscapeTileContentBase(id, MapElementType::NormalHole) {}
 
   void Init(int color_id, const MapElementProperty& property, std::vector<TileCoord> covers);
@@ -41,6 +41,11 @@ public:
   bool IsIceLimit() const { return ice_limit_ > 0; }
   int IceLimit() const { return ice_limit_; }
   int RemainIceLimitCount() const { return ice_limit_ <= 0 ? 0 : ice_limit_ - collected_count_; }
+  // Men still to enter holes anywhere on the board before this hole takes taps; 0 without ice.
+  int RemainIceLockCount() const { return ice_lock_remain_; }
+  bool IsIceLocked() const { return ice_lock_remain_ > 0; }
+  // Never below 0.
+  void DecreaseIceLock(int count);
 
   bool IsMultiColorHole() const { return multi_color_id_ > 0; }
   int MultiColorId() const { return multi_color_id_; }
@@ -60,7 +65,7 @@ public:
   void DestroySecondLayerWithLimitOver();
   void DestroyWithLimitOver() { state_ = EscapeHoleState::Destroyed; }
 
-private:
+ private:
   int color_id_ = 0;
   EscapeHoleState state_ = EscapeHoleState::Idle;
   int limit_count_ = 0;
@@ -71,6 +76,7 @@ private:
   int bomb_limit_ = 0;
   int click_hole_valid_ = 0;
   int ice_limit_ = 0;
+  int ice_lock_remain_ = 0;
   int multi_color_id_ = 0;
   SecondLayerInHole second_layer_;
 };

@@ -6,7 +6,7 @@
 
 namespace escape::test {
 
-class LevelSceneDouble::ViewDouble final : public IEscapeHoleView {
+class LevelSceneDouble::ViewDouble final : public IEscapeHoleView, public IEscapeBarrierView {
  public:
   ViewDouble(LevelSceneDouble& owner, int id) : owner_(owner), prefix_("view " + std::to_string(id) + " ") {}
 
@@ -20,6 +20,9 @@ class LevelSceneDouble::ViewDouble final : public IEscapeHoleView {
   void DecreaseIceLimit(int count) override { owner_.Write(prefix_ + "ice -" + std::to_string(count)); }
   void UpdateBombLimitUI(bool init_mode, bool has_man) override {
     owner_.Write(prefix_ + "bomb " + (init_mode ? "init " : "") + (has_man ? "men" : "none"));
+  }
+  void SetBarrierUp(bool up, bool animated) override {
+    owner_.Write(prefix_ + (up ? "up" : "down") + (animated ? " animated" : ""));
   }
 
  private:
@@ -118,6 +121,10 @@ IEscapeHoleView* LevelSceneDouble::FindHoleView(int hole_id) {
     view = std::make_unique<ViewDouble>(*this, hole_id);
   }
   return view.get();
+}
+
+IEscapeBarrierView* LevelSceneDouble::FindBarrierView(int barrier_id) {
+  return FindHoleView(barrier_id) != nullptr ? views_[barrier_id].get() : nullptr;
 }
 
 void LevelSceneDouble::ReleaseContent(int content_id) {

@@ -58,6 +58,7 @@ class LevelSceneDouble final : public IEscapeGameController,
 
   IEscapeContentView* FindContentView(int content_id) override;
   IEscapeHoleView* FindHoleView(int hole_id) override;
+  IEscapeBarrierView* FindBarrierView(int barrier_id) override;
   void ReleaseContent(int content_id) override;
 
   void Write(std::string line) { journal_.push_back(std::move(line)); }

@@ -132,6 +132,33 @@ class CarrierDouble final : public IEscapeCarrierProcess, public std::enable_sha
   std::function<void()> on_end_;
 };
 
+class MultiManLightDouble final : public IMultiManLightProcess {
+ public:
+  explicit MultiManLightDouble(ProcessDriver& driver) : driver_(driver) {}
+  void CreateMultiLight(const TileCoord& coord, int man_id, int group_id) override {
+    driver_.WriteViewCall("light " + coord.ToString() + " man " + std::to_string(man_id) + " group " +
+                          std::to_string(group_id));
+  }
+  void RemoveMultiLightsByGroup(int group_id) override {
+    driver_.WriteViewCall("lights off group " + std::to_string(group_id));
+  }
+  void ClearAll() override { driver_.WriteViewCall("lights cleared"); }
+
+ private:
+  ProcessDriver& driver_;
+};
+
+class ManWoodDouble final : public IManWoodProcess {
+ public:
+  ManWoodDouble(ProcessDriver& driver, std::string label) : driver_(driver), label_(std::move(label)) {}
+  void InitShow() override { driver_.WriteViewCall(label_ + " shown"); }
+  void OnAllManRemoved() override { driver_.WriteViewCall(label_ + " grows"); }
+
+ private:
+  ProcessDriver& driver_;
+  std::string label_;
+};
+
 }  // namespace
 
 std::size_t ProcessDriver::Step() {
@@ -278,6 +305,17 @@ std::shared_ptr<IEscapeOneShotProcess> ProcessDriver::CreateHoleIce(const std::v
 
 std::shared_ptr<IEscapeOneShotProcess> ProcessDriver::CreateMultiMan(int man_id, int group_id) {
   return MakeOneShot("multi man " + std::to_string(man_id) + " group " + std::to_string(group_id));
+}
+
+std::shared_ptr<IMultiManLightProcess> ProcessDriver::CreateMultiManLight() {
+  return std::make_shared<MultiManLightDouble>(*this);
+}
+
+std::shared_ptr<IManWoodProcess> ProcessDriver::CreateManWood(const std::vector<TileCoord>& covers,
+                                                              const std::vector<int>& man_ids) {
+  std::string label = "wood " + covers.front().ToString() + " men " + Ids(man_ids);
+  view_calls_.push_back(label + " made");
+  return std::make_shared<ManWoodDouble>(*this, std::move(label));
 }
 
 }  // namespace escape::test

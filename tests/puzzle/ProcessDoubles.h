@@ -70,6 +70,14 @@ class ProcessDriver final : public IEscapeProcessFactory {
                                                         bool revive_mode) override;
   std::shared_ptr<IEscapeOneShotProcess> CreateHoleIce(const std::vector<int>& hole_ids) override;
   std::shared_ptr<IEscapeOneShotProcess> CreateMultiMan(int man_id, int group_id) override;
+  std::shared_ptr<IMultiManLightProcess> CreateMultiManLight() override;
+  std::shared_ptr<IManWoodProcess> CreateManWood(const std::vector<TileCoord>& covers,
+                                                 const std::vector<int>& man_ids) override;
+
+  // "<what> <arguments>" per call on the marker lights and the wood views (made, shown, grown), in calling
+  // order; they are views, not board animations, so they stay out of Made().
+  const std::vector<std::string>& ViewCalls() const { return view_calls_; }
+  void WriteViewCall(std::string line) { view_calls_.push_back(std::move(line)); }
 
  private:
   struct Pending {
@@ -83,6 +91,7 @@ class ProcessDriver final : public IEscapeProcessFactory {
   ProcessEndMode mode_;
   std::deque<Pending> pending_;
   std::vector<std::string> made_;
+  std::vector<std::string> view_calls_;
   int killed_count_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "puzzle/seam/IEscapeBarrierView.h"
 #include "puzzle/seam/IEscapeContentView.h"
 #include "puzzle/seam/IEscapeHoleView.h"
 
@@ -13,6 +14,8 @@ class IEscapeMapView {
   virtual IEscapeContentView* FindContentView(int content_id) = 0;
   // Null when the id has no view or is no hole.
   virtual IEscapeHoleView* FindHoleView(int hole_id) = 0;
+  // Null when the id has no view or is no up-down barrier.
+  virtual IEscapeBarrierView* FindBarrierView(int barrier_id) = 0;
   // Releases and forgets the view of that id; nothing when there is none.
   virtual void ReleaseContent(int content_id) = 0;
 };

@@ -8,6 +8,8 @@
 #include "puzzle/seam/IEscapeCarrierProcess.h"
 #include "puzzle/seam/IEscapeOneShotProcess.h"
 #include "puzzle/seam/IManEscapeToHoleProcess.h"
+#include "puzzle/seam/IManWoodProcess.h"
+#include "puzzle/seam/IMultiManLightProcess.h"
 
 namespace escape {
 
@@ -50,6 +52,11 @@ class IEscapeProcessFactory {
                                                                 bool revive_mode) = 0;
   virtual std::shared_ptr<IEscapeOneShotProcess> CreateHoleIce(const std::vector<int>& hole_ids) = 0;
   virtual std::shared_ptr<IEscapeOneShotProcess> CreateMultiMan(int man_id, int group_id) = 0;
+  // One owner of every marker light of the level.
+  virtual std::shared_ptr<IMultiManLightProcess> CreateMultiManLight() = 0;
+  // The wood view under one man-wood block, given its tiles and its men.
+  virtual std::shared_ptr<IManWoodProcess> CreateManWood(const std::vector<TileCoord>& covers,
+                                                         const std::vector<int>& man_ids) = 0;
 };
 
 }  // namespace escape

@@ -69,8 +69,10 @@ void EscapeContentInputService::HandleClick(int click_action_id, int content_id)
   if (!data.GameStateData().IsUserActionConsiderValid() || content == nullptr) {
     return;
   }
-  // Without views nothing else shields a hole that is gone from further taps.
-  if (content->GetContentType() == MapElementType::NormalHole && !content->IsAttachedToMap()) {
+  // Without views nothing else shields a hole that is gone, or still frozen, from taps.
+  if (content->GetContentType() == MapElementType::NormalHole &&
+      (!content->IsAttachedToMap() ||
+       static_cast<const EscapeTileContent_NormalHole&>(*content).IsIceLocked())) {
     return;
   }
   PropType prop = PropType::Money;

@@ -31,7 +31,8 @@ const EscapeTileContent_NormalHole& EscapeHoleService::RequireHole(int content_i
 std::vector<ManGroup> EscapeHoleService::QueryEscape(int content_id, int limit_count, bool recursive,
                                                      EscapeManSearchAlg::QueryExtraOption op) {
   const EscapeTileContent_NormalHole& hole = RequireHole(content_id);
-  if (Parent().HoleLock().IsLocked(content_id) || hole.State() == EscapeHoleState::Destroyed) {
+  if (Parent().HoleLock().IsLocked(content_id) || hole.IsIceLocked() ||
+      hole.State() == EscapeHoleState::Destroyed) {
     return {};
   }
   const EscapeManOnMapService& running = Parent().ManOnMap();

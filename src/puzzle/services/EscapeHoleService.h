@@ -18,10 +18,10 @@ class EscapeHoleService final : public EscapeSubServiceBase {
   // over the map and the level's buffs, when it has any.
   void Init(EscapeService& parent) override;
 
-  // The men the hole can take now, at most limit_count per colour. Empty for a locked or destroyed hole. The
-  // men already running into the hole take their room in its limit (or its second layer's need) until they
-  // arrive, so that a second tap cannot send more than the hole holds. An id that is no hole throws "unknown
-  // operate".
+  // The men the hole can take now, at most limit_count per colour. Empty for a locked, frozen or destroyed
+  // hole. The men already running into the hole take their room in its limit (or its second layer's need)
+  // until they arrive, so that a second tap cannot send more than the hole holds. An id that is no hole
+  // throws "unknown operate".
   std::vector<ManGroup> QueryEscape(int content_id, int limit_count, bool recursive,
                                     EscapeManSearchAlg::QueryExtraOption op);
   // The Rainbow's ring around the hole, handed to resp (when set) before this returns. An id that is no hole

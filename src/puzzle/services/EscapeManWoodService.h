@@ -1,16 +1,58 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "puzzle/EscapeDataListener_Hole.h"
+#include "puzzle/EscapeDataListener_MapTileContentChange.h"
+#include "puzzle/EscapeMapData.h"
+#include "puzzle/seam/IManWoodProcess.h"
 #include "puzzle/services/EscapeSubServiceBase.h"
 
 namespace escape {
 
-// Wood that grows where a man-wood block has emptied. Its wood growth is never a board animation.
-// Holds its place in the container's order; its rules are not written yet, so no wood grows.
+// Man-wood blocks: once the four men of a block have left, the block becomes wood for the rest of the level.
+// Its wood growth is never a board animation.
 class EscapeManWoodService final : public EscapeSubServiceBase,
-                                   public EscapeService::IHasMapContentProcessService {
+                                   public EscapeService::IHasMapContentProcessService,
+                                   public EscapeDataListener_MapTileContentChange,
+                                   public EscapeDataListener_Hole {
  public:
+  void Init(EscapeService& parent) override;
+  void Release() override;
   bool HasMapContentProcessRunning() const override { return false; }
-  void PostManWoodUpdate() {}
+
+  // Every block's starting look, once the board is laid out.
+  void InitShow();
+  // Turns every emptied block into wood; repeating it changes nothing.
+  void PostManWoodUpdate();
+  // The wood placed so far, in placing order.
+  const std::vector<std::shared_ptr<EscapeTileContent_Wood>>& GeneratedWoods() const {
+    return generated_woods_;
+  }
+
+  void OnTileContentAdded(const TileCoord&, IEscapeTileContentData&) override {}
+  void OnTileContentsWillRemoved(const std::vector<std::vector<int>>&) override {}
+  void OnTileContentRemoved(const TileCoord& coord, IEscapeTileContentData& content) override;
+  void OnTileContentsAfterRemoved(const std::vector<std::vector<int>>&) override {}
+
+  void OnHoleCollectManAnimEnd(int, int, int, IEscapeTileContentData&) override {}
+  void OnHoleCollectManAnimStart(int, int, int, IEscapeTileContentData&) override {}
+  void OnHoleLimitOverWillDestroyed(EscapeTileContent_NormalHole&, int) override {}
+  void OnHoleSecondLayerOverWillDestroyed(EscapeTileContent_NormalHole&, int) override {}
+  void OnHoleClicked(int, std::optional<PropType>) override { PostManWoodUpdate(); }
+
+ private:
+  bool CheckRegionTilesEmpty(const EscapeMapData::ManWoodRegion& region) const;
+  void GenerateWood(std::size_t region_index);
+
+  // Copies of the map's blocks; their man lists shrink as the men leave.
+  std::vector<EscapeMapData::ManWoodRegion> man_wood_regions_data_;
+  std::vector<std::shared_ptr<IManWoodProcess>> man_wood_processes_;
+  std::set<std::size_t> generated_wood_idx_;
+  std::vector<std::shared_ptr<EscapeTileContent_Wood>> generated_woods_;
 };
 
 }  // namespace escape

@@ -1,15 +1,54 @@
 #pragma once
 
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "puzzle/EscapeDataListener_Hole.h"
+#include "puzzle/EscapeDataListener_MapTileContentChange.h"
+#include "puzzle/EscapeTileData.h"
+#include "puzzle/OptimizedTileCoordDict.h"
+#include "puzzle/seam/IEscapeOneShotProcess.h"
 #include "puzzle/services/EscapeSubServiceBase.h"
 
 namespace escape {
 
-// Hidden men revealed next to emptied tiles.
-// Holds its place in the container's order; its rules are not written yet, so it starts no animation.
+// Reveals hidden men: at the hole click that follows a man's departure, a hidden man next to the emptied tile
+// shows his colour together with the hidden men of his colour in his 2 x 2 block.
 class HiddenManService final : public EscapeSubServiceBase,
-                               public EscapeService::IHasMapContentProcessService {
+                               public EscapeService::IHasMapContentProcessService,
+                               public EscapeDataListener_MapTileContentChange,
+                               public EscapeDataListener_Hole {
  public:
-  bool HasMapContentProcessRunning() const override { return false; }
+  void Init(EscapeService& parent) override;
+  void Release() override;
+  bool HasMapContentProcessRunning() const override { return !processes_.empty(); }
+
+  // For the props: reveals that one man at once, without the reveal animation of his block.
+  void TryShowHiddenImmediately(int content_id);
+  void TryShowOutHiddenInNeighbors(const TileCoord& coord);
+  bool CheckNodeIsHiddenMan(const OptimizedTileCoordDict<EscapeTileData>::Node* node) const;
+  void ShowHiddenMan(const TileCoord& coord);
+
+  void OnTileContentAdded(const TileCoord&, IEscapeTileContentData&) override {}
+  void OnTileContentsWillRemoved(const std::vector<std::vector<int>>&) override {}
+  void OnTileContentRemoved(const TileCoord& coord, IEscapeTileContentData& content) override;
+  void OnTileContentsAfterRemoved(const std::vector<std::vector<int>>&) override {}
+
+  void OnHoleCollectManAnimEnd(int, int, int, IEscapeTileContentData&) override {}
+  void OnHoleCollectManAnimStart(int, int, int, IEscapeTileContentData&) override {}
+  void OnHoleLimitOverWillDestroyed(EscapeTileContent_NormalHole&, int) override {}
+  void OnHoleSecondLayerOverWillDestroyed(EscapeTileContent_NormalHole&, int) override {}
+  void OnHoleClicked(int hole_id, std::optional<PropType> prop_type) override;
+
+ private:
+  void ShowHiddenManProcessEnd(int process_key);
+
+  std::map<int, std::shared_ptr<IEscapeOneShotProcess>> processes_;
+  int next_process_key_ = 1;
+  // Tiles men have left since the last hole click, duplicates kept.
+  std::vector<TileCoord> last_removed_man_coords_;
 };
 
 }  // namespace escape
