@@ -1,6 +1,9 @@
 #include "framework/ExtendTween.h"
 
 #include "framework/ExtendAction.h"
+#include "framework/LanguageBase.h"
+#include "framework/LanguageRichText.h"
+#include "framework/MultilingualExtend.h"
 #include "framework/MBezier.h"
 #include "framework/TimeTool.h"
 #include "framework/ui/PanelSlide.h"
@@ -173,11 +176,18 @@ std::shared_ptr<platform::Tweener> ExtendTween::DOCounter(float start, float end
 
 std::shared_ptr<platform::Tweener> ExtendTween::DoCounterTime(platform::Label& txt, int time,
                                                               SafeCallback<> end_callback) {
+  platform::GameObject& object = txt.GetGameObject();
+  LanguageBase* language = object.GetComponent<LanguageBase>();
+  if (language == nullptr) {
+    language = object.AddComponent<LanguageRichText>();
+  }
+  language->SetKey(std::string(kCounterTimeDaysKey));
   platform::Label* label = &txt;
   return Counter(&txt, time, 0, static_cast<float>(time),
                  SafeCallback<int>(txt.Handle(), [label, end_callback](int seconds_left) {
                    if (seconds_left >= kCounterTimeDaysFrom) {
-                     label->SetText(std::string(kCounterTimeDaysKey));
+                     const int hours = seconds_left / 3600;
+                     MultilingualExtend::SetLanguageBySelfKey(*label, {hours / 24, hours % 24});
                      return;
                    }
                    label->SetText(TimeTool::FormatTimer(seconds_left));

@@ -52,9 +52,9 @@ public:
   static std::shared_ptr<platform::Tweener> DOCounter(float start, float end, float duration,
                                                       SafeCallback<float> callback);
 
-  // Counts the label down from `time` seconds to 0: "hh:mm:ss" (hours not wrapped) below 90000 s, the days
-  // text above; the end callback runs at 0. The days text shows its language key as given until
-  // localisation fills it with days and hours.
+  // Counts the label down from `time` seconds to 0: "hh:mm:ss" (hours not wrapped) below 90000 s, above
+  // the text of the key "Language649" with days and hours (the label's language component, added when
+  // missing, takes that key); the end callback runs at 0.
   static std::shared_ptr<platform::Tweener> DoCounterTime(platform::Label& txt, int time, SafeCallback<> end_callback);
 
   static std::shared_ptr<platform::Tweener> DelayCall(platform::Component& target, float delay, SafeCallback<> callback);

@@ -3,7 +3,7 @@
 #include "framework/ExtendAction.h"
 #include "framework/ui/DialogAnimation.h"
 #include "framework/ui/DialogBase.h"
-#include "framework/ui/PointerClickRelay.h"
+#include "framework/CustomButton.h"
 #include "framework/ui/StackLayerController.h"
 #include "framework/ui/UILayerEnum.h"
 #include "platform/TaskAwaitables.h"
@@ -127,8 +127,9 @@ TEST_F(DialogBaseTest, InputIsLockedExactlyWhileTheDialogAnimates) {
 TEST_F(DialogBaseTest, ATapOnTheDimmedScreenGoesNowhereWhileTheDialogStands) {
   DialogBase& dialog = Add("Dialogs/SlowDialog");
   int taps = 0;
-  auto* relay = dialog.Root()->Owner().FindChild("Button")->GetComponent<PointerClickRelay>();
-  relay->AddOnClick([&] { ++taps; });
+  auto* button = dialog.Root()->Owner().FindChild("Button")->GetComponent<CustomButton>();
+  ASSERT_NE(button, nullptr);
+  button->OnClick().AddListener([&](CustomButton&) { ++taps; });
   scene.engine.Step(0.016);
   dialog.Open();
   scene.Tap({540, 960});

@@ -1,6 +1,7 @@
 #include "ScreenTestScene.h"
 
 #include "framework/ExtendTween.h"
+#include "framework/LanguageBase.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Label.h"
 
@@ -21,11 +22,14 @@ protected:
 
 TEST_F(ExtendTweenTest, ACountdownFromTwentyFiveHoursShowsTheDaysTextThenTheClock) {
   int ends = 0;
+  label.SetText("1d 1h");
   ExtendTween::DoCounterTime(label, 90000, [&] { ++ends; });
+  EXPECT_EQ(testing::Live(label.GetGameObject().GetComponent<LanguageBase>()).Key(), "Language649");
+  // No language is loaded: the days text leaves the label as it was.
   scene.engine.Step(0.016);
-  EXPECT_EQ(label.Text(), "Language649");
+  EXPECT_EQ(label.Text(), "1d 1h");
   scene.Run(0.95, 0.05);
-  EXPECT_EQ(label.Text(), "Language649");
+  EXPECT_EQ(label.Text(), "1d 1h");
   scene.engine.Step(0.05);
   EXPECT_EQ(label.Text(), "24:59:59");
   scene.Run(86399, 0.5);

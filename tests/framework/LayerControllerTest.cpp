@@ -1,5 +1,6 @@
 #include "ScreenTestScene.h"
 
+#include "framework/CustomButton.h"
 #include "framework/ui/DefaultLayerController.h"
 #include "framework/ui/LayerContainerCloseButton.h"
 #include "framework/ui/StackLayerController.h"
@@ -206,6 +207,7 @@ TEST_F(LayerControllerTest, ACloseButtonRunsItsReactionsAndClosesItsScreen) {
   FullScreenImage(screen);
   platform::GameObject& button = scene.engine.CreateObject("Close", &screen.GetGameObject());
   button.AddComponent<platform::Image>()->GetRectTransform()->SetSizeDelta({200, 200});
+  button.AddComponent<CustomButton>();
   button.AddComponent<LayerContainerCloseButton>()->AddOnClose([this] { journal.push_back("reaction"); });
   scene.engine.Step(0.016);
   journal.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/FrameworkComponentTypes.h"
 #include "framework/SingletonRegistry.h"
 #include "framework/TimerManager.h"
 #include "framework/ui/LayerContainer.h"
@@ -79,6 +80,7 @@ public:
         tween_updater(engine, tweens),
         pointer(engine) {
     engine.GetDevice().SetScreenSize(1080, 1920);
+    FrameworkComponentTypes::Register(registry);
     ScreenComponentTypes::Register(registry);
     platform::GameObject& root = engine.CreateObject("UIRoot");
     root.AddComponent<platform::RectTransform>();
@@ -90,7 +92,11 @@ public:
     TimerManager::ResetIdCounter();
     UIManager::Reset();
   }
-  ~ScreenTestScene() { UIManager::Reset(); }
+  // The screens reach process-wide managers (the localisation among them); the next test starts afresh.
+  ~ScreenTestScene() {
+    UIManager::Reset();
+    SingletonRegistry::ResetAll();
+  }
 
   // A screen made in code and placed on the layer.
   template <typename T = RecordingContainer>

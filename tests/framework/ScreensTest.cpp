@@ -1,7 +1,7 @@
 #include "ScreenTestScene.h"
 
 #include "framework/ui/MessageBox.h"
-#include "framework/ui/PointerClickRelay.h"
+#include "framework/CustomButton.h"
 #include "framework/ui/StackLayerController.h"
 #include "framework/ui/TipPopView.h"
 #include "framework/ui/TipView.h"
@@ -34,7 +34,7 @@ protected:
     testing::RecordingContainer& screen = scene.Place(MainLayer, "Home");
     auto* image = screen.GetGameObject().AddComponent<platform::Image>();
     image->GetRectTransform()->StretchOverParent();
-    screen.GetGameObject().AddComponent<PointerClickRelay>()->AddOnClick([this] { ++taps_below_; });
+    screen.GetGameObject().AddComponent<CustomButton>()->OnClick().AddListener([this](CustomButton&) { ++taps_below_; });
     return taps_below_;
   }
 

@@ -2,17 +2,23 @@
 
 #include "framework/ExtendAction.h"
 #include "framework/ui/LayerContainer.h"
-#include "framework/ui/PointerClickRelay.h"
+#include "framework/CustomButton.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 
 namespace escape {
 
 void LayerContainerCloseButton::OnCreate() {
-  auto* button = GetGameObject().GetComponent<PointerClickRelay>();
+  auto* button = GetGameObject().GetComponent<CustomButton>();
   if (button == nullptr) {
-    button = GetGameObject().AddComponent<PointerClickRelay>();
+    platform::Log::Warning("LayerContainerCloseButton: ", Describe(), " has no CustomButton on its object");
+    return;
   }
-  button->AddOnClick(SafeCallback<>(Handle(), [this] { OnClick(); }));
+  button->OnClick().AddListener([self = Handle()](CustomButton&) {
+    if (auto* live = dynamic_cast<LayerContainerCloseButton*>(self.Get())) {
+      live->OnClick();
+    }
+  });
 }
 
 void LayerContainerCloseButton::OnClick() {

@@ -13,7 +13,7 @@ public:
   void AddOnClose(SafeCallback<> reaction) { on_close_.push_back(std::move(reaction)); }
 
 protected:
-  // Its reaction is bound to it, so the button drops it once this component is gone.
+  // Listens to the CustomButton on its object; a tap after this component is gone does nothing.
   void OnCreate() override;
 
 private:

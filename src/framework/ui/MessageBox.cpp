@@ -1,7 +1,8 @@
 #include "framework/ui/MessageBox.h"
 
+#include "framework/CustomButton.h"
 #include "framework/ExtendAction.h"
-#include "framework/ui/PointerClickRelay.h"
+#include "framework/MultilingualExtend.h"
 #include "framework/ui/UILayerEnum.h"
 #include "framework/ui/UIManager.h"
 #include "platform/GameObject.h"
@@ -11,7 +12,7 @@
 namespace escape {
 namespace {
 
-void SetVisible(PointerClickRelay* button, bool visible) {
+void SetVisible(CustomButton* button, bool visible) {
   if (button != nullptr) {
     button->GetGameObject().SetActive(visible);
   }
@@ -39,25 +40,29 @@ void MessageBox::UpdateButtonVisible(bool is_two_btn) {
   SetVisible(ok_button_, !is_two_btn);
 }
 
-void MessageBox::SetTextInfo(std::string_view message, bool /*is_msg_language_key*/, std::string_view title) {
-  // Language keys show as given until the localisation turns them into texts.
+void MessageBox::SetTextInfo(std::string_view message, bool is_msg_language_key, std::string_view title) {
   if (description_text_ != nullptr) {
-    description_text_->SetText(std::string(message));
+    if (is_msg_language_key) {
+      MultilingualExtend::SetLanguageByKey(*description_text_, message);
+    } else {
+      description_text_->SetText(std::string(message));
+    }
   }
   if (!title.empty() && title_text_ != nullptr) {
-    title_text_->SetText(std::string(title));
+    MultilingualExtend::SetLanguageByKey(*title_text_, title);
   }
 }
 
 void MessageBox::OnCreate() {
   DialogBase::OnCreate();
-  for (PointerClickRelay* confirm : {confirm_button_, ok_button_}) {
+  // The buttons are children of the box and go with it.
+  for (CustomButton* confirm : {confirm_button_, ok_button_}) {
     if (confirm != nullptr) {
-      confirm->AddOnClick(SafeCallback<>(Handle(), [this] { Answer(true); }));
+      confirm->OnClick().AddListener([this](CustomButton&) { Answer(true); });
     }
   }
   if (cancel_button_ != nullptr) {
-    cancel_button_->AddOnClick(SafeCallback<>(Handle(), [this] { Answer(false); }));
+    cancel_button_->OnClick().AddListener([this](CustomButton&) { Answer(false); });
   }
 }
 

@@ -8,11 +8,11 @@
 
 namespace escape {
 
-class PointerClickRelay;
+class CustomButton;
 
 // A notice with one OK button, or a question with confirm and cancel, on the pop-up layer. Shown at once,
-// without the open animation. Texts flagged as language keys are shown as given until localisation is
-// wired in; literal texts are shown with their markup, so they must never come from outside the game.
+// without the open animation. Literal texts are shown with their markup, so they must never come from
+// outside the game.
 class MessageBox final : public DialogBase {
 public:
   static constexpr std::string_view kTemplatePath = "Prefabs/MessageBox";
@@ -23,7 +23,7 @@ public:
                             std::string_view title = "");
 
   void UpdateButtonVisible(bool is_two_btn);
-  // An empty title keeps the template's title.
+  // A key without a text shows the key itself. An empty title keeps the template's title.
   void SetTextInfo(std::string_view message, bool is_msg_language_key, std::string_view title);
   void SetCloseCallback(SafeCallback<bool> callback) { close_callback_ = std::move(callback); }
 
@@ -37,9 +37,9 @@ private:
 
   platform::Label* title_text_ = nullptr;
   platform::Label* description_text_ = nullptr;
-  PointerClickRelay* confirm_button_ = nullptr;
-  PointerClickRelay* cancel_button_ = nullptr;
-  PointerClickRelay* ok_button_ = nullptr;
+  CustomButton* confirm_button_ = nullptr;
+  CustomButton* cancel_button_ = nullptr;
+  CustomButton* ok_button_ = nullptr;
   SafeCallback<bool> close_callback_;
 };
 

@@ -1,5 +1,6 @@
 #include "framework/ui/ScreenComponentTypes.h"
 
+#include "framework/CustomButton.h"
 #include "framework/ui/DialogAnimation.h"
 #include "framework/ui/DialogBase.h"
 #include "framework/ui/DialogGradualChangeAnimation.h"
@@ -10,7 +11,6 @@
 #include "framework/ui/LayerContainer.h"
 #include "framework/ui/LayerContainerCloseButton.h"
 #include "framework/ui/MessageBox.h"
-#include "framework/ui/PointerClickRelay.h"
 #include "framework/ui/TipPopView.h"
 #include "framework/ui/TipView.h"
 #include "framework/ui/WaitingDialog.h"
@@ -29,7 +29,6 @@ platform::FieldBuilder<T>& ScreenComponentTypes::DialogFields(platform::FieldBui
 void ScreenComponentTypes::Register(platform::ComponentRegistry& registry) {
   registry.Register<LayerContainer>("LayerContainer");
   registry.Register<LayerContainerCloseButton>("LayerContainerCloseButton");
-  registry.Register<PointerClickRelay>("PointerClickRelay");
   registry.Register<DialogAnimation>("DialogAnimation");
   registry.Register<DialogGradualChangeAnimation>("DialogGradualChangeAnimation");
   registry.Register<DialogPlayClipAnimation>("DialogPlayClipAnimation")

@@ -1,10 +1,9 @@
 #include "framework/ui/TipPopView.h"
 
-#include "framework/ui/PointerClickRelay.h"
+#include "framework/CustomButton.h"
+#include "framework/MultilingualExtend.h"
 #include "framework/ui/UILayerEnum.h"
 #include "framework/ui/UIManager.h"
-
-#include <string>
 
 namespace escape {
 
@@ -21,7 +20,7 @@ void TipPopView::Init(std::string_view language_key, platform::Vector3 pos) {
     show_content_->GetTransform().SetPosition(pos);
   }
   if (content_ != nullptr) {
-    content_->SetText(std::string(language_key));
+    MultilingualExtend::SetLanguageByKey(*content_, language_key);
   }
 }
 
@@ -41,7 +40,8 @@ TipPopView& TipPopView::SetFontSize(int size) {
 
 void TipPopView::OnStart() {
   if (button_ != nullptr) {
-    button_->AddOnClick(SafeCallback<>(Handle(), [this] { Close(); }));
+    // The button is a child of the bubble and goes with it.
+    button_->OnClick().AddListener([this](CustomButton&) { Close(); });
   }
 }
 

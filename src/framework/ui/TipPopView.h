@@ -10,7 +10,7 @@
 
 namespace escape {
 
-class PointerClickRelay;
+class CustomButton;
 
 // A text bubble shown at a world position on the tip layer; a tap on its button closes it.
 class TipPopView final : public LayerContainer {
@@ -21,7 +21,7 @@ public:
   // The right-pointing bubble when is_right. Null, logged, when the template cannot be placed.
   static TipPopView* Create(std::string_view language_key, platform::Vector3 pos, bool is_right);
 
-  // The key shows as given until localisation turns it into its text.
+  // A key without a text shows the key itself.
   void Init(std::string_view language_key, platform::Vector3 pos);
   TipPopView& SetColor(platform::Color color);
   TipPopView& SetFontSize(int size);
@@ -32,7 +32,7 @@ protected:
 private:
   friend class ScreenComponentTypes;
 
-  PointerClickRelay* button_ = nullptr;
+  CustomButton* button_ = nullptr;
   platform::RectTransform* show_content_ = nullptr;
   platform::Label* content_ = nullptr;
 };

@@ -1,10 +1,9 @@
 #include "framework/ui/TipView.h"
 
+#include "framework/MultilingualExtend.h"
 #include "framework/TimerManager.h"
 #include "framework/ui/UILayerEnum.h"
 #include "framework/ui/UIManager.h"
-
-#include <string>
 
 namespace escape {
 
@@ -18,7 +17,7 @@ TipView* TipView::Create(std::string_view language_key) {
 
 void TipView::SetTextInfo(std::string_view language_key) {
   if (text_ != nullptr) {
-    text_->SetText(std::string(language_key));
+    MultilingualExtend::SetLanguageByKey(*text_, language_key);
   }
 }
 

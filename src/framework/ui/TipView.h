@@ -17,7 +17,7 @@ public:
   // Null, logged, when the template cannot be placed.
   static TipView* Create(std::string_view language_key);
 
-  // The key shows as given until localisation turns it into its text.
+  // A key without a text shows the key itself.
   void SetTextInfo(std::string_view language_key);
   TipView& SetColor(platform::Color color);
   TipView& SetFontSize(int size);
