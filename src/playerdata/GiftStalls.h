@@ -235,7 +235,7 @@ protected:
   DBField<int> adBuyRefreshPropCount_{ass_, "adBuyRefreshPropCount", 0};
   DBField<int> useGoldCoinBuyRefreshPropCount_{ass_, "useGoldCoinBuyRefreshPropCount", 0};
   DBField<int> buyRefreshPropDirectPurchaseCount_{ass_, "buyRefreshPropDirectPurchaseCount", 0};
-  // The purchase points that choose the price stall; −1 until the stalls are first set up.
+  // The purchase points that choose the price stall; -1 until the stalls are first set up.
   DBField<int> purchasePoint_{ass_, "purchasePoint", -1};
   // Purchase points gained in total.
   DBField<int> totalPurchasePoint_{ass_, "totalPurchasePoint", 0};

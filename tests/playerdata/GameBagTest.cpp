@@ -1,3 +1,5 @@
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -6,6 +8,7 @@
 #include "framework/ConstGroups.h"
 #include "framework/EventListener.h"
 #include "platform/Log.h"
+#include "playerdata/DBTransaction.h"
 
 namespace escape {
 namespace {
@@ -190,6 +193,44 @@ TEST_F(GameBagTest, IconPathsComeFromThePropNumberAndTheCoinGapsInFileOrder) {
   EXPECT_EQ(GameBag::GetMoneySpritePath(5000), "Coins/Heap");
   common_const::CoinGap.Clear();
   EXPECT_EQ(GameBag::GetMoneySpritePath(5), "");
+}
+
+// A purchase paid with coins, killed before its grant was committed: nothing of it may reach the disk.
+void KillDuringACoinPurchase(const std::filesystem::path& file, bool finish) {
+  platform::PreferenceStore on_disk(file);
+  PrefsStorageManager::Bind(on_disk);
+  DB::InitData();
+  GameDataManager::Instance().LoadLocalData();
+  {
+    DBTransaction purchase;
+    DB::GameBag().ModifyCount(PropType::Money, -30, true, RewardSource::BuyProp);
+    DB::GameBag().ModifyCount(PropType::UFO, 1, true, RewardSource::BuyProp);
+    if (!finish) {
+      std::_Exit(3);
+    }
+  }
+  std::_Exit(0);
+}
+
+TEST_F(GameBagTest, AKillBeforeAPurchaseCommitsTakesNoCoins) {
+  const TemporaryStoreFolder folder;
+  const std::filesystem::path file = folder.File();
+  {
+    platform::PreferenceStore on_disk(file);
+    on_disk.SetInt("GameBag.props.Money", 100);
+  }
+  EXPECT_EXIT(KillDuringACoinPurchase(file, false), ::testing::ExitedWithCode(3), "");
+  {
+    platform::PreferenceStore on_disk(file);
+    EXPECT_EQ(on_disk.GetInt("GameBag.props.Money"), 100);
+    EXPECT_FALSE(on_disk.HasKey("GameBag.props.UFO"));
+    EXPECT_FALSE(on_disk.HasKey("GameBag.usedPropsTotalCount"));
+  }
+  EXPECT_EXIT(KillDuringACoinPurchase(file, true), ::testing::ExitedWithCode(0), "");
+  platform::PreferenceStore on_disk(file);
+  EXPECT_EQ(on_disk.GetInt("GameBag.props.Money"), 70);
+  EXPECT_EQ(on_disk.GetInt("GameBag.props.UFO"), 1);
+  EXPECT_EQ(on_disk.GetString("GameBag.usedPropsTotalCount"), R"({"Money":30})");
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -32,6 +36,31 @@ inline nlohmann::json DumpStore(const platform::PreferenceStore& store) {
   }
   return dump;
 }
+
+// A fresh folder for store files, removed afterwards, so that runs of the suites side by side never share a
+// file.
+class TemporaryStoreFolder {
+public:
+  TemporaryStoreFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "escape-records-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+      throw std::filesystem::filesystem_error("no temporary folder",
+                                              std::error_code(errno, std::generic_category()));
+    }
+    path_ = pattern;
+  }
+  ~TemporaryStoreFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  TemporaryStoreFolder(const TemporaryStoreFolder&) = delete;
+  TemporaryStoreFolder& operator=(const TemporaryStoreFolder&) = delete;
+
+  std::filesystem::path File() const { return path_ / "prefs.db"; }
+
+private:
+  std::filesystem::path path_;
+};
 
 // A process with an in-memory preference store bound and the records created and read as at start-up.
 class PlayerDataTest : public ::testing::Test {

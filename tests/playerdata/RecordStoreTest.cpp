@@ -46,8 +46,8 @@ TEST_F(RecordStoreTest, FreshInstallHoldsTheDefaultsAndWritesNoKey) {
 }
 
 TEST_F(RecordStoreTest, AnAssignmentIsStoredAtOnceAndSurvivesReopeningTheStoreFile) {
-  const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "records_write_through.db";
-  std::filesystem::remove(file);
+  const TemporaryStoreFolder folder;
+  const std::filesystem::path file = folder.File();
   {
     platform::PreferenceStore on_disk(file);
     PrefsStorageManager::Bind(on_disk);
