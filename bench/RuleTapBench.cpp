@@ -56,6 +56,7 @@ class SilentLevelScene final : public IEscapeGameController,
   void Swap_Operation(bool, int, int, const std::string&) override {}
   platform::TaskHandle StartTask(platform::Task) override { return {}; }
   int Level() const override { return 10; }
+  void SetLevel(int) override {}
   bool IsPropGuiding() const override { return false; }
 
   std::shared_ptr<IManEscapeToHoleProcess> CreateManEscapeToHole(

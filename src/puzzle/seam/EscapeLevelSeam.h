@@ -3,6 +3,7 @@
 #include "puzzle/seam/IEscapeAudio.h"
 #include "puzzle/seam/IEscapeDataStatistics.h"
 #include "puzzle/seam/IEscapeGameController.h"
+#include "puzzle/seam/IEscapeGoalView.h"
 #include "puzzle/seam/IEscapeLevelTasks.h"
 #include "puzzle/seam/IEscapeMapView.h"
 #include "puzzle/seam/IEscapePlayerProgress.h"
@@ -12,7 +13,7 @@
 namespace escape {
 
 // What the level scene hands the rules when a level loads; not owned, alive until the rules are released.
-// MapView may be null (a board without views); every other member is required.
+// MapView and GoalView may be null (a level without views); every other member is required.
 struct EscapeLevelSeam {
   IEscapeGameController* Controller = nullptr;
   IEscapeProcessFactory* Processes = nullptr;
@@ -22,6 +23,7 @@ struct EscapeLevelSeam {
   IEscapeTrackEvent* Tracking = nullptr;
   IEscapeLevelTasks* Tasks = nullptr;
   IEscapePlayerProgress* Player = nullptr;
+  IEscapeGoalView* GoalView = nullptr;
 
   // True when every required member is set.
   bool IsComplete() const {
