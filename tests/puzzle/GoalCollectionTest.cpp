@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RuleLevel.h"
+#include "puzzle/EscapeSubStationData.h"
 #include "puzzle/EscapeTileContent_Man.h"
 #include "puzzle/services/EscapeCollectManToDeadPoolService.h"
 #include "puzzle/services/EscapeGoalCollectMapContentService.h"
@@ -155,6 +156,44 @@ TEST(GoalCollectionTest, LinkedBoxesTurnOutTogetherAndTheLastWinsTheLevelOnce) {
     EXPECT_EQ(level.Scene().JournalOf("success"), std::vector<std::string>{"success level 12"});
     EXPECT_EQ(level.Scene().JournalOf("player level"), std::vector<std::string>{"player level 13"});
   }
+}
+
+TEST(GoalCollectionTest, LinkedBoxesBehindAFullLinkComeForwardTogetherAndClaimTheStation) {
+  for (const ProcessEndMode mode : kModes) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    // Boxes 2 and 1 take six men; the linked boxes behind them offer nothing yet, so six take seats.
+    RuleLevel level(RuleLevel::TwelveRedMen({{{1, kRed, 4, false, 0}, {3, kRed, 4, false, 0}},
+                                             {{2, kRed, 2, false, 0}, {4, kRed, 2, false, 0}}},
+                                            {32}, {{1, 2}, {3, 4}}),
+                    mode);
+    level.ReleaseRulesOnSuccess();
+    ASSERT_TRUE(level.Tap(level.ContentAt(0, 4)));
+    FinishAll(level, mode);
+
+    // The first link's own plan moves the second link forward; no lane turns out alone.
+    for (const std::string made : {"link turn-out action 1 link 1", "station to goal action 1 station 0 goal 3",
+                                   "station to goal action 1 station 0 goal 4", "link turn-out action 1 link 2"}) {
+      EXPECT_EQ(level.Processes().MadeCount(made), 1u) << made;
+    }
+    EXPECT_EQ(level.Processes().MadeCount("lane turn-out"), 0u);
+    EXPECT_EQ(level.Data().GoalData().ExistsItemsCount(), 0);
+    EXPECT_EQ(level.Scene().JournalOf("player level"), std::vector<std::string>{"player level 11"});
+  }
+}
+
+TEST(GoalCollectionTest, ASubStationWithMenFlyingInGivesNobodyEvenWhenAFlightOutEnds) {
+  EscapeSubStationData sub_station(0, 32);
+  sub_station.AddContent(1);
+  sub_station.AddContent(2);
+  sub_station.SetCollectToGoalStart(7);
+  EXPECT_EQ(sub_station.State(), EscapeSubStationState::Collecting_Out);
+  sub_station.AddContent(3);
+  sub_station.SetCollectingManStart(2, 3);
+  EXPECT_EQ(sub_station.State(), EscapeSubStationState::Collecting_In);
+  sub_station.SetCollectToGoalEnd(7);
+  EXPECT_EQ(sub_station.State(), EscapeSubStationState::Collecting_In);
+  sub_station.SetCollectingManEnd(2, 3);
+  EXPECT_EQ(sub_station.State(), EscapeSubStationState::Idle);
 }
 
 TEST(GoalCollectionTest, AHalfFullLinkHoldsBothLanes) {

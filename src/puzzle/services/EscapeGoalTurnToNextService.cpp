@@ -82,20 +82,6 @@ bool EscapeGoalTurnToNextService::StartLinkTurnOuts(int action_id, const Calcula
   return StartBatch(batch);
 }
 
-void EscapeGoalTurnToNextService::StartGroupTurnOutProcess(int action_id, int lane_id,
-                                                           const std::vector<ItemTurnOutCalculateInfo>& entries) {
-  Batch batch;
-  RegisterLaneTurnOut(action_id, lane_id, entries, batch);
-  StartBatch(batch);
-}
-
-void EscapeGoalTurnToNextService::StartLinkGroupTurnOutProcess(int action_id, int link_id,
-                                                               const CalculateTurnInfoResult& result) {
-  Batch batch;
-  RegisterLinkTurnOut(action_id, link_id, result, batch);
-  StartBatch(batch);
-}
-
 void EscapeGoalTurnToNextService::RegisterLaneTurnOut(int action_id, int lane_id,
                                                       const std::vector<ItemTurnOutCalculateInfo>& entries,
                                                       Batch& batch) {

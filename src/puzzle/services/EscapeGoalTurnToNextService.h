@@ -27,9 +27,6 @@ class EscapeGoalTurnToNextService final : public EscapeSubServiceBase,
   // no part.
   bool PostRemoveFullAndTurnToNext(int action_id, bool only_check_first_line);
 
-  void StartGroupTurnOutProcess(int action_id, int lane_id, const std::vector<ItemTurnOutCalculateInfo>& entries);
-  void StartLinkGroupTurnOutProcess(int action_id, int link_id, const CalculateTurnInfoResult& result);
-
  private:
   struct LaneTurnOut {
     std::shared_ptr<IEscapeOneShotProcess> Process;
