@@ -50,12 +50,14 @@ class SilentLevelScene final : public IEscapeGameController,
   void PerformSuccess(const LevelSuccInfo&) override {}
   void PlayManDisappear() override {}
   InputActionInfoRecorder& ActionRecorder() override { return recorder_; }
+  int NewActionId() override { return ++last_action_id_; }
   void PlaySound(const std::string&) override {}
   void AddValidStep(int) override {}
   void AddPropUseCount(PropType, int) override {}
   void Swap_Operation(bool, int, int, const std::string&) override {}
   platform::TaskHandle StartTask(platform::Task) override { return {}; }
   int Level() const override { return 10; }
+  void SetLevel(int) override {}
   bool IsPropGuiding() const override { return false; }
 
   std::shared_ptr<IManEscapeToHoleProcess> CreateManEscapeToHole(
@@ -110,6 +112,7 @@ class SilentLevelScene final : public IEscapeGameController,
   static std::shared_ptr<StillProcess> Still() { return std::make_shared<StillProcess>(); }
 
   InputActionInfoRecorder recorder_;
+  int last_action_id_ = 0;
 };
 
 // One plain tap on the left hole of the second sample level (16 men, boxes and seats), from the request to

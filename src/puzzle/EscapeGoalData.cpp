@@ -3,6 +3,7 @@
 #include <string>
 #include <tuple>
 
+#include "puzzle/EscapeGoalTurnOutPlanner.h"
 #include "puzzle/PuzzleError.h"
 
 namespace escape {
@@ -141,6 +142,14 @@ std::set<int> EscapeGoalData::GetTargetLineValidColors(int line_index) const {
     }
   }
   return colors;
+}
+
+CalculateTurnInfoResult EscapeGoalData::CalculateWillTurnInfo(CalculateWillTurnInfoFlag flag) const {
+  return EscapeGoalTurnOutPlanner(*this).Calculate(flag);
+}
+
+CalculateTurnInfoResult EscapeGoalData::CalculateLinkWillTurnInfo(int link_id) const {
+  return EscapeGoalTurnOutPlanner(*this).Calculate(CalculateWillTurnInfoFlag::LinkedOnly, link_id);
 }
 
 void EscapeGoalData::RemoveItem(EscapeGoalGroupData& lane, int item_id, const BoxLayoutListeners& listeners) {

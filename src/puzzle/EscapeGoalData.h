@@ -53,6 +53,11 @@ public:
   void RemoveLink(int link_id) { link_data_.RemoveLink(link_id); }
   const EscapeGoalLinksData& LinkData() const { return link_data_; }
 
+  // The turn-out plan of every box for the scope; changes nothing.
+  CalculateTurnInfoResult CalculateWillTurnInfo(CalculateWillTurnInfoFlag flag) const;
+  // The linked plan of one full link alone, the boxes of other full links standing still.
+  CalculateTurnInfoResult CalculateLinkWillTurnInfo(int link_id) const;
+
   // Applies a lane's turn-out plan (its entries that turn out or move); removals and moves are told to the
   // listeners.
   void UpdateTurnoutData(int action_id, int lane_id, const std::vector<ItemTurnOutCalculateInfo>& entries,

@@ -44,4 +44,14 @@ std::vector<int> EscapeGoalLinksData::LinkIdList() const {
   return ids;
 }
 
+std::vector<int> EscapeGoalLinksData::GetAllWillTurnOutLinkGroupIds() const {
+  std::vector<int> ids;
+  for (const auto& [id, group] : link_group_dict_) {
+    if (group->IsAllLinkFull() && !group->IsCollectingRunning()) {
+      ids.push_back(id);
+    }
+  }
+  return ids;
+}
+
 }  // namespace escape

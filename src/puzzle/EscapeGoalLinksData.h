@@ -27,6 +27,8 @@ public:
   bool HasLinkGroup(int link_id) const { return link_group_dict_.contains(link_id); }
   // Ascending.
   std::vector<int> LinkIdList() const;
+  // Ids of the links whose boxes are all full with no flight running, ascending.
+  std::vector<int> GetAllWillTurnOutLinkGroupIds() const;
   void RemoveLink(int link_id) { link_group_dict_.erase(link_id); }
 
 private:

@@ -1,5 +1,7 @@
 #include "puzzle/EscapeSubStationData.h"
 
+#include <algorithm>
+
 #include "puzzle/PuzzleError.h"
 
 namespace escape {
@@ -14,18 +16,23 @@ std::vector<int> EscapeSubStationData::PopOutContent(int collect_count) {
   return popped;
 }
 
-void EscapeSubStationData::SetCollectingManStart(int, int man_id) {
-  if (in_collecting_man_id_set_.empty()) {
-    state_ = EscapeSubStationState::Collecting_In;
+EscapeSubStationState EscapeSubStationData::State() const {
+  if (!in_collecting_man_id_set_.empty()) {
+    return EscapeSubStationState::Collecting_In;
   }
+  return out_flight_count_ > 0 ? EscapeSubStationState::Collecting_Out : EscapeSubStationState::Idle;
+}
+
+void EscapeSubStationData::SetCollectingManStart(int, int man_id) {
   in_collecting_man_id_set_.insert(man_id);
 }
 
 void EscapeSubStationData::SetCollectingManEnd(int, int man_id) {
   in_collecting_man_id_set_.erase(man_id);
-  if (in_collecting_man_id_set_.empty()) {
-    state_ = EscapeSubStationState::Idle;
-  }
+}
+
+void EscapeSubStationData::SetCollectToGoalEnd(int) {
+  out_flight_count_ = std::max(0, out_flight_count_ - 1);
 }
 
 }  // namespace escape

@@ -14,7 +14,8 @@ public:
 
   int Id() const { return id_; }
   int LimitCount() const { return limit_count_; }
-  EscapeSubStationState State() const { return state_; }
+  // Men flying in come first: while one is still on his way, no seated man may be given out.
+  EscapeSubStationState State() const;
   // -1 when unstained; meaningful only while men are seated.
   int StainColorId() const { return stain_color_id_; }
   void SetStainColorId(int color_id) { stain_color_id_ = color_id; }
@@ -33,13 +34,13 @@ public:
 
   void SetCollectingManStart(int action_id, int man_id);
   void SetCollectingManEnd(int action_id, int man_id);
-  void SetCollectToGoalStart(int) { state_ = EscapeSubStationState::Collecting_Out; }
-  void SetCollectToGoalEnd(int) { state_ = EscapeSubStationState::Idle; }
+  void SetCollectToGoalStart(int) { ++out_flight_count_; }
+  void SetCollectToGoalEnd(int);
 
 private:
   int id_;
   int limit_count_;
-  EscapeSubStationState state_ = EscapeSubStationState::Idle;
+  int out_flight_count_ = 0;
   std::vector<int> seats_;
   std::unordered_set<int> in_collecting_man_id_set_;
   int stain_color_id_ = -1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,19 @@ struct CalculateTurnInfoResult {
 
   bool IsLinkedEmpty() const { return WillRemoveLinkIds.empty(); }
   bool IsEmpty() const { return IsLinkedEmpty() && WillRemoveNonLinkItems.empty() && !HasMoveSteps; }
+
+  // Lane id to the lane's entries, front to back, that turn out or move; lanes with none are left out.
+  std::map<int, std::vector<ItemTurnOutCalculateInfo>> GetWillTurnGroups() const {
+    std::map<int, std::vector<ItemTurnOutCalculateInfo>> groups;
+    for (const ItemTurnOutCalculateInfo& entry : Detail) {
+      const bool turns = entry.State == ItemTurnState::Remove || entry.State == ItemTurnState::Remove_linked ||
+                         (entry.State == ItemTurnState::None && entry.TurnStepCount > 0);
+      if (turns) {
+        groups[entry.ItemData->GroupId()].push_back(entry);
+      }
+    }
+    return groups;
+  }
 };
 
 }  // namespace escape

@@ -52,6 +52,8 @@ enum class EscapeGoalItemState { Idle = 0, Collecting = 1, TurningOut = 2, Destr
 
 // Plan of one box in a turn-out.
 enum class ItemTurnState { None = 0, Remove = 1, Remove_linked = 2, Stay = 3 };
+// Which boxes a turn-out calculation may turn out or move: all, linked ones only, unlinked ones only.
+enum class CalculateWillTurnInfoFlag { All = 0, LinkedOnly = 1, NonLinkedOnly = 2 };
 
 constexpr std::string_view MapElementTypeName(MapElementType type) {
   switch (type) {

@@ -1,5 +1,7 @@
 #include "UiTestScene.h"
 #include "platform/CanvasScaler.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +103,17 @@ TEST(RectTransformTest, HitTestFollowsRotationAndRefusesAZeroScale) {
   EXPECT_TRUE(rect->ContainsWorldPoint({360, 640 + 90}));
   panel.GetTransform().SetLocalScale({0, 0, 0});
   EXPECT_FALSE(rect->ContainsWorldPoint({360, 640}));
+}
+
+TEST(RectTransformTest, RectUnderAPlainObjectMeasuresFromAnEmptyParentRect) {
+  Engine engine;
+  GameObject& holder = engine.CreateObject("Holder");
+  GameObject& child = engine.CreateObject("Child", &holder);
+  RectTransform& rect = *child.AddComponent<RectTransform>();
+  rect.SetSizeDelta({100, 50});
+  rect.SetAnchoredPosition({10, 20});
+  EXPECT_EQ(rect.AnchoredPosition(), (Vector2{10, 20}));
+  ExpectNear(rect.WorldCorners()[0], {-40, -5, 0});
 }
 
 }  // namespace

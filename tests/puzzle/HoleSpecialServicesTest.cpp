@@ -54,8 +54,8 @@ TEST(HoleLockServiceTest, TheFirstManIntoTheKeyHoleOpensTheLockOfItsColourOnce) 
   ArriveOne(level);
   EXPECT_FALSE(level.Rules().HoleLock().IsLocked(blue_hole));
   EXPECT_FALSE(Hole(level, red_hole).HasKey());
-  EXPECT_EQ(level.Processes().Made().back(),
-            "key hole " + std::to_string(red_hole) + " lock hole " + std::to_string(blue_hole));
+  EXPECT_EQ(CountMade(level, "key hole " + std::to_string(red_hole) + " lock hole " + std::to_string(blue_hole)),
+            1u);
   EXPECT_TRUE(level.Rules().HoleLock().HasMapContentProcessRunning());
 
   level.FinishAnimations();

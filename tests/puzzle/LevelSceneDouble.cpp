@@ -30,6 +30,20 @@ class LevelSceneDouble::ViewDouble final : public IEscapeHoleView, public IEscap
   std::string prefix_;
 };
 
+class LevelSceneDouble::BoxViewDouble final : public IEscapeGoalItemView {
+ public:
+  BoxViewDouble(LevelSceneDouble& owner, int lane_id, int box_id)
+      : owner_(owner), prefix_("box " + std::to_string(box_id) + " lane " + std::to_string(lane_id) + " ") {}
+
+  void InitializeIce(int remain) override { owner_.Write(prefix_ + "ice " + std::to_string(remain)); }
+  void PlayIceScoreUpdate(int remain) override { owner_.Write(prefix_ + "ice now " + std::to_string(remain)); }
+  void PlayIceUnlock() override { owner_.Write(prefix_ + "ice breaks"); }
+
+ private:
+  LevelSceneDouble& owner_;
+  std::string prefix_;
+};
+
 LevelSceneDouble::LevelSceneDouble() {
   task_host_ = engine_.CreateObject("WorldZone").AddComponent<TaskHost>();
 }
@@ -46,6 +60,9 @@ EscapeLevelSeam LevelSceneDouble::Seam(IEscapeProcessFactory& processes, bool wi
   seam.Tracking = this;
   seam.Tasks = this;
   seam.Player = this;
+  seam.GoalView = with_views ? this : nullptr;
+  seam.StationView = with_views ? this : nullptr;
+  seam.WorldZone = with_views ? this : nullptr;
   return seam;
 }
 
@@ -80,6 +97,14 @@ void LevelSceneDouble::ShowRevive(GameFailType fail_type) {
 
 void LevelSceneDouble::PerformSuccess(const LevelSuccInfo& info) {
   Write("success level " + std::to_string(info.Level));
+  if (on_success_) {
+    on_success_();
+  }
+}
+
+void LevelSceneDouble::SetLevel(int level) {
+  player_level_ = level;
+  Write("player level " + std::to_string(level));
 }
 
 void LevelSceneDouble::PlayManDisappear() {
@@ -131,6 +156,30 @@ void LevelSceneDouble::ReleaseContent(int content_id) {
   released_views_.insert(content_id);
   views_.erase(content_id);
   Write("release view " + std::to_string(content_id));
+}
+
+IEscapeGoalItemView* LevelSceneDouble::GetItemById(int lane_id, int box_id) {
+  auto& view = box_views_[box_id];
+  if (!view) {
+    view = std::make_unique<BoxViewDouble>(*this, lane_id, box_id);
+  }
+  return view.get();
+}
+
+void LevelSceneDouble::RuntimeAddSubStation32(int sub_station_id) {
+  Write("station view adds " + std::to_string(sub_station_id));
+}
+
+void LevelSceneDouble::DestroyAllUfoViews() {
+  Write("carrier views destroyed");
+}
+
+void LevelSceneDouble::ReviveRecoverAllMen() {
+  Write("men recover");
+}
+
+void LevelSceneDouble::ResetManView(int man_id) {
+  Write("man view reset " + std::to_string(man_id));
 }
 
 }  // namespace escape::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -19,7 +20,10 @@ class LevelSceneDouble final : public IEscapeGameController,
                                public IEscapeTrackEvent,
                                public IEscapePlayerProgress,
                                public IEscapeLevelTasks,
-                               public IEscapeMapView {
+                               public IEscapeMapView,
+                               public IEscapeGoalView,
+                               public IEscapeStationView,
+                               public IEscapeWorldZoneView {
  public:
   LevelSceneDouble();
   ~LevelSceneDouble() override;
@@ -35,6 +39,8 @@ class LevelSceneDouble final : public IEscapeGameController,
   InputActionInfoRecorder& Recorder() { return recorder_; }
 
   void SetPlayerLevel(int level) { player_level_ = level; }
+  // Runs inside PerformSuccess, as the facade tears the level's logic down there.
+  void SetOnSuccess(std::function<void()> on_success) { on_success_ = std::move(on_success); }
   void SetPropGuiding(bool guiding) { prop_guiding_ = guiding; }
   // Views are made on first use; a released one is gone for good.
   void SetHoleViews(bool with_hole_views) { with_hole_views_ = with_hole_views; }
@@ -46,6 +52,7 @@ class LevelSceneDouble final : public IEscapeGameController,
   void PerformSuccess(const LevelSuccInfo& info) override;
   void PlayManDisappear() override;
   InputActionInfoRecorder& ActionRecorder() override { return recorder_; }
+  int NewActionId() override { return ++last_action_id_; }
 
   void PlaySound(const std::string& key) override;
   void AddValidStep(int count) override;
@@ -53,6 +60,7 @@ class LevelSceneDouble final : public IEscapeGameController,
   void Swap_Operation(bool has_man, int color_id, int trigger_man_count,
                       const std::string& track_area_info) override;
   int Level() const override { return player_level_; }
+  void SetLevel(int level) override;
   bool IsPropGuiding() const override { return prop_guiding_; }
   platform::TaskHandle StartTask(platform::Task task) override;
 
@@ -60,21 +68,31 @@ class LevelSceneDouble final : public IEscapeGameController,
   IEscapeHoleView* FindHoleView(int hole_id) override;
   IEscapeBarrierView* FindBarrierView(int barrier_id) override;
   void ReleaseContent(int content_id) override;
+  IEscapeGoalItemView* GetItemById(int lane_id, int box_id) override;
+
+  void RuntimeAddSubStation32(int sub_station_id) override;
+  void DestroyAllUfoViews() override;
+  void ReviveRecoverAllMen() override;
+  void ResetManView(int man_id) override;
 
   void Write(std::string line) { journal_.push_back(std::move(line)); }
 
  private:
   class ViewDouble;
+  class BoxViewDouble;
   class TaskHost final : public platform::Component {};
 
   std::vector<std::string> journal_;
   std::set<std::string> lock_reasons_;
   InputActionInfoRecorder recorder_;
   int player_level_ = 10;
+  int last_action_id_ = 0;
+  std::function<void()> on_success_;
   bool prop_guiding_ = false;
   bool with_hole_views_ = true;
   std::map<int, std::unique_ptr<ViewDouble>> views_;
   std::set<int> released_views_;
+  std::map<int, std::unique_ptr<BoxViewDouble>> box_views_;
   platform::Engine engine_;
   TaskHost* task_host_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "ProcessDoubles.h"
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <utility>
@@ -189,6 +190,28 @@ void ProcessDriver::EndAllNewestFirst() {
   while (!pending_.empty()) {
     EndPending(pending_.size() - 1);
   }
+}
+
+bool ProcessDriver::EndNewestPending(const std::string& prefix) {
+  for (std::size_t index = pending_.size(); index-- > 0;) {
+    if (pending_[index].Label.starts_with(prefix)) {
+      EndPending(index);
+      return true;
+    }
+  }
+  return false;
+}
+
+std::size_t ProcessDriver::PendingCount(const std::string& prefix) const {
+  return static_cast<std::size_t>(std::count_if(pending_.begin(), pending_.end(), [&prefix](const Pending& pending) {
+    return pending.Label.starts_with(prefix);
+  }));
+}
+
+std::size_t ProcessDriver::MadeCount(const std::string& prefix) const {
+  return static_cast<std::size_t>(std::count_if(made_.begin(), made_.end(), [&prefix](const std::string& label) {
+    return label.starts_with(prefix);
+  }));
 }
 
 std::vector<std::string> ProcessDriver::PendingLabels() const {

@@ -33,7 +33,12 @@ class ProcessDriver final : public IEscapeProcessFactory {
   void EndPending(std::size_t index);
   // Manual: ends the newest pending end until none is left.
   void EndAllNewestFirst();
+  // Manual: ends the newest pending end whose label starts with prefix; false when there is none.
+  bool EndNewestPending(const std::string& prefix);
   std::size_t PendingCount() const { return pending_.size(); }
+  // Pending ends and made processes whose labels start with prefix.
+  std::size_t PendingCount(const std::string& prefix) const;
+  std::size_t MadeCount(const std::string& prefix) const;
   std::vector<std::string> PendingLabels() const;
   // "<kind> <arguments>" per made process, in making order.
   const std::vector<std::string>& Made() const { return made_; }

@@ -25,6 +25,24 @@ EscapeLevelDocuments RuleLevel::SampleLevel(int number) {
   return *result.Documents;
 }
 
+EscapeLevelDocuments RuleLevel::TwelveRedMen(std::vector<std::vector<GoalEditorElement>> lanes,
+                                             std::vector<int> seats, std::vector<std::vector<int>> links) {
+  constexpr int kRed = 1;
+  EscapeLevelDocuments documents;
+  documents.Map = testing::EmptyMapRecord(8, 8);
+  const auto fill = [&documents](int x, int y, int side, MapElementType type) {
+    testing::FillTiles(documents.Map, x, y, side, static_cast<int>(type), testing::Colour(kRed));
+  };
+  fill(0, 4, 4, MapElementType::NormalHole);
+  fill(0, 0, 2, MapElementType::Man);
+  fill(0, 2, 2, MapElementType::Man);
+  fill(2, 0, 2, MapElementType::Man);
+  documents.Goal.Groups = std::move(lanes);
+  documents.Goal.Links = std::move(links);
+  documents.Station.Blocks = std::move(seats);
+  return documents;
+}
+
 RuleLevel::RuleLevel(const EscapeLevelDocuments& documents, ProcessEndMode mode, bool with_views)
     : processes_(mode), data_(EscapeDataManager::Create()) {
   data_.Load(documents.Map, documents.Station, documents.Goal, FinalLoadedLevelConfig{});
@@ -46,11 +64,15 @@ RuleLevel::~RuleLevel() {
 bool RuleLevel::Tap(int content_id) {
   scene_.SetInteractEnable(false, "click_request");
   int responses = 0;
-  rules_->Input().RequestClickContent(next_click_id_++, content_id, [this, &responses] {
+  rules_->Input().RequestClickContent(scene_.NewActionId(), content_id, [this, &responses] {
     ++responses;
     scene_.SetInteractEnable(true, "click_request");
   });
   return responses == 1;
+}
+
+void RuleLevel::ReleaseRulesOnSuccess() {
+  scene_.SetOnSuccess([this] { rules_->Release(); });
 }
 
 int RuleLevel::ContentAt(int x, int y) const {
@@ -59,6 +81,12 @@ int RuleLevel::ContentAt(int x, int y) const {
 
 void RuleLevel::FinishAnimations() {
   processes_.RunUntilIdle();
+}
+
+void RuleLevel::RunFrames(int frames) {
+  for (int frame = 0; frame < frames; ++frame) {
+    scene_.Engine().Step(0.1);
+  }
 }
 
 std::string RuleLevel::Snapshot() {

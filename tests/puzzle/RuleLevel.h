@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "LevelSceneDouble.h"
 #include "ProcessDoubles.h"
@@ -18,6 +19,10 @@ class RuleLevel {
  public:
   // The shipped sample level of that number (1 to 12).
   static EscapeLevelDocuments SampleLevel(int number);
+  // An 8 x 8 board: a red (1) hole at (0,4) and twelve red men (x 0-1, y 0-3 and x 2-3, y 0-1), which one
+  // tap takes in that order; the goal lanes, links and seats as given.
+  static EscapeLevelDocuments TwelveRedMen(std::vector<std::vector<GoalEditorElement>> lanes,
+                                           std::vector<int> seats, std::vector<std::vector<int>> links = {});
 
   RuleLevel(const EscapeLevelDocuments& documents, ProcessEndMode mode, bool with_views = true);
   ~RuleLevel();
@@ -32,10 +37,14 @@ class RuleLevel {
   // A tap as the facade makes it: lock "click_request", request, unlock in the response. True when the
   // response ran exactly once.
   bool Tap(int content_id);
+  // From now on a win releases the rule services inside PerformSuccess, as the facade does.
+  void ReleaseRulesOnSuccess();
   // The id of the content on that tile; throws when empty.
   int ContentAt(int x, int y) const;
   // Runs every pending end, whatever the mode.
   void FinishAnimations();
+  // Runs the level's tasks for that many frames of 0.1 s of game time; the animations do not move.
+  void RunFrames(int frames);
 
   // The whole model as text: contents with their states and tiles, boxes, seats, dead pool and level state.
   std::string Snapshot();
@@ -46,7 +55,6 @@ class RuleLevel {
   EscapeDataManager& data_;
   std::unique_ptr<EscapePathManager> paths_;
   std::unique_ptr<EscapeService> rules_;
-  int next_click_id_ = 1;
 };
 
 }  // namespace escape::test

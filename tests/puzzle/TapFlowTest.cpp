@@ -15,10 +15,6 @@
 namespace escape::test {
 namespace {
 
-using testing::Colour;
-using testing::EmptyMapRecord;
-using testing::FillTiles;
-
 constexpr int kRed = 1;
 constexpr int kBlue = 2;
 
@@ -47,19 +43,6 @@ class ClickResults final : public EscapeContentInputService::IHoleClickListener 
   bool throw_ = false;
 };
 
-// An 8 x 8 board: a red hole at (0,4) and twelve red men (x 0-1, y 0-3 and x 2-3, y 0-1).
-EscapeLevelDocuments TwelveRedMen(std::vector<std::vector<GoalEditorElement>> lanes, std::vector<int> seats) {
-  EscapeLevelDocuments documents;
-  documents.Map = EmptyMapRecord(8, 8);
-  FillTiles(documents.Map, 0, 4, 4, static_cast<int>(MapElementType::NormalHole), Colour(kRed));
-  FillTiles(documents.Map, 0, 0, 2, static_cast<int>(MapElementType::Man), Colour(kRed));
-  FillTiles(documents.Map, 0, 2, 2, static_cast<int>(MapElementType::Man), Colour(kRed));
-  FillTiles(documents.Map, 2, 0, 2, static_cast<int>(MapElementType::Man), Colour(kRed));
-  documents.Goal.Groups = std::move(lanes);
-  documents.Station.Blocks = std::move(seats);
-  return documents;
-}
-
 TEST(TapFlowTest, APlainTapEmptiesTheTilesAndBooksEveryManInOrder) {
   RuleLevel level(RuleLevel::SampleLevel(1), ProcessEndMode::NextStep);
   const int hole_id = level.ContentAt(0, 4);
@@ -77,8 +60,9 @@ TEST(TapFlowTest, APlainTapEmptiesTheTilesAndBooksEveryManInOrder) {
       EXPECT_EQ(testing::TileAt(level.Data().MapData(), TileCoord(x, y)).ContentData(), nullptr);
     }
   }
+  // Their flights to the boxes count as started from the dispatch on.
   for (const int man : men) {
-    EXPECT_EQ(Man(level, man).State(), EscapeManState::CollectRunningToHole);
+    EXPECT_EQ(Man(level, man).State(), EscapeManState::CollectingMapToGoal);
   }
   EXPECT_EQ(BoxMen(level, 1), std::vector<int>(men.begin(), men.begin() + 4));
   EXPECT_EQ(BoxMen(level, 2), std::vector<int>(men.begin() + 4, men.end()));
@@ -95,13 +79,13 @@ TEST(TapFlowTest, APlainTapEmptiesTheTilesAndBooksEveryManInOrder) {
 
   level.FinishAnimations();
   for (const int man : men) {
-    EXPECT_EQ(Man(level, man).State(), EscapeManState::CollectEnterInHole);
+    EXPECT_EQ(Man(level, man).State(), EscapeManState::Collected);
   }
   EXPECT_FALSE(level.Rules().IsMapContentProcessRunning());
 }
 
 TEST(TapFlowTest, ATapThatFindsNobodyPlaysTheInvalidSoundAndChangesNothing) {
-  RuleLevel level(RuleLevel::SampleLevel(1), ProcessEndMode::NextStep);
+  RuleLevel level(RuleLevel::TwelveRedMen({{{1, kRed, 20, false, 0}}}, {32}), ProcessEndMode::NextStep);
   const int hole_id = level.ContentAt(0, 4);
   ASSERT_TRUE(level.Tap(hole_id));
   level.FinishAnimations();
@@ -175,7 +159,7 @@ TEST(TapFlowTest, TheGuideHearsProductiveTapsOnlyAtTheFirstTwoLevels) {
 }
 
 TEST(TapFlowTest, MenWithoutABoxTakeSeatsAndThenFallIntoTheDeadPool) {
-  RuleLevel level(TwelveRedMen({{{1, kRed, 4, false, 0}}, {{2, kBlue, 4, false, 0}}}, {4}),
+  RuleLevel level(RuleLevel::TwelveRedMen({{{1, kRed, 4, false, 0}}, {{2, kBlue, 4, false, 0}}}, {4}),
                   ProcessEndMode::NextStep);
   ASSERT_TRUE(level.Tap(level.ContentAt(0, 4)));
 
@@ -253,7 +237,7 @@ TEST(TapFlowTest, ALimitedHoleCountsEachArrivalAndGoesWithItsLast) {
   level.Scene().ClearJournal();
 
   for (int arrived = 1; arrived <= 8; ++arrived) {
-    level.Processes().EndPending(level.Processes().PendingCount() - 1);
+    level.Processes().EndNewestPending("escape");
     EXPECT_EQ(Hole(level, hole_id).CollectedCount(), arrived);
     EXPECT_EQ(Hole(level, hole_id).RemainLimitCount(), 8 - arrived);
   }
@@ -280,10 +264,10 @@ TEST(TapFlowTest, ASecondTapOnALimitedHoleNeverSendsMoreThanItsLimit) {
     RuleLevel level(RuleLevel::SampleLevel(3), mode);
     const int hole_id = level.ContentAt(0, 6);
     ASSERT_TRUE(level.Tap(hole_id));
-    ASSERT_EQ(level.Processes().Made().size(), 8u);
+    ASSERT_EQ(level.Processes().MadeCount("escape"), 8u);
 
     ASSERT_TRUE(level.Tap(hole_id));
-    EXPECT_EQ(level.Processes().Made().size(), 8u);
+    EXPECT_EQ(level.Processes().MadeCount("escape"), 8u);
     EXPECT_EQ(level.Scene().JournalOf("sound"),
               (std::vector<std::string>{"sound HoleClick", "sound HoleClickInvalid"}));
 
@@ -293,7 +277,7 @@ TEST(TapFlowTest, ASecondTapOnALimitedHoleNeverSendsMoreThanItsLimit) {
     level.Processes().EndPending(0);
     level.Processes().EndPending(0);
     ASSERT_TRUE(level.Tap(hole_id));
-    EXPECT_EQ(level.Processes().Made().size(), 8u);
+    EXPECT_EQ(level.Processes().MadeCount("escape"), 8u);
 
     level.FinishAnimations();
     EXPECT_EQ(Hole(level, hole_id).CollectedCount(), 8);
@@ -327,7 +311,7 @@ TEST(TapFlowTest, ASecondLayerTakesItsColourFirstAndThenOpensTheHole) {
 
   // The hole's own colour is asked again, up to its limit.
   ASSERT_TRUE(level.Tap(hole_id));
-  EXPECT_EQ(level.Processes().PendingCount(), 8u);
+  EXPECT_EQ(level.Processes().PendingCount("escape"), 8u);
 }
 
 TEST(TapFlowTest, ArrivalsMeltTheIceOfFrozenMen) {
@@ -377,7 +361,9 @@ TEST(TapFlowTest, ARainbowTapAnswersBeforeTheResponseAndRunsNoPlainTapStep) {
   ASSERT_TRUE(level.Tap(hole_id));
 
   EXPECT_EQ(level.Scene().Journal(),
-            (std::vector<std::string>{"lock click_request", "prop use Rainbow 1", "unlock click_request"}));
+            (std::vector<std::string>{"lock click_request", "prop use Rainbow 1",
+                                      "swap men colour 1 count 4 area 'Target:4 '",
+                                      "view " + std::to_string(hole_id) + " rainbow", "unlock click_request"}));
   EXPECT_TRUE(level.Scene().Recorder().IsActionConsiderPropUse(1));
   EXPECT_EQ(clicks.clicks_, std::vector<std::string>{std::to_string(hole_id) + " Rainbow"});
   level.Data().Listener().HoleListeners.Remove(&clicks);
@@ -458,7 +444,7 @@ TEST(TapFlowTest, TheThreeCompletionModesGiveTheSameFinalModel) {
   for (int sample_level = 1; sample_level <= 12; ++sample_level) {
     SCOPED_TRACE(sample_level);
     const std::string next_step = PlayEveryHoleTwice(sample_level, ProcessEndMode::NextStep);
-    EXPECT_NE(next_step.find("man state 4"), std::string::npos) << "no man entered a hole";
+    EXPECT_NE(next_step.find("man state 11"), std::string::npos) << "no man reached a box";
     EXPECT_EQ(PlayEveryHoleTwice(sample_level, ProcessEndMode::Manual), next_step);
     EXPECT_EQ(PlayEveryHoleTwice(sample_level, ProcessEndMode::InsideStart), next_step);
   }

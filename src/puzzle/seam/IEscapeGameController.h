@@ -25,6 +25,8 @@ class IEscapeGameController {
   // Every man view neither running nor jumping plays its disappearance; no model change.
   virtual void PlayManDisappear() = 0;
   virtual InputActionInfoRecorder& ActionRecorder() = 0;
+  // The next click action id of the input control: 1, 2, ... for the level.
+  virtual int NewActionId() = 0;
 };
 
 }  // namespace escape

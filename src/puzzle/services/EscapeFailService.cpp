@@ -1,5 +1,8 @@
 #include "puzzle/services/EscapeFailService.h"
 
+#include "platform/TaskAwaitables.h"
+#include "puzzle/EscapeBufManager.h"
+#include "puzzle/EscapeTileContent_Man.h"
 #include "puzzle/services/EscapeBombService.h"
 #include "puzzle/services/EscapeHoleService.h"
 
@@ -8,14 +11,79 @@ namespace escape {
 namespace {
 
 constexpr int kCheckQueryLimit = 4;
+constexpr double kRecheckDelaySeconds = 1.2;
+constexpr double kAnimationPollSeconds = 0.3;
 
 }  // namespace
+
+void EscapeFailService::Release() {
+  recheck_fail_task_.Stop();
+  wait_task_.Stop();
+}
+
+bool EscapeFailService::TryFailGame_AfterManCollectFail() {
+  if (!IsInitialised() || Parent().Data().GameStateData().IsAlreadyFailOrSuccess()) {
+    return false;
+  }
+  StartFail(GameFailType::CollectDead);
+  return true;
+}
 
 bool EscapeFailService::TryFailGame_AfterClickProcessed() {
   if (!IsInitialised() || Parent().Data().GameStateData().IsAlreadyFailOrSuccess()) {
     return false;
   }
-  return Parent().Bomb().TryFailGame_BombFire();
+  if (Parent().Bomb().TryFailGame_BombFire()) {
+    return true;
+  }
+  if (EscapeBufManager* bufs = EscapeBufManager::Instance();
+      bufs != nullptr && TryFailGame_ManBomb(bufs->ManBomb().GetNeedRemoveCoords())) {
+    return true;
+  }
+  TryRecheckMapBlocked();
+  return false;
+}
+
+void EscapeFailService::TryRecheckMapBlocked() {
+  if (!IsInitialised() || Parent().IsReleased() || Parent().Data().GameStateData().IsAlreadyFailOrSuccess() ||
+      !CheckIsMapBlocked()) {
+    return;
+  }
+  recheck_fail_task_.Stop();
+  recheck_fail_task_ = Parent().Seam().Tasks->StartTask(RecheckFailAfterClickProcess());
+}
+
+bool EscapeFailService::TryFailGame_ManBomb(const std::vector<TileCoord>& coords) {
+  if (!IsInitialised() || coords.empty() || Parent().Data().GameStateData().IsAlreadyFailOrSuccess() ||
+      coords == judged_man_bomb_coords_) {
+    return false;
+  }
+  judged_man_bomb_coords_ = coords;
+  const EscapeMapData& map = Parent().Data().MapData();
+  for (const TileCoord& coord : coords) {
+    const EscapeTileData* tile = map.TileDict().TryGetValue(coord);
+    const IEscapeTileContentData* content = tile != nullptr ? tile->ContentData() : nullptr;
+    if (content == nullptr || content->GetContentType() != MapElementType::Man ||
+        static_cast<const EscapeTileContent_Man&>(*content).IsFromEntrance()) {
+      continue;
+    }
+    if (EscapeBufManager* bufs = EscapeBufManager::Instance()) {
+      bufs->ManBomb().StartManBombProcess(coords, {});
+    }
+    StartFail(GameFailType::ManBomb);
+    return true;
+  }
+  return false;
+}
+
+bool EscapeFailService::CheckHasIdleManOnMap() const {
+  for (const IEscapeTileContentData* content : Parent().Data().GetAllContentByType(MapElementType::Man)) {
+    const EscapeManState state = static_cast<const EscapeTileContent_Man&>(*content).State();
+    if (state == EscapeManState::Idle || state == EscapeManState::BufLocked) {
+      return true;
+    }
+  }
+  return false;
 }
 
 bool EscapeFailService::CheckAllHoleIsDead() {
@@ -27,13 +95,50 @@ bool EscapeFailService::CheckIsCollectEnableByIgnoreUpDownBarrier() {
 }
 
 bool EscapeFailService::AnyHoleAnswers(EscapeManSearchAlg::QueryExtraOption option) {
-  for (const IEscapeTileContentData* hole :
-       Parent().Data().MapData().GetContentsByType(MapElementType::NormalHole)) {
+  for (const IEscapeTileContentData* hole : Parent().Data().GetAllContentByType(MapElementType::NormalHole)) {
     if (!Parent().Hole().QueryEscape(hole->GetContentId(), kCheckQueryLimit, false, option).empty()) {
       return true;
     }
   }
   return false;
+}
+
+void EscapeFailService::StartFail(GameFailType fail_type) {
+  Parent().Data().GameStateData().ChangeState_WillFail();
+  Parent().Seam().Controller->WaitFail(fail_type);
+  wait_task_.Stop();
+  wait_task_ = Parent().Seam().Tasks->StartTask(Fail_WaitMapContentProcessEnd(fail_type));
+}
+
+platform::Task EscapeFailService::RecheckFailAfterClickProcess() {
+  co_await platform::WaitSeconds(kRecheckDelaySeconds);
+  if (Parent().Data().GameStateData().State() != EscapeGameState::Running || !CheckIsMapBlocked()) {
+    co_return;
+  }
+  while (Parent().IsMapContentProcessRunning()) {
+    co_await platform::WaitSeconds(kAnimationPollSeconds);
+  }
+  co_await platform::NextFrame();
+  // A failure may have begun, or the level been won, while the animations ran.
+  if (Parent().Data().GameStateData().State() != EscapeGameState::Running || !CheckIsMapBlocked()) {
+    co_return;
+  }
+  StartFail(CheckIsCollectEnableByIgnoreUpDownBarrier() ? GameFailType::AllHoleBlockedByBarrier
+                                                        : GameFailType::AllHoleBlocked);
+}
+
+platform::Task EscapeFailService::Fail_WaitMapContentProcessEnd(GameFailType fail_type) {
+  // A dead-pool failure starts while the tap is still handing out its men, before any of its animations
+  // exist; the first look comes a frame later, once they all run.
+  co_await platform::NextFrame();
+  while (Parent().IsMapContentProcessRunning()) {
+    co_await platform::WaitSeconds(kAnimationPollSeconds);
+  }
+  EscapeGameStateData& state = Parent().Data().GameStateData();
+  if (state.State() == EscapeGameState::RunningButWillFail) {
+    state.ChangeState_FailWaitRevive(fail_type);
+    Parent().Seam().Controller->ShowRevive(fail_type);
+  }
 }
 
 }  // namespace escape

@@ -1,25 +1,54 @@
 #pragma once
 
+#include <vector>
+
+#include "platform/Task.h"
+#include "platform/TaskHandle.h"
 #include "puzzle/EscapeManSearchAlg.h"
+#include "puzzle/TileCoord.h"
 #include "puzzle/services/EscapeSubServiceBase.h"
 
 namespace escape {
 
-// The failure checks.
-// Holds its place in the container's order; only the bomb check after a tap and the board tests the special
-// holes need are written, so no other cause fails the level yet.
+// Decides when the level is lost. A failure first marks the level as failing and locks board input, then
+// waits on the level's tasks until no board animation runs before it asks for the fail screen. A level fails
+// once per run; the first cause found wins. Every TryFailGame_ answers true when that call failed the level.
 class EscapeFailService final : public EscapeSubServiceBase {
  public:
-  bool TryFailGame_AfterManCollectFail() { return false; }
-  // True when this call failed the level.
+  // Also stops the waits still running, so that none reads the model after the level is gone.
+  void Release() override;
+
+  // A man had to go to the dead pool.
+  bool TryFailGame_AfterManCollectFail();
+  // After a productive plain tap or a completed UFO use: a spent bomb hole, a man bomb that went off, and a
+  // delayed recheck when no hole can take anyone.
   bool TryFailGame_AfterClickProcessed();
+  void TryFailGame_AfterUfoProcessed() { TryFailGame_AfterClickProcessed(); }
+  // A man of the board's own stands on one of the tiles.
+  bool TryFailGame_ManBomb(const std::vector<TileCoord>& coords);
+  // Restarts the delayed recheck when the board is blocked now; what a revive and a Rainbow use end with, so
+  // that no level sits in play without a move.
+  void TryRecheckMapBlocked();
+
+  // A man stands on the board idle or frozen.
+  bool CheckHasIdleManOnMap() const;
   // True when no hole can take anyone now: locked, frozen and used-up holes take nobody.
   bool CheckAllHoleIsDead();
   // True when some hole could take men if the up-down barriers were ignored.
   bool CheckIsCollectEnableByIgnoreUpDownBarrier();
+  bool CheckIsMapBlocked() { return CheckHasIdleManOnMap() && CheckAllHoleIsDead(); }
 
  private:
   bool AnyHoleAnswers(EscapeManSearchAlg::QueryExtraOption option);
+  void StartFail(GameFailType fail_type);
+  platform::Task RecheckFailAfterClickProcess();
+  platform::Task Fail_WaitMapContentProcessEnd(GameFailType fail_type);
+
+  platform::TaskHandle recheck_fail_task_;
+  // The man-bomb tiles already judged: the buff keeps reporting them until its next countdown, and men
+  // standing there again after a revive must not fail the level a second time.
+  std::vector<TileCoord> judged_man_bomb_coords_;
+  platform::TaskHandle wait_task_;
 };
 
 }  // namespace escape

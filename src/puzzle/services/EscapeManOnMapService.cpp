@@ -18,6 +18,7 @@ void EscapeManOnMapService::Init(EscapeService& parent) {
   processes_.clear();
   action_running_process_count_ = CounterDict<int>();
   action_running_process_start_count_.clear();
+  escape_click_ids_.clear();
   escape_post_id_ = 1;
   is_release_ = false;
 }
@@ -27,14 +28,16 @@ void EscapeManOnMapService::Release() {
   // Kill may not end a run, but a faulty one could call back: walk a copy.
   const auto running = std::move(processes_);
   processes_.clear();
+  escape_click_ids_.clear();
   for (const auto& [key, escape] : running) {
     escape.Process->Kill();
   }
 }
 
-void EscapeManOnMapService::PostEscape(int, int hole_id, const std::vector<ManGroup>& rs,
+void EscapeManOnMapService::PostEscape(int click_id, int hole_id, const std::vector<ManGroup>& rs,
                                        bool force_escape_to_goal) {
   const int action_id = escape_post_id_++;
+  escape_click_ids_[action_id] = click_id;
   const std::vector<std::vector<int>> man_id_list = BeginEscape(action_id, hole_id, rs);
   Parent().ManAfterHoleDispatch().StartListeningEscapeAction(action_id, hole_id, man_id_list,
                                                              force_escape_to_goal);
@@ -96,6 +99,11 @@ int EscapeManOnMapService::RunningManCount(int hole_id, int color_id) const {
     }
   }
   return count;
+}
+
+int EscapeManOnMapService::ClickActionIdOf(int escape_action_id) const {
+  const auto found = escape_click_ids_.find(escape_action_id);
+  return found != escape_click_ids_.end() ? found->second : 0;
 }
 
 EscapeManOnMapService::ProcessKey EscapeManOnMapService::RegisterEscapeSingle(
@@ -164,6 +172,7 @@ void EscapeManOnMapService::EndEscapeOneShot(const ProcessKey& key) {
   const int left = action_running_process_count_.AddForKey(key.ActionId, -1);
   if (left == 0) {
     action_running_process_count_.RemoveKey(key.ActionId);
+    escape_click_ids_.erase(key.ActionId);
     RefillBoard();
     if (is_release_) {
       return;

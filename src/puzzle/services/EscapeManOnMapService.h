@@ -49,7 +49,7 @@ class EscapeManOnMapService final : public EscapeSubServiceBase,
   bool HasMapContentProcessRunning() const override { return !processes_.empty(); }
 
   // One escape action of the groups rs into the hole; force_escape_to_goal for the Rainbow prop, whose men
-  // must go to goal boxes. click_id is not used.
+  // must go to goal boxes. click_id is kept for the action's runs (ClickActionIdOf).
   void PostEscape(int click_id, int hole_id, const std::vector<ManGroup>& rs, bool force_escape_to_goal);
   // The model side of the start: every man leaves his tile and the hole counts him as coming. One list of man
   // ids per group, in group and tile order; a tile without a man is skipped with a warning.
@@ -57,6 +57,9 @@ class EscapeManOnMapService final : public EscapeSubServiceBase,
 
   // Men of that colour still running into that hole.
   int RunningManCount(int hole_id, int color_id) const;
+  // The click that started an escape action whose men are still running; 0 (no click id) otherwise. Escape
+  // ids and click ids come from different counters, so what a click was used for is looked up through this.
+  int ClickActionIdOf(int escape_action_id) const;
 
  private:
   struct RunningEscape {
@@ -79,6 +82,7 @@ class EscapeManOnMapService final : public EscapeSubServiceBase,
   std::unordered_map<ProcessKey, RunningEscape, ProcessKeyHash> processes_;
   CounterDict<int> action_running_process_count_;
   std::map<int, int> action_running_process_start_count_;
+  std::unordered_map<int, int> escape_click_ids_;
   bool is_release_ = false;
   int escape_post_id_ = 1;
 };

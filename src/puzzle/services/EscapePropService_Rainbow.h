@@ -1,16 +1,24 @@
 #pragma once
 
 #include "puzzle/EscapeManSearchAlg_Rainbow.h"
+#include "puzzle/services/EscapePropPreparation.h"
 #include "puzzle/services/EscapeSubServiceBase.h"
 
 namespace escape {
 
-// The prop that empties the ring around a hole.
-// Holds its place in the container's order; its rules are not written yet, so it neither cancels nor takes.
+// The prop that makes a tapped hole take the men of every colour in the ring around it, straight to goal
+// boxes, and weakens the buffs lying on that ring.
 class EscapePropService_Rainbow final : public EscapeSubServiceBase {
  public:
-  void CancelPrepare(bool) {}
-  void Perform(int, int, const EscapeManSearchAlg_Rainbow::RainbowEscapeInfo&) {}
+  bool Prepare(bool manual_cancel_enable) {
+    return preparation_.Prepare(Parent().Data(), manual_cancel_enable);
+  }
+  void CancelPrepare(bool is_manual) { preparation_.CancelPrepare(Parent().Data(), is_manual); }
+  // False for an empty ring result, which changes nothing.
+  bool Perform(int action_id, int hole_id, const EscapeManSearchAlg_Rainbow::RainbowEscapeInfo& info);
+
+ private:
+  EscapePropPreparation preparation_{PropType::Rainbow};
 };
 
 }  // namespace escape

@@ -1,15 +1,77 @@
 #pragma once
 
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "puzzle/TileCoord.h"
+#include "puzzle/seam/IEscapeOneShotProcess.h"
 #include "puzzle/services/EscapeSubServiceBase.h"
 
 namespace escape {
 
-// The revive after a failure.
-// Holds its place in the container's order; its rules are not written yet, so it starts no animation.
+// Puts a failed level back into play according to how it failed: the dead pool's men and, for some causes,
+// the men of chosen sub-stations fly into goal boxes, a barrier is lowered, the bomb and man views come back
+// and a blocked board is unblocked by automatic lifts. The level then runs again and goals claim and turn out
+// as after a tap; when the board is still blocked, the delayed blocked-board check starts.
 class EscapeReviveService final : public EscapeSubServiceBase,
                                   public EscapeService::IHasMapContentProcessService {
  public:
-  bool HasMapContentProcessRunning() const override { return false; }
+  struct DeadPoolToGoalInfo {
+    int ManId = 0;
+    int GoalId = 0;
+    bool operator==(const DeadPoolToGoalInfo&) const = default;
+  };
+  struct StationToGoalInfo {
+    int StationId = 0;
+    int ManId = 0;
+    int GoalId = 0;
+    bool operator==(const StationToGoalInfo&) const = default;
+  };
+  // Draws an integer from [min, max).
+  using RandomInt = std::function<int(int min, int max)>;
+
+  EscapeReviveService();
+
+  // Forgets the completion and kills the flights still under way, without their ends.
+  void Release() override;
+  bool HasMapContentProcessRunning() const override {
+    return !dead_pool_to_goal_processes_.empty() || !station_to_goal_processes_.empty();
+  }
+
+  // The level must be waiting for a revive; callback (may be empty) runs once the level is back in play.
+  void PostRevive(std::function<void()> callback);
+  // The sub-stations to empty are drawn with random.
+  void SetRandom(RandomInt random) { random_ = std::move(random); }
+
+  const std::vector<DeadPoolToGoalInfo>& DeadPoolActions() const { return dead_pool_action_list_; }
+  const std::vector<StationToGoalInfo>& StationActions() const { return station_action_list_; }
+
+ private:
+  void CollectDeadPoolToGoals();
+  void BeginStationToGoal();
+  std::vector<int> ChooseSubStations();
+  void ProcessBarrierDown();
+  void ProcessDeadPoolToGoal();
+  void ProcessHoleHourGlass();
+  void ProcessManBomb();
+  void ProcessStationToGoal();
+  void ProcessMapUnBlock(int pass);
+  void TotalEnd();
+  void OnDeadPoolToGoalEnd(int process_key);
+  void OnStationToGoalEnd(int process_key);
+
+  RandomInt random_;
+  std::map<int, std::shared_ptr<IEscapeOneShotProcess>> dead_pool_to_goal_processes_;
+  std::map<int, std::shared_ptr<IEscapeOneShotProcess>> station_to_goal_processes_;
+  std::map<int, int> process_goal_ids_;
+  int next_process_key_ = 1;
+  std::vector<DeadPoolToGoalInfo> dead_pool_action_list_;
+  std::vector<StationToGoalInfo> station_action_list_;
+  std::function<void()> callback_;
+  GameFailType revive_fail_type_ = GameFailType::CollectDead;
+  std::vector<TileCoord> man_bomb_coords_to_check_;
 };
 
 }  // namespace escape

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "framework/ui/DialogAnimation.h"
+#include "platform/CanvasGroup.h"
+#include "platform/Transform.h"
+#include "platform/TweenManager.h"
+#include "platform/WeakHandle.h"
+
+namespace escape {
+
+// Base of the animations that move and fade the dialog's panel. Their sequences target this component; when
+// it is destroyed, its own tweens and those of the panel and the panel's canvas group are killed without
+// completing.
+class DialogPanelAnimation : public DialogAnimation {
+public:
+  void Init(DialogBase& dialog) override;
+
+protected:
+  void OnDestroy() override;
+
+  // Null before Init or once the dialog is gone.
+  DialogBase* Dialog() const { return dialog_.Get(); }
+  platform::Transform* Panel() const;
+  platform::CanvasGroup* Group() const;
+  // The panel's local position when Init ran.
+  platform::Vector3 OriginalPosition() const { return original_position_; }
+  // Null, logged, when no tween manager runs.
+  static platform::TweenManager* Tweens();
+  // Runs the callback at once when the panel or the tweens are missing; false then.
+  bool CanAnimate(const SafeCallback<>& callback) const;
+  // Targets the sequence at this component and ends it with the callback.
+  void Finish(platform::Sequence& sequence, SafeCallback<> callback);
+
+private:
+  platform::WeakHandle<DialogBase> dialog_;
+  platform::Vector3 original_position_;
+};
+
+}  // namespace escape

@@ -1,0 +1,19 @@
+#include "framework/ui/DialogStopDownAnimation.h"
+
+#include "framework/ui/PanelSlide.h"
+
+namespace escape {
+
+void DialogStopDownAnimation::Close(SafeCallback<> callback) {
+  if (!CanAnimate(callback)) {
+    return;
+  }
+  platform::Transform& panel = *Panel();
+  const double y0 = OriginalPosition().y;
+  panel.SetLocalPosition({panel.LocalPosition().x, y0, 0});
+  auto sequence = PanelSlide::Build(*Tweens(), panel, Group(), {y0 + 10, 0.1f}, {y0 - 200, 0.1f}, 0,
+                                    PanelSlide::FadeWith::Second);
+  Finish(*sequence, std::move(callback));
+}
+
+}  // namespace escape

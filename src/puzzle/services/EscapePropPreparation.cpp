@@ -1,0 +1,27 @@
+#include "puzzle/services/EscapePropPreparation.h"
+
+#include "puzzle/EscapeDataManager.h"
+
+namespace escape {
+
+bool EscapePropPreparation::Prepare(EscapeDataManager& data, bool manual_cancel_enable) {
+  PropType prepared = PropType::Money;
+  if (data.GameStateData().State() != EscapeGameState::Running ||
+      data.GameStateData().TryGetPreparedProp(prepared)) {
+    return false;
+  }
+  manual_cancel_enable_ = manual_cancel_enable;
+  data.SetPreparedProp(prop_);
+  return true;
+}
+
+void EscapePropPreparation::CancelPrepare(EscapeDataManager& data, bool is_manual) {
+  PropType prepared = PropType::Money;
+  if ((is_manual && !manual_cancel_enable_) || !data.GameStateData().TryGetPreparedProp(prepared) ||
+      prepared != prop_) {
+    return;
+  }
+  data.UnsetPreparedProp(is_manual);
+}
+
+}  // namespace escape

@@ -1,0 +1,326 @@
+#include "puzzle/services/EscapeReviveService.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/Log.h"
+#include "platform/RandomSource.h"
+#include "puzzle/EscapeBufManager.h"
+#include "puzzle/EscapeCollectUtil.h"
+#include "puzzle/EscapeMapUtil.h"
+#include "puzzle/services/EscapeBombService.h"
+#include "puzzle/services/EscapeFailService.h"
+#include "puzzle/services/EscapeGoalCollectStationService.h"
+#include "puzzle/services/EscapeGoalTurnToNextService.h"
+#include "puzzle/services/EscapeHoleService.h"
+#include "puzzle/services/EscapePropService_UFO.h"
+#include "puzzle/services/EscapeUpDownBarrierService.h"
+#include "puzzle/services/EscapeVictoryService.h"
+
+namespace escape {
+
+using platform::Log;
+
+namespace {
+
+constexpr int kMaxUnblockPasses = 5;
+constexpr int kCheckQueryLimit = 4;
+
+// Lets a plain function serve the collection utility's draws.
+struct RandomIntAdapter {
+  const EscapeReviveService::RandomInt& draw;
+  int RandomInt(int min, int max) const { return draw(min, max); }
+};
+
+EscapeReviveService::RandomInt EntropyRandom() {
+  auto source = std::make_shared<platform::RandomSource>(platform::RandomSource::FromEntropy());
+  return [source](int min, int max) { return max <= min ? min : source->UniformInt(min, max - 1); };
+}
+
+}  // namespace
+
+EscapeReviveService::EscapeReviveService() : random_(EntropyRandom()) {}
+
+void EscapeReviveService::Release() {
+  callback_ = nullptr;
+  auto dead_pool = std::move(dead_pool_to_goal_processes_);
+  auto station = std::move(station_to_goal_processes_);
+  dead_pool_to_goal_processes_.clear();
+  station_to_goal_processes_.clear();
+  process_goal_ids_.clear();
+  for (auto& [key, process] : dead_pool) {
+    process->Kill();
+  }
+  for (auto& [key, process] : station) {
+    process->Kill();
+  }
+}
+
+void EscapeReviveService::PostRevive(std::function<void()> callback) {
+  EscapeDataManager& data = Parent().Data();
+  if (data.GameStateData().State() != EscapeGameState::FailWaitRevive) {
+    Log::Warning("revive asked for while the level is not waiting for one");
+    return;
+  }
+  callback_ = std::move(callback);
+  revive_fail_type_ = data.GameStateData().RecentFailType();
+  if (IEscapeWorldZoneView* world = Parent().Seam().WorldZone) {
+    world->DestroyAllUfoViews();
+  }
+  CollectDeadPoolToGoals();
+  BeginStationToGoal();
+  man_bomb_coords_to_check_.clear();
+  if (EscapeBufManager* bufs = EscapeBufManager::Instance();
+      bufs != nullptr && revive_fail_type_ == GameFailType::ManBomb) {
+    man_bomb_coords_to_check_ = bufs->ManBomb().GetNeedRemoveCoords();
+  }
+  data.GameStateData().ChangeState_Reviving();
+  if (revive_fail_type_ == GameFailType::AllHoleBlockedByBarrier) {
+    ProcessBarrierDown();
+  }
+  ProcessDeadPoolToGoal();
+  if (Parent().IsReleased()) {
+    return;
+  }
+  ProcessHoleHourGlass();
+  ProcessManBomb();
+}
+
+void EscapeReviveService::CollectDeadPoolToGoals() {
+  EscapeDataManager& data = Parent().Data();
+  dead_pool_action_list_.clear();
+  for (const int man_id : data.FailData().GetAll()) {
+    const auto* man = static_cast<const EscapeTileContent_Man*>(data.MapData().FindContent(man_id));
+    const EscapeGoalItemData* box =
+        man != nullptr ? data.GoalData().FindFirstValidColorItem(man->ColorId()) : nullptr;
+    if (box == nullptr) {
+      // Stays in the dead pool: a level whose men outnumber its boxes' needs.
+      Log::Warning("revive: no goal box for dead man ", man_id);
+      continue;
+    }
+    data.AddFailPoolToGoal(man_id, box->Id());
+    dead_pool_action_list_.push_back({man_id, box->Id()});
+  }
+}
+
+void EscapeReviveService::BeginStationToGoal() {
+  EscapeDataManager& data = Parent().Data();
+  station_action_list_.clear();
+  for (const int station_id : ChooseSubStations()) {
+    EscapeSubStationData& sub_station = *data.StationData().SubStation(station_id);
+    // A sub-station holds one colour; only as many leave as its boxes still take.
+    const EscapeGoalItemData* box = data.GoalData().FindFirstValidColorItem(sub_station.StainColorId());
+    int room = 0;
+    const EscapeGoalData& goal = data.GoalData();
+    for (int lane = 0; lane < goal.GroupCount(); ++lane) {
+      for (const auto& item : goal.Item(lane).Items()) {
+        room += item->ColorId() == sub_station.StainColorId() ? std::max(item->RemainNeedCount(), 0) : 0;
+      }
+    }
+    const int leaving = std::min(room, sub_station.UsedSeatCount());
+    if (box == nullptr || leaving < sub_station.UsedSeatCount()) {
+      Log::Warning("revive: sub-station ", station_id, " keeps ", sub_station.UsedSeatCount() - leaving,
+                   " men without a goal box");
+    }
+    if (leaving <= 0) {
+      continue;
+    }
+    for (const int man_id : sub_station.PopOutContent(leaving)) {
+      const int goal_id = data.GoalData().FindFirstValidColorItem(sub_station.StainColorId())->Id();
+      data.ReviveCollectManFromStationToGoal(man_id, goal_id);
+      station_action_list_.push_back({station_id, man_id, goal_id});
+    }
+  }
+}
+
+std::vector<int> EscapeReviveService::ChooseSubStations() {
+  if (revive_fail_type_ == GameFailType::ManBomb || revive_fail_type_ == GameFailType::AllHoleBlocked) {
+    return {};
+  }
+  std::vector<int> used;
+  for (const auto& sub_station : Parent().Data().StationData().SubStations()) {
+    if (!sub_station->IsEmpty()) {
+      used.push_back(sub_station->Id());
+    }
+  }
+  const int wanted =
+      revive_fail_type_ == GameFailType::BombFire ? 1 : (used.size() < 3 ? static_cast<int>(used.size()) : 2);
+  const int count = std::min(wanted, static_cast<int>(used.size()));
+  if (count == static_cast<int>(used.size())) {
+    return used;
+  }
+  std::vector<int> chosen;
+  const RandomIntAdapter random{random_};
+  EscapeCollectUtil::RandomNoRepeatElement(used, count, random, chosen);
+  return chosen;
+}
+
+void EscapeReviveService::ProcessBarrierDown() {
+  for (const IEscapeTileContentData* hole : Parent().Data().GetAllContentByType(MapElementType::NormalHole)) {
+    const std::vector<ManGroup> groups = Parent().Hole().QueryEscape(
+        hole->GetContentId(), kCheckQueryLimit, false, EscapeManSearchAlg::QueryExtraOption::IgnoreBarrier);
+    if (groups.empty() || groups.front().ManList.empty()) {
+      continue;
+    }
+    IEscapeTileContentData* man = nullptr;
+    int group_id = 0;
+    if (Parent().Data().HasMapContent(groups.front().ManList.front(), man) &&
+        Parent().UpDownBarrier().GetBarrierGroupIdByContentId(man->GetContentId(), group_id)) {
+      // Lowered rather than flipped: flipping a group that is already down would raise it.
+      Parent().UpDownBarrier().ForceToggleDown_TargetBarrierOnly(group_id);
+    }
+    return;
+  }
+}
+
+void EscapeReviveService::ProcessDeadPoolToGoal() {
+  if (dead_pool_action_list_.empty()) {
+    ProcessStationToGoal();
+    return;
+  }
+  // The whole batch is kept before the first starts: one may end inside its own start.
+  std::vector<std::pair<int, std::shared_ptr<IEscapeOneShotProcess>>> batch;
+  for (const DeadPoolToGoalInfo& info : dead_pool_action_list_) {
+    const int key = next_process_key_++;
+    auto process = Parent().Seam().Processes->CreateReviveManDeadPoolToGoal(info.ManId, info.GoalId);
+    dead_pool_to_goal_processes_[key] = process;
+    process_goal_ids_[key] = info.GoalId;
+    batch.emplace_back(key, std::move(process));
+  }
+  for (auto& [key, process] : batch) {
+    if (!dead_pool_to_goal_processes_.contains(key)) {
+      return;
+    }
+    process->Start([this, key = key] { OnDeadPoolToGoalEnd(key); });
+  }
+}
+
+void EscapeReviveService::OnDeadPoolToGoalEnd(int process_key) {
+  if (dead_pool_to_goal_processes_.erase(process_key) == 0) {
+    return;
+  }
+  const int goal_id = process_goal_ids_[process_key];
+  process_goal_ids_.erase(process_key);
+  Parent().Data().OnGoalChanged_AnimEnd(GoalChangeFrom::ReviveDeadPoolToGoal, goal_id, 1);
+  if (dead_pool_to_goal_processes_.empty()) {
+    ProcessStationToGoal();
+  }
+}
+
+void EscapeReviveService::ProcessHoleHourGlass() {
+  Parent().Bomb().PostBombUpdateOnRevive();
+  if (IEscapeWorldZoneView* world = Parent().Seam().WorldZone) {
+    world->ReviveRecoverAllMen();
+  }
+}
+
+void EscapeReviveService::ProcessManBomb() {
+  IEscapeWorldZoneView* world = Parent().Seam().WorldZone;
+  if (world == nullptr) {
+    return;
+  }
+  for (const TileCoord& coord : man_bomb_coords_to_check_) {
+    IEscapeTileContentData* content = nullptr;
+    if (Parent().Data().HasMapContent(coord, content) && content->GetContentType() == MapElementType::Man) {
+      world->ResetManView(content->GetContentId());
+    }
+  }
+}
+
+void EscapeReviveService::ProcessStationToGoal() {
+  if (station_action_list_.empty()) {
+    ProcessMapUnBlock(0);
+    return;
+  }
+  std::vector<std::pair<int, std::shared_ptr<IEscapeOneShotProcess>>> batch;
+  for (const StationToGoalInfo& info : station_action_list_) {
+    const int key = next_process_key_++;
+    auto process =
+        Parent().Seam().Processes->CreateReviveManStationToGoal(info.ManId, info.GoalId, info.StationId);
+    station_to_goal_processes_[key] = process;
+    process_goal_ids_[key] = info.GoalId;
+    batch.emplace_back(key, std::move(process));
+  }
+  for (auto& [key, process] : batch) {
+    if (!station_to_goal_processes_.contains(key)) {
+      return;
+    }
+    process->Start([this, key = key] { OnStationToGoalEnd(key); });
+  }
+}
+
+void EscapeReviveService::OnStationToGoalEnd(int process_key) {
+  if (station_to_goal_processes_.erase(process_key) == 0) {
+    return;
+  }
+  const int goal_id = process_goal_ids_[process_key];
+  process_goal_ids_.erase(process_key);
+  Parent().Data().OnGoalChanged_AnimEnd(GoalChangeFrom::ReviveStationToGoal, goal_id, 1);
+  if (station_to_goal_processes_.empty()) {
+    TotalEnd();
+  }
+}
+
+void EscapeReviveService::ProcessMapUnBlock(int pass) {
+  EscapeFailService& fail = Parent().Fail();
+  if (revive_fail_type_ != GameFailType::AllHoleBlocked || pass >= kMaxUnblockPasses ||
+      !fail.CheckHasIdleManOnMap() || !fail.CheckAllHoleIsDead()) {
+    TotalEnd();
+    return;
+  }
+  // Only idle men: a frozen man cannot be lifted into a box.
+  const EscapeMapUtil::ColorManIds* largest = nullptr;
+  const auto colors = EscapeMapUtil::RuntimeGetAllIdleManOnMap_GroupByColor(Parent().Data().MapData());
+  std::vector<EscapeMapUtil::ColorManIds> idle_by_color;
+  for (const auto& color : colors) {
+    EscapeMapUtil::ColorManIds idle{color.ColorId, {}};
+    for (const int man_id : color.ManIds) {
+      const auto& man =
+          static_cast<const EscapeTileContent_Man&>(*Parent().Data().MapData().FindContent(man_id));
+      if (man.State() == EscapeManState::Idle) {
+        idle.ManIds.push_back(man_id);
+      }
+    }
+    idle_by_color.push_back(std::move(idle));
+  }
+  for (const auto& color : idle_by_color) {
+    if (!color.ManIds.empty() && (largest == nullptr || color.ManIds.size() > largest->ManIds.size())) {
+      largest = &color;
+    }
+  }
+  if (largest == nullptr) {
+    TotalEnd();
+    return;
+  }
+  const int action_id = Parent().Seam().Controller->NewActionId();
+  Parent().Seam().Controller->ActionRecorder().Record_ReviveUfo(action_id);
+  Parent().PropUfo().PerformForRevive(action_id, largest->ManIds,
+                                      [this, pass] { ProcessMapUnBlock(pass + 1); });
+}
+
+void EscapeReviveService::TotalEnd() {
+  EscapeDataManager& data = Parent().Data();
+  data.GameStateData().ChangeState_Running();
+  if (std::function<void()> callback = std::move(callback_)) {
+    callback_ = nullptr;
+    callback();
+  }
+  if (Parent().IsReleased() || Parent().Victory().TryVictory() || Parent().IsReleased()) {
+    return;
+  }
+  std::vector<int> lanes;
+  if (Parent().GoalCollectStation().IsCurrentGoalCanClaimStation(lanes)) {
+    Parent().GoalCollectStation().StartCollectStationToGoal(0);
+    if (Parent().IsReleased()) {
+      return;
+    }
+  }
+  Parent().GoalTurnToNext().PostRemoveFullAndTurnToNext(0, false);
+  if (Parent().IsReleased()) {
+    return;
+  }
+  // No failure check follows a revive, yet its repair may have left nobody to take.
+  Parent().Fail().TryRecheckMapBlocked();
+}
+
+}  // namespace escape

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "LevelDraft.h"
+
+namespace escape::test {
+
+constexpr int kRed = 1;
+constexpr int kBlue = 2;
+constexpr int kGreen = 3;
+constexpr int kYellow = 4;
+
+// Boards that fail in one way each. Cells are 2 x 2 tiles, a hole is 2 x 2 cells.
+
+// Twelve red men for a red hole; the only red box in front takes four and the station four, so four are lost.
+// A blue hole with its men and a second red box behind a blue one give a revive room and a move.
+LevelDraft DeadPoolLevel();
+// A red hole with one red block beside it; behind a blue wall that no hole takes stand more red men:
+//   H H . .
+//   H H . .
+//   r b b #
+//   # r # #
+LevelDraft BlockedAfterOneTapLevel();
+// Red men shut in behind a barrier, up at the start.
+LevelDraft BarrierLevel();
+// A blue bomb hole of one step; a red tap spends it while blue men remain.
+LevelDraft BombHoleLevel();
+// A red man bomb of one step over red men; the blue tap counts it down. Green men stand apart.
+LevelDraft ManBombLevel();
+
+}  // namespace escape::test
