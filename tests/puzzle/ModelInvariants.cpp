@@ -147,8 +147,13 @@ void ModelInvariants::CheckMen(RuleLevel& level, bool at_rest, std::vector<std::
       broken.push_back(who + " is in several places:" + where);
     }
     const bool on_the_way = IsOnTheWay(man.State());
-    if (listed.empty() && !on_the_way && man.State() != EscapeManState::None) {
+    // A box that turned out leaves its lane with its men.
+    const bool in_a_box_gone = man.State() == EscapeManState::Collected;
+    if (listed.empty() && !on_the_way && !in_a_box_gone && man.State() != EscapeManState::None) {
       broken.push_back(who + " is nowhere");
+    }
+    if (in_a_box_gone && listed.size() == 1 && listed.front().rfind("box ", 0) != 0) {
+      broken.push_back(who + " is collected but listed on the " + listed.front());
     }
     if (at_rest && on_the_way) {
       broken.push_back(who + " is still on his way with no process running");

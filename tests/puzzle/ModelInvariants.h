@@ -9,9 +9,9 @@ namespace escape::test {
 
 // The rules a level's model keeps after every step of play: a tile holds a content exactly when the content
 // is on the board there; no box holds more men than it needs; every man is on the board, on his way into a
-// hole, on a seat, in a box or in the dead pool, and in one of them only; once the board is at rest (no
-// process end pending) no rule service reports a running animation, no man is still on his way and the level
-// is Running, won or failed.
+// hole, on a seat, in a box (which may have turned out) or in the dead pool, and in one of them only; once
+// the board is at rest (no process end pending) no rule service reports a running animation, no man is still
+// on his way and the level is Running, won or failed.
 class ModelInvariants {
  public:
   // One line per broken rule; empty when the model is sound.
