@@ -23,9 +23,11 @@ build-asan: deps
 	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DESCAPE_SANITIZE=ON -DESCAPE_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 
-# libFuzzer needs clang; this tree builds the rules and the fuzz targets only.
+# libFuzzer needs clang (16: the C++20 of the sources); this tree builds the rules and the fuzz targets only.
+# The g++ trees hold the warnings to errors; clang's extra warnings do not stop this one.
 build-fuzz: deps
-	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DESCAPE_FUZZ=ON $(CMAKE_FLAGS)
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++-16 -DESCAPE_FUZZ=ON \
+		$(CMAKE_FLAGS) -DESCAPE_WERROR=OFF
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
 
 layering:
