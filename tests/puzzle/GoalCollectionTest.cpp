@@ -208,7 +208,7 @@ TEST(GoalCollectionTest, AHalfFullLinkHoldsBothLanes) {
   EXPECT_TRUE(level.Data().GoalData().GoalItem(1)->IsFull());
 }
 
-TEST(GoalCollectionTest, LostMenFallIntoTheDeadPoolWithOneCarrierPerAction) {
+TEST(GoalCollectionTest, LostMenFallIntoTheDeadPoolWithOneCarrierPerActionAndTheLevelFails) {
   RuleLevel level(RuleLevel::TwelveRedMen({{{1, kRed, 4, false, 0}}}, {4}), ProcessEndMode::Manual);
   ASSERT_TRUE(level.Tap(level.ContentAt(0, 4)));
   ASSERT_NE(level.Rules().ManAfterHoleDispatch().FindActionStartInfo(1), nullptr);
@@ -243,6 +243,17 @@ TEST(GoalCollectionTest, LostMenFallIntoTheDeadPoolWithOneCarrierPerAction) {
   EXPECT_EQ(fell, expected);
   EXPECT_FALSE(level.Rules().DeadPoolCollectMapContent().HasMapContentProcessRunning());
   EXPECT_EQ(level.Data().FailData().GetAll().size(), 4u);
+
+  // The dispatch failed the level at the first lost man; the full box still turns out, but no victory
+  // follows, and the screen asks for a revive with CollectDead once the board is still.
+  EXPECT_EQ(level.Data().GameStateData().State(), EscapeGameState::RunningButWillFail);
+  level.Processes().EndAllNewestFirst();
+  level.RunFrames(4);
+  EXPECT_EQ(level.Data().GoalData().ExistsItemsCount(), 0);
+  EXPECT_EQ(level.Data().GameStateData().State(), EscapeGameState::FailWaitRevive);
+  EXPECT_EQ(level.Data().GameStateData().RecentFailType(), GameFailType::CollectDead);
+  EXPECT_EQ(level.Scene().JournalOf("show revive"), std::vector<std::string>{"show revive 0"});
+  EXPECT_TRUE(level.Scene().JournalOf("success").empty());
 }
 
 TEST(GoalCollectionTest, NothingFollowsATurnOutWhileTheLevelIsFailing) {

@@ -3,6 +3,7 @@
 #include "FailureLevels.h"
 #include "RuleLevel.h"
 #include "puzzle/EscapeDataListener_PropAction.h"
+#include "puzzle/EscapeTileContent_NormalHole.h"
 #include "puzzle/PuzzleError.h"
 #include "puzzle/services/EscapeContentInputService.h"
 #include "puzzle/services/EscapeFailService.h"
@@ -211,6 +212,22 @@ TEST(PropServicesTest, AUfoLiftsTheConnectedGroupIntoTwoBoxesAndUnlocksAfterTheS
   EXPECT_FALSE(level->Scene().LockReasons().contains("ufo"));
   EXPECT_FALSE(level->Rules().PropUfo().HasMapContentProcessRunning());
   EXPECT_EQ(level->Scene().JournalOf("release view").size(), 8u);
+}
+
+TEST(PropServicesTest, EveryManAUfoLiftsCountsAsAManEnteringAHole) {
+  RuleLevel level(RuleLevel::SampleLevel(12), ProcessEndMode::NextStep);
+  const auto& frozen_hole = static_cast<const EscapeTileContent_NormalHole&>(
+      *level.Data().MapData().FindContent(level.ContentAt(8, 4)));
+  ASSERT_EQ(frozen_hole.RemainIceLockCount(), 8);
+  const int tapped = level.ContentAt(0, 0);
+  const std::size_t lifted = level.Rules().PropUfo().Query(tapped).ManList.size();
+  ASSERT_GE(lifted, 8u);
+  ASSERT_TRUE(level.Rules().PropUfo().Prepare(true));
+
+  ASSERT_TRUE(level.Tap(tapped));
+
+  EXPECT_EQ(frozen_hole.RemainIceLockCount(), 0);
+  EXPECT_FALSE(frozen_hole.IsIceLocked());
 }
 
 TEST(PropServicesTest, AUfoGroupWithoutRoomInTheBoxesChangesNothing) {

@@ -144,6 +144,33 @@ TEST(ReviveServiceTest, ABoardTheLiftsCannotOpenFailsAgainInsteadOfSittingStill)
   EXPECT_EQ(level.Data().GameStateData().RecentFailType(), GameFailType::AllHoleBlocked);
 }
 
+TEST(ReviveServiceTest, AtMostFiveLiftsAreFlownPerRevive) {
+  // Red men at the foot of a corridor walled by six blocks of six other colours; the hole is at its top.
+  LevelDraft draft(2, 9);
+  draft.Hole(0, 7, kRed).Men(0, 0, kRed);
+  std::vector<std::vector<GoalEditorElement>> lanes{{{1, kRed, 4, false, 0}}};
+  for (int cy = 0; cy < 7; ++cy) {
+    draft.Wood(1, cy);
+    if (cy > 0) {
+      draft.Men(0, cy, kRed + cy);
+      lanes.push_back({{1 + cy, kRed + cy, 4, false, 0}});
+    }
+  }
+  draft.Lanes(std::move(lanes));
+  RuleLevel level(draft.Documents(), ProcessEndMode::NextStep);
+  ASSERT_TRUE(level.Rules().Fail().CheckIsMapBlocked());
+  level.Rules().Fail().TryFailGame_AfterClickProcessed();
+  level.RunFrames(20);
+  ASSERT_EQ(level.Data().GameStateData().RecentFailType(), GameFailType::AllHoleBlocked);
+
+  Revive(level);
+  level.FinishAnimations();
+
+  EXPECT_EQ(CountMade(level, "ufo"), 5u);
+  EXPECT_TRUE(level.Rules().Fail().CheckIsMapBlocked());
+  ExpectPlayableOrFailingAgain(level);
+}
+
 // Three sub-stations filled through a yellow front box that nobody fills.
 EscapeLevelDocuments ThreeSeatedColours(int colours) {
   LevelDraft draft(6, 4);
