@@ -53,7 +53,8 @@ test-fuzz: build-fuzz
 	  grep -E '^stat::number_of_executed_units' $(FUZZ_DIR)/found/$$target.log; \
 	done
 
-test: test-asan test-plain test-fuzz
+# The plain run goes last so that the output ends with its CTest summary.
+test: test-asan test-fuzz test-plain
 
 run: build
 	./$(BUILD_DIR)/escape
