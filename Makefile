@@ -1,10 +1,12 @@
-# `make run` to play, `make test` to build and run every suite (plain and sanitizer builds).
+# `make run` to play, `make test` to build and run every suite (sanitizer, fuzz and plain builds).
 BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
 FUZZ_DIR ?= build-fuzz
 # Per fuzz target in `make test`: a time bound and a run bound, whichever comes first.
 FUZZ_SECONDS ?= 20
 FUZZ_RUNS ?= 200000
+# A fixed seed keeps the runs in `make test` repeatable; pass another to explore further.
+FUZZ_SEED ?= 1
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DESCAPE_WERROR=ON
 
@@ -47,7 +49,7 @@ test-fuzz: build-fuzz
 	  target=$${program##*/fuzz_}; \
 	  mkdir -p $(FUZZ_DIR)/found/$$target; \
 	  echo "fuzz: $$target for $(FUZZ_SECONDS) s"; \
-	  $$program -max_total_time=$(FUZZ_SECONDS) -runs=$(FUZZ_RUNS) -timeout=10 -print_final_stats=1 \
+	  $$program -seed=$(FUZZ_SEED) -max_total_time=$(FUZZ_SECONDS) -runs=$(FUZZ_RUNS) -timeout=10 -print_final_stats=1 \
 	    -artifact_prefix=$(FUZZ_DIR)/found/$$target- $(FUZZ_DIR)/found/$$target tests/fuzz/corpus/$$target \
 	    > $(FUZZ_DIR)/found/$$target.log 2>&1 || { tail -n 60 $(FUZZ_DIR)/found/$$target.log; exit 1; }; \
 	  grep -E '^stat::number_of_executed_units' $(FUZZ_DIR)/found/$$target.log; \
