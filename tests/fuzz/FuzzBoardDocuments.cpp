@@ -100,6 +100,7 @@ json EntranceRounds(FuzzBytes& bytes) {
   return rounds;
 }
 
+// The map document, one content per free cell, bottom row first; a hole takes 2 x 2 cells.
 class FuzzMap {
  public:
   FuzzMap(int cells_w, int cells_h)
@@ -158,7 +159,7 @@ class FuzzMap {
       case 5: {
         const int group = 1 + (kind >> 3) % 2;
         FillTiles(tiles_, cell_x, cell_y, 2,
-                               Tile(MapElementType::UpDownBarrier, json{{"a", group}, {"h", (kind & 0x40) != 0}}));
+                  Tile(MapElementType::UpDownBarrier, json{{"a", group}, {"h", (kind & 0x40) != 0}}));
         barrier_locks_[std::to_string(group)] = json::array();
         break;
       }
