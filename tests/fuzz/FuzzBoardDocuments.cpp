@@ -6,9 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "puzzle/EscapeLevelValidator.h"
 #include "puzzle/LevelDocumentError.h"
-#include "puzzle/LevelDocumentReader.h"
+#include "puzzle/LevelDocumentText.h"
 #include "puzzle/PuzzleTypes.h"
 
 namespace escape::fuzz {
@@ -240,16 +239,12 @@ json MakeGoal(FuzzBytes& bytes) {
 
 std::optional<EscapeLevelDocuments> FuzzBoardDocuments::Make(FuzzBytes& bytes) {
   const EscapeLevelDocumentNames names{"fuzz/map", "fuzz/goal", "fuzz/station"};
-  const std::string map = MakeMap(bytes).dump();
-  const std::string goal = MakeGoal(bytes).dump();
-  const std::string station = json{{"Blocks", json::array({32})}}.dump();
+  test::LevelDocumentTexts texts;
+  texts.Map = MakeMap(bytes).dump();
+  texts.Goal = MakeGoal(bytes).dump();
+  texts.Station = json{{"Blocks", json::array({32})}}.dump();
   try {
-    EscapeLevelDocuments documents;
-    documents.Map = LevelDocumentReader::ReadMap(names.Map, map);
-    documents.Goal = LevelDocumentReader::ReadGoal(names.Goal, goal);
-    documents.Station = LevelDocumentReader::ReadStation(names.Station, station);
-    EscapeLevelValidator::Validate(documents, names);
-    return documents;
+    return test::LevelDocumentText::Read(texts, names);
   } catch (const LevelDocumentError&) {
     return std::nullopt;
   }
