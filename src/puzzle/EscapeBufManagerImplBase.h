@@ -54,11 +54,6 @@ public:
     return found == coord_buf_dict_.end() ? nullptr : found->second;
   }
 
-  void OnHoleCollectManAnimEnd(int, int, int, IEscapeTileContentData&) override {}
-  void OnHoleCollectManAnimStart(int, int, int, IEscapeTileContentData&) override {}
-  void OnHoleLimitOverWillDestroyed(EscapeTileContent_NormalHole&, int) override {}
-  void OnHoleSecondLayerOverWillDestroyed(EscapeTileContent_NormalHole&, int) override {}
-  void OnHoleClicked(int, std::optional<PropType>) override {}
 
 protected:
   struct OnlineBuf {

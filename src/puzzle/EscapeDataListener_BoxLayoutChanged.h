@@ -6,10 +6,10 @@ class EscapeGoalItemData;
 
 // Told by the goal model when a turn-out moves or removes a box.
 class EscapeDataListener_BoxLayoutChanged {
-public:
+ public:
   virtual ~EscapeDataListener_BoxLayoutChanged() = default;
-  virtual void OnGoalItemLayoutIndexChanged(EscapeGoalItemData& item) = 0;
-  virtual void OnGoalItemRemoved(EscapeGoalItemData& item) = 0;
+  virtual void OnGoalItemLayoutIndexChanged(EscapeGoalItemData& /*item*/) {}
+  virtual void OnGoalItemRemoved(EscapeGoalItemData& /*item*/) {}
 };
 
 }  // namespace escape

@@ -5,10 +5,10 @@
 namespace escape {
 
 class EscapeDataListener_GoalChange {
-public:
+ public:
   virtual ~EscapeDataListener_GoalChange() = default;
-  virtual void OnGoalChanged_Data(GoalChangeFrom from, int goal_id, int count) = 0;
-  virtual void OnGoalChanged_AnimEnd(GoalChangeFrom from, int goal_id, int count) = 0;
+  virtual void OnGoalChanged_Data(GoalChangeFrom /*from*/, int /*goal_id*/, int /*count*/) {}
+  virtual void OnGoalChanged_AnimEnd(GoalChangeFrom /*from*/, int /*goal_id*/, int /*count*/) {}
 };
 
 }  // namespace escape

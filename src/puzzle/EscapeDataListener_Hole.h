@@ -10,15 +10,17 @@ namespace escape {
 class EscapeTileContent_NormalHole;
 
 class EscapeDataListener_Hole {
-public:
+ public:
   virtual ~EscapeDataListener_Hole() = default;
   // Hole id 0 when the carrier prop lifted the man.
-  virtual void OnHoleCollectManAnimEnd(int man_id, int hole_id, int action_id, IEscapeTileContentData& man) = 0;
-  virtual void OnHoleCollectManAnimStart(int man_id, int hole_id, int action_id, IEscapeTileContentData& man) = 0;
-  virtual void OnHoleLimitOverWillDestroyed(EscapeTileContent_NormalHole& hole, int action_id) = 0;
-  virtual void OnHoleSecondLayerOverWillDestroyed(EscapeTileContent_NormalHole& hole, int action_id) = 0;
+  virtual void OnHoleCollectManAnimEnd(int /*man_id*/, int /*hole_id*/, int /*action_id*/,
+                                       IEscapeTileContentData& /*man*/) {}
+  virtual void OnHoleCollectManAnimStart(int /*man_id*/, int /*hole_id*/, int /*action_id*/,
+                                         IEscapeTileContentData& /*man*/) {}
+  virtual void OnHoleLimitOverWillDestroyed(EscapeTileContent_NormalHole& /*hole*/, int /*action_id*/) {}
+  virtual void OnHoleSecondLayerOverWillDestroyed(EscapeTileContent_NormalHole&, int /*action_id*/) {}
   // With the carrier prop the id is the tapped man's, not a hole's.
-  virtual void OnHoleClicked(int hole_id, std::optional<PropType> prop_type) = 0;
+  virtual void OnHoleClicked(int /*hole_id*/, std::optional<PropType> /*prop_type*/) {}
 };
 
 }  // namespace escape

@@ -7,13 +7,13 @@
 namespace escape {
 
 class EscapeDataListener_MapTileContentChange {
-public:
+ public:
   virtual ~EscapeDataListener_MapTileContentChange() = default;
-  virtual void OnTileContentAdded(const TileCoord& coord, IEscapeTileContentData& content) = 0;
+  virtual void OnTileContentAdded(const TileCoord& /*coord*/, IEscapeTileContentData& /*content*/) {}
   // One list of man ids per group of men starting to run into a hole.
-  virtual void OnTileContentsWillRemoved(const std::vector<std::vector<int>>& content_ids) = 0;
-  virtual void OnTileContentRemoved(const TileCoord& coord, IEscapeTileContentData& content) = 0;
-  virtual void OnTileContentsAfterRemoved(const std::vector<std::vector<int>>& content_ids) = 0;
+  virtual void OnTileContentsWillRemoved(const std::vector<std::vector<int>>& /*content_ids*/) {}
+  virtual void OnTileContentRemoved(const TileCoord& /*coord*/, IEscapeTileContentData& /*content*/) {}
+  virtual void OnTileContentsAfterRemoved(const std::vector<std::vector<int>>& /*content_ids*/) {}
 };
 
 }  // namespace escape

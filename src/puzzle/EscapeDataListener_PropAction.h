@@ -5,12 +5,12 @@
 namespace escape {
 
 class EscapeDataListener_PropAction {
-public:
+ public:
   virtual ~EscapeDataListener_PropAction() = default;
-  virtual void OnPropPrepared(PropType type) = 0;
-  virtual void OnPropManualCancelPrepare(PropType type) = 0;
-  virtual void OnPropUsed(PropType type) = 0;
-  virtual void OnAddProp(PropType type, int count) = 0;
+  virtual void OnPropPrepared(PropType /*type*/) {}
+  virtual void OnPropManualCancelPrepare(PropType /*type*/) {}
+  virtual void OnPropUsed(PropType /*type*/) {}
+  virtual void OnAddProp(PropType /*type*/, int /*count*/) {}
 };
 
 }  // namespace escape

@@ -341,10 +341,6 @@ TEST(TapFlowTest, AHoleWithoutAViewIsStillCountedAndDestroyed) {
 // Hears the hole-click announcements of the model.
 class HoleClicks final : public EscapeDataListener_Hole {
  public:
-  void OnHoleCollectManAnimEnd(int, int, int, IEscapeTileContentData&) override {}
-  void OnHoleCollectManAnimStart(int, int, int, IEscapeTileContentData&) override {}
-  void OnHoleLimitOverWillDestroyed(EscapeTileContent_NormalHole&, int) override {}
-  void OnHoleSecondLayerOverWillDestroyed(EscapeTileContent_NormalHole&, int) override {}
   void OnHoleClicked(int hole_id, std::optional<PropType> prop) override {
     clicks_.push_back(std::to_string(hole_id) + (prop ? " " + std::string(PropTypeName(*prop)) : ""));
   }

@@ -35,10 +35,6 @@ class EscapeBombService final : public EscapeSubServiceBase,
   // that it cannot fire again before the next plain tap.
   void PostBombUpdateOnRevive();
 
-  void OnHoleCollectManAnimEnd(int, int, int, IEscapeTileContentData&) override {}
-  void OnHoleCollectManAnimStart(int, int, int, IEscapeTileContentData&) override {}
-  void OnHoleLimitOverWillDestroyed(EscapeTileContent_NormalHole&, int) override {}
-  void OnHoleSecondLayerOverWillDestroyed(EscapeTileContent_NormalHole&, int) override {}
   void OnHoleClicked(int hole_id, std::optional<PropType> prop_type) override;
 
  private:

@@ -28,12 +28,7 @@ class EscapeBoxIceService final : public EscapeSubServiceBase,
 
  private:
   void OnHoleCollectManAnimEnd(int man_id, int hole_id, int action_id, IEscapeTileContentData& man) override;
-  void OnHoleCollectManAnimStart(int, int, int, IEscapeTileContentData&) override {}
-  void OnHoleLimitOverWillDestroyed(EscapeTileContent_NormalHole&, int) override {}
-  void OnHoleSecondLayerOverWillDestroyed(EscapeTileContent_NormalHole&, int) override {}
-  void OnHoleClicked(int, std::optional<PropType>) override {}
   void OnGoalChanged_Data(GoalChangeFrom from, int goal_id, int count) override;
-  void OnGoalChanged_AnimEnd(GoalChangeFrom, int, int) override {}
   void OnGoalItemLayoutIndexChanged(EscapeGoalItemData& item) override;
   void OnGoalItemRemoved(EscapeGoalItemData& item) override;
 

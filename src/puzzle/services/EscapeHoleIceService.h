@@ -23,10 +23,6 @@ class EscapeHoleIceService final : public EscapeSubServiceBase,
   void ProcessIceUpdate();
 
   void OnHoleCollectManAnimEnd(int man_id, int hole_id, int action_id, IEscapeTileContentData& man) override;
-  void OnHoleCollectManAnimStart(int, int, int, IEscapeTileContentData&) override {}
-  void OnHoleLimitOverWillDestroyed(EscapeTileContent_NormalHole&, int) override {}
-  void OnHoleSecondLayerOverWillDestroyed(EscapeTileContent_NormalHole&, int) override {}
-  void OnHoleClicked(int, std::optional<PropType>) override {}
 
  private:
   void OnIceUpdateProcessEnd(int process_key);

@@ -27,10 +27,6 @@ class EscapeHoleLockService final : public EscapeSubServiceBase,
   void PostKeyUnlock(int key_hole_id, int lock_hole_id);
 
   void OnHoleCollectManAnimEnd(int man_id, int hole_id, int action_id, IEscapeTileContentData& man) override;
-  void OnHoleCollectManAnimStart(int, int, int, IEscapeTileContentData&) override {}
-  void OnHoleLimitOverWillDestroyed(EscapeTileContent_NormalHole&, int) override {}
-  void OnHoleSecondLayerOverWillDestroyed(EscapeTileContent_NormalHole&, int) override {}
-  void OnHoleClicked(int, std::optional<PropType>) override {}
 
  private:
   void OnKeyUnlockProcessEnd(int process_key);

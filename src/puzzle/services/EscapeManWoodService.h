@@ -33,15 +33,8 @@ class EscapeManWoodService final : public EscapeSubServiceBase,
     return generated_woods_;
   }
 
-  void OnTileContentAdded(const TileCoord&, IEscapeTileContentData&) override {}
-  void OnTileContentsWillRemoved(const std::vector<std::vector<int>>&) override {}
   void OnTileContentRemoved(const TileCoord& coord, IEscapeTileContentData& content) override;
-  void OnTileContentsAfterRemoved(const std::vector<std::vector<int>>&) override {}
 
-  void OnHoleCollectManAnimEnd(int, int, int, IEscapeTileContentData&) override {}
-  void OnHoleCollectManAnimStart(int, int, int, IEscapeTileContentData&) override {}
-  void OnHoleLimitOverWillDestroyed(EscapeTileContent_NormalHole&, int) override {}
-  void OnHoleSecondLayerOverWillDestroyed(EscapeTileContent_NormalHole&, int) override {}
   void OnHoleClicked(int, std::optional<PropType>) override { PostManWoodUpdate(); }
 
  private:

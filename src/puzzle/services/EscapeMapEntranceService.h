@@ -35,10 +35,7 @@ class EscapeMapEntranceService final : public EscapeSubServiceBase,
   // True when every pop-out tile is on the board and empty.
   bool CheckIsEntrancePopPlaceEmpty(const EscapeTileContent_Entrance& entrance) const;
 
-  void OnTileContentAdded(const TileCoord&, IEscapeTileContentData&) override {}
-  void OnTileContentsWillRemoved(const std::vector<std::vector<int>>&) override {}
   void OnTileContentRemoved(const TileCoord& coord, IEscapeTileContentData& content) override;
-  void OnTileContentsAfterRemoved(const std::vector<std::vector<int>>&) override {}
 
  private:
   struct EntranceSpawnProcess {

@@ -43,9 +43,7 @@ class EscapeMultiManService final : public EscapeSubServiceBase,
   const MultiGroupData* FindGroup(int group_id) const;
 
   void OnTileContentAdded(const TileCoord& coord, IEscapeTileContentData& content) override;
-  void OnTileContentsWillRemoved(const std::vector<std::vector<int>>&) override {}
   void OnTileContentRemoved(const TileCoord& coord, IEscapeTileContentData& content) override;
-  void OnTileContentsAfterRemoved(const std::vector<std::vector<int>>&) override {}
 
  private:
   MultiGroupData& InitMultiGroup(int group_id, int color_id);

@@ -34,10 +34,7 @@ class EscapeUpDownBarrierService final : public EscapeSubServiceBase,
   void OnManRemoved(int man_id) { TryRemoveContentId(man_id); }
   void OnBarrierGroupAllRemoved(int group_id) { ForceToggleDown_TargetBarrierOnly(group_id); }
 
-  void OnTileContentAdded(const TileCoord&, IEscapeTileContentData&) override {}
   void OnTileContentsWillRemoved(const std::vector<std::vector<int>>& content_ids) override;
-  void OnTileContentRemoved(const TileCoord&, IEscapeTileContentData&) override {}
-  void OnTileContentsAfterRemoved(const std::vector<std::vector<int>>&) override {}
 
  private:
   void SetGroupUp(EscapeBarrierGroupData& group, bool up);

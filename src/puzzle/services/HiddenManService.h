@@ -31,15 +31,8 @@ class HiddenManService final : public EscapeSubServiceBase,
   bool CheckNodeIsHiddenMan(const OptimizedTileCoordDict<EscapeTileData>::Node* node) const;
   void ShowHiddenMan(const TileCoord& coord);
 
-  void OnTileContentAdded(const TileCoord&, IEscapeTileContentData&) override {}
-  void OnTileContentsWillRemoved(const std::vector<std::vector<int>>&) override {}
   void OnTileContentRemoved(const TileCoord& coord, IEscapeTileContentData& content) override;
-  void OnTileContentsAfterRemoved(const std::vector<std::vector<int>>&) override {}
 
-  void OnHoleCollectManAnimEnd(int, int, int, IEscapeTileContentData&) override {}
-  void OnHoleCollectManAnimStart(int, int, int, IEscapeTileContentData&) override {}
-  void OnHoleLimitOverWillDestroyed(EscapeTileContent_NormalHole&, int) override {}
-  void OnHoleSecondLayerOverWillDestroyed(EscapeTileContent_NormalHole&, int) override {}
   void OnHoleClicked(int hole_id, std::optional<PropType> prop_type) override;
 
  private:
