@@ -2,11 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <set>
+#include <utility>
 #include <vector>
 
-#include "puzzle/EscapeLevelValidator.h"
 #include "puzzle/LevelDocumentError.h"
-#include "puzzle/LevelDocumentReader.h"
+#include "puzzle/LevelDocumentText.h"
 #include "puzzle/PuzzleTypes.h"
 
 namespace escape::fuzz {
@@ -21,7 +22,7 @@ json Tile(MapElementType type, json property) {
   return json{{"t", static_cast<int>(type)}, {"p", std::move(property)}};
 }
 
-void FillCell(json& tiles, int cell_x, int cell_y, int side, const json& tile) {
+void FillTiles(json& tiles, int cell_x, int cell_y, int side, const json& tile) {
   for (int x = cell_x * 2; x < cell_x * 2 + side; ++x) {
     for (int y = cell_y * 2; y < cell_y * 2 + side; ++y) {
       tiles[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = tile;
@@ -66,71 +67,153 @@ json HoleProperty(FuzzBytes& bytes) {
   return property;
 }
 
+using Cell = std::pair<int, int>;
+
+// The cells an entrance at (cell_x, cell_y) may release onto, one per direction, kept on the board.
+std::vector<std::pair<MapDirection, Cell>> EntranceFronts(int cell_x, int cell_y, int cells_w, int cells_h) {
+  std::vector<std::pair<MapDirection, Cell>> fronts;
+  if (cell_x > 0) {
+    fronts.push_back({MapDirection::Left, {cell_x - 1, cell_y}});
+  }
+  if (cell_y + 1 < cells_h) {
+    fronts.push_back({MapDirection::Top, {cell_x, cell_y + 1}});
+  }
+  if (cell_x + 1 < cells_w) {
+    fronts.push_back({MapDirection::Right, {cell_x + 1, cell_y}});
+  }
+  if (cell_y > 0) {
+    // None releases downward as well.
+    fronts.push_back({MapDirection::Bottom, {cell_x, cell_y - 1}});
+    fronts.push_back({MapDirection::None, {cell_x, cell_y - 1}});
+  }
+  return fronts;
+}
+
+// Zero to three rounds of four men of one colour each.
+json EntranceRounds(FuzzBytes& bytes) {
+  json rounds = json::array();
+  for (int round = bytes.Pick(0, 4); round > 0; --round) {
+    const int colour = bytes.Pick(1, kColourCount);
+    rounds.push_back(json::array({colour, colour, colour, colour}));
+  }
+  return rounds;
+}
+
+// The map document, one content per free cell, bottom row first; a hole takes 2 x 2 cells.
+class FuzzMap {
+ public:
+  FuzzMap(int cells_w, int cells_h)
+      : cells_w_(cells_w),
+        cells_h_(cells_h),
+        taken_(static_cast<std::size_t>(cells_w), std::vector<bool>(static_cast<std::size_t>(cells_h), false)) {
+    for (int x = 0; x < cells_w * 2; ++x) {
+      tiles_.push_back(json::array());
+      for (int y = 0; y < cells_h * 2; ++y) {
+        tiles_.back().push_back(Tile(MapElementType::Empty, json{{"a", 0}}));
+      }
+    }
+  }
+
+  void Fill(FuzzBytes& bytes) {
+    for (int cell_y = 0; cell_y < cells_h_; ++cell_y) {
+      for (int cell_x = 0; cell_x < cells_w_; ++cell_x) {
+        if (!Taken(cell_x, cell_y)) {
+          PlaceCell(bytes, cell_x, cell_y);
+        }
+      }
+    }
+  }
+
+  json Document() const {
+    json buffs = json::array();
+    for (const auto& [cell, buff] : buffs_) {
+      // Entrances release no men under ice.
+      if (buff["type"] != static_cast<int>(MapBufType::Ice) || !entrance_fronts_.contains(cell)) {
+        buffs.push_back(buff);
+      }
+    }
+    json map{{"MapW", cells_w_ * 2}, {"MapH", cells_h_ * 2}, {"Tiles", tiles_}, {"BufList", std::move(buffs)}};
+    if (!barrier_locks_.empty()) {
+      map["UpDownBarrierInfo"] = barrier_locks_;
+    }
+    if (!entrances_.empty()) {
+      map["EntranceDic"] = entrances_;
+    }
+    return map;
+  }
+
+ private:
+  std::vector<bool>::reference Taken(int cell_x, int cell_y) {
+    return taken_[static_cast<std::size_t>(cell_x)][static_cast<std::size_t>(cell_y)];
+  }
+
+  void PlaceCell(FuzzBytes& bytes, int cell_x, int cell_y) {
+    const std::uint8_t kind = bytes.Next();
+    switch (kind % 8) {
+      case 0: break;
+      case 1: PlaceEntrance(bytes, cell_x, cell_y); break;
+      case 2:
+      case 3: PlaceMen(kind, cell_x, cell_y); break;
+      case 4: FillTiles(tiles_, cell_x, cell_y, 2, Tile(MapElementType::Wood, json{{"a", 0}})); break;
+      case 5: {
+        const int group = 1 + (kind >> 3) % 2;
+        FillTiles(tiles_, cell_x, cell_y, 2,
+                  Tile(MapElementType::UpDownBarrier, json{{"a", group}, {"h", (kind & 0x40) != 0}}));
+        barrier_locks_[std::to_string(group)] = json::array();
+        break;
+      }
+      default: PlaceHole(bytes, cell_x, cell_y); break;
+    }
+  }
+
+  void PlaceMen(std::uint8_t kind, int cell_x, int cell_y) {
+    json property{{"a", 1 + (kind >> 3) % kColourCount}};
+    if ((kind & 0x20) != 0) {
+      property["h"] = true;
+    }
+    FillTiles(tiles_, cell_x, cell_y, 2, Tile(MapElementType::Man, property));
+    if ((kind & 0x40) != 0) {
+      buffs_.push_back({{cell_x, cell_y},
+                        json{{"type", 1 + (kind >> 7)}, {"covers", CellCovers(cell_x, cell_y)}, {"v", 1 + kind % 3}}});
+    }
+  }
+
+  void PlaceEntrance(FuzzBytes& bytes, int cell_x, int cell_y) {
+    const auto fronts = EntranceFronts(cell_x, cell_y, cells_w_, cells_h_);
+    const auto& [direction, front] = fronts[bytes.Next() % fronts.size()];
+    const int number = static_cast<int>(entrances_.size()) + 1;
+    FillTiles(tiles_, cell_x, cell_y, 2, Tile(MapElementType::Entrance, json{{"a", number}}));
+    entrances_[std::to_string(number)] =
+        json{{"d", static_cast<int>(direction)}, {"w", 2}, {"h", 2}, {"q", EntranceRounds(bytes)}};
+    entrance_fronts_.insert(front);
+  }
+
+  void PlaceHole(FuzzBytes& bytes, int cell_x, int cell_y) {
+    if (cell_x + 1 >= cells_w_ || cell_y + 1 >= cells_h_ || Taken(cell_x + 1, cell_y)) {
+      return;
+    }
+    FillTiles(tiles_, cell_x, cell_y, 4, Tile(MapElementType::NormalHole, HoleProperty(bytes)));
+    for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}}) {
+      Taken(cell_x + dx, cell_y + dy) = true;
+    }
+  }
+
+  int cells_w_;
+  int cells_h_;
+  std::vector<std::vector<bool>> taken_;
+  json tiles_ = json::array();
+  std::vector<std::pair<Cell, json>> buffs_;
+  json barrier_locks_ = json::object();
+  json entrances_ = json::object();
+  std::set<Cell> entrance_fronts_;
+};
+
 json MakeMap(FuzzBytes& bytes) {
   const int cells_w = bytes.Pick(2, 4);
   const int cells_h = bytes.Pick(2, 4);
-  json tiles = json::array();
-  for (int x = 0; x < cells_w * 2; ++x) {
-    tiles.push_back(json::array());
-    for (int y = 0; y < cells_h * 2; ++y) {
-      tiles.back().push_back(Tile(MapElementType::Empty, json{{"a", 0}}));
-    }
-  }
-  std::vector<std::vector<bool>> taken(static_cast<std::size_t>(cells_w),
-                                       std::vector<bool>(static_cast<std::size_t>(cells_h), false));
-  json buffs = json::array();
-  json barrier_locks = json::object();
-  for (int cell_y = 0; cell_y < cells_h; ++cell_y) {
-    for (int cell_x = 0; cell_x < cells_w; ++cell_x) {
-      if (taken[static_cast<std::size_t>(cell_x)][static_cast<std::size_t>(cell_y)]) {
-        continue;
-      }
-      const std::uint8_t kind = bytes.Next();
-      switch (kind % 8) {
-        case 0:
-        case 1:
-          break;
-        case 2:
-        case 3: {
-          json property{{"a", 1 + (kind >> 3) % kColourCount}};
-          if ((kind & 0x20) != 0) {
-            property["h"] = true;
-          }
-          FillCell(tiles, cell_x, cell_y, 2, Tile(MapElementType::Man, property));
-          if ((kind & 0x40) != 0) {
-            buffs.push_back(json{{"type", 1 + (kind >> 7)}, {"covers", CellCovers(cell_x, cell_y)}, {"v", 1 + kind % 3}});
-          }
-          break;
-        }
-        case 4:
-          FillCell(tiles, cell_x, cell_y, 2, Tile(MapElementType::Wood, json{{"a", 0}}));
-          break;
-        case 5: {
-          const int group = 1 + (kind >> 3) % 2;
-          FillCell(tiles, cell_x, cell_y, 2,
-                   Tile(MapElementType::UpDownBarrier, json{{"a", group}, {"h", (kind & 0x40) != 0}}));
-          barrier_locks[std::to_string(group)] = json::array();
-          break;
-        }
-        default: {
-          if (cell_x + 1 >= cells_w || cell_y + 1 >= cells_h ||
-              taken[static_cast<std::size_t>(cell_x + 1)][static_cast<std::size_t>(cell_y)]) {
-            break;
-          }
-          FillCell(tiles, cell_x, cell_y, 4, Tile(MapElementType::NormalHole, HoleProperty(bytes)));
-          for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}}) {
-            taken[static_cast<std::size_t>(cell_x + dx)][static_cast<std::size_t>(cell_y + dy)] = true;
-          }
-          break;
-        }
-      }
-    }
-  }
-  json map{{"MapW", cells_w * 2}, {"MapH", cells_h * 2}, {"Tiles", std::move(tiles)}, {"BufList", std::move(buffs)}};
-  if (!barrier_locks.empty()) {
-    map["UpDownBarrierInfo"] = std::move(barrier_locks);
-  }
-  return map;
+  FuzzMap map(cells_w, cells_h);
+  map.Fill(bytes);
+  return map.Document();
 }
 
 json MakeGoal(FuzzBytes& bytes) {
@@ -156,16 +239,12 @@ json MakeGoal(FuzzBytes& bytes) {
 
 std::optional<EscapeLevelDocuments> FuzzBoardDocuments::Make(FuzzBytes& bytes) {
   const EscapeLevelDocumentNames names{"fuzz/map", "fuzz/goal", "fuzz/station"};
-  const std::string map = MakeMap(bytes).dump();
-  const std::string goal = MakeGoal(bytes).dump();
-  const std::string station = json{{"Blocks", json::array({32})}}.dump();
+  test::LevelDocumentTexts texts;
+  texts.Map = MakeMap(bytes).dump();
+  texts.Goal = MakeGoal(bytes).dump();
+  texts.Station = json{{"Blocks", json::array({32})}}.dump();
   try {
-    EscapeLevelDocuments documents;
-    documents.Map = LevelDocumentReader::ReadMap(names.Map, map);
-    documents.Goal = LevelDocumentReader::ReadGoal(names.Goal, goal);
-    documents.Station = LevelDocumentReader::ReadStation(names.Station, station);
-    EscapeLevelValidator::Validate(documents, names);
-    return documents;
+    return test::LevelDocumentText::Read(texts, names);
   } catch (const LevelDocumentError&) {
     return std::nullopt;
   }

@@ -32,6 +32,11 @@ LevelDraft& LevelDraft::Men(int cx, int cy, int color, bool hidden) {
   return *this;
 }
 
+LevelDraft& LevelDraft::Men(int cx, int cy, const MapElementProperty& property) {
+  FillCell(cx, cy, MapElementType::Man, property);
+  return *this;
+}
+
 LevelDraft& LevelDraft::Wood(int cx, int cy) {
   FillCell(cx, cy, MapElementType::Wood, {});
   return *this;
@@ -64,8 +69,22 @@ LevelDraft& LevelDraft::Buf(MapBufType type, int value, const std::vector<std::p
   return *this;
 }
 
+LevelDraft& LevelDraft::Entrance(int cx, int cy, MapDirection direction, std::vector<std::vector<int>> rounds) {
+  constexpr int kSide = 2;
+  const int number = static_cast<int>(documents_.Map.EntranceDic.size()) + 1;
+  FillCell(cx, cy, MapElementType::Entrance, testing::Colour(number));
+  documents_.Map.EntranceDic[number] = EscapeEntranceEditorData{
+      .ColorIds = std::move(rounds), .Direction = static_cast<int>(direction), .Width = kSide, .Height = kSide};
+  return *this;
+}
+
 LevelDraft& LevelDraft::Lanes(std::vector<std::vector<GoalEditorElement>> lanes) {
   documents_.Goal.Groups = std::move(lanes);
+  return *this;
+}
+
+LevelDraft& LevelDraft::Links(std::vector<std::vector<int>> links) {
+  documents_.Goal.Links = std::move(links);
   return *this;
 }
 
