@@ -61,7 +61,8 @@ void LevelPlayer::RunEnds(const std::string& step) {
     } else if (order_.Seed == 0) {
       processes.EndPending(processes.PendingCount() - 1);
     } else {
-      processes.EndPending(std::uniform_int_distribution<std::size_t>(0, processes.PendingCount() - 1)(shuffle_));
+      processes.EndPending(
+          std::uniform_int_distribution<std::size_t>(0, processes.PendingCount() - 1)(shuffle_));
     }
     CheckMidway(end);
   }

@@ -19,9 +19,9 @@ struct EndOrder {
 // The orders every whole-level test plays in: each completion mode of the doubles, and shuffled ends.
 std::vector<EndOrder> AllEndOrders();
 
-// Plays taps and revives on a level and runs the ends they cause in one order, checking the model's invariants
-// after the tap and after every end, and lets the level's tasks run between steps as game time goes on. The
-// first broken invariant is kept with the step it broke at.
+// Plays taps and revives on a level and runs the ends they cause in one order, checking the model's
+// invariants after the tap and after every end, and lets the level's tasks run between steps as game time
+// goes on. The first broken invariant is kept with the step it broke at.
 class LevelPlayer {
  public:
   LevelPlayer(RuleLevel& level, const EndOrder& order);
@@ -29,8 +29,8 @@ class LevelPlayer {
   // Taps the content, then settles the board. False when the reply did not come exactly once or an invariant
   // broke.
   bool TapAndSettle(int content_id);
-  // The level scene's revive from the fail screen ("wait_revive" locked until the completion), then settles the
-  // board. False when the completion did not come exactly once or an invariant broke.
+  // The level scene's revive from the fail screen ("wait_revive" locked until the completion), then settles
+  // the board. False when the completion did not come exactly once or an invariant broke.
   bool ReviveAndSettle();
   // Empty while every invariant held.
   const std::string& Broken() const { return broken_; }

@@ -18,11 +18,16 @@ inline constexpr std::array<GameFailType, 5> kAllGameFailTypes{
 
 constexpr std::string_view GameFailTypeName(GameFailType type) {
   switch (type) {
-    case GameFailType::CollectDead: return "CollectDead";
-    case GameFailType::AllHoleBlocked: return "AllHoleBlocked";
-    case GameFailType::BombFire: return "BombFire";
-    case GameFailType::AllHoleBlockedByBarrier: return "AllHoleBlockedByBarrier";
-    case GameFailType::ManBomb: return "ManBomb";
+    case GameFailType::CollectDead:
+      return "CollectDead";
+    case GameFailType::AllHoleBlocked:
+      return "AllHoleBlocked";
+    case GameFailType::BombFire:
+      return "BombFire";
+    case GameFailType::AllHoleBlockedByBarrier:
+      return "AllHoleBlockedByBarrier";
+    case GameFailType::ManBomb:
+      return "ManBomb";
   }
   return "?";
 }
@@ -53,7 +58,6 @@ struct PlaythroughOutcome {
   GameFailType FailType = GameFailType::CollectDead;
 
   std::string ToString() const { return Won ? "won" : "failed " + std::string(GameFailTypeName(FailType)); }
-  friend bool operator==(const PlaythroughOutcome&, const PlaythroughOutcome&) = default;
 };
 
 // A sample level played from its load to its end, with what the model must say at the end.

@@ -10,12 +10,10 @@
 namespace escape::test {
 
 const std::vector<PlaythroughCounters::Field>& PlaythroughCounters::Fields() {
-  static const std::vector<Field> fields{{"boxed", &PlaythroughCounters::Boxed},
-                                         {"turned_out", &PlaythroughCounters::TurnedOut},
-                                         {"seated", &PlaythroughCounters::Seated},
-                                         {"dead", &PlaythroughCounters::Dead},
-                                         {"on_board", &PlaythroughCounters::OnBoard},
-                                         {"steps", &PlaythroughCounters::Steps}};
+  static const std::vector<Field> fields{
+      {"boxed", &PlaythroughCounters::Boxed},      {"turned_out", &PlaythroughCounters::TurnedOut},
+      {"seated", &PlaythroughCounters::Seated},    {"dead", &PlaythroughCounters::Dead},
+      {"on_board", &PlaythroughCounters::OnBoard}, {"steps", &PlaythroughCounters::Steps}};
   return fields;
 }
 
@@ -45,8 +43,10 @@ PlaythroughCounters PlaythroughCounters::Of(EscapeDataManager& data) {
 
 std::string PlaythroughCounters::ToString() const {
   std::ostringstream text;
+  const char* separator = "";
   for (const Field& field : Fields()) {
-    text << (field.Name == Fields().front().Name ? "" : ", ") << field.Name << " " << this->*field.Value;
+    text << separator << field.Name << " " << this->*field.Value;
+    separator = ", ";
   }
   return text.str();
 }

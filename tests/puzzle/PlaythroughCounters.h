@@ -33,7 +33,6 @@ struct PlaythroughCounters {
 
   // "boxed 8, turned_out 2, ..."
   std::string ToString() const;
-  friend bool operator==(const PlaythroughCounters&, const PlaythroughCounters&) = default;
 };
 
 }  // namespace escape::test

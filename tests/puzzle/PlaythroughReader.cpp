@@ -28,7 +28,9 @@ Playthrough PlaythroughReader::Read(std::istream& text, const std::string& sourc
   return reader.result_;
 }
 
-PlaythroughReader::PlaythroughReader(const std::string& source) { result_.Source = source; }
+PlaythroughReader::PlaythroughReader(const std::string& source) {
+  result_.Source = source;
+}
 
 void PlaythroughReader::ReadLine(std::string_view keyword, std::istringstream& words) {
   if (keyword == "level") {
@@ -98,6 +100,7 @@ void PlaythroughReader::ReadCounter(std::string_view keyword, std::istringstream
 }
 
 void PlaythroughReader::Finish() {
+  // What is missing has no line of its own.
   line_ = 0;
   if (!has_level_) {
     Fail("no level");

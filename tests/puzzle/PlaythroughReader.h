@@ -24,7 +24,7 @@ class PlaythroughReader {
   static Playthrough Read(std::istream& text, const std::string& source);
 
  private:
-  PlaythroughReader(const std::string& source);
+  explicit PlaythroughReader(const std::string& source);
 
   void ReadLine(std::string_view keyword, std::istringstream& words);
   void ReadStep(std::string_view keyword, std::istringstream& words);

@@ -48,9 +48,11 @@ void PlayTheSteps(const Playthrough& scenario, RuleLevel& level, LevelPlayer& pl
   for (const PlaythroughStep& step : scenario.Steps) {
     const std::string where = scenario.Source + ":" + std::to_string(step.Line);
     if (step.What == PlaythroughStep::Kind::Tap) {
-      ASSERT_EQ(level.Data().GameStateData().State(), EscapeGameState::Running) << where << ": a tap on a level that has ended";
+      ASSERT_EQ(level.Data().GameStateData().State(), EscapeGameState::Running)
+          << where << ": a tap on a level that has ended";
       const EscapeTileData* tile = level.Data().MapData().TileDict().TryGetValue(step.Tile);
-      ASSERT_TRUE(tile != nullptr && tile->ContentData() != nullptr) << where << ": nothing stands on " << step.Tile;
+      ASSERT_TRUE(tile != nullptr && tile->ContentData() != nullptr)
+          << where << ": nothing stands on " << step.Tile;
       player.TapAndSettle(tile->ContentData()->GetContentId());
     } else {
       const PlaythroughOutcome failed{.Won = false, .FailType = step.FailedAs};
@@ -75,12 +77,15 @@ TEST_P(PlaythroughTest, EndsAsItsScenarioSaysInEveryEndOrder) {
       return;
     }
     EXPECT_EQ(OutcomeOf(level), scenario.Outcome.ToString()) << scenario.Source;
-    EXPECT_EQ(PlaythroughCounters::Of(level.Data()).ToString(), scenario.Counters.ToString()) << scenario.Source;
+    EXPECT_EQ(PlaythroughCounters::Of(level.Data()).ToString(), scenario.Counters.ToString())
+        << scenario.Source;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, PlaythroughTest, ::testing::ValuesIn(ScenarioNames()),
-                         [](const ::testing::TestParamInfo<std::string>& scenario) { return scenario.param; });
+                         [](const ::testing::TestParamInfo<std::string>& scenario) {
+                           return scenario.param;
+                         });
 
 TEST(PlaythroughScenariosTest, EveryLevelIsWonEveryFailTypeIsReachedAndARevivedLevelIsWon) {
   std::set<int> won_levels;
@@ -93,10 +98,10 @@ TEST(PlaythroughScenariosTest, EveryLevelIsWonEveryFailTypeIsReachedAndARevivedL
     } else {
       failed_as.insert(scenario.Outcome.FailType);
     }
-    revived_and_won |= scenario.Outcome.Won &&
-                       std::any_of(scenario.Steps.begin(), scenario.Steps.end(), [](const PlaythroughStep& step) {
-                         return step.What == PlaythroughStep::Kind::Revive;
-                       });
+    revived_and_won |=
+        scenario.Outcome.Won &&
+        std::any_of(scenario.Steps.begin(), scenario.Steps.end(),
+                    [](const PlaythroughStep& step) { return step.What == PlaythroughStep::Kind::Revive; });
   }
   for (int level = 1; level <= RuleLevel::kSampleLevelCount; ++level) {
     EXPECT_TRUE(won_levels.contains(level)) << "no scenario wins level " << level;
@@ -171,16 +176,13 @@ TEST(PlaythroughReaderTest, NamesTheFileAndLineOfABadStatement) {
 }
 
 TEST(PlaythroughReaderTest, AMissingFileIsNamed) {
-  EXPECT_THROW(
-      {
-        try {
-          PlaythroughReader::ReadFile(ScenarioFolder() / "no_such_scenario.txt");
-        } catch (const std::runtime_error& error) {
-          EXPECT_NE(std::string(error.what()).find("no_such_scenario.txt: cannot be read"), std::string::npos);
-          throw;
-        }
-      },
-      std::runtime_error);
+  const std::filesystem::path missing = ScenarioFolder() / "no_such_scenario.txt";
+  try {
+    PlaythroughReader::ReadFile(missing);
+    ADD_FAILURE() << "read without an error";
+  } catch (const std::runtime_error& error) {
+    EXPECT_EQ(std::string(error.what()), missing.string() + ": cannot be read");
+  }
 }
 
 }  // namespace

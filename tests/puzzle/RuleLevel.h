@@ -49,9 +49,9 @@ class RuleLevel {
   void FinishAnimations();
   // Runs the level's tasks for that many frames of 0.1 s of game time; the animations do not move.
   void RunFrames(int frames);
-  // Failure waits and the blocked-board recheck are level tasks on the engine's clock (polls of 0.3 s, a 1.2 s
-  // delay): the board is only at rest once they have had their time and the animations they wait for have
-  // ended. end_pending ends those animations (FinishAnimations when empty).
+  // Failure waits and the blocked-board recheck are level tasks on the engine's clock (0.3 s polls, a delay
+  // of 1.2 s): the board is only at rest once they have had their time and the animations they wait for
+  // have ended. end_pending ends those animations (FinishAnimations when empty).
   void Settle(const std::function<void()>& end_pending = {});
 
   // The whole model as text: contents with their states and tiles, boxes, seats, dead pool and level state.

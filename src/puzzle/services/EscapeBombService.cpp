@@ -128,8 +128,8 @@ bool EscapeBombService::TryFailGame_BombFire() {
     const auto& hole = static_cast<const EscapeTileContent_NormalHole&>(*content);
     // A hole used up by its limit is gone from the board and can no longer go off, whether or not the men
     // of the tap that used it up have arrived yet.
-    if (!hole.IsBombLimit() || IsUsedUp(hole) || hole.IsBombFinish() ||
-        hole.RemainBombLimitCount() > 0 || !CheckHasManWithColorOnMap(hole.ColorId())) {
+    if (!hole.IsBombLimit() || IsUsedUp(hole) || hole.IsBombFinish() || hole.RemainBombLimitCount() > 0 ||
+        !CheckHasManWithColorOnMap(hole.ColorId())) {
       continue;
     }
     fired_hole_ids_.push_back(hole.GetContentId());
