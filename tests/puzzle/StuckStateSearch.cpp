@@ -5,14 +5,12 @@
 
 #include "ModelInvariants.h"
 #include "ModelStateKey.h"
+#include "puzzle/services/EscapeReviveService.h"
 
 namespace escape::test {
 
 namespace {
 
-// Far beyond the longest wait of the rules (a 1.2 s recheck, then 0.3 s polls while animations run) in frames
-// of 0.1 s: a level still busy after this never comes to rest.
-constexpr int kMaxRestFrames = 600;
 constexpr int kMaxFramesPerStep = 5;
 
 }  // namespace
@@ -20,29 +18,28 @@ constexpr int kMaxFramesPerStep = 5;
 StuckSearchReport StuckStateSearch::SearchAll(const EndOrder& order, int state_budget) {
   StuckSearchReport report;
   Load(order);
-  if (std::string fault = JudgeAtRest(); !fault.empty()) {
-    report.Faults.push_back(fault + " after loading");
-    return report;
-  }
   std::deque<Node> frontier{{{}, Key()}};
   std::set<std::string> known{frontier.front().Key};
   while (!frontier.empty() && static_cast<int>(known.size()) <= state_budget) {
     const Node node = std::move(frontier.front());
     frontier.pop_front();
-    if (!GoTo(node, order, report) || !IsRunning()) {
+    if (!GoTo(node, order, report)) {
       continue;
     }
+    // A revive that fails the level again at once leaves a way out: the fail screen.
+    const bool running = State() == EscapeGameState::Running;
+    const std::vector<Move> moves = Moves();
     bool at_node = true;
     bool any_change = false;
-    for (const Move& move : Moves()) {
+    for (const Move& move : moves) {
       if (!at_node && !GoTo(node, order, report)) {
         break;
       }
       std::vector<Move> taps = node.Taps;
       taps.push_back(move);
-      std::string fault = TapToRest(move.Place);
+      std::string fault = MakeMove(move);
       std::string key = Key();
-      // A tap that changes nothing leaves the level at the node: the next tap goes on from there.
+      // A move that changes nothing leaves the level at the node: the next one goes on from there.
       at_node = fault.empty() && key == node.Key;
       any_change = any_change || !at_node;
       if (!fault.empty()) {
@@ -51,7 +48,7 @@ StuckSearchReport StuckStateSearch::SearchAll(const EndOrder& order, int state_b
         frontier.push_back({std::move(taps), std::move(key)});
       }
     }
-    if (!any_change) {
+    if (running && !any_change) {
       report.Faults.push_back("stuck after " + Describe(node.Taps) + ": running at rest, no tap changes anything; " +
                               "the model:\n" + node.Key);
     }
@@ -67,26 +64,28 @@ StuckSearchReport StuckStateSearch::SearchRandom(unsigned seed, int sequence_cou
   for (int sequence = 0; sequence < sequence_count; ++sequence) {
     const unsigned walk_seed = seed * 1000003u + static_cast<unsigned>(sequence);
     std::mt19937 random(walk_seed);
+    // Seed 0 would end the newest first.
     Load({"shuffled", ProcessEndMode::Manual, walk_seed | 1u});
     std::vector<std::string> steps;
     std::string fault;
     const int length = 1 + static_cast<int>(random() % static_cast<unsigned>(max_steps));
-    while (fault.empty() && IsRunning() && static_cast<int>(steps.size()) < length) {
+    while (fault.empty() && !Moves().empty() && static_cast<int>(steps.size()) < length) {
       steps.push_back(RandomStep(random));
-      if (level_->Processes().PendingCount() > 0) {
+      if (!player_->Broken().empty()) {
+        fault = player_->Broken();
+      } else if (level_->Processes().PendingCount() > 0) {
         const std::vector<std::string> broken = ModelInvariants::Check(*level_);
         fault = broken.empty() ? "" : "broken: " + broken.front();
       }
     }
     if (fault.empty()) {
-      fault = RunToRest() ? JudgeAtRest() : "the level never comes to rest";
+      level_->Settle();
+      const std::vector<std::string> broken = ModelInvariants::Check(*level_);
+      fault = broken.empty() ? JudgeAtRest() : "broken: " + broken.front();
     }
     known.insert(Key());
-    if (fault.empty() && IsRunning()) {
-      const std::string key = Key();
-      if (!AnyTapChangesState()) {
-        fault = "stuck: running at rest, no tap changes anything; the model:\n" + key;
-      }
+    if (fault.empty()) {
+      fault = FindNoWayOn();
     }
     if (!fault.empty()) {
       report.Faults.push_back(fault + " after " + Describe(steps) + " (seed " + std::to_string(walk_seed) + ")");
@@ -101,14 +100,15 @@ void StuckStateSearch::Load(const EndOrder& order) {
   player_.reset();
   level_.reset();
   level_ = std::make_unique<RuleLevel>(documents_, order.Mode);
+  // Replays must draw the same sub-stations to empty.
+  level_->Rules().Revive().SetRandom([](int min, int) { return min; });
   player_ = std::make_unique<LevelPlayer>(*level_, order);
-  RunToRest();
 }
 
 bool StuckStateSearch::GoTo(const Node& node, const EndOrder& order, StuckSearchReport& report) {
   Load(order);
   for (const Move& tap : node.Taps) {
-    TapToRest(tap.Place);
+    MakeMove(tap);
   }
   if (Key() != node.Key) {
     report.Faults.push_back("replaying " + Describe(node.Taps) + " from a fresh load gives another state");
@@ -118,6 +118,10 @@ bool StuckStateSearch::GoTo(const Node& node, const EndOrder& order, StuckSearch
 }
 
 std::string StuckStateSearch::RandomStep(std::mt19937& random) {
+  if (State() == EscapeGameState::FailWaitRevive) {
+    player_->ReviveAndSettle();
+    return "revive";
+  }
   ProcessDriver& processes = level_->Processes();
   const unsigned kind = random() % 4;
   if (kind < 2 || (kind == 2 && processes.PendingCount() == 0)) {
@@ -136,50 +140,50 @@ std::string StuckStateSearch::RandomStep(std::mt19937& random) {
   return std::to_string(frames) + " frames";
 }
 
-bool StuckStateSearch::RunToRest() {
-  for (int frame = 0; frame < kMaxRestFrames; ++frame) {
-    level_->FinishAnimations();
-    if (level_->Scene().Engine().Tasks().RunningCount() == 0) {
-      return true;
-    }
-    level_->RunFrames(1);
-  }
-  return false;
-}
-
-std::string StuckStateSearch::TapToRest(int place) {
-  const int content_id = level_->Data().MapData().TileContents()[static_cast<std::size_t>(place)]->GetContentId();
-  if (!player_->TapAndSettle(content_id) && player_->Broken().find("exactly once") != std::string::npos) {
-    return player_->Broken();
-  }
-  if (!RunToRest()) {
-    return "the level never comes to rest";
-  }
-  return JudgeAtRest();
+std::string StuckStateSearch::MakeMove(const Move& move) {
+  const bool sound =
+      move.Place == Move::kRevive
+          ? player_->ReviveAndSettle()
+          : player_->TapAndSettle(
+                level_->Data().MapData().TileContents()[static_cast<std::size_t>(move.Place)]->GetContentId());
+  return sound ? JudgeAtRest() : player_->Broken();
 }
 
 std::string StuckStateSearch::JudgeAtRest() {
   if (level_->Processes().PendingCount() > 0 || level_->Rules().IsMapContentProcessRunning()) {
-    return "an animation still runs at rest";
+    return "an animation still runs after the level settled";
   }
-  if (const std::vector<std::string> broken = ModelInvariants::Check(*level_); !broken.empty()) {
-    return "broken: " + broken.front();
+  if (level_->Scene().Engine().Tasks().RunningCount() > 0) {
+    return "a level task still runs after the level settled";
   }
   return "";
 }
 
-bool StuckStateSearch::AnyTapChangesState() {
+std::string StuckStateSearch::FindNoWayOn() {
+  if (State() != EscapeGameState::Running) {
+    return "";
+  }
   const std::string key = Key();
-  for (const Move& move : Moves()) {
-    if (!TapToRest(move.Place).empty() || Key() != key) {
-      return true;
+  const std::vector<Move> moves = Moves();
+  for (const Move& move : moves) {
+    if (std::string fault = MakeMove(move); !fault.empty()) {
+      return fault + " when trying " + move.Name;
+    }
+    if (Key() != key) {
+      return "";
     }
   }
-  return false;
+  return "stuck: running at rest, no tap changes anything; the model:\n" + key;
 }
 
 std::vector<StuckStateSearch::Move> StuckStateSearch::Moves() const {
+  if (State() == EscapeGameState::FailWaitRevive) {
+    return {Move{}};
+  }
   std::vector<Move> moves;
+  if (State() != EscapeGameState::Running) {
+    return moves;
+  }
   const auto& contents = level_->Data().MapData().TileContents();
   for (std::size_t place = 0; place < contents.size(); ++place) {
     const MapElementType type = contents[place]->GetContentType();
@@ -191,8 +195,8 @@ std::vector<StuckStateSearch::Move> StuckStateSearch::Moves() const {
   return moves;
 }
 
-bool StuckStateSearch::IsRunning() const {
-  return level_->Data().GameStateData().State() == EscapeGameState::Running;
+EscapeGameState StuckStateSearch::State() const {
+  return level_->Data().GameStateData().State();
 }
 
 std::string StuckStateSearch::Key() {
@@ -213,7 +217,7 @@ std::string StuckStateSearch::Describe(const std::vector<std::string>& steps) {
 std::string StuckStateSearch::Describe(const std::vector<Move>& taps) {
   std::vector<std::string> steps;
   for (const Move& tap : taps) {
-    steps.push_back("tap " + tap.Name);
+    steps.push_back(tap.Place == Move::kRevive ? tap.Name : "tap " + tap.Name);
   }
   return Describe(steps);
 }

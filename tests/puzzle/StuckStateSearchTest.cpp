@@ -10,7 +10,6 @@
 namespace escape::test {
 namespace {
 
-constexpr int kSampleLevelCount = 16;
 // Far more states than any board below reaches; a search that does not finish within it fails the test.
 constexpr int kStateBudget = 1000;
 constexpr unsigned kWalkSeed = 1;
@@ -27,8 +26,8 @@ std::string Lines(const std::vector<std::string>& faults) {
   return text;
 }
 
-// Every state reachable by taps at rest, in every end order, and random walks that also tap while animations
-// run, must leave the level a move, a failure or a win.
+// Every state reachable by taps and revives at rest, in every end order, and random walks that also tap while
+// animations run, must leave the level a move, a failure or a win.
 void ExpectNoStuckState(const EscapeLevelDocuments& documents, const std::string& name) {
   StuckStateSearch search(documents);
   for (const EndOrder& order : AllEndOrders()) {
@@ -50,7 +49,7 @@ TEST_P(SampleLevelStuckStateTest, NoReachableStateIsStuck) {
   ExpectNoStuckState(RuleLevel::SampleLevel(GetParam()), "sample level " + std::to_string(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(SampleLevels, SampleLevelStuckStateTest, ::testing::Range(1, kSampleLevelCount + 1));
+INSTANTIATE_TEST_SUITE_P(SampleLevels, SampleLevelStuckStateTest, ::testing::Range(1, RuleLevel::kSampleLevelCount + 1));
 
 // A red and a blue hole, a block of each colour above them; one lane: a red box, then a blue box under ice
 // that only men walking into holes melt.
