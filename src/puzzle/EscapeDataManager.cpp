@@ -415,6 +415,11 @@ void EscapeDataManager::AddFailPoolToGoal(int man_id, int goal_id) {
   OnGoalChanged_Data(GoalChangeFrom::ReviveDeadPoolToGoal, goal_id, 1);
 }
 
+void EscapeDataManager::SetReviveManToGoalEnd(int man_id, int goal_id, GoalChangeFrom from) {
+  RequireContent(man_id).SetCollectFromStationToGoalEnd(0, -1, goal_id);
+  OnGoalChanged_AnimEnd(from, goal_id, 1);
+}
+
 void EscapeDataManager::AddFailCollectInfo(int action_id, int man_id) {
   RequireContent(man_id);
   fail_data_.AddContent(action_id, man_id);

@@ -104,6 +104,8 @@ class EscapeDataManager {
   // Revive; the caller has already taken the man from his seat.
   void ReviveCollectManFromStationToGoal(int man_id, int goal_id);
   void AddFailPoolToGoal(int man_id, int goal_id);
+  // A revived man has landed in his box: collected like every man who lands there, however he left.
+  void SetReviveManToGoalEnd(int man_id, int goal_id, GoalChangeFrom from);
 
   // Dead pool.
   void AddFailCollectInfo(int action_id, int man_id);

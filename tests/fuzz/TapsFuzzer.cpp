@@ -19,23 +19,11 @@ constexpr int kMaxTaps = 24;
   std::abort();
 }
 
-// Failure waits and the blocked-board recheck are level tasks on the engine's clock (polls of 0.3 s, a 1.2 s
-// delay): the board is only at rest once they have had their time and the animations they start have ended.
-void Settle(escape::test::RuleLevel& level) {
-  constexpr int kRounds = 4;
-  constexpr int kFramesPerRound = 30;
-  for (int round = 0; round < kRounds; ++round) {
-    level.FinishAnimations();
-    level.RunFrames(kFramesPerRound);
-  }
-  level.FinishAnimations();
-}
-
 // A board with no animation left is checked only after its level tasks have had their time, as game time
 // goes on between taps.
 void RequireSound(escape::test::RuleLevel& level, const std::string& step) {
   if (level.Processes().PendingCount() == 0) {
-    Settle(level);
+    level.Settle();
   }
   const std::vector<std::string> broken = escape::test::ModelInvariants::Check(level);
   if (!broken.empty()) {

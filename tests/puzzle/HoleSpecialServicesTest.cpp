@@ -154,6 +154,28 @@ TEST(BombServiceTest, AUsedUpBombHoleNeverFires) {
   EXPECT_TRUE(level.Scene().JournalOf("wait fail").empty());
 }
 
+// Level 15 again: the bomb hole's second count comes with the tap that fills it. Whether its four men have
+// arrived by the failure check or are still running in must not decide whether it goes off.
+TEST(BombServiceTest, ABombHoleUsedUpByTheTapThatSpendsItsCountNeverFiresInAnyEndOrder) {
+  for (const ProcessEndMode mode : {ProcessEndMode::NextStep, ProcessEndMode::Manual, ProcessEndMode::InsideStart}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    RuleLevel level(RuleLevel::SampleLevel(15), mode);
+    const int bomb_hole = level.ContentAt(8, 2);
+    ASSERT_TRUE(level.Tap(level.ContentAt(0, 2)));
+    level.FinishAnimations();
+
+    ASSERT_TRUE(level.Tap(bomb_hole));
+
+    EXPECT_EQ(Hole(level, bomb_hole).RemainBombLimitCount(), 0);
+    EXPECT_TRUE(level.Rules().Bomb().CheckHasManWithColorOnMap(kBlue));
+    EXPECT_EQ(level.Data().GameStateData().State(), EscapeGameState::Running);
+    level.Settle();
+    EXPECT_EQ(Hole(level, bomb_hole).State(), EscapeHoleState::Destroyed);
+    EXPECT_EQ(level.Data().GameStateData().State(), EscapeGameState::Running);
+    EXPECT_TRUE(level.Scene().JournalOf("wait fail").empty());
+  }
+}
+
 // Level 12: the blue hole at (8,4) is frozen until eight men have entered holes; sixteen red men wait below
 // the red hole at (0,4).
 TEST(HoleIceServiceTest, IceMeltsPerArrivalAndGatesTapsAndFailureChecksMeanwhile) {

@@ -87,6 +87,33 @@ TEST(ReviveServiceTest, AfterLostMenTheDeadPoolAndTheStationFlyToTheBoxesAndTheL
   ExpectPlayableOrFailingAgain(level);
 }
 
+// Level 17: one lane asks for red (0,2), blue (8,2), then green (16,2), and the station has one block. Blue
+// out of turn takes the seats and green is lost; the revive fills the blue and green boxes behind the red one.
+TEST(ReviveServiceTest, RevivedMenAreCollectedOnceTheyLandAndLeaveWithTheirBox) {
+  for (const ProcessEndMode mode : {ProcessEndMode::NextStep, ProcessEndMode::Manual, ProcessEndMode::InsideStart}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    RuleLevel level(RuleLevel::SampleLevel(17), mode);
+    ASSERT_TRUE(level.Tap(level.ContentAt(8, 2)));
+    level.Settle();
+    ASSERT_TRUE(level.Tap(level.ContentAt(16, 2)));
+    WaitForFailScreen(level);
+    std::vector<int> revived = level.Data().FailData().GetAll();
+    const std::vector<int> seated = level.Data().StationData().SubStation(0)->Seats();
+    revived.insert(revived.end(), seated.begin(), seated.end());
+    ASSERT_EQ(revived.size(), 16u);
+
+    Revive(level);
+    level.Settle();
+
+    for (const int man : revived) {
+      EXPECT_EQ(Man(level, man).State(), EscapeManState::Collected) << man;
+    }
+    // Both full boxes turned out from behind the empty red one, their men with them.
+    EXPECT_EQ(level.Data().GoalData().ExistsItemsCount(), 1);
+    EXPECT_EQ(level.Data().GameStateData().State(), EscapeGameState::Running);
+  }
+}
+
 TEST(ReviveServiceTest, ABlockedBoardIsUnblockedByLiftingItsLargestColourOfIdleMen) {
   // The blocked board, with twelve frozen green men that no carrier could take.
   LevelDraft draft(4, 4);

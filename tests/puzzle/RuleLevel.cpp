@@ -89,6 +89,23 @@ void RuleLevel::RunFrames(int frames) {
   }
 }
 
+void RuleLevel::Settle(const std::function<void()>& end_pending) {
+  constexpr int kRounds = 4;
+  constexpr int kFramesPerRound = 30;
+  const auto end = [this, &end_pending] {
+    if (end_pending) {
+      end_pending();
+    } else {
+      FinishAnimations();
+    }
+  };
+  for (int round = 0; round < kRounds; ++round) {
+    end();
+    RunFrames(kFramesPerRound);
+  }
+  end();
+}
+
 std::string RuleLevel::Snapshot() {
   std::ostringstream text;
   const EscapeMapData& map = data_.MapData();

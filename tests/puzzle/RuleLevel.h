@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,7 +18,10 @@ namespace escape::test {
 // entering the game), with the process doubles and the level scene double, started (Running).
 class RuleLevel {
  public:
-  // The shipped sample level of that number (1 to 12).
+  // The shipped sample levels are numbered from 1 to this.
+  static constexpr int kSampleLevelCount = 18;
+
+  // The shipped sample level of that number.
   static EscapeLevelDocuments SampleLevel(int number);
   // An 8 x 8 board: a red (1) hole at (0,4) and twelve red men (x 0-1, y 0-3 and x 2-3, y 0-1), which one
   // tap takes in that order; the goal lanes, links and seats as given.
@@ -45,6 +49,10 @@ class RuleLevel {
   void FinishAnimations();
   // Runs the level's tasks for that many frames of 0.1 s of game time; the animations do not move.
   void RunFrames(int frames);
+  // Failure waits and the blocked-board recheck are level tasks on the engine's clock (0.3 s polls, a delay
+  // of 1.2 s): the board is only at rest once they have had their time and the animations they wait for
+  // have ended. end_pending ends those animations (FinishAnimations when empty).
+  void Settle(const std::function<void()>& end_pending = {});
 
   // The whole model as text: contents with their states and tiles, boxes, seats, dead pool and level state.
   std::string Snapshot();

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "PuzzleFixtures.h"
+#include "RuleLevel.h"
 #include "framework/ConfigManager.h"
 #include "framework/ContentFolderTextAssetSource.h"
 #include "platform/Log.h"
@@ -19,7 +20,7 @@
 namespace escape {
 namespace {
 
-constexpr int kSampleLevelCount = 12;
+constexpr int kSampleLevelCount = test::RuleLevel::kSampleLevelCount;
 
 std::string LevelName(int level, const char* part) {
   std::string number = std::to_string(level);

@@ -7,7 +7,6 @@
 namespace escape::test {
 namespace {
 
-constexpr int kSampleLevelCount = 12;
 // Far more passes than any sample level needs; a pass that changes nothing ends the play earlier.
 constexpr int kMaxPasses = 40;
 
@@ -51,7 +50,7 @@ TEST_P(WholeLevelInvariantTest, TappingEveryHoleKeepsTheModelSoundInEveryEndOrde
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(SampleLevels, WholeLevelInvariantTest, ::testing::Range(1, kSampleLevelCount + 1));
+INSTANTIATE_TEST_SUITE_P(SampleLevels, WholeLevelInvariantTest, ::testing::Range(1, RuleLevel::kSampleLevelCount + 1));
 
 // The checker itself: a tile that keeps a man who has left the board, and a box over its need, are reported.
 TEST(ModelInvariantsTest, ReportsATileThatKeepsAManWhoLeftAndAnOverfullBox) {

@@ -7,6 +7,7 @@
 #include "puzzle/EscapeTileContent_Entrance.h"
 #include "puzzle/EscapeTileContent_Man.h"
 #include "puzzle/EscapeTileContent_NormalHole.h"
+#include "puzzle/services/EscapeManOnMapService.h"
 
 namespace escape {
 
@@ -125,9 +126,10 @@ bool EscapeBombService::TryFailGame_BombFire() {
   }
   for (const IEscapeTileContentData* content : data.MapData().GetContentsByType(MapElementType::NormalHole)) {
     const auto& hole = static_cast<const EscapeTileContent_NormalHole&>(*content);
-    // A hole used up by its limit is gone from the board and can no longer go off.
-    if (!hole.IsBombLimit() || hole.State() == EscapeHoleState::Destroyed || hole.IsBombFinish() ||
-        hole.RemainBombLimitCount() > 0 || !CheckHasManWithColorOnMap(hole.ColorId())) {
+    // A hole used up by its limit is gone from the board and can no longer go off, whether or not the men
+    // of the tap that used it up have arrived yet.
+    if (!hole.IsBombLimit() || IsUsedUp(hole) || hole.IsBombFinish() || hole.RemainBombLimitCount() > 0 ||
+        !CheckHasManWithColorOnMap(hole.ColorId())) {
       continue;
     }
     fired_hole_ids_.push_back(hole.GetContentId());
@@ -138,6 +140,23 @@ bool EscapeBombService::TryFailGame_BombFire() {
     return true;
   }
   return false;
+}
+
+bool EscapeBombService::IsUsedUp(const EscapeTileContent_NormalHole& hole) const {
+  if (hole.State() == EscapeHoleState::Destroyed) {
+    return true;
+  }
+  if (!hole.IsLimit()) {
+    return false;
+  }
+  const EscapeManOnMapService& running = Parent().ManOnMap();
+  int coming = running.RunningManCount(hole.GetContentId(), hole.ColorId());
+  int layer_color = 0;
+  int layer_need = 0;
+  if (hole.IsSecondLayerActive(layer_color, layer_need) && layer_color != hole.ColorId()) {
+    coming += running.RunningManCount(hole.GetContentId(), layer_color);
+  }
+  return hole.RemainLimitCount() - coming <= 0;
 }
 
 platform::Task EscapeBombService::Fail_WaitMapContentProcessEnd(GameFailType fail_type) {

@@ -38,6 +38,8 @@ class EscapeBombService final : public EscapeSubServiceBase,
   void OnHoleClicked(int hole_id, std::optional<PropType> prop_type) override;
 
  private:
+  // Destroyed by its limit, or about to be: the men running in fill what is left of it.
+  bool IsUsedUp(const EscapeTileContent_NormalHole& hole) const;
   void StartBombHoleProcess(const std::vector<int>& hole_ids, bool revive_mode);
   void OnBombUpdateProcessEnd(int process_key);
   platform::Task Fail_WaitMapContentProcessEnd(GameFailType fail_type);

@@ -47,7 +47,7 @@ void EscapeReviveService::Release() {
   auto station = std::move(station_to_goal_processes_);
   dead_pool_to_goal_processes_.clear();
   station_to_goal_processes_.clear();
-  process_goal_ids_.clear();
+  process_flights_.clear();
   for (auto& [key, process] : dead_pool) {
     process->Kill();
   }
@@ -184,7 +184,7 @@ void EscapeReviveService::ProcessDeadPoolToGoal() {
     const int key = next_process_key_++;
     auto process = Parent().Seam().Processes->CreateReviveManDeadPoolToGoal(info.ManId, info.GoalId);
     dead_pool_to_goal_processes_[key] = process;
-    process_goal_ids_[key] = info.GoalId;
+    process_flights_[key] = {info.ManId, info.GoalId};
     batch.emplace_back(key, std::move(process));
   }
   for (auto& [key, process] : batch) {
@@ -199,9 +199,9 @@ void EscapeReviveService::OnDeadPoolToGoalEnd(int process_key) {
   if (dead_pool_to_goal_processes_.erase(process_key) == 0) {
     return;
   }
-  const int goal_id = process_goal_ids_[process_key];
-  process_goal_ids_.erase(process_key);
-  Parent().Data().OnGoalChanged_AnimEnd(GoalChangeFrom::ReviveDeadPoolToGoal, goal_id, 1);
+  const Flight flight = process_flights_[process_key];
+  process_flights_.erase(process_key);
+  Parent().Data().SetReviveManToGoalEnd(flight.ManId, flight.GoalId, GoalChangeFrom::ReviveDeadPoolToGoal);
   if (dead_pool_to_goal_processes_.empty()) {
     ProcessStationToGoal();
   }
@@ -238,7 +238,7 @@ void EscapeReviveService::ProcessStationToGoal() {
     auto process =
         Parent().Seam().Processes->CreateReviveManStationToGoal(info.ManId, info.GoalId, info.StationId);
     station_to_goal_processes_[key] = process;
-    process_goal_ids_[key] = info.GoalId;
+    process_flights_[key] = {info.ManId, info.GoalId};
     batch.emplace_back(key, std::move(process));
   }
   for (auto& [key, process] : batch) {
@@ -253,9 +253,9 @@ void EscapeReviveService::OnStationToGoalEnd(int process_key) {
   if (station_to_goal_processes_.erase(process_key) == 0) {
     return;
   }
-  const int goal_id = process_goal_ids_[process_key];
-  process_goal_ids_.erase(process_key);
-  Parent().Data().OnGoalChanged_AnimEnd(GoalChangeFrom::ReviveStationToGoal, goal_id, 1);
+  const Flight flight = process_flights_[process_key];
+  process_flights_.erase(process_key);
+  Parent().Data().SetReviveManToGoalEnd(flight.ManId, flight.GoalId, GoalChangeFrom::ReviveStationToGoal);
   if (station_to_goal_processes_.empty()) {
     TotalEnd();
   }

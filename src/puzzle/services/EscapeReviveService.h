@@ -65,7 +65,13 @@ class EscapeReviveService final : public EscapeSubServiceBase,
   RandomInt random_;
   std::map<int, std::shared_ptr<IEscapeOneShotProcess>> dead_pool_to_goal_processes_;
   std::map<int, std::shared_ptr<IEscapeOneShotProcess>> station_to_goal_processes_;
-  std::map<int, int> process_goal_ids_;
+  struct Flight {
+    int ManId = 0;
+    int GoalId = 0;
+  };
+
+  // The man and the box of each revive flight, by process key.
+  std::map<int, Flight> process_flights_;
   int next_process_key_ = 1;
   std::vector<DeadPoolToGoalInfo> dead_pool_action_list_;
   std::vector<StationToGoalInfo> station_action_list_;
