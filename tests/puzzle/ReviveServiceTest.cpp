@@ -34,7 +34,7 @@ void WaitForFailScreen(RuleLevel& level) {
 void ExpectPlayableOrFailingAgain(RuleLevel& level) {
   EXPECT_EQ(level.Data().GameStateData().State(), EscapeGameState::Running);
   EXPECT_FALSE(level.Scene().LockReasons().contains("wait_revive"));
-  const bool blocked = level.Rules().Fail().CheckIsMapBlocked();
+  const bool blocked = level.Rules().Fail().CheckIsLevelBlocked();
   const std::size_t fails = level.Scene().JournalOf("wait fail").size();
   level.FinishAnimations();
   level.RunFrames(30);

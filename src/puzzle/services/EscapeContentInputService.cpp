@@ -70,16 +70,22 @@ void EscapeContentInputService::HandleClick(int click_action_id, int content_id)
     return;
   }
   // Without views nothing else shields a hole that is gone, or still frozen, from taps.
-  if (content->GetContentType() == MapElementType::NormalHole &&
-      (!content->IsAttachedToMap() ||
-       static_cast<const EscapeTileContent_NormalHole&>(*content).IsIceLocked())) {
-    return;
-  }
+  const bool is_refused_hole = content->GetContentType() == MapElementType::NormalHole &&
+                               (!content->IsAttachedToMap() ||
+                                static_cast<const EscapeTileContent_NormalHole&>(*content).IsIceLocked());
   PropType prop = PropType::Money;
   if (data.GameStateData().TryGetPreparedProp(prop)) {
-    HandlePropClick(click_action_id, *content, prop);
-  } else if (content->GetContentType() == MapElementType::NormalHole) {
+    if (!is_refused_hole) {
+      HandlePropClick(click_action_id, *content, prop);
+    }
+    return;
+  }
+  if (content->GetContentType() == MapElementType::NormalHole && !is_refused_hole) {
     HandleHoleClick(click_action_id, content_id);
+  }
+  // Only a tap that moves someone checks the board, so a board blocked from the start would never fail.
+  if (!Parent().IsReleased()) {
+    Parent().Fail().EnsureRecheckMapBlocked();
   }
 }
 

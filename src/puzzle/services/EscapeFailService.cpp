@@ -46,11 +46,17 @@ bool EscapeFailService::TryFailGame_AfterClickProcessed() {
 
 void EscapeFailService::TryRecheckMapBlocked() {
   if (!IsInitialised() || Parent().IsReleased() || Parent().Data().GameStateData().IsAlreadyFailOrSuccess() ||
-      !CheckIsMapBlocked()) {
+      !CheckIsLevelBlocked()) {
     return;
   }
   recheck_fail_task_.Stop();
   recheck_fail_task_ = Parent().Seam().Tasks->StartTask(RecheckFailAfterClickProcess());
+}
+
+void EscapeFailService::EnsureRecheckMapBlocked() {
+  if (!recheck_fail_task_.IsRunning()) {
+    TryRecheckMapBlocked();
+  }
 }
 
 bool EscapeFailService::TryFailGame_ManBomb(const std::vector<TileCoord>& coords) {
@@ -86,6 +92,10 @@ bool EscapeFailService::CheckHasIdleManOnMap() const {
   return false;
 }
 
+bool EscapeFailService::CheckIsMapEmptiedBeforeVictory() const {
+  return !CheckHasIdleManOnMap() && Parent().Data().GoalData().ExistsItemsCount() > 0;
+}
+
 bool EscapeFailService::CheckAllHoleIsDead() {
   return !AnyHoleAnswers(EscapeManSearchAlg::QueryExtraOption::None);
 }
@@ -112,7 +122,7 @@ void EscapeFailService::StartFail(GameFailType fail_type) {
 
 platform::Task EscapeFailService::RecheckFailAfterClickProcess() {
   co_await platform::WaitSeconds(kRecheckDelaySeconds);
-  if (Parent().Data().GameStateData().State() != EscapeGameState::Running || !CheckIsMapBlocked()) {
+  if (Parent().Data().GameStateData().State() != EscapeGameState::Running || !CheckIsLevelBlocked()) {
     co_return;
   }
   while (Parent().IsMapContentProcessRunning()) {
@@ -120,7 +130,7 @@ platform::Task EscapeFailService::RecheckFailAfterClickProcess() {
   }
   co_await platform::NextFrame();
   // A failure may have begun, or the level been won, while the animations ran.
-  if (Parent().Data().GameStateData().State() != EscapeGameState::Running || !CheckIsMapBlocked()) {
+  if (Parent().Data().GameStateData().State() != EscapeGameState::Running || !CheckIsLevelBlocked()) {
     co_return;
   }
   StartFail(CheckIsCollectEnableByIgnoreUpDownBarrier() ? GameFailType::AllHoleBlockedByBarrier

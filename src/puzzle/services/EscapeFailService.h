@@ -26,9 +26,12 @@ class EscapeFailService final : public EscapeSubServiceBase {
   void TryFailGame_AfterUfoProcessed() { TryFailGame_AfterClickProcessed(); }
   // A man of the board's own stands on one of the tiles.
   bool TryFailGame_ManBomb(const std::vector<TileCoord>& coords);
-  // Restarts the delayed recheck when the board is blocked now; what a revive and a Rainbow use end with, so
+  // Restarts the delayed recheck when the level is blocked now; what a revive and a Rainbow use end with, so
   // that no level sits in play without a move.
   void TryRecheckMapBlocked();
+  // Starts the delayed recheck when the level is blocked now and none runs yet: repeated taps on a blocked
+  // board do not put its failure off.
+  void EnsureRecheckMapBlocked();
 
   // A man stands on the board idle or frozen.
   bool CheckHasIdleManOnMap() const;
@@ -37,6 +40,11 @@ class EscapeFailService final : public EscapeSubServiceBase {
   // True when some hole could take men if the up-down barriers were ignored.
   bool CheckIsCollectEnableByIgnoreUpDownBarrier();
   bool CheckIsMapBlocked() { return CheckHasIdleManOnMap() && CheckAllHoleIsDead(); }
+  // Boxes still wait while no man is left on the board to take. Once no animation runs, nothing can fill them
+  // any more: station men wait for a box whose ice only men walking into holes melt.
+  bool CheckIsMapEmptiedBeforeVictory() const;
+  // What the recheck fails: a blocked board, or one emptied before victory.
+  bool CheckIsLevelBlocked() { return CheckIsMapBlocked() || CheckIsMapEmptiedBeforeVictory(); }
 
  private:
   bool AnyHoleAnswers(EscapeManSearchAlg::QueryExtraOption option);
