@@ -125,6 +125,15 @@ class FuzzMap {
   }
 
   json Document() const {
+    json tiles = tiles_;
+    for (const auto& [cell, man] : men_) {
+      json property = man;
+      // Entrances release no men onto wood man blocks.
+      if (entrance_fronts_.contains(cell)) {
+        property.erase("iw");
+      }
+      FillTiles(tiles, cell.first, cell.second, 2, Tile(MapElementType::Man, property));
+    }
     json buffs = json::array();
     for (const auto& [cell, buff] : buffs_) {
       // Entrances release no men under ice.
@@ -132,7 +141,7 @@ class FuzzMap {
         buffs.push_back(buff);
       }
     }
-    json map{{"MapW", cells_w_ * 2}, {"MapH", cells_h_ * 2}, {"Tiles", tiles_}, {"BufList", std::move(buffs)}};
+    json map{{"MapW", cells_w_ * 2}, {"MapH", cells_h_ * 2}, {"Tiles", std::move(tiles)}, {"BufList", std::move(buffs)}};
     if (!barrier_locks_.empty()) {
       map["UpDownBarrierInfo"] = barrier_locks_;
     }
@@ -152,8 +161,8 @@ class FuzzMap {
     switch (kind % 8) {
       case 0: break;
       case 1: PlaceEntrance(bytes, cell_x, cell_y); break;
-      case 2:
-      case 3: PlaceMen(kind, cell_x, cell_y); break;
+      case 2: PlaceMen(kind, json{{"a", 1 + (kind >> 3) % kColourCount}}, cell_x, cell_y); break;
+      case 3: PlaceMen(kind, SpecialMan(bytes, kind), cell_x, cell_y); break;
       case 4: FillTiles(tiles_, cell_x, cell_y, 2, Tile(MapElementType::Wood, json{{"a", 0}})); break;
       case 5: {
         const int group = 1 + (kind >> 3) % 2;
@@ -166,12 +175,24 @@ class FuzzMap {
     }
   }
 
-  void PlaceMen(std::uint8_t kind, int cell_x, int cell_y) {
+  // Multi-men of one of two groups, a wood man block, or plain men.
+  static json SpecialMan(FuzzBytes& bytes, std::uint8_t kind) {
     json property{{"a", 1 + (kind >> 3) % kColourCount}};
+    const std::uint8_t special = bytes.Next();
+    if (special % 3 == 1) {
+      property["m"] = 1 + (special >> 2) % 2;
+      property["mc"] = 1 + (special >> 3) % kColourCount;
+    } else if (special % 3 == 2) {
+      property["iw"] = true;
+    }
+    return property;
+  }
+
+  void PlaceMen(std::uint8_t kind, json property, int cell_x, int cell_y) {
     if ((kind & 0x20) != 0) {
       property["h"] = true;
     }
-    FillTiles(tiles_, cell_x, cell_y, 2, Tile(MapElementType::Man, property));
+    men_.push_back({{cell_x, cell_y}, std::move(property)});
     if ((kind & 0x40) != 0) {
       buffs_.push_back({{cell_x, cell_y},
                         json{{"type", 1 + (kind >> 7)}, {"covers", CellCovers(cell_x, cell_y)}, {"v", 1 + kind % 3}}});
@@ -202,6 +223,8 @@ class FuzzMap {
   int cells_h_;
   std::vector<std::vector<bool>> taken_;
   json tiles_ = json::array();
+  // Written into the tiles last, once every entrance's front is known.
+  std::vector<std::pair<Cell, json>> men_;
   std::vector<std::pair<Cell, json>> buffs_;
   json barrier_locks_ = json::object();
   json entrances_ = json::object();
