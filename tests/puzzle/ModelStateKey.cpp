@@ -33,7 +33,8 @@ std::string ModelStateKey::Of(RuleLevel& level) {
     // Buff ids never restart within a run: a buff is named by its first tile instead.
     for (const auto& entry : bufs->TryGetBufOnCoords(map.TileDict().AllHasValueCoords()).Entries) {
       for (const EscapeScoredBufData* buf : entry.Bufs) {
-        text << " " << static_cast<int>(entry.Type) << buf->Covers().front().ToString() << ":" << buf->RemainScore();
+        text << " " << static_cast<int>(entry.Type) << buf->Covers().front().ToString() << ":"
+             << buf->RemainScore();
       }
     }
   }

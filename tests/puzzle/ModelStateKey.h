@@ -7,8 +7,8 @@
 namespace escape::test {
 
 // Text that tells two model states of one level apart: the level's snapshot plus what it leaves out (hidden
-// men, hole locks, keys, bomb steps and ice, raised barriers, entrance queues, buffs, lane states, box ice and
-// places). Two loads of one level played the same way give the same text.
+// men, hole locks, keys, bomb steps and ice, raised barriers, entrance queues, buffs, lane states, box ice
+// and places). Two loads of one level played the same way give the same text.
 class ModelStateKey {
  public:
   static std::string Of(RuleLevel& level);

@@ -49,8 +49,8 @@ StuckSearchReport StuckStateSearch::SearchAll(const EndOrder& order, int state_b
       }
     }
     if (running && !any_change) {
-      report.Faults.push_back("stuck after " + Describe(node.Taps) + ": running at rest, no tap changes anything; " +
-                              "the model:\n" + node.Key);
+      report.Faults.push_back("stuck after " + Describe(node.Taps) +
+                              ": running at rest, no tap changes anything; " + "the model:\n" + node.Key);
     }
   }
   report.StateCount = static_cast<int>(known.size());
@@ -70,7 +70,13 @@ StuckSearchReport StuckStateSearch::SearchRandom(unsigned seed, int sequence_cou
     std::string fault;
     const int length = 1 + static_cast<int>(random() % static_cast<unsigned>(max_steps));
     while (fault.empty() && !Moves().empty() && static_cast<int>(steps.size()) < length) {
-      steps.push_back(RandomStep(random));
+      try {
+        steps.push_back(RandomStep(random));
+      } catch (const std::exception& error) {
+        steps.emplace_back("a step");
+        fault = std::string("the rules threw \"") + error.what() + "\"";
+        break;
+      }
       if (!player_->Broken().empty()) {
         fault = player_->Broken();
       } else if (level_->Processes().PendingCount() > 0) {
@@ -88,7 +94,8 @@ StuckSearchReport StuckStateSearch::SearchRandom(unsigned seed, int sequence_cou
       fault = FindNoWayOn();
     }
     if (!fault.empty()) {
-      report.Faults.push_back(fault + " after " + Describe(steps) + " (seed " + std::to_string(walk_seed) + ")");
+      report.Faults.push_back(fault + " after " + Describe(steps) + " (seed " + std::to_string(walk_seed) +
+                              ")");
     }
   }
   report.StateCount = static_cast<int>(known.size());
@@ -127,8 +134,8 @@ std::string StuckStateSearch::RandomStep(std::mt19937& random) {
   if (kind < 2 || (kind == 2 && processes.PendingCount() == 0)) {
     const std::vector<Move> moves = Moves();
     const Move& move = moves[random() % moves.size()];
-    const bool answered =
-        level_->Tap(level_->Data().MapData().TileContents()[static_cast<std::size_t>(move.Place)]->GetContentId());
+    const bool answered = level_->Tap(
+        level_->Data().MapData().TileContents()[static_cast<std::size_t>(move.Place)]->GetContentId());
     return "tap " + move.Name + (answered ? "" : " (the reply did not come exactly once)");
   }
   if (kind == 2) {
@@ -141,12 +148,17 @@ std::string StuckStateSearch::RandomStep(std::mt19937& random) {
 }
 
 std::string StuckStateSearch::MakeMove(const Move& move) {
-  const bool sound =
-      move.Place == Move::kRevive
-          ? player_->ReviveAndSettle()
-          : player_->TapAndSettle(
-                level_->Data().MapData().TileContents()[static_cast<std::size_t>(move.Place)]->GetContentId());
-  return sound ? JudgeAtRest() : player_->Broken();
+  try {
+    const bool sound = move.Place == Move::kRevive
+                           ? player_->ReviveAndSettle()
+                           : player_->TapAndSettle(level_->Data()
+                                                       .MapData()
+                                                       .TileContents()[static_cast<std::size_t>(move.Place)]
+                                                       ->GetContentId());
+    return sound ? JudgeAtRest() : player_->Broken();
+  } catch (const std::exception& error) {
+    return std::string("the rules threw \"") + error.what() + "\"";
+  }
 }
 
 std::string StuckStateSearch::JudgeAtRest() {

@@ -20,9 +20,9 @@ struct StuckSearchReport {
   std::vector<std::string> Faults;
 };
 
-// Looks for states that a level reaches by taps on its holes and men (and revives from the fail screen) and can
-// never leave: Running, at rest (no animation, no level task left), no failure raised and no tap that changes
-// anything. The model's invariants must hold at every step.
+// Looks for states that a level reaches by taps on its holes and men (and revives from the fail screen) and
+// can never leave: Running, at rest (no animation, no level task left), no failure raised and no tap that
+// changes anything. The model's invariants must hold at every step.
 class StuckStateSearch {
  public:
   explicit StuckStateSearch(EscapeLevelDocuments documents) : documents_(std::move(documents)) {}
@@ -31,13 +31,13 @@ class StuckStateSearch {
   // the board settle with its ends in that order. Stops once more than state_budget states are known.
   StuckSearchReport SearchAll(const EndOrder& order, int state_budget);
   // sequence_count seeded walks of 1 to max_steps random steps (a tap, one pending end in a shuffled order, a
-  // few frames, or the revive on the fail screen), so that taps also land while animations run; each walk then
-  // settles and is judged.
+  // few frames, or the revive on the fail screen), so that taps also land while animations run; each walk
+  // then settles and is judged.
   StuckSearchReport SearchRandom(unsigned seed, int sequence_count, int max_steps);
 
  private:
-  // A tap as the search replays it: the content's place in the level's registry, the same in every load of the
-  // level, and how a player would name it; or the revive.
+  // A tap as the search replays it: the content's place in the level's registry, the same in every load of
+  // the level, and how a player would name it; or the revive.
   struct Move {
     static constexpr int kRevive = -1;
     int Place = kRevive;

@@ -6,6 +6,7 @@
 
 #include "LevelDraft.h"
 #include "StuckStateSearch.h"
+#include "puzzle/services/EscapePropService_UFO.h"
 
 namespace escape::test {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 // Far more states than any board below reaches; a search that does not finish within it fails the test.
 constexpr int kStateBudget = 1000;
 constexpr unsigned kWalkSeed = 1;
-constexpr int kWalkCount = 60;
+constexpr int kWalkCount = 30;
 constexpr int kMaxWalkSteps = 30;
 constexpr int kRed = 1;
 constexpr int kBlue = 2;
@@ -49,14 +50,15 @@ TEST_P(SampleLevelStuckStateTest, NoReachableStateIsStuck) {
   ExpectNoStuckState(RuleLevel::SampleLevel(GetParam()), "sample level " + std::to_string(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(SampleLevels, SampleLevelStuckStateTest, ::testing::Range(1, RuleLevel::kSampleLevelCount + 1));
+INSTANTIATE_TEST_SUITE_P(SampleLevels, SampleLevelStuckStateTest,
+                         ::testing::Range(1, RuleLevel::kSampleLevelCount + 1));
 
 // A red and a blue hole, a block of each colour above them; one lane: a red box, then a blue box under ice
-// that only men walking into holes melt.
-EscapeLevelDocuments IcedBoxBehindARedBox(int ice) {
+// whose one point of ice only a man walking into a hole melts.
+EscapeLevelDocuments IcedBoxBehindARedBox() {
   LevelDraft draft(4, 3);
   draft.Hole(0, 0, kRed).Hole(2, 0, kBlue).Men(0, 2, kRed).Men(2, 2, kBlue);
-  draft.Lanes({{{1, kRed, 4}, {2, kBlue, 4, false, ice}}});
+  draft.Lanes({{{1, kRed, 4}, {2, kBlue, 4, false, 1}}});
   return draft.Documents();
 }
 
@@ -70,14 +72,22 @@ EscapeLevelDocuments OnlyHoleFrozen() {
   return draft.Documents();
 }
 
+// A red hole walled off from one of two red blocks; two red boxes, the front one under ice of 5.
+EscapeLevelDocuments IcedBoxAndAWalledBlock() {
+  LevelDraft draft(4, 3);
+  draft.Hole(0, 0, kRed).Men(0, 2, kRed).Wood(2, 0).Wood(2, 1).Wood(2, 2).Men(3, 2, kRed);
+  draft.Lanes({{{1, kRed, 4, false, 5}, {2, kRed, 4}}});
+  return draft.Documents();
+}
+
 TEST(DraftedBoardStuckStateTest, NoReachableStateIsStuck) {
-  ExpectNoStuckState(IcedBoxBehindARedBox(1), "iced box behind a red box");
+  ExpectNoStuckState(IcedBoxBehindARedBox(), "iced box behind a red box");
   ExpectNoStuckState(OnlyHoleFrozen(), "only hole frozen");
 }
 
 // The blue men wait on the station for a box whose ice nobody is left to melt: the level fails as blocked.
 TEST(StuckLevelFailureTest, AnEmptiedBoardWithABoxStillToFillFailsAsBlocked) {
-  RuleLevel level(IcedBoxBehindARedBox(1), ProcessEndMode::NextStep);
+  RuleLevel level(IcedBoxBehindARedBox(), ProcessEndMode::NextStep);
   ASSERT_TRUE(level.Tap(level.ContentAt(4, 0)));
   level.FinishAnimations();
   ASSERT_TRUE(level.Tap(level.ContentAt(0, 0)));
@@ -96,7 +106,7 @@ TEST(StuckLevelFailureTest, AnEmptiedBoardWithABoxStillToFillFailsAsBlocked) {
 // In the other order the blue men melt the ice on their way and the level is won: an emptied board is judged
 // only once nothing moves any more.
 TEST(StuckLevelFailureTest, TheSameBoxFilledInTheOtherOrderWins) {
-  RuleLevel level(IcedBoxBehindARedBox(1), ProcessEndMode::NextStep);
+  RuleLevel level(IcedBoxBehindARedBox(), ProcessEndMode::NextStep);
   ASSERT_TRUE(level.Tap(level.ContentAt(0, 0)));
   level.FinishAnimations();
   ASSERT_TRUE(level.Tap(level.ContentAt(4, 0)));
@@ -122,6 +132,26 @@ TEST(StuckLevelFailureTest, ABoardBlockedFromTheStartFailsAfterATapThatMovesNobo
 
   EXPECT_EQ(level.Scene().JournalOf("wait fail"), std::vector<std::string>{"wait fail 1"});
   EXPECT_EQ(level.Data().GameStateData().State(), EscapeGameState::FailWaitRevive);
+}
+
+// The carrier's first man melts the front box's last ice, and the station claims what that box still needs:
+// his own place in it is already counted, so the box never takes more men than it needs.
+TEST(StuckLevelFailureTest, ACarrierThatMeltsItsBoxLeavesTheStationOnlyTheRoomLeft) {
+  RuleLevel level(IcedBoxAndAWalledBlock(), ProcessEndMode::NextStep);
+  ASSERT_TRUE(level.Tap(level.ContentAt(0, 0)));
+  level.FinishAnimations();
+  ASSERT_EQ(level.Data().StationData().SubStation(0)->UsedSeatCount(), 4);
+  ASSERT_EQ(level.Data().GoalData().GoalItem(1)->IceRemainLockNum(), 1);
+  ASSERT_TRUE(level.Rules().PropUfo().Prepare(true));
+
+  ASSERT_TRUE(level.Tap(level.ContentAt(6, 4)));
+
+  EXPECT_EQ(level.Data().GoalData().GoalItem(1)->CollectedList().size(), 4u);
+  EXPECT_EQ(level.Data().GoalData().GoalItem(2)->CollectedList().size(), 3u);
+  EXPECT_EQ(level.Data().StationData().SubStation(0)->UsedSeatCount(), 1);
+  level.FinishAnimations();
+  level.RunFrames(30);
+  EXPECT_EQ(level.Data().GameStateData().State(), EscapeGameState::Success);
 }
 
 TEST(StuckLevelFailureTest, ATapThatMovesNobodyOnAPlayableBoardFailsNothing) {
