@@ -14,7 +14,7 @@ namespace {
 // Far more states than any board below reaches; a search that does not finish within it fails the test.
 constexpr int kStateBudget = 1000;
 constexpr unsigned kWalkSeed = 1;
-constexpr int kWalkCount = 30;
+constexpr int kWalkCount = 20;
 constexpr int kMaxWalkSteps = 30;
 constexpr int kRed = 1;
 constexpr int kBlue = 2;

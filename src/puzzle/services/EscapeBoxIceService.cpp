@@ -86,7 +86,7 @@ void EscapeBoxIceService::ProcessIceUpdate_Force(int action_id) {
   }
 }
 
-void EscapeBoxIceService::Melt(const std::shared_ptr<EscapeGoalItemData>& box, int action_id) {
+void EscapeBoxIceService::Melt(std::shared_ptr<EscapeGoalItemData> box, int action_id) {
   box->BreakIce(1);
   if (IEscapeGoalItemView* view = BoxView(*box)) {
     view->PlayIceScoreUpdate(box->IceRemainLockNum());

@@ -37,7 +37,8 @@ class EscapeBoxIceService final : public EscapeSubServiceBase,
   bool IsPropUse(int hole_id, int action_id) const;
   void ProcessIceUpdate_Normal(int action_id);
   void ProcessIceUpdate_Force(int action_id);
-  void Melt(const std::shared_ptr<EscapeGoalItemData>& box, int action_id);
+  // Holds its own share of the box: unlocking forgets the tracked one.
+  void Melt(std::shared_ptr<EscapeGoalItemData> box, int action_id);
   void Forget(int box_id);
   void OnBoxIceUnlocked(const EscapeGoalItemData& box, int action_id);
   IEscapeGoalItemView* BoxView(const EscapeGoalItemData& box) const;
