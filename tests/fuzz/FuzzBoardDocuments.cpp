@@ -141,7 +141,10 @@ class FuzzMap {
         buffs.push_back(buff);
       }
     }
-    json map{{"MapW", cells_w_ * 2}, {"MapH", cells_h_ * 2}, {"Tiles", std::move(tiles)}, {"BufList", std::move(buffs)}};
+    json map{{"MapW", cells_w_ * 2},
+             {"MapH", cells_h_ * 2},
+             {"Tiles", std::move(tiles)},
+             {"BufList", std::move(buffs)}};
     if (!barrier_locks_.empty()) {
       map["UpDownBarrierInfo"] = barrier_locks_;
     }
@@ -194,8 +197,8 @@ class FuzzMap {
     }
     men_.push_back({{cell_x, cell_y}, std::move(property)});
     if ((kind & 0x40) != 0) {
-      buffs_.push_back({{cell_x, cell_y},
-                        json{{"type", 1 + (kind >> 7)}, {"covers", CellCovers(cell_x, cell_y)}, {"v", 1 + kind % 3}}});
+      const json buff{{"type", 1 + (kind >> 7)}, {"covers", CellCovers(cell_x, cell_y)}, {"v", 1 + kind % 3}};
+      buffs_.push_back({{cell_x, cell_y}, buff});
     }
   }
 

@@ -15,7 +15,7 @@ constexpr int kHoleX = 2;
 constexpr int kHoleY = 3;
 constexpr int kLanes = 5;
 constexpr int kBoxesPerLane = 8;
-// Seats and bomb counts enough for every hole to be tapped once before the level can fail.
+// Seats and bomb counts enough for every hole to be tapped once without the station filling or a bomb going off.
 constexpr int kSubStations = 16;
 constexpr int kBombTaps = 24;
 

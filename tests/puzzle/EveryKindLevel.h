@@ -10,7 +10,7 @@ namespace escape::test {
 // ring, men of other colours, hidden men, a wood man block, multi-men, wood, a barrier guarding men, an
 // entrance and men under ice and under a man bomb. The holes take turns at being limited, second-layered,
 // locked or holding a key, bombs, iced or two-coloured. Five lanes of eight boxes (some iced, two pairs
-// linked) and one sub-station.
+// linked) and a station of 16 sub-stations; the bombs wait out more taps than there are holes.
 class EveryKindLevel {
  public:
   static constexpr int Side = 64;

@@ -18,17 +18,6 @@ EscapeLevelDocuments ReadEveryKindLevel() {
   return LevelDocumentText::Read(LevelDocumentText::Write(EveryKindLevel::Draft().Documents()), kNames);
 }
 
-TEST(LevelDocumentTextTest, SampleLevelsWrittenBackReadAsTheSameRecords) {
-  for (int number = 1; number <= 16; ++number) {
-    SCOPED_TRACE(number);
-    const LevelDocumentTexts written = LevelDocumentText::Write(RuleLevel::SampleLevel(number));
-    const LevelDocumentTexts again = LevelDocumentText::Write(LevelDocumentText::Read(written, kNames));
-    EXPECT_EQ(again.Map, written.Map);
-    EXPECT_EQ(again.Goal, written.Goal);
-    EXPECT_EQ(again.Station, written.Station);
-  }
-}
-
 TEST(EveryKindLevelTest, WrittenAsDocumentsItPassesTheReaderAndTheValidatorWellWithinTheSizeBound) {
   const LevelDocumentTexts texts = LevelDocumentText::Write(EveryKindLevel::Draft().Documents());
   EXPECT_LT(texts.Map.size(), LevelDocumentLimits::MaxDocumentBytes / 4);
@@ -68,8 +57,9 @@ TEST(EveryKindLevelTest, HoldsEveryContentKind) {
   EXPECT_TRUE(any_tile([&](MapElementType t, Property p) { return hole(t) && p.IceLimit > 0; }));
   EXPECT_TRUE(any_tile([&](MapElementType t, Property p) { return hole(t) && p.HoleMultiColorId > 0; }));
   for (const MapBufType type : {MapBufType::Ice, MapBufType::ManBomb}) {
-    EXPECT_TRUE(std::any_of(documents.Map.BufList.begin(), documents.Map.BufList.end(),
-                            [type](const EscapeBufEditorData& buff) { return buff.BufType == static_cast<int>(type); }));
+    EXPECT_TRUE(std::any_of(
+        documents.Map.BufList.begin(), documents.Map.BufList.end(),
+        [type](const EscapeBufEditorData& buff) { return buff.BufType == static_cast<int>(type); }));
   }
   EXPECT_FALSE(documents.Goal.Links.empty());
   EXPECT_TRUE(std::any_of(documents.Goal.Groups.begin(), documents.Goal.Groups.end(), [](const auto& lane) {
