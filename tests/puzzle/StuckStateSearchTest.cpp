@@ -83,6 +83,7 @@ EscapeLevelDocuments IcedBoxAndAWalledBlock() {
 TEST(DraftedBoardStuckStateTest, NoReachableStateIsStuck) {
   ExpectNoStuckState(IcedBoxBehindARedBox(), "iced box behind a red box");
   ExpectNoStuckState(OnlyHoleFrozen(), "only hole frozen");
+  ExpectNoStuckState(IcedBoxAndAWalledBlock(), "iced box and a walled block");
 }
 
 // The blue men wait on the station for a box whose ice nobody is left to melt: the level fails as blocked.
@@ -134,9 +135,10 @@ TEST(StuckLevelFailureTest, ABoardBlockedFromTheStartFailsAfterATapThatMovesNobo
   EXPECT_EQ(level.Data().GameStateData().State(), EscapeGameState::FailWaitRevive);
 }
 
-// The carrier's first man melts the front box's last ice, and the station claims what that box still needs:
-// his own place in it is already counted, so the box never takes more men than it needs.
-TEST(StuckLevelFailureTest, ACarrierThatMeltsItsBoxLeavesTheStationOnlyTheRoomLeft) {
+// The carrier's first man melts the front box's last ice. His men are on their way to that box from the moment
+// they are counted, so the station does not claim it under them, nor can a station flight that lands at once
+// turn it out before their own flights start; the station fills the next box once they have landed.
+TEST(StuckLevelFailureTest, ACarrierThatMeltsItsBoxHoldsItUntilHisMenLand) {
   RuleLevel level(IcedBoxAndAWalledBlock(), ProcessEndMode::NextStep);
   ASSERT_TRUE(level.Tap(level.ContentAt(0, 0)));
   level.FinishAnimations();
@@ -147,8 +149,8 @@ TEST(StuckLevelFailureTest, ACarrierThatMeltsItsBoxLeavesTheStationOnlyTheRoomLe
   ASSERT_TRUE(level.Tap(level.ContentAt(6, 4)));
 
   EXPECT_EQ(level.Data().GoalData().GoalItem(1)->CollectedList().size(), 4u);
-  EXPECT_EQ(level.Data().GoalData().GoalItem(2)->CollectedList().size(), 3u);
-  EXPECT_EQ(level.Data().StationData().SubStation(0)->UsedSeatCount(), 1);
+  EXPECT_EQ(level.Data().GoalData().GoalItem(1)->IceRemainLockNum(), 0);
+  EXPECT_EQ(level.Data().StationData().SubStation(0)->UsedSeatCount(), 4);
   level.FinishAnimations();
   level.RunFrames(30);
   EXPECT_EQ(level.Data().GameStateData().State(), EscapeGameState::Success);
