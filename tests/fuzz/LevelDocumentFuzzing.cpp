@@ -7,19 +7,12 @@
 
 #include "platform/Log.h"
 #include "puzzle/EscapeDataManager.h"
-#include "puzzle/EscapeLevelValidator.h"
 #include "puzzle/LevelDocumentError.h"
-#include "puzzle/LevelDocumentReader.h"
+#include "puzzle/LevelDocumentText.h"
 
 namespace escape::fuzz {
 
 namespace {
-
-struct LevelTexts {
-  std::string Map;
-  std::string Goal;
-  std::string Station;
-};
 
 std::string SampleText(const std::string& asset) {
   std::ifstream stream(std::filesystem::path(ESCAPE_CONTENT_DIR) / "escape" / "levels" / (asset + ".json"),
@@ -30,10 +23,10 @@ std::string SampleText(const std::string& asset) {
 }
 
 // The first sample level, read once per process.
-const LevelTexts& SampleLevel() {
-  static const LevelTexts texts = [] {
+const test::LevelDocumentTexts& SampleLevel() {
+  static const test::LevelDocumentTexts texts = [] {
     platform::Log::SetEnabled(false);
-    return LevelTexts{SampleText("level_001_map"), SampleText("level_001_goal"), SampleText("level_001_station")};
+    return test::LevelDocumentTexts{SampleText("level_001_map"), SampleText("level_001_goal"), SampleText("level_001_station")};
   }();
   return texts;
 }
@@ -42,7 +35,7 @@ const LevelTexts& SampleLevel() {
 
 std::optional<EscapeLevelDocuments> LoadFuzzedLevel(FuzzedDocument which, const std::uint8_t* data,
                                                     std::size_t size) {
-  LevelTexts texts = SampleLevel();
+  test::LevelDocumentTexts texts = SampleLevel();
   std::string fuzzed(reinterpret_cast<const char*>(data), size);
   switch (which) {
     case FuzzedDocument::Map:
@@ -58,12 +51,7 @@ std::optional<EscapeLevelDocuments> LoadFuzzedLevel(FuzzedDocument which, const 
   const EscapeLevelDocumentNames names{"escape/levels/level_001_map", "escape/levels/level_001_goal",
                                        "escape/levels/level_001_station"};
   try {
-    EscapeLevelDocuments documents;
-    documents.Map = LevelDocumentReader::ReadMap(names.Map, texts.Map);
-    documents.Goal = LevelDocumentReader::ReadGoal(names.Goal, texts.Goal);
-    documents.Station = LevelDocumentReader::ReadStation(names.Station, texts.Station);
-    EscapeLevelValidator::Validate(documents, names);
-    return documents;
+    return test::LevelDocumentText::Read(texts, names);
   } catch (const LevelDocumentError&) {
     return std::nullopt;
   }
