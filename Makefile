@@ -44,12 +44,15 @@ test-asan: build-asan
 
 # Each target starts from its fixed corpus (tests/fuzz/corpus/<target>, read only); new inputs and crash
 # reproducers go under the fuzz tree. Any crash, leak or sanitizer report fails the step.
+# The tap target reaches tens of thousands of coverage features, and the entropic schedule's bookkeeping over
+# them would take two thirds of its time: it runs with the plain schedule.
 test-fuzz: build-fuzz
 	@set -e; for program in $(FUZZ_DIR)/fuzz_*; do \
 	  target=$${program##*/fuzz_}; \
+	  case $$target in taps) schedule=-entropic=0;; *) schedule=;; esac; \
 	  mkdir -p $(FUZZ_DIR)/found/$$target; \
 	  echo "fuzz: $$target for $(FUZZ_SECONDS) s"; \
-	  $$program -seed=$(FUZZ_SEED) -max_total_time=$(FUZZ_SECONDS) -runs=$(FUZZ_RUNS) -timeout=10 -print_final_stats=1 \
+	  $$program -seed=$(FUZZ_SEED) -max_total_time=$(FUZZ_SECONDS) -runs=$(FUZZ_RUNS) -timeout=10 -print_final_stats=1 $$schedule \
 	    -artifact_prefix=$(FUZZ_DIR)/found/$$target- $(FUZZ_DIR)/found/$$target tests/fuzz/corpus/$$target \
 	    > $(FUZZ_DIR)/found/$$target.log 2>&1 || { tail -n 60 $(FUZZ_DIR)/found/$$target.log; exit 1; }; \
 	  grep -E '^stat::number_of_executed_units' $(FUZZ_DIR)/found/$$target.log; \
