@@ -134,8 +134,7 @@ std::string StuckStateSearch::RandomStep(std::mt19937& random) {
   if (kind < 2 || (kind == 2 && processes.PendingCount() == 0)) {
     const std::vector<Move> moves = Moves();
     const Move& move = moves[random() % moves.size()];
-    const bool answered = level_->Tap(
-        level_->Data().MapData().TileContents()[static_cast<std::size_t>(move.Place)]->GetContentId());
+    const bool answered = level_->Tap(ContentIdOf(move));
     return "tap " + move.Name + (answered ? "" : " (the reply did not come exactly once)");
   }
   if (kind == 2) {
@@ -149,12 +148,8 @@ std::string StuckStateSearch::RandomStep(std::mt19937& random) {
 
 std::string StuckStateSearch::MakeMove(const Move& move) {
   try {
-    const bool sound = move.Place == Move::kRevive
-                           ? player_->ReviveAndSettle()
-                           : player_->TapAndSettle(level_->Data()
-                                                       .MapData()
-                                                       .TileContents()[static_cast<std::size_t>(move.Place)]
-                                                       ->GetContentId());
+    const bool sound =
+        move.Place == Move::kRevive ? player_->ReviveAndSettle() : player_->TapAndSettle(ContentIdOf(move));
     return sound ? JudgeAtRest() : player_->Broken();
   } catch (const std::exception& error) {
     return std::string("the rules threw \"") + error.what() + "\"";
@@ -205,6 +200,10 @@ std::vector<StuckStateSearch::Move> StuckStateSearch::Moves() const {
     }
   }
   return moves;
+}
+
+int StuckStateSearch::ContentIdOf(const Move& tap) const {
+  return level_->Data().MapData().TileContents()[static_cast<std::size_t>(tap.Place)]->GetContentId();
 }
 
 EscapeGameState StuckStateSearch::State() const {

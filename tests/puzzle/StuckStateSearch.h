@@ -62,6 +62,8 @@ class StuckStateSearch {
   std::string FindNoWayOn();
   // Running: the holes and men in registry order; on the fail screen: the revive; else none.
   std::vector<Move> Moves() const;
+  // The id, in the level now loaded, of the content a tap names.
+  int ContentIdOf(const Move& tap) const;
   EscapeGameState State() const;
   std::string Key();
   static std::string Describe(const std::vector<std::string>& steps);
