@@ -208,7 +208,8 @@ std::optional<nlohmann::ordered_json> ConfigManager::LoadJson(std::string_view p
   }
   try {
     return nlohmann::ordered_json::parse(*text);
-  } catch (const nlohmann::ordered_json::parse_error& error) {
+  } catch (const nlohmann::ordered_json::exception& error) {
+    // Syntax errors, and numbers no double holds, which the parser reports apart.
     platform::Log::Error("config file ", path, ": does not parse: ", error.what());
     return std::nullopt;
   }

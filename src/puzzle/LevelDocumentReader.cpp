@@ -38,7 +38,8 @@ public:
         Fail("document", "not a JSON object");
       }
       return root;
-    } catch (const json::parse_error& error) {
+    } catch (const json::exception& error) {
+      // Syntax errors, and numbers no double holds, which the parser reports apart.
       Fail("document", std::string("not valid JSON: ") + error.what());
     }
   }

@@ -163,11 +163,13 @@ TEST_F(ConfigManagerTest, ListTablesKeepFileOrder) {
 
 TEST_F(ConfigManagerTest, BrokenAndMissingFilesAreLoggedAndTheRestStillLoads) {
   PutTable("GameFixedLevelData", R"({"1": {"LevelSets": [1]}, )");
+  PutTable("GameShapeData", R"({"1": {"MapScaleFix": 1E999}})");
   PutTable("GameStores", R"({"2001": {"Id": 2001, "UsDollor": 1.99}})");
   PutConst("stamina_const", R"({"StaminaReduceValue": 1})");
   platform::ScopedLogCapture capture;
   ConfigManager::Initialized();
   EXPECT_TRUE(capture.Contains(LogLevel::Error, "config file Json/GameFixedLevelData: does not parse"));
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "config file Json/GameShapeData: does not parse"));
   EXPECT_TRUE(capture.Contains(LogLevel::Error, "path: Json/GameGift replaced: gameconfig/json/GameGift"));
   EXPECT_TRUE(ConfigManager::GameFixedLevelData().empty());
   EXPECT_FLOAT_EQ(ConfigManager::GameStores().At(2001).UsDollor, 1.99f);

@@ -37,6 +37,8 @@ struct Documents {
   json goal = SampleDocument("sample_goal1");
   json station = SampleDocument("sample_station1");
   std::optional<std::string> raw_map;
+  std::optional<std::string> raw_goal;
+  std::optional<std::string> raw_station;
 };
 
 struct BrokenCase {
@@ -50,6 +52,12 @@ struct BrokenCase {
 const BrokenCase kCases[] = {
     {"map is not JSON", [](Documents& d) { d.raw_map = "{\"MapW\": 8,"; },
      "escape/levels/broken_map: document: not valid JSON"},
+    {"map number beyond a double", [](Documents& d) { d.raw_map = "{\"MapW\": 1E999}"; },
+     "escape/levels/broken_map: document: not valid JSON"},
+    {"goal number beyond a double", [](Documents& d) { d.raw_goal = "{\"data\": 7E777777}"; },
+     "escape/levels/broken_goal: document: not valid JSON"},
+    {"station number beyond a double", [](Documents& d) { d.raw_station = "{\"Blocks\": [-1E999]}"; },
+     "escape/levels/broken_station: document: not valid JSON"},
     {"map is not an object", [](Documents& d) { d.raw_map = "[1, 2]"; }, "escape/levels/broken_map: document: not a JSON object"},
     {"map too large",
      [](Documents& d) { d.raw_map = std::string(LevelDocumentLimits::MaxDocumentBytes + 1, ' '); },
@@ -201,8 +209,8 @@ TEST(LevelValidationTest, BrokenDocumentsAreRefusedWithTheirPlace) {
     c.breaks(documents);
     MemoryTextAssetSource source;
     source.Put("escape/levels", "broken_map", documents.raw_map.value_or(documents.map.dump()));
-    source.Put("escape/levels", "broken_goal", documents.goal.dump());
-    source.Put("escape/levels", "broken_station", documents.station.dump());
+    source.Put("escape/levels", "broken_goal", documents.raw_goal.value_or(documents.goal.dump()));
+    source.Put("escape/levels", "broken_station", documents.raw_station.value_or(documents.station.dump()));
     platform::ScopedLogCapture capture;
     const auto result = EscapeLevelDocumentLoader::Load(source, kNames);
     EXPECT_FALSE(result.Documents.has_value()) << c.name;
