@@ -1,6 +1,6 @@
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/TaskAwaitables.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/task/TaskAwaitables.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "framework/PrefsStorageManager.h"
-#include "platform/PreferenceStore.h"
+#include "platform/storage/PreferenceStore.h"
 #include "playerdata/DB.h"
 #include "playerdata/GameBag.h"
 #include "playerdata/GameDataManager.h"

@@ -1,5 +1,5 @@
-#include "platform/PreferenceStore.h"
-#include "platform/PreferenceTransaction.h"
+#include "platform/storage/PreferenceStore.h"
+#include "platform/storage/PreferenceTransaction.h"
 
 #include <benchmark/benchmark.h>
 

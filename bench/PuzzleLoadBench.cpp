@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/MemoryTextAssetSource.h"
-#include "platform/Log.h"
-#include "puzzle/EscapeDataManager.h"
-#include "puzzle/EscapeLevelDocumentLoader.h"
+#include "platform/core/Log.h"
+#include "puzzle/model/EscapeDataManager.h"
+#include "puzzle/document/EscapeLevelDocumentLoader.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <memory>
 #include <vector>
 
-#include "puzzle/EscapeGameDefine.h"
-#include "puzzle/EscapeManSearchAlg.h"
-#include "puzzle/EscapeManSearchAlg_Rainbow.h"
-#include "puzzle/EscapePathManager.h"
-#include "puzzle/EscapeTileContent_Man.h"
-#include "puzzle/EscapeTileContent_NormalHole.h"
+#include "puzzle/model/EscapeGameDefine.h"
+#include "puzzle/search/EscapeManSearchAlg.h"
+#include "puzzle/search/EscapeManSearchAlg_Rainbow.h"
+#include "puzzle/search/EscapePathManager.h"
+#include "puzzle/model/EscapeTileContent_Man.h"
+#include "puzzle/model/EscapeTileContent_NormalHole.h"
 
 namespace {
 

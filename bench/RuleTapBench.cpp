@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "puzzle/EveryKindLevel.h"
 #include "puzzle/LevelDocumentText.h"
 #include "puzzle/RuleLevel.h"

@@ -1,4 +1,4 @@
-#include "platform/TweenManager.h"
+#include "platform/tween/TweenManager.h"
 
 #include <benchmark/benchmark.h>
 

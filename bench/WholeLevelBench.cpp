@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "puzzle/RuleLevel.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 int main() {
   platform::Log::Info("escape ", ESCAPE_VERSION, " starting");

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/AudioClip.h"
+#include "platform/audio/AudioClip.h"
 
 namespace escape {
 

@@ -1,9 +1,7 @@
 #include "framework/AudioManager.h"
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "playerdata/DB.h"
-#include "playerdata/UserSetting.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 
 namespace escape {
 
@@ -69,8 +67,7 @@ void AudioManager::PlayInfo(std::shared_ptr<const platform::AudioClip> clip, pla
   }
 }
 
-void AudioManager::InitData() {
-  const bool music_and_sound = DB::UserSetting().MusicAndSound();
+void AudioManager::InitData(bool music_and_sound) {
   is_music_play_ = music_and_sound;
   is_sound_open_ = music_and_sound;
 }

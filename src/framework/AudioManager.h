@@ -8,8 +8,8 @@
 
 #include "framework/AudioManagerSettings.h"
 #include "framework/SingletonMono.h"
-#include "platform/AudioSource.h"
-#include "platform/WeakHandle.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/WeakHandle.h"
 
 namespace escape {
 
@@ -27,7 +27,8 @@ class AudioManager final : public SingletonMono<AudioManager> {
   // `delay_seconds` of real time.
   void PlaySound(std::string_view key, double delay_seconds = 0);
   // Both switches from the player's music-and-sound setting (the UserSetting record must exist).
-  void InitData();
+  // The player's music-and-sound setting, read by the caller from the user settings.
+  void InitData(bool music_and_sound);
   void SetSound(bool is_open) { is_sound_open_ = is_open; }
   // Whether the music was resumed or paused by this call.
   bool SetMusic(bool is_open, bool is_play);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/AudioClipLibrary.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
+#include "platform/audio/AudioClipLibrary.h"
+#include "platform/core/Log.h"
+#include "platform/template/Resources.h"
 
 namespace escape {
 namespace {

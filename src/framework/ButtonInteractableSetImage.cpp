@@ -1,6 +1,6 @@
 #include "framework/ButtonInteractableSetImage.h"
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 
 namespace escape {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/ButtonInteractableSetBase.h"
-#include "platform/GameObject.h"
-#include "platform/WeakHandle.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/WeakHandle.h"
 
 namespace escape {
 

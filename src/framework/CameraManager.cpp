@@ -1,7 +1,7 @@
 #include "framework/CameraManager.h"
 
-#include "platform/Log.h"
-#include "platform/Transform.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
 
 namespace escape {
 

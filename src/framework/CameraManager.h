@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/Camera.h"
-#include "platform/WeakHandle.h"
+#include "platform/render/Camera.h"
+#include "platform/core/WeakHandle.h"
 
 namespace escape {
 

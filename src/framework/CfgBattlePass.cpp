@@ -1,7 +1,7 @@
 #include "framework/CfgBattlePass.h"
 
 #include "framework/ConfigRecordReader.h"
-#include "meta/RewardDataExtend.h"
+#include "framework/RewardDataExtend.h"
 
 namespace escape {
 namespace {

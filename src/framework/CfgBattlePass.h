@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "meta/RewardData.h"
+#include "framework/RewardData.h"
 
 namespace escape {
 

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <optional>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace escape {
 namespace {

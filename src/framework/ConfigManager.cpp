@@ -8,7 +8,7 @@
 #include "framework/ConfigTableReader.h"
 #include "framework/ConstGroupReader.h"
 #include "framework/ConstGroups.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace escape {
 namespace {

@@ -12,7 +12,7 @@
 #include "framework/ConfigTables.h"
 #include "framework/ConstField.h"
 #include "framework/ITextAssetSource.h"
-#include "platform/ProgressTask.h"
+#include "platform/task/ProgressTask.h"
 
 namespace escape {
 

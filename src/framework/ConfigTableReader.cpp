@@ -1,7 +1,7 @@
 #include "framework/ConfigTableReader.h"
 
 #include "framework/ConfigValue.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace escape {
 

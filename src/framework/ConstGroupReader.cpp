@@ -4,7 +4,7 @@
 #include <type_traits>
 
 #include "framework/ConfigValue.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace escape {
 namespace {

@@ -8,12 +8,12 @@
 
 #include "framework/ButtonEvent.h"
 #include "framework/IEventSender.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/PointerHandlers.h"
-#include "platform/Tweener.h"
-#include "platform/Vector3.h"
-#include "platform/WeakHandle.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/PointerHandlers.h"
+#include "platform/tween/Tweener.h"
+#include "platform/math/Vector3.h"
+#include "platform/core/WeakHandle.h"
 
 namespace escape {
 

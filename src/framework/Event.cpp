@@ -1,6 +1,6 @@
 #include "framework/Event.h"
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace escape {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Graphic.h"
+#include "platform/ui/Graphic.h"
 
 namespace escape {
 

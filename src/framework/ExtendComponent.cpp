@@ -1,7 +1,7 @@
 #include "framework/ExtendComponent.h"
 
-#include "platform/Log.h"
-#include "platform/RectTransform.h"
+#include "platform/core/Log.h"
+#include "platform/ui/RectTransform.h"
 
 namespace escape {
 

@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Rect.h"
-#include "platform/Transform.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/math/Rect.h"
+#include "platform/core/Transform.h"
 
 namespace escape {
 

@@ -7,10 +7,10 @@
 #include "framework/MBezier.h"
 #include "framework/TimeTool.h"
 #include "framework/ui/PanelSlide.h"
-#include "platform/CanvasGroup.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/TweenManager.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/tween/TweenManager.h"
 
 #include <cmath>
 #include <cstdlib>

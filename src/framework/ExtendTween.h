@@ -1,13 +1,13 @@
 #pragma once
 
 #include "framework/SafeCallback.h"
-#include "platform/Component.h"
-#include "platform/Label.h"
-#include "platform/Sequence.h"
-#include "platform/Transform.h"
-#include "platform/Tweener.h"
-#include "platform/Vector2.h"
-#include "platform/Vector3.h"
+#include "platform/core/Component.h"
+#include "platform/ui/Label.h"
+#include "platform/tween/Sequence.h"
+#include "platform/core/Transform.h"
+#include "platform/tween/Tweener.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 
 #include <functional>
 #include <memory>

@@ -5,7 +5,7 @@
 #include "framework/CustomButton.h"
 #include "framework/LanguageRichText.h"
 #include "framework/LanguageText.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/template/ComponentRegistry.h"
 
 namespace escape {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "framework/EventFunction.h"
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace escape {
 

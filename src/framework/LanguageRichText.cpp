@@ -2,7 +2,7 @@
 
 #include "framework/MultilingualExtend.h"
 #include "framework/MultilingualManager.h"
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 
 namespace escape {
 

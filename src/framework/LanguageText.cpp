@@ -1,8 +1,8 @@
 #include "framework/LanguageText.h"
 
 #include "framework/MultilingualExtend.h"
-#include "platform/GameObject.h"
-#include "platform/Label.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Label.h"
 
 namespace escape {
 

@@ -3,9 +3,9 @@
 #include "framework/CompositeFormatter.h"
 #include "framework/LanguageBase.h"
 #include "framework/MultilingualManager.h"
-#include "platform/GameObject.h"
-#include "platform/Label.h"
-#include "platform/Log.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Label.h"
+#include "platform/core/Log.h"
 
 namespace escape {
 namespace {

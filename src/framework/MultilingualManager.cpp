@@ -6,8 +6,8 @@
 
 #include "framework/ConfigManager.h"
 #include "framework/PrefsStorageManager.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 
 namespace escape {
 namespace {

@@ -1,7 +1,7 @@
 #include "framework/PrefsStorageManager.h"
 
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
+#include "platform/core/Log.h"
+#include "platform/storage/PreferenceStore.h"
 
 namespace escape {
 

@@ -6,11 +6,11 @@
 
 #include "framework/SimpleTypeName.h"
 #include "framework/SingletonRegistry.h"
-#include "platform/Component.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/WeakHandle.h"
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/WeakHandle.h"
 
 namespace escape {
 

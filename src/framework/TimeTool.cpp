@@ -4,9 +4,9 @@
 
 
 #include "framework/DateTimeFormat.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/SystemWallClock.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/SystemWallClock.h"
 
 namespace escape {
 

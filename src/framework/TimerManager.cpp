@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "framework/TimeTool.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace escape {
 

@@ -1,9 +1,9 @@
 #include "framework/VibrationController.h"
 
 #include "framework/PrefsStorageManager.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/WeakHandle.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/WeakHandle.h"
 
 namespace escape {
 namespace {

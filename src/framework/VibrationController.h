@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/HapticKind.h"
+#include "platform/core/Component.h"
+#include "platform/recorders/HapticKind.h"
 
 namespace escape {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <utility>
 
-#include "meta/BattlePassData.h"
-#include "meta/BattlePassType.h"
+#include "framework/BattlePassData.h"
+#include "framework/BattlePassType.h"
 #include "playerdata/DBField.h"
 #include "playerdata/DBRecord.h"
 

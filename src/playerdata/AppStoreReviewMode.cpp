@@ -1,6 +1,6 @@
 #include "playerdata/AppStoreReviewMode.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace escape {
 

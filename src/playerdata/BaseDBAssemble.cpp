@@ -1,8 +1,8 @@
 #include "playerdata/BaseDBAssemble.h"
 
 #include "framework/PrefsStorageManager.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
+#include "platform/core/Log.h"
+#include "platform/storage/PreferenceStore.h"
 #include "playerdata/BaseDBField.h"
 
 namespace escape {

@@ -1,8 +1,8 @@
 #include "playerdata/BaseDBField.h"
 
 #include "framework/PrefsStorageManager.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
+#include "platform/core/Log.h"
+#include "platform/storage/PreferenceStore.h"
 #include "playerdata/BaseDBAssemble.h"
 #include "playerdata/DBCorruptEntry.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/PreferenceKind.h"
+#include "platform/storage/PreferenceKind.h"
 #include "playerdata/DBStoreAndPutType.h"
 
 namespace platform {

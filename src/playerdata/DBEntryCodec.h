@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/PreferenceKind.h"
-#include "platform/PreferenceStore.h"
+#include "platform/storage/PreferenceKind.h"
+#include "platform/storage/PreferenceStore.h"
 #include "playerdata/DBJson.h"
 
 namespace escape {

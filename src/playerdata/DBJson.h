@@ -12,8 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "meta/BattlePassData.h"
-#include "meta/BattlePassType.h"
+#include "framework/BattlePassData.h"
+#include "framework/BattlePassType.h"
 #include "playerdata/PropType.h"
 
 namespace escape {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "playerdata/BaseDBField.h"
 #include "playerdata/DBEntryCodec.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/PreferenceTransaction.h"
+#include "platform/storage/PreferenceTransaction.h"
 
 namespace escape {
 

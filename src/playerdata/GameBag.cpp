@@ -7,9 +7,8 @@
 #include "framework/ConstGroups.h"
 #include "framework/EventSender.h"
 #include "framework/PrefsStorageManager.h"
-#include "meta/StaminaManager.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
+#include "platform/core/Log.h"
+#include "platform/storage/PreferenceStore.h"
 #include "playerdata/DBCorruptEntry.h"
 #include "playerdata/DBTransaction.h"
 
@@ -54,7 +53,7 @@ int GameBag::ModifyCount(PropType type, int count, bool is_update, RewardSource 
   int new_count = SaturatedSum(old_count, count);
   if (type == PropType::Energy && count > 0) {
     // A gain may stop at the limit, but a count already above it (from a reward) must not fall.
-    const int capped = std::min(std::max(new_count, 0), StaminaManager::GetMaxStaminaUpperLimit());
+    const int capped = std::min(std::max(new_count, 0), stamina_const::MaxStaminaUpperLimit);
     new_count = std::max(old_count, capped);
   }
   int total_used = GetPropUsedTotalCount(type);

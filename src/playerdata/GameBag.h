@@ -8,7 +8,7 @@
 
 #include "framework/EventBase.h"
 #include "framework/IEventSender.h"
-#include "meta/RewardSource.h"
+#include "framework/RewardSource.h"
 #include "playerdata/DBField.h"
 #include "playerdata/DBRecord.h"
 #include "playerdata/IBagAnalytics.h"

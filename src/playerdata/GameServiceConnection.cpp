@@ -1,8 +1,8 @@
 #include "playerdata/GameServiceConnection.h"
 
-#include "platform/AppSettings.h"
-#include "platform/Device.h"
-#include "platform/HttpClient.h"
+#include "platform/system/AppSettings.h"
+#include "platform/core/Device.h"
+#include "platform/http/HttpClient.h"
 
 namespace escape {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/SecretText.h"
+#include "platform/system/SecretText.h"
 
 namespace platform {
 class AppSettings;

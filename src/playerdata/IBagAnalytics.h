@@ -1,6 +1,6 @@
 #pragma once
 
-#include "adsanalytics/LogCountTriggerPointType.h"
+#include "playerdata/LogCountTriggerPointType.h"
 
 namespace escape {
 

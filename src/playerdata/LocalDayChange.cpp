@@ -4,7 +4,7 @@
 
 #include "framework/DateTimeFormat.h"
 #include "framework/TimeTool.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace escape {
 

@@ -1,6 +1,6 @@
 #include "playerdata/NetWorkTipBox.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "playerdata/NetworkInspectionManager.h"
 
 namespace escape {

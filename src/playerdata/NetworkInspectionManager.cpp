@@ -2,7 +2,7 @@
 
 #include "framework/ConstGroups.h"
 #include "framework/TimeTool.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "playerdata/DB.h"
 #include "playerdata/UserTrack.h"
 

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "playerdata/AppStoreReviewMode.h"
 #include "playerdata/GameServiceConnection.h"
 #include "playerdata/RequestSigning.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ProgressTask.h"
+#include "platform/task/ProgressTask.h"
 #include "playerdata/ResultInfo.h"
 
 namespace escape {

@@ -9,9 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/TimeTool.h"
-#include "platform/Digest.h"
-#include "platform/Guid.h"
-#include "platform/Log.h"
+#include "platform/system/Digest.h"
+#include "platform/system/Guid.h"
+#include "platform/core/Log.h"
 #include "playerdata/GameServiceConnection.h"
 
 namespace escape {

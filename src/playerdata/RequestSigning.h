@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/HttpHeaders.h"
+#include "platform/http/HttpHeaders.h"
 
 namespace escape {
 

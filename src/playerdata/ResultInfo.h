@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/HttpTypes.h"
+#include "platform/http/HttpTypes.h"
 
 namespace escape {
 

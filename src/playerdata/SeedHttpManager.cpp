@@ -1,8 +1,8 @@
 #include "playerdata/SeedHttpManager.h"
 
-#include "platform/HttpClient.h"
-#include "platform/Log.h"
-#include "platform/UrlForLog.h"
+#include "platform/http/HttpClient.h"
+#include "platform/core/Log.h"
+#include "platform/http/UrlForLog.h"
 #include "playerdata/GameServiceConnection.h"
 
 namespace escape {

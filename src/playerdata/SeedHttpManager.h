@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/HttpTypes.h"
+#include "platform/http/HttpTypes.h"
 
 namespace escape {
 

@@ -4,7 +4,7 @@
 
 #include "framework/DateTimeFormat.h"
 #include "framework/TimeTool.h"
-#include "platform/Clock.h"
+#include "platform/core/Clock.h"
 #include "playerdata/GameServiceConnection.h"
 #include "playerdata/ParsingServerData.h"
 #include "playerdata/RepeatRequestsManager.h"

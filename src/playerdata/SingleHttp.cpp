@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "platform/Log.h"
-#include "platform/UrlForLog.h"
+#include "platform/core/Log.h"
+#include "platform/http/UrlForLog.h"
 #include "playerdata/GameServiceConnection.h"
 #include "playerdata/TransferOutcome.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/HttpClient.h"
+#include "platform/http/HttpClient.h"
 #include "playerdata/ResultInfo.h"
 
 namespace escape {

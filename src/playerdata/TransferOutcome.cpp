@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/Log.h"
-#include "platform/UrlForLog.h"
+#include "platform/core/Log.h"
+#include "platform/http/UrlForLog.h"
 
 namespace escape {
 

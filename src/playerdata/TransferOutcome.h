@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/HttpTypes.h"
+#include "platform/http/HttpTypes.h"
 #include "playerdata/ResultInfo.h"
 
 namespace escape {

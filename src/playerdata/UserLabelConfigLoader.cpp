@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/ConfigManager.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "playerdata/ConfigPathCheck.h"
 #include "playerdata/IntegerNumberLabelFilter.h"
 #include "playerdata/StringNumberLabelFilter.h"

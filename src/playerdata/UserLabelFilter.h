@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "playerdata/IUserLabelFilter.h"
 
 namespace escape {

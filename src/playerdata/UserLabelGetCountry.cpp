@@ -5,7 +5,7 @@
 
 #include "framework/PrefsStorageManager.h"
 #include "framework/TimeTool.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "playerdata/GameServiceConnection.h"
 #include "playerdata/NationInfo.h"
 #include "playerdata/ParsingServerData.h"

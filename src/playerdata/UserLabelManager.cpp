@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "framework/ConfigManager.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace escape {
 

@@ -11,13 +11,13 @@
 #include "framework/AnimPlaySoundBehaviour.h"
 #include "framework/PrefsStorageManager.h"
 #include "framework/SingletonRegistry.h"
-#include "platform/AudioClipLibrary.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
+#include "platform/audio/AudioClipLibrary.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/storage/PreferenceStore.h"
 #include "platform/RecordingAudioOutput.h"
-#include "platform/Resources.h"
+#include "platform/template/Resources.h"
 #include "playerdata/DB.h"
 #include "playerdata/UserSetting.h"
 
@@ -62,7 +62,7 @@ class AudioManagerTest : public ::testing::Test {
     settings.sound_table.emplace("theme", Entry("theme"));
     engine_.CreateObject("AudioManager").AddComponent<AudioManager>(std::move(settings));
     AudioManager& manager = AudioManager::Instance();
-    manager.InitData();
+    manager.InitData(DB::UserSetting().MusicAndSound());
     return manager;
   }
 
@@ -139,7 +139,7 @@ TEST_F(AudioManagerTest, SwitchedOffUnknownOrPoollessSoundsAreIgnored) {
 TEST_F(AudioManagerTest, SetMusicAnswersWhetherItResumedOrPaused) {
   AudioManager& manager = MakeManager(1);
   DB::UserSetting().SetMusicAndSound(false);
-  manager.InitData();
+  manager.InitData(DB::UserSetting().MusicAndSound());
   EXPECT_FALSE(manager.IsSoundOpen());
   EXPECT_FALSE(manager.SetMusic(false, true));  // unchanged
   EXPECT_FALSE(manager.SetMusic(true, true));   // on, but no music key yet

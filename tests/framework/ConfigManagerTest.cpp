@@ -4,7 +4,7 @@
 
 #include "framework/ConstGroups.h"
 #include "framework/MemoryTextAssetSource.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace escape {
 namespace {

@@ -17,13 +17,14 @@
 #include "framework/SingletonRegistry.h"
 #include "framework/TutorialsTouchButton.h"
 #include "framework/VibrationController.h"
-#include "platform/PointerInput.h"
-#include "platform/PreferenceStore.h"
-#include "platform/RectTransform.h"
-#include "platform/TweenFrameUpdater.h"
-#include "platform/TweenManager.h"
+#include "platform/ui/PointerInput.h"
+#include "platform/storage/PreferenceStore.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/tween/TweenFrameUpdater.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/UiTestScene.h"
 #include "playerdata/DB.h"
+#include "playerdata/UserSetting.h"
 
 namespace escape {
 namespace {
@@ -52,7 +53,7 @@ class CustomButtonTest : public ::testing::Test {
       settings.sound_table.emplace(key, std::move(info));
     }
     scene_.engine.CreateObject("AudioManager").AddComponent<AudioManager>(std::move(settings));
-    AudioManager::Instance().InitData();
+    AudioManager::Instance().InitData(DB::UserSetting().MusicAndSound());
     vibration_ = scene_.engine.CreateObject("VibrationController").AddComponent<VibrationController>();
     layer_ = &scene_.AddLayer("Layer", 140);
   }

@@ -3,7 +3,7 @@
 #include "framework/ui/DialogBase.h"
 #include "framework/ui/StackLayerController.h"
 #include "framework/ui/UILayerEnum.h"
-#include "platform/Animator.h"
+#include "platform/recorders/Animator.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "framework/CustomButton.h"
 #include "framework/ui/StackLayerController.h"
 #include "framework/ui/UILayerEnum.h"
-#include "platform/TaskAwaitables.h"
+#include "platform/task/TaskAwaitables.h"
 
 #include <gtest/gtest.h>
 

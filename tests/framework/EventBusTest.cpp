@@ -2,7 +2,7 @@
 #include "framework/EventListener.h"
 #include "framework/EventSender.h"
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "framework/ExtendTween.h"
 #include "framework/LanguageBase.h"
-#include "platform/CanvasGroup.h"
-#include "platform/Label.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Label.h"
 
 #include <gtest/gtest.h>
 

@@ -7,12 +7,12 @@
 #include "LocalisationTestSupport.h"
 #include "framework/CustomButton.h"
 #include "framework/MultilingualManager.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Resources.h"
-#include "platform/TemplateInstantiator.h"
+#include "platform/template/ComponentRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/template/Resources.h"
+#include "platform/template/TemplateInstantiator.h"
 
 namespace escape {
 namespace {

@@ -7,10 +7,10 @@
 #include "framework/ExtendString.h"
 #include "framework/MBezier.h"
 
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/RectTransform.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/core/Log.h"
+#include "platform/ui/RectTransform.h"
 
 #include "playerdata/PropType.h"
 

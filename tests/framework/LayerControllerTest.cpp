@@ -5,10 +5,10 @@
 #include "framework/ui/LayerContainerCloseButton.h"
 #include "framework/ui/StackLayerController.h"
 #include "framework/ui/UILayerEnum.h"
-#include "platform/GraphicOrder.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/UIRaycaster.h"
+#include "platform/ui/GraphicOrder.h"
+#include "platform/ui/Image.h"
+#include "platform/core/Log.h"
+#include "platform/ui/UIRaycaster.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "framework/MemoryTextAssetSource.h"
 #include "framework/PrefsStorageManager.h"
 #include "framework/SingletonRegistry.h"
-#include "platform/Engine.h"
-#include "platform/PreferenceStore.h"
+#include "platform/core/Engine.h"
+#include "platform/storage/PreferenceStore.h"
 
 namespace escape {
 

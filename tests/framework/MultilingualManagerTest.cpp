@@ -7,7 +7,7 @@
 
 #include "LocalisationTestSupport.h"
 #include "framework/ContentFolderTextAssetSource.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace escape {
 namespace {

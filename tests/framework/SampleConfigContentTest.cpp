@@ -6,8 +6,8 @@
 #include "framework/ConfigManager.h"
 #include "framework/ConstGroups.h"
 #include "framework/ContentFolderTextAssetSource.h"
-#include "meta/RewardDataExtend.h"
-#include "platform/Log.h"
+#include "framework/RewardDataExtend.h"
+#include "platform/core/Log.h"
 
 namespace escape {
 namespace {

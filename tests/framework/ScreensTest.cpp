@@ -7,9 +7,9 @@
 #include "framework/ui/TipView.h"
 #include "framework/ui/UILayerEnum.h"
 #include "framework/ui/WaitingDialog.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/UIRaycaster.h"
+#include "platform/ui/Image.h"
+#include "platform/core/Log.h"
+#include "platform/ui/UIRaycaster.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "framework/DateTimeFormat.h"
 #include "framework/TimeTool.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "framework/TimerManager.h"
 #include "framework/TimeTool.h"
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/ManualWallClock.h"
-#include "platform/Task.h"
-#include "platform/TaskAwaitables.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/ManualWallClock.h"
+#include "platform/task/Task.h"
+#include "platform/task/TaskAwaitables.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "framework/ui/StackLayerController.h"
 #include "framework/ui/TipView.h"
 #include "framework/ui/UILayerEnum.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "puzzle/LevelDocumentError.h"
+#include "puzzle/document/LevelDocumentError.h"
 #include "puzzle/LevelDocumentText.h"
-#include "puzzle/PuzzleTypes.h"
+#include "puzzle/model/PuzzleTypes.h"
 
 namespace escape::fuzz {
 

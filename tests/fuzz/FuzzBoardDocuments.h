@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "fuzz/FuzzBytes.h"
-#include "puzzle/EscapeLevelDocuments.h"
+#include "puzzle/document/EscapeLevelDocuments.h"
 
 namespace escape::fuzz {
 

@@ -5,9 +5,9 @@
 #include <sstream>
 #include <string>
 
-#include "platform/Log.h"
-#include "puzzle/EscapeDataManager.h"
-#include "puzzle/LevelDocumentError.h"
+#include "platform/core/Log.h"
+#include "puzzle/model/EscapeDataManager.h"
+#include "puzzle/document/LevelDocumentError.h"
 #include "puzzle/LevelDocumentText.h"
 
 namespace escape::fuzz {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "puzzle/EscapeLevelDocuments.h"
+#include "puzzle/document/EscapeLevelDocuments.h"
 
 namespace escape::fuzz {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "fuzz/FuzzBoardDocuments.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "puzzle/ModelInvariants.h"
 #include "puzzle/RuleLevel.h"
 

@@ -1,8 +1,8 @@
-#include "meta/RewardDataExtend.h"
+#include "framework/RewardDataExtend.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace escape {
 namespace {

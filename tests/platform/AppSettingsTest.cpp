@@ -1,5 +1,5 @@
-#include "platform/AppSettings.h"
-#include "platform/Log.h"
+#include "platform/system/AppSettings.h"
+#include "platform/core/Log.h"
 
 #include "platform/ScopedTempFolder.h"
 

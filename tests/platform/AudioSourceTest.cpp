@@ -1,12 +1,12 @@
-#include "platform/AudioSource.h"
+#include "platform/audio/AudioSource.h"
 
 #include "RecordingAudioOutput.h"
 #include "ScopedTempFolder.h"
-#include "platform/AudioClipLibrary.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/WavReader.h"
+#include "platform/audio/AudioClipLibrary.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/audio/WavReader.h"
 
 #include <gtest/gtest.h>
 

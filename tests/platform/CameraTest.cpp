@@ -1,8 +1,8 @@
-#include "platform/Bounds.h"
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/UICamera.h"
+#include "platform/math/Bounds.h"
+#include "platform/render/Camera.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/UICamera.h"
 
 #include <gtest/gtest.h>
 

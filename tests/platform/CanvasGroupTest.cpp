@@ -1,5 +1,5 @@
 #include "UiTestScene.h"
-#include "platform/CanvasGroup.h"
+#include "platform/ui/CanvasGroup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/Device.h"
-#include "platform/Log.h"
+#include "platform/core/Device.h"
+#include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/Digest.h"
-#include "platform/Guid.h"
+#include "platform/system/Digest.h"
+#include "platform/system/Guid.h"
 
 #include "platform/ScopedTempFolder.h"
 

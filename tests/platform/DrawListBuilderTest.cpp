@@ -1,12 +1,12 @@
 #include "UiTestScene.h"
-#include "platform/Camera.h"
-#include "platform/CanvasGroup.h"
-#include "platform/DrawListBuilder.h"
-#include "platform/FrameRenderer.h"
-#include "platform/Label.h"
-#include "platform/NullRenderer.h"
-#include "platform/ShapeRenderer.h"
-#include "platform/TouchArea.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/render/DrawListBuilder.h"
+#include "platform/render/FrameRenderer.h"
+#include "platform/ui/Label.h"
+#include "platform/render/NullRenderer.h"
+#include "platform/render/ShapeRenderer.h"
+#include "platform/ui/TouchArea.h"
 
 #include <gtest/gtest.h>
 

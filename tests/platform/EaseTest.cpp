@@ -1,5 +1,5 @@
-#include "platform/AnimationCurve.h"
-#include "platform/Ease.h"
+#include "platform/tween/AnimationCurve.h"
+#include "platform/tween/Ease.h"
 
 #include <gtest/gtest.h>
 

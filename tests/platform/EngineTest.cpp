@@ -1,9 +1,9 @@
 #include "HookRecorder.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/ManualDriver.h"
-#include "platform/ManualWallClock.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/ManualDriver.h"
+#include "platform/core/ManualWallClock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "platform/CanvasGroup.h"
-#include "platform/Engine.h"
-#include "platform/FadeTweens.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/TweenFrameUpdater.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/core/Engine.h"
+#include "platform/tween/FadeTweens.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/tween/TweenFrameUpdater.h"
 
 #include <gtest/gtest.h>
 

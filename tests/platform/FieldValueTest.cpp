@@ -1,4 +1,4 @@
-#include "platform/FieldValue.h"
+#include "platform/template/FieldValue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "HookRecorder.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "HookRecorder.h"
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace platform::testing {
 

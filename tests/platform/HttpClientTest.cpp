@@ -1,8 +1,8 @@
-#include "platform/Digest.h"
-#include "platform/Engine.h"
-#include "platform/HttpClient.h"
-#include "platform/HttpDownloadFile.h"
-#include "platform/Log.h"
+#include "platform/system/Digest.h"
+#include "platform/core/Engine.h"
+#include "platform/http/HttpClient.h"
+#include "platform/http/HttpDownloadFile.h"
+#include "platform/core/Log.h"
 
 #include "platform/LocalHttpServer.h"
 #include "platform/RawRequestCapture.h"

@@ -1,6 +1,6 @@
-#include "platform/HttpHeaders.h"
-#include "platform/Log.h"
-#include "platform/UrlForLog.h"
+#include "platform/http/HttpHeaders.h"
+#include "platform/core/Log.h"
+#include "platform/http/UrlForLog.h"
 
 #include <gtest/gtest.h>
 

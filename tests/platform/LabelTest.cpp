@@ -1,6 +1,6 @@
 #include "UiTestScene.h"
-#include "platform/Label.h"
-#include "platform/LayoutRebuilder.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutRebuilder.h"
 
 #include <gtest/gtest.h>
 

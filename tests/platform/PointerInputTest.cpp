@@ -1,6 +1,6 @@
 #include "UiTestScene.h"
-#include "platform/PointerDispatch.h"
-#include "platform/PointerInput.h"
+#include "platform/ui/PointerDispatch.h"
+#include "platform/ui/PointerInput.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
-#include "platform/PreferenceTransaction.h"
+#include "platform/core/Log.h"
+#include "platform/storage/PreferenceStore.h"
+#include "platform/storage/PreferenceTransaction.h"
 
 #include "platform/ScopedTempFolder.h"
 

@@ -1,4 +1,4 @@
-#include "platform/RandomSource.h"
+#include "platform/core/RandomSource.h"
 
 #include <gtest/gtest.h>
 

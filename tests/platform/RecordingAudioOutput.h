@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/AudioClip.h"
-#include "platform/IAudioOutput.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/IAudioOutput.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "UiTestScene.h"
-#include "platform/CanvasScaler.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 

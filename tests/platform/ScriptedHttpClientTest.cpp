@@ -1,5 +1,5 @@
-#include "platform/HttpDownloadFile.h"
-#include "platform/ScriptedHttpClient.h"
+#include "platform/http/HttpDownloadFile.h"
+#include "platform/http/ScriptedHttpClient.h"
 
 #include "platform/ScopedTempFolder.h"
 

@@ -1,11 +1,11 @@
 #include "HookRecorder.h"
-#include "platform/CancellationSource.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/ManualDriver.h"
-#include "platform/ProgressTask.h"
-#include "platform/TaskAwaitables.h"
+#include "platform/task/CancellationSource.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/ManualDriver.h"
+#include "platform/task/ProgressTask.h"
+#include "platform/task/TaskAwaitables.h"
 
 #include <gtest/gtest.h>
 

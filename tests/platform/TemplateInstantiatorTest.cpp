@@ -1,9 +1,9 @@
 #include "UiTestScene.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Resources.h"
-#include "platform/TemplateInstantiator.h"
+#include "platform/template/ComponentRegistry.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/template/Resources.h"
+#include "platform/template/TemplateInstantiator.h"
 
 #include <gtest/gtest.h>
 

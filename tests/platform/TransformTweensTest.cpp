@@ -1,8 +1,8 @@
-#include "platform/Component.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/TransformTweens.h"
-#include "platform/TweenFrameUpdater.h"
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/TweenFrameUpdater.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "TweenSteps.h"
 
-#include "platform/TweenPath.h"
+#include "platform/tween/TweenPath.h"
 
 #include <gtest/gtest.h>
 

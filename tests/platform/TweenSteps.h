@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TweenManager.h"
+#include "platform/tween/TweenManager.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "TweenSteps.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
 

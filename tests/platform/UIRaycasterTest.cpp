@@ -1,8 +1,8 @@
 #include "UiTestScene.h"
-#include "platform/CanvasGroup.h"
-#include "platform/GraphicOrder.h"
-#include "platform/TouchArea.h"
-#include "platform/UIRaycaster.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/GraphicOrder.h"
+#include "platform/ui/TouchArea.h"
+#include "platform/ui/UIRaycaster.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "PlayerDataTestSupport.h"
 #include "framework/ConstGroups.h"
 #include "framework/EventListener.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "playerdata/DBTransaction.h"
 
 namespace escape {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/SingletonRegistry.h"
-#include "platform/Engine.h"
-#include "platform/HttpClient.h"
+#include "platform/core/Engine.h"
+#include "platform/http/HttpClient.h"
 #include "platform/LocalHttpServer.h"
 #include "playerdata/GameServiceConnection.h"
 

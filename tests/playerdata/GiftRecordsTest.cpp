@@ -5,7 +5,7 @@
 #include "PlayerDataTestSupport.h"
 #include "framework/DateTime.h"
 #include "framework/TimeTool.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "playerdata/GiftCombination.h"
 #include "playerdata/GiftNoAds.h"
 #include "playerdata/GiftStalls.h"

@@ -8,9 +8,9 @@
 #include "playerdata/DB.h"
 #include "playerdata/GameDataManager.h"
 #include "playerdata/UserTrack.h"
-#include "platform/PreferenceStore.h"
-#include "platform/Engine.h"
-#include "platform/ManualWallClock.h"
+#include "platform/storage/PreferenceStore.h"
+#include "platform/core/Engine.h"
+#include "platform/core/ManualWallClock.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 
 #include "framework/EventSender.h"
 #include "framework/PrefsStorageManager.h"
-#include "platform/PreferenceStore.h"
+#include "platform/storage/PreferenceStore.h"
 #include "playerdata/DB.h"
 #include "playerdata/GameBag.h"
 #include "playerdata/GameDataManager.h"

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "PlayerDataTestSupport.h"
-#include "meta/BattlePassData.h"
+#include "framework/BattlePassData.h"
 #include "playerdata/ActivityCenter.h"
 #include "playerdata/FirebaseLogEvent.h"
 #include "playerdata/GameAdRewardBox.h"

@@ -5,7 +5,7 @@
 
 #include "PlayerDataTestSupport.h"
 #include "framework/InvalidOperationError.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "playerdata/ActivityCenter.h"
 #include "playerdata/DBCorruptEntry.h"
 #include "playerdata/FirebaseLogEvent.h"

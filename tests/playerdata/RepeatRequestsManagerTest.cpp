@@ -3,7 +3,7 @@
 #include "playerdata/GameServiceTestBed.h"
 #include "playerdata/ParsingServerData.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 #include <vector>
 

@@ -2,8 +2,8 @@
 
 #include "playerdata/GameServiceConnection.h"
 
-#include "platform/Digest.h"
-#include "platform/Log.h"
+#include "platform/system/Digest.h"
+#include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
 

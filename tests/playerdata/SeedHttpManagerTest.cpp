@@ -2,7 +2,7 @@
 
 #include "playerdata/GameServiceTestBed.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace escape {
 namespace {

@@ -4,7 +4,7 @@
 #include "playerdata/RepeatRequestsManager.h"
 
 #include "framework/TimeTool.h"
-#include "platform/ManualWallClock.h"
+#include "platform/core/ManualWallClock.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "playerdata/UserLabelManager.h"
 
 #include "framework/SingletonRegistry.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "playerdata/IntegerNumberLabelFilter.h"
 #include "playerdata/StringNumberLabelFilter.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
 

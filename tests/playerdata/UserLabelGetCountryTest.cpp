@@ -4,8 +4,8 @@
 #include "playerdata/RepeatRequestsManager.h"
 
 #include "framework/PrefsStorageManager.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
+#include "platform/core/Log.h"
+#include "platform/storage/PreferenceStore.h"
 
 namespace escape {
 namespace {

@@ -13,9 +13,9 @@
 #include "framework/MemoryTextAssetSource.h"
 #include "framework/PrefsStorageManager.h"
 #include "framework/SingletonRegistry.h"
-#include "platform/Engine.h"
-#include "platform/ManualWallClock.h"
-#include "platform/PreferenceStore.h"
+#include "platform/core/Engine.h"
+#include "platform/core/ManualWallClock.h"
+#include "platform/storage/PreferenceStore.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "puzzle/EscapeGameDefine.h"
-#include "puzzle/EscapeTileContent_Barrier.h"
-#include "puzzle/EscapeTileContent_Wood.h"
+#include "puzzle/model/EscapeGameDefine.h"
+#include "puzzle/model/EscapeTileContent_Barrier.h"
+#include "puzzle/model/EscapeTileContent_Wood.h"
 
 namespace escape::test {
 

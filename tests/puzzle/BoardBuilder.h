@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/EscapeMapData.h"
-#include "puzzle/EscapeTileContent_Entrance.h"
-#include "puzzle/EscapeTileContent_Man.h"
-#include "puzzle/EscapeTileContent_NormalHole.h"
+#include "puzzle/model/EscapeMapData.h"
+#include "puzzle/model/EscapeTileContent_Entrance.h"
+#include "puzzle/model/EscapeTileContent_Man.h"
+#include "puzzle/model/EscapeTileContent_NormalHole.h"
 
 namespace escape::test {
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "platform/Log.h"
-#include "puzzle/EscapeTileContent_Barrier.h"
-#include "puzzle/EscapeTileContent_Entrance.h"
-#include "puzzle/EscapeTileContent_Man.h"
-#include "puzzle/EscapeTileContent_NormalHole.h"
-#include "puzzle/EscapeTileData.h"
-#include "puzzle/PuzzleError.h"
+#include "platform/core/Log.h"
+#include "puzzle/model/EscapeTileContent_Barrier.h"
+#include "puzzle/model/EscapeTileContent_Entrance.h"
+#include "puzzle/model/EscapeTileContent_Man.h"
+#include "puzzle/model/EscapeTileContent_NormalHole.h"
+#include "puzzle/model/EscapeTileData.h"
+#include "puzzle/model/PuzzleError.h"
 
 namespace escape {
 namespace {

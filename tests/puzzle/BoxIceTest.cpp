@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "RuleLevel.h"
-#include "puzzle/ManGroup.h"
+#include "puzzle/model/ManGroup.h"
 #include "puzzle/services/EscapeManOnMapService.h"
 
 namespace escape::test {

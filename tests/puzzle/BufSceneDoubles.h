@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/EscapeScoredBufData.h"
-#include "puzzle/IEscapeBufSceneFactory.h"
+#include "puzzle/buff/EscapeScoredBufData.h"
+#include "puzzle/seam/IEscapeBufSceneFactory.h"
 
 namespace escape::test {
 

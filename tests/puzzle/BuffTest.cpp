@@ -2,11 +2,11 @@
 
 #include "puzzle/BoardBuilder.h"
 #include "puzzle/BufSceneDoubles.h"
-#include "puzzle/EscapeBufManager.h"
-#include "puzzle/EscapeGameDefine.h"
-#include "puzzle/EscapeManSearchAlg.h"
-#include "puzzle/ManGroupEx.h"
-#include "puzzle/PuzzleError.h"
+#include "puzzle/buff/EscapeBufManager.h"
+#include "puzzle/model/EscapeGameDefine.h"
+#include "puzzle/search/EscapeManSearchAlg.h"
+#include "puzzle/model/ManGroupEx.h"
+#include "puzzle/model/PuzzleError.h"
 
 namespace escape {
 namespace {

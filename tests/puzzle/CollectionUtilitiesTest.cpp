@@ -1,7 +1,7 @@
-#include "puzzle/CounterDict.h"
-#include "puzzle/EscapeCollectUtil.h"
+#include "puzzle/model/CounterDict.h"
+#include "puzzle/model/EscapeCollectUtil.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
 

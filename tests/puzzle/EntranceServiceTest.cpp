@@ -5,7 +5,7 @@
 
 #include "PuzzleFixtures.h"
 #include "RuleLevel.h"
-#include "puzzle/EscapeTileContent_Entrance.h"
+#include "puzzle/model/EscapeTileContent_Entrance.h"
 #include "puzzle/services/EscapeMapEntranceService.h"
 
 namespace escape::test {

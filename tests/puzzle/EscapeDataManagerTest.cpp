@@ -3,11 +3,11 @@
 #include <functional>
 
 #include "PuzzleFixtures.h"
-#include "puzzle/EscapeDataManager.h"
-#include "puzzle/EscapeGameDefine.h"
-#include "puzzle/EscapeLevelDocumentLoader.h"
-#include "puzzle/EscapeTileContent_Entrance.h"
-#include "puzzle/PuzzleError.h"
+#include "puzzle/model/EscapeDataManager.h"
+#include "puzzle/model/EscapeGameDefine.h"
+#include "puzzle/document/EscapeLevelDocumentLoader.h"
+#include "puzzle/model/EscapeTileContent_Entrance.h"
+#include "puzzle/model/PuzzleError.h"
 
 namespace escape {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LevelDraft.h"
-#include "puzzle/TileCoord.h"
+#include "puzzle/model/TileCoord.h"
 
 namespace escape::test {
 

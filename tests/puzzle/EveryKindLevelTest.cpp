@@ -7,7 +7,7 @@
 #include "LevelPlayer.h"
 #include "ModelInvariants.h"
 #include "RuleLevel.h"
-#include "puzzle/LevelDocumentLimits.h"
+#include "puzzle/document/LevelDocumentLimits.h"
 
 namespace escape::test {
 namespace {

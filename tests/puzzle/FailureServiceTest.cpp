@@ -2,7 +2,7 @@
 
 #include "FailureLevels.h"
 #include "RuleLevel.h"
-#include "puzzle/EscapeBarrierGroupData.h"
+#include "puzzle/model/EscapeBarrierGroupData.h"
 #include "puzzle/services/EscapeFailService.h"
 #include "puzzle/services/EscapePropService_UFO.h"
 #include "puzzle/services/EscapeService.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "RuleLevel.h"
-#include "puzzle/EscapeSubStationData.h"
-#include "puzzle/EscapeTileContent_Man.h"
+#include "puzzle/model/EscapeSubStationData.h"
+#include "puzzle/model/EscapeTileContent_Man.h"
 #include "puzzle/services/EscapeCollectManToDeadPoolService.h"
 #include "puzzle/services/EscapeGoalCollectMapContentService.h"
 #include "puzzle/services/EscapeGoalCollectStationService.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "puzzle/EscapeGoalData.h"
-#include "puzzle/GoalEditorDataParser.h"
+#include "puzzle/model/EscapeGoalData.h"
+#include "puzzle/document/GoalEditorDataParser.h"
 
 namespace escape {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "PuzzleFixtures.h"
 #include "RuleLevel.h"
-#include "puzzle/EscapeTileContent_NormalHole.h"
+#include "puzzle/model/EscapeTileContent_NormalHole.h"
 #include "puzzle/services/EscapeBombService.h"
 #include "puzzle/services/EscapeFailService.h"
 #include "puzzle/services/EscapeHoleIceService.h"

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "puzzle/EscapeLevelValidator.h"
-#include "puzzle/LevelDocumentReader.h"
+#include "puzzle/document/EscapeLevelValidator.h"
+#include "puzzle/document/LevelDocumentReader.h"
 
 namespace escape::test {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "puzzle/EscapeLevelDocuments.h"
+#include "puzzle/document/EscapeLevelDocuments.h"
 
 namespace escape::test {
 

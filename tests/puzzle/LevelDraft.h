@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "puzzle/EscapeLevelDocuments.h"
-#include "puzzle/PuzzleTypes.h"
-#include "puzzle/TileCoord.h"
+#include "puzzle/document/EscapeLevelDocuments.h"
+#include "puzzle/model/PuzzleTypes.h"
+#include "puzzle/model/TileCoord.h"
 
 namespace escape::test {
 

@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "PuzzleFixtures.h"
-#include "platform/Log.h"
-#include "puzzle/EscapeLevelDocumentLoader.h"
-#include "puzzle/LevelDocumentLimits.h"
+#include "platform/core/Log.h"
+#include "puzzle/document/EscapeLevelDocumentLoader.h"
+#include "puzzle/document/LevelDocumentLimits.h"
 
 namespace escape {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "puzzle/BoardBuilder.h"
-#include "puzzle/EscapeManGroupSearchAlg.h"
-#include "puzzle/EscapeMapUtil.h"
+#include "puzzle/search/EscapeManGroupSearchAlg.h"
+#include "puzzle/model/EscapeMapUtil.h"
 
 namespace escape {
 namespace {

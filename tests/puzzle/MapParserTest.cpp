@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "PuzzleFixtures.h"
-#include "platform/Log.h"
-#include "puzzle/EscapeBufData_Ice.h"
-#include "puzzle/EscapeLevelDocumentLoader.h"
-#include "puzzle/EscapeTileContent_Barrier.h"
-#include "puzzle/EscapeTileContent_Man.h"
-#include "puzzle/EscapeTileContent_NormalHole.h"
-#include "puzzle/GoalEditorDataParser.h"
-#include "puzzle/MapBufEditorDataParser.h"
-#include "puzzle/MapEditorDataParser.h"
-#include "puzzle/PuzzleError.h"
+#include "platform/core/Log.h"
+#include "puzzle/buff/EscapeBufData_Ice.h"
+#include "puzzle/document/EscapeLevelDocumentLoader.h"
+#include "puzzle/model/EscapeTileContent_Barrier.h"
+#include "puzzle/model/EscapeTileContent_Man.h"
+#include "puzzle/model/EscapeTileContent_NormalHole.h"
+#include "puzzle/document/GoalEditorDataParser.h"
+#include "puzzle/document/MapBufEditorDataParser.h"
+#include "puzzle/document/MapEditorDataParser.h"
+#include "puzzle/model/PuzzleError.h"
 
 namespace escape {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "puzzle/EscapeTileContent_Man.h"
+#include "puzzle/model/EscapeTileContent_Man.h"
 
 namespace escape::test {
 

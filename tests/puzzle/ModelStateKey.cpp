@@ -2,10 +2,10 @@
 
 #include <sstream>
 
-#include "puzzle/EscapeBufManager.h"
-#include "puzzle/EscapeTileContent_Entrance.h"
-#include "puzzle/EscapeTileContent_Man.h"
-#include "puzzle/EscapeTileContent_NormalHole.h"
+#include "puzzle/buff/EscapeBufManager.h"
+#include "puzzle/model/EscapeTileContent_Entrance.h"
+#include "puzzle/model/EscapeTileContent_Man.h"
+#include "puzzle/model/EscapeTileContent_NormalHole.h"
 
 namespace escape::test {
 

@@ -5,8 +5,8 @@
 
 #include "PuzzleFixtures.h"
 #include "RuleLevel.h"
-#include "puzzle/EscapeGameDefine.h"
-#include "puzzle/EscapeTileContent_Man.h"
+#include "puzzle/model/EscapeGameDefine.h"
+#include "puzzle/model/EscapeTileContent_Man.h"
 #include "puzzle/services/EscapeManWoodService.h"
 #include "puzzle/services/EscapeMultiManService.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "puzzle/BoardBuilder.h"
-#include "puzzle/EscapePathManager.h"
+#include "puzzle/search/EscapePathManager.h"
 
 namespace escape {
 namespace {

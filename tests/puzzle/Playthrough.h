@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "PlaythroughCounters.h"
-#include "puzzle/PuzzleTypes.h"
-#include "puzzle/TileCoord.h"
+#include "puzzle/model/PuzzleTypes.h"
+#include "puzzle/model/TileCoord.h"
 
 namespace escape::test {
 

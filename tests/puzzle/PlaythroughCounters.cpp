@@ -4,8 +4,8 @@
 #include <climits>
 #include <sstream>
 
-#include "puzzle/EscapeTileContent_Man.h"
-#include "puzzle/EscapeTileContent_NormalHole.h"
+#include "puzzle/model/EscapeTileContent_Man.h"
+#include "puzzle/model/EscapeTileContent_NormalHole.h"
 
 namespace escape::test {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "puzzle/EscapeDataManager.h"
+#include "puzzle/model/EscapeDataManager.h"
 
 namespace escape::test {
 

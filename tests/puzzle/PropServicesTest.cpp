@@ -2,9 +2,9 @@
 
 #include "FailureLevels.h"
 #include "RuleLevel.h"
-#include "puzzle/EscapeDataListener_PropAction.h"
-#include "puzzle/EscapeTileContent_NormalHole.h"
-#include "puzzle/PuzzleError.h"
+#include "puzzle/model/EscapeDataListener_PropAction.h"
+#include "puzzle/model/EscapeTileContent_NormalHole.h"
+#include "puzzle/model/PuzzleError.h"
 #include "puzzle/services/EscapeContentInputService.h"
 #include "puzzle/services/EscapeFailService.h"
 #include "puzzle/services/EscapePropService_Rainbow.h"

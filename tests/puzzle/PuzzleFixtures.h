@@ -7,9 +7,9 @@
 #include <string>
 
 #include "framework/MemoryTextAssetSource.h"
-#include "puzzle/EscapeMapData.h"
-#include "puzzle/EscapeMapEditorData.h"
-#include "puzzle/EscapeTileContent_Man.h"
+#include "puzzle/model/EscapeMapData.h"
+#include "puzzle/document/EscapeMapEditorData.h"
+#include "puzzle/model/EscapeTileContent_Man.h"
 
 namespace escape::testing {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "puzzle/BoardBuilder.h"
-#include "puzzle/EscapeBufData_Ice.h"
-#include "puzzle/EscapeManSearchAlg_Rainbow.h"
+#include "puzzle/buff/EscapeBufData_Ice.h"
+#include "puzzle/search/EscapeManSearchAlg_Rainbow.h"
 
 namespace escape {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "puzzle/BoardBuilder.h"
-#include "puzzle/EscapeManSearchAlg.h"
-#include "puzzle/ManGroupEx.h"
-#include "puzzle/PuzzleError.h"
+#include "puzzle/search/EscapeManSearchAlg.h"
+#include "puzzle/model/ManGroupEx.h"
+#include "puzzle/model/PuzzleError.h"
 
 namespace escape {
 namespace {

@@ -5,10 +5,10 @@
 #include <stdexcept>
 
 #include "PuzzleFixtures.h"
-#include "puzzle/EscapeBufManager.h"
-#include "puzzle/EscapeLevelDocumentLoader.h"
-#include "puzzle/EscapeTileContent_Man.h"
-#include "puzzle/EscapeTileContent_NormalHole.h"
+#include "puzzle/buff/EscapeBufManager.h"
+#include "puzzle/document/EscapeLevelDocumentLoader.h"
+#include "puzzle/model/EscapeTileContent_Man.h"
+#include "puzzle/model/EscapeTileContent_NormalHole.h"
 #include "puzzle/services/EscapeContentInputService.h"
 
 namespace escape::test {

@@ -7,9 +7,9 @@
 
 #include "LevelSceneDouble.h"
 #include "ProcessDoubles.h"
-#include "puzzle/EscapeDataManager.h"
-#include "puzzle/EscapeLevelDocuments.h"
-#include "puzzle/EscapePathManager.h"
+#include "puzzle/model/EscapeDataManager.h"
+#include "puzzle/document/EscapeLevelDocuments.h"
+#include "puzzle/search/EscapePathManager.h"
 #include "puzzle/services/EscapeService.h"
 
 namespace escape::test {

@@ -2,7 +2,7 @@
 
 #include "PuzzleFixtures.h"
 #include "RuleLevel.h"
-#include "puzzle/PuzzleError.h"
+#include "puzzle/model/PuzzleError.h"
 #include "puzzle/services/EscapeBombService.h"
 #include "puzzle/services/EscapeBoxIceService.h"
 #include "puzzle/services/EscapeCollectManToDeadPoolService.h"

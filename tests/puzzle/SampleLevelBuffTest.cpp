@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "PuzzleFixtures.h"
-#include "puzzle/EscapeBufManager.h"
-#include "puzzle/EscapeDataManager.h"
-#include "puzzle/EscapeLevelDocumentLoader.h"
-#include "puzzle/EscapeManSearchAlg.h"
-#include "puzzle/ManGroupEx.h"
+#include "puzzle/buff/EscapeBufManager.h"
+#include "puzzle/model/EscapeDataManager.h"
+#include "puzzle/document/EscapeLevelDocumentLoader.h"
+#include "puzzle/search/EscapeManSearchAlg.h"
+#include "puzzle/model/ManGroupEx.h"
 
 namespace escape {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "puzzle/EscapeFailData.h"
-#include "puzzle/EscapeGameStateData.h"
-#include "puzzle/EscapeStationData.h"
-#include "puzzle/PuzzleError.h"
+#include "puzzle/model/EscapeFailData.h"
+#include "puzzle/model/EscapeGameStateData.h"
+#include "puzzle/model/EscapeStationData.h"
+#include "puzzle/model/PuzzleError.h"
 
 namespace escape {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <unordered_set>
 
-#include "puzzle/OptimizedTileCoordDict.h"
-#include "puzzle/PuzzleError.h"
-#include "puzzle/TileCoordEx.h"
+#include "puzzle/model/OptimizedTileCoordDict.h"
+#include "puzzle/model/PuzzleError.h"
+#include "puzzle/model/TileCoordEx.h"
 
 namespace escape {
 namespace {

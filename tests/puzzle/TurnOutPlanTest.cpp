@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/EscapeGoalData.h"
-#include "puzzle/GoalEditorDataParser.h"
+#include "puzzle/model/EscapeGoalData.h"
+#include "puzzle/document/GoalEditorDataParser.h"
 
 namespace escape {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "PuzzleFixtures.h"
 #include "RuleLevel.h"
-#include "puzzle/EscapeManSearchAlg.h"
+#include "puzzle/search/EscapeManSearchAlg.h"
 #include "puzzle/services/EscapeFailService.h"
 #include "puzzle/services/EscapeHoleService.h"
 #include "puzzle/services/EscapeUpDownBarrierService.h"

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# The layering check passes a clean tree and names file and line of each forbidden include.
+# The layering check passes a clean tree, names file and line of each upward include, and refuses a cycle.
 set -euo pipefail
 script=$1
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
 
-mkdir -p "$tree/platform" "$tree/puzzle"
-printf '#include <vector>\n#include "platform/Log.h"\n' > "$tree/platform/Good.h"
-printf '#include "platform/Log.h"\n#include "framework/EventSender.h"\n' > "$tree/puzzle/Good.cpp"
+mkdir -p "$tree/platform/core" "$tree/platform/sdl" "$tree/framework" "$tree/puzzle/model" "$tree/meta" \
+  "$tree/app"
+printf '#include <vector>\n#include "platform/core/Log.h"\n' > "$tree/platform/core/Good.h"
+printf '#include "platform/core/Log.h"\n' > "$tree/platform/sdl/Window.h"
+printf '#include "platform/core/Log.h"\n#include "framework/EventSender.h"\n' > "$tree/puzzle/model/Good.cpp"
+printf '#include "puzzle/model/Good.h"\n#include "framework/EventSender.h"\n' > "$tree/meta/Good.cpp"
+printf '#include "meta/Good.h"\n#include "platform/sdl/Window.h"\n' > "$tree/app/main.cpp"
 bash "$script" "$tree" || { echo "clean tree was refused"; exit 1; }
 
 expect_refusal() {
@@ -19,10 +23,29 @@ expect_refusal() {
   grep -q "src/$file:$line:" <<<"$output" || { echo "refusal does not name src/$file:$line: $output"; exit 1; }
 }
 
-printf '#include <map>\n\n#include "puzzle/EscapeDataManager.h"\n' > "$tree/platform/Bad.h"
-expect_refusal platform/Bad.h 3
-rm "$tree/platform/Bad.h"
+# Every layer against every layer above it.
+layers=(platform framework playerdata puzzle adsanalytics meta levelscene startup app)
+for ((i = 0; i < ${#layers[@]} - 1; i++)); do
+  for ((j = i + 1; j < ${#layers[@]}; j++)); do
+    mkdir -p "$tree/${layers[i]}"
+    printf '#include <map>\n\n#  include "%s/Thing.h"\n' "${layers[j]}" > "$tree/${layers[i]}/Bad.h"
+    expect_refusal "${layers[i]}/Bad.h" 3
+    rm "$tree/${layers[i]}/Bad.h"
+  done
+done
 
-printf '#  include "levelscene/EscapeGameController.h"\n' > "$tree/puzzle/Bad.cpp"
-expect_refusal puzzle/Bad.cpp 1
+# A cycle: meta already includes framework; framework including meta back is refused.
+printf '#include "meta/Good.h"\n' > "$tree/framework/Cycle.cpp"
+expect_refusal framework/Cycle.cpp 1
+rm "$tree/framework/Cycle.cpp"
+
+printf '#include "platform/sdl/Window.h"\n' > "$tree/platform/core/Bad.cpp"
+expect_refusal platform/core/Bad.cpp 1
+rm "$tree/platform/core/Bad.cpp"
+
+printf '#include "framework/Thing.h"\n' > "$tree/platform/sdl/Bad.cpp"
+expect_refusal platform/sdl/Bad.cpp 1
+rm "$tree/platform/sdl/Bad.cpp"
+
+bash "$script" "$tree" || { echo "clean tree was refused after the bad files went"; exit 1; }
 echo "check-layering: ok"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/SafeCallback.h"
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace escape {
 

@@ -3,12 +3,12 @@
 #include "framework/ExtendAction.h"
 #include "framework/ExtendColor.h"
 #include "framework/ui/DialogAnimation.h"
-#include "platform/FadeTweens.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/TaskAwaitables.h"
-#include "platform/TweenManager.h"
+#include "platform/tween/FadeTweens.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/core/Log.h"
+#include "platform/task/TaskAwaitables.h"
+#include "platform/tween/TweenManager.h"
 
 namespace escape {
 

@@ -2,11 +2,11 @@
 
 #include "framework/SafeCallback.h"
 #include "framework/ui/LayerContainer.h"
-#include "platform/CanvasGroup.h"
-#include "platform/Graphic.h"
-#include "platform/Task.h"
-#include "platform/Transform.h"
-#include "platform/WeakHandle.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/task/Task.h"
+#include "platform/core/Transform.h"
+#include "platform/core/WeakHandle.h"
 
 namespace escape {
 

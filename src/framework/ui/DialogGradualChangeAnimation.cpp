@@ -1,7 +1,7 @@
 #include "framework/ui/DialogGradualChangeAnimation.h"
 
 #include "framework/ExtendAction.h"
-#include "platform/FadeTweens.h"
+#include "platform/tween/FadeTweens.h"
 
 namespace escape {
 

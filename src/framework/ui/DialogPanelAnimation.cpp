@@ -2,8 +2,8 @@
 
 #include "framework/ExtendAction.h"
 #include "framework/ui/DialogBase.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 
 namespace escape {
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "framework/ui/DialogAnimation.h"
-#include "platform/CanvasGroup.h"
-#include "platform/Transform.h"
-#include "platform/TweenManager.h"
-#include "platform/WeakHandle.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/core/Transform.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/core/WeakHandle.h"
 
 namespace escape {
 

@@ -2,7 +2,7 @@
 
 #include "framework/ExtendAction.h"
 #include "framework/ExtendTween.h"
-#include "platform/TweenManager.h"
+#include "platform/tween/TweenManager.h"
 
 #include <string>
 

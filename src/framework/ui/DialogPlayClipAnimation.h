@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/ui/DialogAnimation.h"
-#include "platform/Animator.h"
+#include "platform/recorders/Animator.h"
 
 #include <string_view>
 

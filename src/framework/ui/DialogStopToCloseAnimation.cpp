@@ -1,8 +1,8 @@
 #include "framework/ui/DialogStopToCloseAnimation.h"
 
 #include "framework/ui/DialogBase.h"
-#include "platform/FadeTweens.h"
-#include "platform/TransformTweens.h"
+#include "platform/tween/FadeTweens.h"
+#include "platform/tween/TransformTweens.h"
 
 namespace escape {
 

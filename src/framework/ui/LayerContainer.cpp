@@ -2,7 +2,7 @@
 
 #include "framework/ui/LayerController.h"
 #include "framework/ui/LayerControllerBase.h"
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 
 namespace escape {
 

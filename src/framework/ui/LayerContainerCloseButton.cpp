@@ -3,8 +3,8 @@
 #include "framework/ExtendAction.h"
 #include "framework/ui/LayerContainer.h"
 #include "framework/CustomButton.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 
 namespace escape {
 

@@ -2,8 +2,8 @@
 
 #include "framework/ui/DefaultLayerController.h"
 #include "framework/ui/LayerContainer.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 
 #include <algorithm>
 #include <cctype>

@@ -3,9 +3,9 @@
 #include "framework/SingletonMono.h"
 #include "framework/ui/LayerControllerBase.h"
 #include "framework/ui/Notification.h"
-#include "platform/Canvas.h"
-#include "platform/RectTransform.h"
-#include "platform/WeakHandle.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/core/WeakHandle.h"
 
 #include <functional>
 #include <map>

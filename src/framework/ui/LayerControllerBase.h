@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/WeakHandle.h"
+#include "platform/core/WeakHandle.h"
 
 namespace escape {
 

@@ -5,7 +5,7 @@
 #include "framework/MultilingualExtend.h"
 #include "framework/ui/UILayerEnum.h"
 #include "framework/ui/UIManager.h"
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 
 #include <string>
 

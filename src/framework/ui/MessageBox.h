@@ -2,7 +2,7 @@
 
 #include "framework/SafeCallback.h"
 #include "framework/ui/DialogBase.h"
-#include "platform/Label.h"
+#include "platform/ui/Label.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #include "framework/ui/PanelSlide.h"
 
-#include "platform/FadeTweens.h"
-#include "platform/TransformTweens.h"
+#include "platform/tween/FadeTweens.h"
+#include "platform/tween/TransformTweens.h"
 
 namespace escape {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/CanvasGroup.h"
-#include "platform/Sequence.h"
-#include "platform/Transform.h"
-#include "platform/TweenManager.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/tween/Sequence.h"
+#include "platform/core/Transform.h"
+#include "platform/tween/TweenManager.h"
 
 #include <memory>
 

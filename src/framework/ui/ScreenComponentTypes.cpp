@@ -14,7 +14,7 @@
 #include "framework/ui/TipPopView.h"
 #include "framework/ui/TipView.h"
 #include "framework/ui/WaitingDialog.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/template/ComponentRegistry.h"
 
 namespace escape {
 

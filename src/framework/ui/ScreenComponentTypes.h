@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FieldBuilder.h"
+#include "platform/template/FieldBuilder.h"
 
 namespace platform {
 class ComponentRegistry;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/ui/LayerControllerBase.h"
-#include "platform/WeakHandle.h"
+#include "platform/core/WeakHandle.h"
 
 #include <vector>
 

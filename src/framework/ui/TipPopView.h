@@ -1,10 +1,10 @@
 #pragma once
 
 #include "framework/ui/LayerContainer.h"
-#include "platform/Color.h"
-#include "platform/Label.h"
-#include "platform/RectTransform.h"
-#include "platform/Vector3.h"
+#include "platform/math/Color.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/math/Vector3.h"
 
 #include <string_view>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/ui/LayerContainer.h"
-#include "platform/Color.h"
-#include "platform/Label.h"
+#include "platform/math/Color.h"
+#include "platform/ui/Label.h"
 
 #include <string_view>
 

@@ -4,10 +4,10 @@
 #include "framework/ui/LayerControllerBase.h"
 #include "framework/ui/UILayerEnum.h"
 #include "framework/ui/WaitingDialog.h"
-#include "platform/CanvasScaler.h"
-#include "platform/Engine.h"
-#include "platform/RectTransform.h"
-#include "platform/TemplateInstantiator.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/template/TemplateInstantiator.h"
 
 #include <algorithm>
 

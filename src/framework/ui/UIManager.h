@@ -3,11 +3,11 @@
 #include "framework/SafeCallback.h"
 #include "framework/ui/LayerContainer.h"
 #include "framework/ui/LayerController.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Transform.h"
-#include "platform/Vector2.h"
-#include "platform/WeakHandle.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "platform/math/Vector2.h"
+#include "platform/core/WeakHandle.h"
 
 #include <string_view>
 

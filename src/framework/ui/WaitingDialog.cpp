@@ -2,9 +2,9 @@
 
 #include "framework/ExtendAction.h"
 #include "framework/ExtendColor.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/TweenManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/tween/TweenManager.h"
 
 namespace escape {
 

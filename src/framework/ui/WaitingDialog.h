@@ -2,9 +2,9 @@
 
 #include "framework/SafeCallback.h"
 #include "framework/ui/DialogBase.h"
-#include "platform/GameObject.h"
-#include "platform/Sequence.h"
-#include "platform/WeakHandle.h"
+#include "platform/core/GameObject.h"
+#include "platform/tween/Sequence.h"
+#include "platform/core/WeakHandle.h"
 
 #include <memory>
 #include <string_view>

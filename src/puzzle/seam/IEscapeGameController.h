@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "puzzle/PuzzleTypes.h"
+#include "puzzle/model/PuzzleTypes.h"
 #include "puzzle/seam/InputActionInfoRecorder.h"
 #include "puzzle/seam/LevelSuccInfo.h"
 

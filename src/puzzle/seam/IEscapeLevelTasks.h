@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Task.h"
-#include "platform/TaskHandle.h"
+#include "platform/task/Task.h"
+#include "platform/task/TaskHandle.h"
 
 namespace escape {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "puzzle/EscapePathManager.h"
-#include "puzzle/ItemTurnOutCalculateInfo.h"
+#include "puzzle/search/EscapePathManager.h"
+#include "puzzle/model/ItemTurnOutCalculateInfo.h"
 #include "puzzle/seam/IEscapeCarrierProcess.h"
 #include "puzzle/seam/IEscapeOneShotProcess.h"
 #include "puzzle/seam/IManEscapeToHoleProcess.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "puzzle/TileCoord.h"
+#include "puzzle/model/TileCoord.h"
 
 namespace escape {
 

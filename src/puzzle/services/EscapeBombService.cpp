@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/TaskAwaitables.h"
-#include "puzzle/EscapeTileContent_Entrance.h"
-#include "puzzle/EscapeTileContent_Man.h"
-#include "puzzle/EscapeTileContent_NormalHole.h"
+#include "platform/task/TaskAwaitables.h"
+#include "puzzle/model/EscapeTileContent_Entrance.h"
+#include "puzzle/model/EscapeTileContent_Man.h"
+#include "puzzle/model/EscapeTileContent_NormalHole.h"
 #include "puzzle/services/EscapeManOnMapService.h"
 
 namespace escape {

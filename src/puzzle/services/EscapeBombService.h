@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Task.h"
-#include "platform/TaskHandle.h"
-#include "puzzle/EscapeDataListener_Hole.h"
+#include "platform/task/Task.h"
+#include "platform/task/TaskHandle.h"
+#include "puzzle/model/EscapeDataListener_Hole.h"
 #include "puzzle/seam/IEscapeOneShotProcess.h"
 #include "puzzle/services/EscapeSubServiceBase.h"
 

@@ -5,9 +5,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "puzzle/EscapeDataListener_BoxLayoutChanged.h"
-#include "puzzle/EscapeDataListener_GoalChange.h"
-#include "puzzle/EscapeDataListener_Hole.h"
+#include "puzzle/model/EscapeDataListener_BoxLayoutChanged.h"
+#include "puzzle/model/EscapeDataListener_GoalChange.h"
+#include "puzzle/model/EscapeDataListener_Hole.h"
 #include "puzzle/services/EscapeSubServiceBase.h"
 
 namespace escape {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "puzzle/PuzzleError.h"
+#include "puzzle/model/PuzzleError.h"
 #include "puzzle/services/EscapeFailService.h"
 
 namespace escape {

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "framework/EventSender.h"
-#include "platform/Log.h"
-#include "puzzle/EscapeTileContent_NormalHole.h"
+#include "platform/core/Log.h"
+#include "puzzle/model/EscapeTileContent_NormalHole.h"
 #include "puzzle/seam/EscapeGuideEvents.h"
 #include "puzzle/services/EscapeBombService.h"
 #include "puzzle/services/EscapeFailService.h"

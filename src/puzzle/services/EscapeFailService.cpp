@@ -1,8 +1,8 @@
 #include "puzzle/services/EscapeFailService.h"
 
-#include "platform/TaskAwaitables.h"
-#include "puzzle/EscapeBufManager.h"
-#include "puzzle/EscapeTileContent_Man.h"
+#include "platform/task/TaskAwaitables.h"
+#include "puzzle/buff/EscapeBufManager.h"
+#include "puzzle/model/EscapeTileContent_Man.h"
 #include "puzzle/services/EscapeBombService.h"
 #include "puzzle/services/EscapeHoleService.h"
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "platform/Task.h"
-#include "platform/TaskHandle.h"
-#include "puzzle/EscapeManSearchAlg.h"
-#include "puzzle/TileCoord.h"
+#include "platform/task/Task.h"
+#include "platform/task/TaskHandle.h"
+#include "puzzle/search/EscapeManSearchAlg.h"
+#include "puzzle/model/TileCoord.h"
 #include "puzzle/services/EscapeSubServiceBase.h"
 
 namespace escape {

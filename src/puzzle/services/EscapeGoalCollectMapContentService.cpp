@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/Log.h"
-#include "puzzle/PuzzleError.h"
+#include "platform/core/Log.h"
+#include "puzzle/model/PuzzleError.h"
 #include "puzzle/services/EscapeGoalCollectStationService.h"
 #include "puzzle/services/EscapeGoalTurnToNextService.h"
 

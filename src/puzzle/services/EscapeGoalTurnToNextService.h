@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "puzzle/ItemTurnOutCalculateInfo.h"
+#include "puzzle/model/ItemTurnOutCalculateInfo.h"
 #include "puzzle/seam/IEscapeOneShotProcess.h"
 #include "puzzle/services/EscapeSubServiceBase.h"
 

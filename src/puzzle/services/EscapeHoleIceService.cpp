@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "puzzle/EscapeTileContent_NormalHole.h"
+#include "puzzle/model/EscapeTileContent_NormalHole.h"
 
 namespace escape {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/Log.h"
-#include "puzzle/EscapeTileContent_NormalHole.h"
+#include "platform/core/Log.h"
+#include "puzzle/model/EscapeTileContent_NormalHole.h"
 
 namespace escape {
 

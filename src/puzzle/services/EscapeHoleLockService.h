@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "puzzle/EscapeDataListener_Hole.h"
+#include "puzzle/model/EscapeDataListener_Hole.h"
 #include "puzzle/seam/IEscapeOneShotProcess.h"
 #include "puzzle/services/EscapeSubServiceBase.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "puzzle/EscapeTileContent_NormalHole.h"
-#include "puzzle/PuzzleError.h"
+#include "puzzle/model/EscapeTileContent_NormalHole.h"
+#include "puzzle/model/PuzzleError.h"
 #include "puzzle/services/EscapeHoleLockService.h"
 #include "puzzle/services/EscapeManOnMapService.h"
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "puzzle/EscapeManSearchAlg.h"
-#include "puzzle/EscapeManSearchAlg_Rainbow.h"
+#include "puzzle/search/EscapeManSearchAlg.h"
+#include "puzzle/search/EscapeManSearchAlg_Rainbow.h"
 #include "puzzle/services/EscapeSubServiceBase.h"
 
 namespace escape {

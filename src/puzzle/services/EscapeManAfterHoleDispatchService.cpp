@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "puzzle/EscapeTileContent_Man.h"
-#include "puzzle/PuzzleError.h"
+#include "puzzle/model/EscapeTileContent_Man.h"
+#include "puzzle/model/PuzzleError.h"
 #include "puzzle/services/EscapeCollectManToDeadPoolService.h"
 #include "puzzle/services/EscapeFailService.h"
 

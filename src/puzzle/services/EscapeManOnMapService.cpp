@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/Log.h"
-#include "puzzle/EscapeTileContent_Man.h"
+#include "platform/core/Log.h"
+#include "puzzle/model/EscapeTileContent_Man.h"
 #include "puzzle/services/EscapeHoleService.h"
 #include "puzzle/services/EscapeManAfterHoleDispatchService.h"
 #include "puzzle/services/EscapeMapEntranceService.h"

@@ -6,9 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "puzzle/CounterDict.h"
-#include "puzzle/EscapePathManager.h"
-#include "puzzle/ManGroup.h"
+#include "puzzle/model/CounterDict.h"
+#include "puzzle/search/EscapePathManager.h"
+#include "puzzle/model/ManGroup.h"
 #include "puzzle/seam/IManEscapeToHoleProcess.h"
 #include "puzzle/services/EscapeSubServiceBase.h"
 

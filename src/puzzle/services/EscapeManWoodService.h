@@ -5,9 +5,9 @@
 #include <set>
 #include <vector>
 
-#include "puzzle/EscapeDataListener_Hole.h"
-#include "puzzle/EscapeDataListener_MapTileContentChange.h"
-#include "puzzle/EscapeMapData.h"
+#include "puzzle/model/EscapeDataListener_Hole.h"
+#include "puzzle/model/EscapeDataListener_MapTileContentChange.h"
+#include "puzzle/model/EscapeMapData.h"
 #include "puzzle/seam/IManWoodProcess.h"
 #include "puzzle/services/EscapeSubServiceBase.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "puzzle/EscapeTileContent_Entrance.h"
+#include "puzzle/model/EscapeTileContent_Entrance.h"
 
 namespace escape {
 

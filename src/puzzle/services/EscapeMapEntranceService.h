@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "puzzle/EscapeDataListener_MapTileContentChange.h"
-#include "puzzle/EscapeTileData.h"
-#include "puzzle/OptimizedTileCoordDict.h"
+#include "puzzle/model/EscapeDataListener_MapTileContentChange.h"
+#include "puzzle/model/EscapeTileData.h"
+#include "puzzle/model/OptimizedTileCoordDict.h"
 #include "puzzle/seam/IEscapeOneShotProcess.h"
 #include "puzzle/services/EscapeSubServiceBase.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/Log.h"
-#include "puzzle/EscapeTileContent_Man.h"
+#include "platform/core/Log.h"
+#include "puzzle/model/EscapeTileContent_Man.h"
 
 namespace escape {
 

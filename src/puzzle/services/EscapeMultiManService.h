@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "puzzle/EscapeDataListener_MapTileContentChange.h"
+#include "puzzle/model/EscapeDataListener_MapTileContentChange.h"
 #include "puzzle/seam/IEscapeOneShotProcess.h"
 #include "puzzle/seam/IMultiManLightProcess.h"
 #include "puzzle/services/EscapeSubServiceBase.h"

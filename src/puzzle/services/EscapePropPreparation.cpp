@@ -1,6 +1,6 @@
 #include "puzzle/services/EscapePropPreparation.h"
 
-#include "puzzle/EscapeDataManager.h"
+#include "puzzle/model/EscapeDataManager.h"
 
 namespace escape {
 

@@ -1,6 +1,6 @@
 #include "puzzle/services/EscapePropService_Rainbow.h"
 
-#include "puzzle/EscapeBufManager.h"
+#include "puzzle/buff/EscapeBufManager.h"
 #include "puzzle/services/EscapeFailService.h"
 #include "puzzle/services/EscapeManOnMapService.h"
 #include "puzzle/services/EscapeUpDownBarrierService.h"

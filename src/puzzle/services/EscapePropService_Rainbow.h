@@ -1,6 +1,6 @@
 #pragma once
 
-#include "puzzle/EscapeManSearchAlg_Rainbow.h"
+#include "puzzle/search/EscapeManSearchAlg_Rainbow.h"
 #include "puzzle/services/EscapePropPreparation.h"
 #include "puzzle/services/EscapeSubServiceBase.h"
 

@@ -1,6 +1,6 @@
 #include "puzzle/services/EscapePropService_StationPlus.h"
 
-#include "platform/TaskAwaitables.h"
+#include "platform/task/TaskAwaitables.h"
 
 namespace escape {
 

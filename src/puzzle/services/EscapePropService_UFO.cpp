@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "puzzle/EscapeManGroupSearchAlg.h"
-#include "puzzle/PuzzleError.h"
+#include "puzzle/search/EscapeManGroupSearchAlg.h"
+#include "puzzle/model/PuzzleError.h"
 #include "puzzle/services/EscapeFailService.h"
 #include "puzzle/services/EscapeGoalCollectMapContentService.h"
 #include "puzzle/services/EscapeGoalTurnToNextService.h"

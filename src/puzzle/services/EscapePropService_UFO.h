@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "puzzle/ManGroup.h"
+#include "puzzle/model/ManGroup.h"
 #include "puzzle/seam/IEscapeOneShotProcess.h"
 #include "puzzle/services/EscapePropPreparation.h"
 #include "puzzle/services/EscapeSubServiceBase.h"

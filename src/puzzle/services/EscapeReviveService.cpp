@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/Log.h"
-#include "platform/RandomSource.h"
-#include "puzzle/EscapeBufManager.h"
-#include "puzzle/EscapeCollectUtil.h"
-#include "puzzle/EscapeMapUtil.h"
+#include "platform/core/Log.h"
+#include "platform/core/RandomSource.h"
+#include "puzzle/buff/EscapeBufManager.h"
+#include "puzzle/model/EscapeCollectUtil.h"
+#include "puzzle/model/EscapeMapUtil.h"
 #include "puzzle/services/EscapeBombService.h"
 #include "puzzle/services/EscapeFailService.h"
 #include "puzzle/services/EscapeGoalCollectStationService.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "puzzle/TileCoord.h"
+#include "puzzle/model/TileCoord.h"
 #include "puzzle/seam/IEscapeOneShotProcess.h"
 #include "puzzle/services/EscapeSubServiceBase.h"
 

@@ -1,6 +1,6 @@
 #include "puzzle/services/EscapeService.h"
 
-#include "puzzle/PuzzleError.h"
+#include "puzzle/model/PuzzleError.h"
 #include "puzzle/services/EscapeBombService.h"
 #include "puzzle/services/EscapeBoxIceService.h"
 #include "puzzle/services/EscapeCollectManToDeadPoolService.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "puzzle/EscapeDataManager.h"
-#include "puzzle/EscapePathManager.h"
+#include "puzzle/model/EscapeDataManager.h"
+#include "puzzle/search/EscapePathManager.h"
 #include "puzzle/seam/EscapeLevelSeam.h"
 
 namespace escape {

@@ -3,7 +3,7 @@
 #include <iterator>
 #include <string>
 
-#include "puzzle/PuzzleError.h"
+#include "puzzle/model/PuzzleError.h"
 #include "puzzle/services/EscapeGoalCollectStationService.h"
 
 namespace escape {

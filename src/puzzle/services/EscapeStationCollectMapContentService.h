@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "puzzle/CounterDict.h"
+#include "puzzle/model/CounterDict.h"
 #include "puzzle/seam/IEscapeCarrierProcess.h"
 #include "puzzle/services/EscapeSubServiceBase.h"
 

@@ -1,7 +1,7 @@
 #include "puzzle/services/EscapeUpDownBarrierService.h"
 
-#include "puzzle/EscapeBarrierGroupData.h"
-#include "puzzle/EscapeTileContent_Barrier.h"
+#include "puzzle/model/EscapeBarrierGroupData.h"
+#include "puzzle/model/EscapeTileContent_Barrier.h"
 
 namespace escape {
 

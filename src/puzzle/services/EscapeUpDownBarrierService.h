@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "puzzle/EscapeDataListener_MapTileContentChange.h"
+#include "puzzle/model/EscapeDataListener_MapTileContentChange.h"
 #include "puzzle/seam/IEscapeBarrierView.h"
 #include "puzzle/services/EscapeSubServiceBase.h"
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "puzzle/EscapeMapUtil.h"
-#include "puzzle/EscapeTileContent_Man.h"
+#include "puzzle/model/EscapeMapUtil.h"
+#include "puzzle/model/EscapeTileContent_Man.h"
 
 namespace escape {
 

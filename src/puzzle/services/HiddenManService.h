@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
-#include "puzzle/EscapeDataListener_Hole.h"
-#include "puzzle/EscapeDataListener_MapTileContentChange.h"
-#include "puzzle/EscapeTileData.h"
-#include "puzzle/OptimizedTileCoordDict.h"
+#include "puzzle/model/EscapeDataListener_Hole.h"
+#include "puzzle/model/EscapeDataListener_MapTileContentChange.h"
+#include "puzzle/model/EscapeTileData.h"
+#include "puzzle/model/OptimizedTileCoordDict.h"
 #include "puzzle/seam/IEscapeOneShotProcess.h"
 #include "puzzle/services/EscapeSubServiceBase.h"
 

@@ -1,7 +1,0 @@
-#include "platform/CancellationSource.h"
-
-namespace platform {
-
-CancellationSource::CancellationSource() : flag_(std::make_shared<bool>(false)) {}
-
-}  // namespace platform

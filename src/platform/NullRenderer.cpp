@@ -1,9 +1,0 @@
-#include "platform/NullRenderer.h"
-
-namespace platform {
-
-void NullRenderer::Render(const DrawList& /*list*/) {
-  ++frames_dropped_;
-}
-
-}  // namespace platform

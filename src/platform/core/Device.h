@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/audio/Audio.h"
+#include "platform/recorders/Haptics.h"
+#include "platform/math/Rect.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// What the game may ask of the phone it runs on. Every value is settable: the app copies them from its
+// window, tests choose them. Screen values are pixels with the origin at the bottom left.
+class Device {
+ public:
+  static constexpr int kDefaultScreenWidth = 720;
+  static constexpr int kDefaultScreenHeight = 1280;
+
+  int ScreenWidth() const { return screen_width_; }
+  int ScreenHeight() const { return screen_height_; }
+  // Sizes below one pixel are refused with a warning.
+  void SetScreenSize(int width, int height);
+
+  // The whole screen until a safe area is set; always clipped to the screen.
+  Rect SafeArea() const;
+  void SetSafeArea(Rect area);
+
+  const std::string& ApplicationVersion() const { return application_version_; }
+  void SetApplicationVersion(std::string version) { application_version_ = std::move(version); }
+
+  // The system language as an English name ("English", "Japanese").
+  const std::string& SystemLanguage() const { return system_language_; }
+  void SetSystemLanguage(std::string language) { system_language_ = std::move(language); }
+
+  // Paths of the font files the operating system offers, in its order.
+  const std::vector<std::string>& FontFilePaths() const { return font_file_paths_; }
+  void SetFontFilePaths(std::vector<std::string> paths) { font_file_paths_ = std::move(paths); }
+
+  Haptics& GetHaptics() { return haptics_; }
+  Audio& GetAudio() { return audio_; }
+
+ private:
+  int screen_width_ = kDefaultScreenWidth;
+  int screen_height_ = kDefaultScreenHeight;
+  std::optional<Rect> safe_area_;
+  std::string application_version_ = ESCAPE_VERSION;
+  std::string system_language_ = "English";
+  std::vector<std::string> font_file_paths_;
+  Haptics haptics_;
+  Audio audio_;
+};
+
+}  // namespace platform

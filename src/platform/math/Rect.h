@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/math/Vector2.h"
+
+namespace platform {
+
+// An axis-aligned rectangle: x and y are its minimum corner.
+struct Rect {
+  double x = 0;
+  double y = 0;
+  double width = 0;
+  double height = 0;
+
+  Vector2 Min() const { return {x, y}; }
+  Vector2 Max() const { return {x + width, y + height}; }
+  Vector2 Size() const { return {width, height}; }
+  Vector2 Center() const { return {x + width / 2, y + height / 2}; }
+  // The minimum edges belong to the rectangle, the maximum edges do not, so that neighbours never share a
+  // point.
+  bool Contains(Vector2 point) const {
+    return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
+  }
+  constexpr bool operator==(const Rect&) const = default;
+};
+
+}  // namespace platform

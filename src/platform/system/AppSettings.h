@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/system/SecretText.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Where the settings file may be, in the order it is looked for.
+struct AppSettingsSearch {
+  // Named by the environment (ESCAPE_SETTINGS).
+  std::optional<std::filesystem::path> explicit_file;
+  // In the user's config folder.
+  std::filesystem::path user_file;
+  // Shipped with the content.
+  std::filesystem::path shipped_file;
+  // The preference store when the settings name none.
+  std::filesystem::path default_preference_file;
+
+  // ESCAPE_SETTINGS, then <config home>/<application_folder>/app_settings.json, then
+  // <content_dir>/settings/app_settings.json; the store defaults to <data home>/<application_folder>.
+  static AppSettingsSearch FromEnvironment(const std::filesystem::path& content_dir,
+                                           std::string_view application_folder);
+};
+
+// The hosts and built-in secrets of the application, read once from a JSON settings file. The secrets are
+// SecretText, and log lines about the file name fields, never values. A field that is missing or not a text
+// is left empty; a host must be https.
+class AppSettings {
+ public:
+  // Reads the first file of the search that exists and parses; a broken one is reported and the next tried.
+  // With none usable every value is empty.
+  static AppSettings Load(const AppSettingsSearch& search);
+  // Nothing (with a log line) when the text is not a JSON object; `origin` names it in log lines.
+  static std::optional<AppSettings> Parse(std::string_view json_text, std::string_view origin,
+                                          const std::filesystem::path& default_preference_file);
+
+  // Without a trailing "/"; empty when not configured.
+  const std::string& GameServiceHost() const { return game_service_host_; }
+  const std::string& PatchStorageHost() const { return patch_storage_host_; }
+  const std::string& AttributionHost() const { return attribution_host_; }
+  const std::filesystem::path& PreferenceStoreFile() const { return preference_store_file_; }
+
+  const SecretText& PackageKey() const { return package_key_; }
+  const SecretText& SigningConstant() const { return signing_constant_; }
+  const SecretText& ServiceToken() const { return service_token_; }
+  const SecretText& ClientId() const { return client_id_; }
+  const SecretText& AttributionDevKey() const { return attribution_dev_key_; }
+
+  // The file the values came from; empty when none was usable.
+  const std::filesystem::path& Source() const { return source_; }
+
+ private:
+  std::string game_service_host_;
+  std::string patch_storage_host_;
+  std::string attribution_host_;
+  std::filesystem::path preference_store_file_;
+  SecretText package_key_;
+  SecretText signing_constant_;
+  SecretText service_token_;
+  SecretText client_id_;
+  SecretText attribution_dev_key_;
+  std::filesystem::path source_;
+};
+
+}  // namespace platform

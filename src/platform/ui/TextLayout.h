@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/math/Rect.h"
+#include "platform/ui/TextAlignment.h"
+#include "platform/ui/TextCharacter.h"
+
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+struct Color;
+
+// A label's characters placed in its rectangle. There are no font files here, so the metrics are fixed: every
+// character advances half the font size, a line is one font size high, and lines break only at '\n' (kept as
+// an invisible character so that source offsets stay continuous).
+class TextLayout {
+ public:
+  static constexpr double kAdvancePerFontSize = 0.5;
+
+  static TextLayout Build(std::string_view text, bool markup, Color color, double font_size,
+                          TextAlignment alignment, Rect rect);
+
+  std::vector<TextCharacter>& Characters() { return characters_; }
+  const std::vector<TextCharacter>& Characters() const { return characters_; }
+  int LineCount() const { return line_count_; }
+
+ private:
+  std::vector<TextCharacter> characters_;
+  int line_count_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+#include "platform/ui/UIRaycaster.h"
+
+#include "platform/ui/CanvasGroup.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/GraphicOrder.h"
+
+namespace platform {
+
+Graphic* UIRaycaster::Raycast(const Engine& engine, Vector2 screen_point) {
+  const std::vector<Graphic*> order = GraphicOrder::Collect(engine);
+  for (auto entry = order.rbegin(); entry != order.rend(); ++entry) {
+    Graphic& graphic = **entry;
+    if (graphic.CatchesInput() && CanvasGroup::AllowsRaycasts(graphic.GetGameObject()) &&
+        graphic.IsHitAt(screen_point)) {
+      return &graphic;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace platform

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+
+#include "puzzle/model/EscapeGoalData.h"
+#include "puzzle/document/EscapeGoalEditorData.h"
+
+namespace escape {
+
+class GoalEditorDataParser {
+public:
+  // Throws for repeated box ids and links naming unknown or repeated boxes.
+  static std::unique_ptr<EscapeGoalData> Parse(const EscapeGoalEditorData& editor_data);
+};
+
+}  // namespace escape

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "puzzle/model/EscapeStationData.h"
+#include "puzzle/document/EscapeStationEditorData.h"
+
+namespace escape {
+
+class StationEditorDataParser {
+public:
+  static std::unique_ptr<EscapeStationData> Parse(const EscapeStationEditorData& editor_data) {
+    return std::make_unique<EscapeStationData>(editor_data.Blocks);
+  }
+};
+
+}  // namespace escape
