@@ -11,7 +11,7 @@ namespace escape {
 // A stored field of type T with write-through: every Set or Change stores the whole value at once.
 template <typename T>
 class DBField final : public BaseDBField {
-public:
+ public:
   DBField(BaseDBAssemble& ass, std::string_view name, T default_value, DBStoreAndPutType attribute = {})
       : BaseDBField(ass, name, std::move(attribute)), value_(std::move(default_value)) {}
 
@@ -30,7 +30,11 @@ public:
     Save();
   }
 
-private:
+  // The value to change in place without storing it; the next Set, Change or StoreCurrent stores it.
+  T& Unsaved() { return value_; }
+  void StoreCurrent() { Save(); }
+
+ private:
   void WriteEntry(platform::PreferenceStore& store) const override {
     DBEntryCodec<T>::Write(store, Key(), value_);
   }
