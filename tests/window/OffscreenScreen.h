@@ -52,13 +52,25 @@ class FramePixels {
   SdlSurface pixels_;
 };
 
-// SDL with no display, a surface in memory of the given size and the SDL renderer drawing into it.
+// SDL with no display, for the life of a test; one at a time.
+class HeadlessSdl {
+ public:
+  HeadlessSdl() : library_(SdlLibrary::Open(true)) {
+    if (!library_) {
+      throw std::runtime_error("SDL did not start headless");
+    }
+  }
+
+ private:
+  std::unique_ptr<SdlLibrary> library_;
+};
+
+// A surface in memory of the given size and the SDL renderer drawing into it; SDL must be up (HeadlessSdl).
 class OffscreenScreen {
  public:
   OffscreenScreen(int width, int height, std::filesystem::path resources_folder,
                   std::optional<std::filesystem::path> font_file)
-      : library_(Require(SdlLibrary::Open(true))),
-        surface_(Require(SdlOffscreenSurface::Open(width, height))),
+      : surface_(Require(SdlOffscreenSurface::Open(width, height))),
         renderer(*surface_, std::move(resources_folder), std::move(font_file)) {}
 
   SdlOffscreenSurface& Surface() { return *surface_; }
@@ -75,7 +87,6 @@ class OffscreenScreen {
     return made;
   }
 
-  std::unique_ptr<SdlLibrary> library_;
   std::unique_ptr<SdlOffscreenSurface> surface_;
 
  public:

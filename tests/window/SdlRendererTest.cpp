@@ -76,6 +76,7 @@ class SdlRendererTest : public ::testing::Test {
   }
 
   testing::ScopedTempFolder resources;
+  testing::HeadlessSdl sdl;
   OffscreenScreen screen;
   testing::UiTestScene scene;
   GameObject* layer = &scene.AddLayer("Layer", 100);
