@@ -31,17 +31,15 @@ void SdlEventPump::Handle(const SDL_Event& event) {
       return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      // Touch screens also send mouse events; the pointer takes the mouse's only.
-      if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+      // A touch screen's finger arrives as the left button too (SDL's mouse emulation).
+      if (event.button.button == SDL_BUTTON_LEFT) {
         Point(event.type == SDL_MOUSEBUTTONDOWN ? PointerEventKind::Down : PointerEventKind::Up,
               {static_cast<double>(event.button.x), static_cast<double>(event.button.y)});
       }
       return;
     case SDL_MOUSEMOTION:
-      if (event.motion.which != SDL_TOUCH_MOUSEID) {
-        Point(PointerEventKind::Move,
-              {static_cast<double>(event.motion.x), static_cast<double>(event.motion.y)});
-      }
+      Point(PointerEventKind::Move,
+            {static_cast<double>(event.motion.x), static_cast<double>(event.motion.y)});
       return;
     case SDL_KEYDOWN:
       if (event.key.repeat == 0 &&
