@@ -2,6 +2,7 @@
 
 namespace platform {
 
-enum class PointerEventKind { Down, Up, Cancel };
+// Move only changes where the pointer is: no handler receives it.
+enum class PointerEventKind { Down, Up, Cancel, Move };
 
 }  // namespace platform

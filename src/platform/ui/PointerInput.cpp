@@ -40,6 +40,9 @@ void PointerInput::FrameUpdate(const Clock& clock) {
 }
 
 void PointerInput::Deliver(const QueuedEvent& event) {
+  if (event.kind != PointerEventKind::Cancel) {
+    position_ = event.position;
+  }
   switch (event.kind) {
     case PointerEventKind::Down:
       PressAt(event.position);
@@ -49,6 +52,11 @@ void PointerInput::Deliver(const QueuedEvent& event) {
       return;
     case PointerEventKind::Cancel:
       CancelPress();
+      return;
+    case PointerEventKind::Move:
+      if (press_) {
+        press_->data.position = event.position;
+      }
       return;
   }
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/core/IFrameUpdater.h"
+#include "platform/math/Vector2.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/PointerEventKind.h"
-#include "platform/math/Vector2.h"
 
 #include <cstdint>
 #include <optional>
@@ -31,6 +31,8 @@ class PointerInput final : public IFrameUpdater {
   void Enqueue(PointerEventKind kind, Vector2 position, std::int64_t frame = 0);
   std::size_t PendingCount() const { return queue_.size(); }
   bool IsPressed() const { return press_.has_value(); }
+  // Where the last delivered event put the pointer (the screen's origin before any).
+  Vector2 Position() const { return position_; }
 
   void FrameUpdate(const Clock& clock) override;
   std::string UpdaterName() const override { return "PointerInput"; }
@@ -55,6 +57,7 @@ class PointerInput final : public IFrameUpdater {
   Engine& engine_;
   std::vector<QueuedEvent> queue_;
   std::optional<Press> press_;
+  Vector2 position_;
 };
 
 }  // namespace platform
