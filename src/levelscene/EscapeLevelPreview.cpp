@@ -83,18 +83,22 @@ EscapeLevelPreview::~EscapeLevelPreview() {
 }
 
 bool EscapeLevelPreview::ShowSampleLevel(int number) {
+  char stem[32];
+  std::snprintf(stem, sizeof stem, "Levels/Level_%03d_", number);
+  const std::string prefix = stem;
+  return ShowLevel(number, EscapeLevelDocumentLoader::Load(
+                               documents_, {prefix + "Map", prefix + "Goal", prefix + "Station"}));
+}
+
+bool EscapeLevelPreview::ShowLevel(int number, const EscapeLevelDocumentLoader::Result& documents) {
   EscapeGameController::Destroy();
   EscapeWorldManager::Create(loader_).LoadWorld();
   EscapeGameController& controller = EscapeGameController::Create(
       EscapeLevelSceneContext{engine_, tweens_, loader_, factory_, documents_, *screens_, *screens_,
                               *screens_, *screens_, *screens_});
-  char stem[32];
-  std::snprintf(stem, sizeof stem, "Levels/Level_%03d_", number);
-  const std::string prefix = stem;
   FinalLoadedLevelConfig config;
   config.Level = number;
-  if (!controller.LoadLevel(config, EscapeLevelDocumentLoader::Load(
-                                        documents_, {prefix + "Map", prefix + "Goal", prefix + "Station"}))) {
+  if (!controller.LoadLevel(config, documents)) {
     return false;
   }
   controller.ShowLevel();

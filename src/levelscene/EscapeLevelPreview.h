@@ -12,6 +12,7 @@
 #include "levelscene/views/EscapeComponentFactory.h"
 #include "platform/template/ComponentRegistry.h"
 #include "platform/template/Resources.h"
+#include "puzzle/document/EscapeLevelDocumentLoader.h"
 
 namespace platform {
 class Engine;
@@ -36,6 +37,8 @@ class EscapeLevelPreview {
 
   // Loads, shows and starts sample level number (1 to 18); false (logged) when its documents are refused.
   bool ShowSampleLevel(int number);
+  // The same for documents read elsewhere, shown as level number.
+  bool ShowLevel(int number, const EscapeLevelDocumentLoader::Result& documents);
   // {"screen": {"width", "height"}, "board": [{"id", "kind", "colorId", "color": [r, g, b, a],
   //  "rect": {"x", "y", "width", "height"}}]}: rectangles in window pixels from the top left.
   nlohmann::ordered_json BoardReport() const;

@@ -13,7 +13,7 @@ namespace escape {
 namespace {
 
 struct CameraSettings {
-  platform::Vector3 position{0, 26, -9.5};
+  platform::Vector3 position{0, 11, -4};
   double start_angle_x = 62;
   double field_of_view = 40;
   double near_clip_plane = 0.3;
