@@ -2,12 +2,21 @@
 
 #include "platform/system/SecretText.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace platform {
+
+// The settings file the user named cannot be used; start-up reports it and exits with a non-zero status
+// rather than run on other settings than the ones asked for.
+class AppSettingsError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 // Where the settings file may be, in the order it is looked for.
 struct AppSettingsSearch {
@@ -31,8 +40,12 @@ struct AppSettingsSearch {
 // is left empty; a host must be https.
 class AppSettings {
  public:
-  // Reads the first file of the search that exists and parses; a broken one is reported and the next tried.
-  // With none usable every value is empty.
+  // Larger settings files are refused unread.
+  static constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
+
+  // Reads the first file of the search that exists and parses; a broken or oversized one is reported and the
+  // next tried. With none usable every value is empty. Throws AppSettingsError when the file named by the
+  // environment is missing, oversized, unreadable or not a JSON object.
   static AppSettings Load(const AppSettingsSearch& search);
   // Nothing (with a log line) when the text is not a JSON object; `origin` names it in log lines.
   static std::optional<AppSettings> Parse(std::string_view json_text, std::string_view origin,
