@@ -1,0 +1,27 @@
+#include "platform/android/AndroidMessageObject.h"
+
+#include <utility>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+
+namespace platform {
+
+WeakHandle<AndroidMessageObject> AndroidMessageObject::Create(Engine& engine, AndroidMessageDispatcher& dispatcher,
+                                                              std::string name,
+                                                              std::vector<AndroidMessageHandler> table) {
+  GameObject& object = engine.CreateObject(name);
+  object.SetSurvivesSceneChange(true);
+  auto* component = object.AddComponent<AndroidMessageObject>(dispatcher, name);
+  dispatcher.Register(std::move(name), component->Handle(), std::move(table));
+  return WeakHandle<AndroidMessageObject>(component);
+}
+
+void AndroidMessageObject::OnDestroy() {
+  // A newer object of the same name keeps its table.
+  if (dispatcher_->IsRegisteredTo(name_, this)) {
+    dispatcher_->Unregister(name_);
+  }
+}
+
+}  // namespace platform
