@@ -14,7 +14,8 @@ namespace escape {
 // the analytics, attribution and social bridges do. A missing instance is logged and the call is skipped.
 class AndroidServiceClass {
  public:
-  AndroidServiceClass(platform::IAndroidSide& side, std::string class_name) : class_(side, std::move(class_name)) {}
+  AndroidServiceClass(platform::IAndroidSide& side, std::string class_name)
+      : class_(side, std::move(class_name)) {}
 
   platform::IAndroidSide& Side() const { return class_.Side(); }
 

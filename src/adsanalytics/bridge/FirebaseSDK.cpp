@@ -36,7 +36,9 @@ void FirebaseSDK::Initialize(bool crash_hook) {
   DoEngineLogTrack(crash_hook);
 }
 
-void FirebaseSDK::SetAnalyticsCollectionEnabled(bool enabled) { class_.Call("setAnalyticsCollectionEnabled", enabled); }
+void FirebaseSDK::SetAnalyticsCollectionEnabled(bool enabled) {
+  class_.Call("setAnalyticsCollectionEnabled", enabled);
+}
 
 void FirebaseSDK::DoEngineLogTrack(bool enabled) {
   if (!enabled || crash_sink_) {
@@ -54,6 +56,8 @@ void FirebaseSDK::LogCrashCustomKey(const std::string& key, const std::string& v
   class_.Call("logCrash", key, value);
 }
 
-void FirebaseSDK::MonitorConsentString() { class_.Call("monitorConsentString"); }
+void FirebaseSDK::MonitorConsentString() {
+  class_.Call("monitorConsentString");
+}
 
 }  // namespace escape

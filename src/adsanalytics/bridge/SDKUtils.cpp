@@ -13,8 +13,10 @@ SDKUtils::SDKUtils(platform::IAndroidSide& side, platform::AndroidMessageDispatc
     : side_(side), dispatcher_(dispatcher), consent_class_(side, kConsentClass) {
   object_ = platform::AndroidMessageObject::Create(
       engine, dispatcher, kObjectName,
-      {{"OnUmpResult", platform::AndroidPayload::Text, [this](const std::string& text) { OnUmpResult(text); }},
-       {"OnAttResult", platform::AndroidPayload::Text, [this](const std::string& text) { OnAttResult(text); }},
+      {{"OnUmpResult", platform::AndroidPayload::Text,
+        [this](const std::string& text) { OnUmpResult(text); }},
+       {"OnAttResult", platform::AndroidPayload::Text,
+        [this](const std::string& text) { OnAttResult(text); }},
        {"OnLogFromSDK", platform::AndroidPayload::Text, [](const std::string&) {}}});
 }
 
@@ -25,11 +27,13 @@ SDKUtils::~SDKUtils() {
   }
 }
 
-platform::NativeValue SDKUtils::ConvertDictionaryToJsonObject(platform::IAndroidSide& side, const TrackParams* map) {
+platform::NativeValue SDKUtils::ConvertDictionaryToJsonObject(platform::IAndroidSide& side,
+                                                              const TrackParams* map) {
   if (map == nullptr) {
     return {};
   }
-  auto converted = side.MakeJsonObject(map->ToJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  auto converted =
+      side.MakeJsonObject(map->ToJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
   if (auto* error = std::get_if<std::string>(&converted)) {
     platform::Log::Error("ThinkingAnalytics: unexpected exception: ", *error);
     return {};
@@ -52,7 +56,9 @@ void SDKUtils::CheckUmp(std::function<void(bool)> on_result) {
   consent_class_.CallStatic("gatherConsent", std::string(kObjectName), std::string("OnUmpResult"));
 }
 
-void SDKUtils::ResetUmp() { consent_class_.CallStatic("reset"); }
+void SDKUtils::ResetUmp() {
+  consent_class_.CallStatic("reset");
+}
 
 void SDKUtils::CheckAtt(std::function<void(const std::string&)> on_result) {
   on_att_result_ = std::move(on_result);

@@ -27,14 +27,16 @@ class SDKUtils {
   static constexpr const char* kActivityClass = "com.tessan.framework.GameActivity";
   static constexpr const char* kConsentClass = "com.game.ump.GoogleMobileAdsConsentWrapper";
 
-  SDKUtils(platform::IAndroidSide& side, platform::AndroidMessageDispatcher& dispatcher, platform::Engine& engine);
+  SDKUtils(platform::IAndroidSide& side, platform::AndroidMessageDispatcher& dispatcher,
+           platform::Engine& engine);
   ~SDKUtils();
   SDKUtils(const SDKUtils&) = delete;
   SDKUtils& operator=(const SDKUtils&) = delete;
 
   // Null map -> Java null. Otherwise the map's JSON text made into the Android side's JSON object; a refusal
   // is logged (with the one text every service shares) and answered with null, so the caller still calls.
-  static platform::NativeValue ConvertDictionaryToJsonObject(platform::IAndroidSide& side, const TrackParams* map);
+  static platform::NativeValue ConvertDictionaryToJsonObject(platform::IAndroidSide& side,
+                                                             const TrackParams* map);
 
   // The activity's country code; "" without an activity. The activity is fetched once.
   std::string GetCountryCode();

@@ -22,10 +22,8 @@ class TrackParams {
   void Set(std::string_view key, TrackValue value);
   // Enumerations go out as their numbers.
   template <typename Enum>
-    requires std::is_enum_v<Enum>
-  void Set(std::string_view key, Enum value) {
-    Set(key, TrackValue(static_cast<std::int32_t>(value)));
-  }
+  requires std::is_enum_v<Enum>
+  void Set(std::string_view key, Enum value) { Set(key, TrackValue(static_cast<std::int32_t>(value))); }
 
   const std::vector<Entry>& Entries() const { return entries_; }
   bool IsEmpty() const { return entries_.empty(); }

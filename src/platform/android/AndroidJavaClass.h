@@ -14,7 +14,8 @@ namespace platform {
 // A class on the Android side, bound by its full name ("com.example.Sdk"). The side must outlive it.
 class AndroidJavaClass {
  public:
-  AndroidJavaClass(IAndroidSide& side, std::string class_name) : side_(&side), class_name_(std::move(class_name)) {}
+  AndroidJavaClass(IAndroidSide& side, std::string class_name)
+      : side_(&side), class_name_(std::move(class_name)) {}
 
   const std::string& Name() const { return class_name_; }
   IAndroidSide& Side() const { return *side_; }
@@ -26,8 +27,8 @@ class AndroidJavaClass {
   // The answer as a T; nothing (logged) when the Android side answered another kind.
   template <typename T, typename... Arguments>
   std::optional<T> CallStatic(const std::string& method, Arguments&&... arguments) {
-    return Expect<T>(method,
-                     side_->CallStatic(class_name_, method, {NativeValue(std::forward<Arguments>(arguments))...}));
+    return Expect<T>(
+        method, side_->CallStatic(class_name_, method, {NativeValue(std::forward<Arguments>(arguments))...}));
   }
   // The instance a static operation or field hands out; nothing when it is null.
   std::optional<AndroidJavaObject> CallStaticObject(const std::string& method);

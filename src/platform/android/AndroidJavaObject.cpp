@@ -5,8 +5,8 @@
 namespace platform {
 
 void AndroidJavaObject::ReportMismatch(const std::string& method, const NativeValue& answer) const {
-  Log::Error("Android ", instance_.class_name, ".", method, ": unexpected answer kind (index ", answer.index(),
-             ")");
+  Log::Error("Android ", instance_.class_name, ".", method, ": unexpected answer kind (index ",
+             answer.index(), ")");
 }
 
 }  // namespace platform

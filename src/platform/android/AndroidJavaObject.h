@@ -13,7 +13,8 @@ namespace platform {
 // An instance on the Android side. The side must outlive it.
 class AndroidJavaObject {
  public:
-  AndroidJavaObject(IAndroidSide& side, NativeObjectRef instance) : side_(&side), instance_(std::move(instance)) {}
+  AndroidJavaObject(IAndroidSide& side, NativeObjectRef instance)
+      : side_(&side), instance_(std::move(instance)) {}
 
   const NativeObjectRef& Ref() const { return instance_; }
 
@@ -25,7 +26,8 @@ class AndroidJavaObject {
   // The answer as a T; nothing (logged) when the Android side answered another kind.
   template <typename T, typename... Arguments>
   std::optional<T> Call(const std::string& method, Arguments&&... arguments) {
-    return Expect<T>(method, side_->Call(instance_, method, {NativeValue(std::forward<Arguments>(arguments))...}));
+    return Expect<T>(method,
+                     side_->Call(instance_, method, {NativeValue(std::forward<Arguments>(arguments))...}));
   }
 
  private:

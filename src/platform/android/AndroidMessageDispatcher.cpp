@@ -15,7 +15,8 @@ namespace {
 std::string NameForLog(const std::string& name) {
   constexpr std::size_t kMaxShown = 64;
   std::string shown = name.substr(0, kMaxShown);
-  std::replace_if(shown.begin(), shown.end(), [](char c) { return c < 0x20 || c == 0x7f; }, '?');
+  std::replace_if(
+      shown.begin(), shown.end(), [](char c) { return c < 0x20 || c == 0x7f; }, '?');
   return name.size() > kMaxShown ? shown + "..." : shown;
 }
 
@@ -36,9 +37,13 @@ bool AndroidMessageDispatcher::IsRegisteredTo(const std::string& object_name, co
   return found != targets_.end() && found->second.component.Key() == target;
 }
 
-void AndroidMessageDispatcher::Unregister(const std::string& object_name) { targets_.erase(object_name); }
+void AndroidMessageDispatcher::Unregister(const std::string& object_name) {
+  targets_.erase(object_name);
+}
 
-void AndroidMessageDispatcher::Post(AndroidMessage message) { pending_.push_back(std::move(message)); }
+void AndroidMessageDispatcher::Post(AndroidMessage message) {
+  pending_.push_back(std::move(message));
+}
 
 void AndroidMessageDispatcher::DeliverPending() {
   std::vector<AndroidMessage> batch;
@@ -48,7 +53,9 @@ void AndroidMessageDispatcher::DeliverPending() {
   }
 }
 
-void AndroidMessageDispatcher::FrameUpdate(const Clock&) { DeliverPending(); }
+void AndroidMessageDispatcher::FrameUpdate(const Clock&) {
+  DeliverPending();
+}
 
 void AndroidMessageDispatcher::Deliver(const AndroidMessage& message) {
   const auto found = targets_.find(message.object_name);
@@ -61,8 +68,9 @@ void AndroidMessageDispatcher::Deliver(const AndroidMessage& message) {
     return;
   }
   const std::vector<AndroidMessageHandler>& table = found->second.table;
-  const auto handler = std::find_if(table.begin(), table.end(),
-                                    [&](const AndroidMessageHandler& row) { return row.method == message.method; });
+  const auto handler = std::find_if(table.begin(), table.end(), [&](const AndroidMessageHandler& row) {
+    return row.method == message.method;
+  });
   if (handler == table.end() || !handler->handle) {
     Log::Warning("Android message ", NameForLog(message.object_name), ".", NameForLog(message.method),
                  ": unknown operation, dropped");

@@ -26,7 +26,8 @@ class AndroidMessageDispatcher final : public IFrameUpdater {
 
   // The table of the object `object_name`, carried by `target`: messages reach it only while target lives.
   // A second registration of a name replaces the first.
-  void Register(std::string object_name, WeakHandle<Component> target, std::vector<AndroidMessageHandler> table);
+  void Register(std::string object_name, WeakHandle<Component> target,
+                std::vector<AndroidMessageHandler> table);
   void Unregister(const std::string& object_name);
   bool IsRegistered(const std::string& object_name) const { return targets_.contains(object_name); }
   bool IsRegisteredTo(const std::string& object_name, const Component* target) const;

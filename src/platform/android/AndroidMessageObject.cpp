@@ -7,7 +7,8 @@
 
 namespace platform {
 
-WeakHandle<AndroidMessageObject> AndroidMessageObject::Create(Engine& engine, AndroidMessageDispatcher& dispatcher,
+WeakHandle<AndroidMessageObject> AndroidMessageObject::Create(Engine& engine,
+                                                              AndroidMessageDispatcher& dispatcher,
                                                               std::string name,
                                                               std::vector<AndroidMessageHandler> table) {
   GameObject& object = engine.CreateObject(name);

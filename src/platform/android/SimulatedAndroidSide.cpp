@@ -8,19 +8,20 @@
 namespace platform {
 namespace {
 
-constexpr std::string_view kAdvertisingProxy = "com.game.ads.common.AdvertisingProxy";
-constexpr std::string_view kAppsflyer = "com.tessan.appsflyer.AppsflyerSDK";
-constexpr std::string_view kAppsflyerAdRevenue = "com.tessan.sdk.appsflyer.adrevenue.AFAdRevenueSDK";
-constexpr std::string_view kFirebase = "com.tessan.sdk.firebase.FirebaseSDK";
-constexpr std::string_view kFirebaseAdRevenue = "com.tessan.sdk.firebase.FIRAdRevenueSDK";
-constexpr std::string_view kThinkingAnalytics = "com.game.thinkingAnalytics.ThinkingAnalyticsSDK";
-constexpr std::string_view kFacebook = "com.game.facebook.FacebookSDK";
-constexpr std::string_view kGameActivity = "com.tessan.framework.GameActivity";
-constexpr std::string_view kConsent = "com.game.ump.GoogleMobileAdsConsentWrapper";
+constexpr std::string_view kAdvertisingProxyClass = "com.game.ads.common.AdvertisingProxy";
+constexpr std::string_view kAppsflyerClass = "com.tessan.appsflyer.AppsflyerSDK";
+constexpr std::string_view kAppsflyerAdRevenueClass = "com.tessan.sdk.appsflyer.adrevenue.AFAdRevenueSDK";
+constexpr std::string_view kFirebaseClass = "com.tessan.sdk.firebase.FirebaseSDK";
+constexpr std::string_view kFirebaseAdRevenueClass = "com.tessan.sdk.firebase.FIRAdRevenueSDK";
+constexpr std::string_view kThinkingAnalyticsClass = "com.game.thinkingAnalytics.ThinkingAnalyticsSDK";
+constexpr std::string_view kFacebookClass = "com.game.facebook.FacebookSDK";
+constexpr std::string_view kGameActivityClass = "com.tessan.framework.GameActivity";
+constexpr std::string_view kConsentClass = "com.game.ump.GoogleMobileAdsConsentWrapper";
 
 constexpr std::array<std::string_view, 9> kKnownClasses = {
-    kAdvertisingProxy, kAppsflyer, kAppsflyerAdRevenue, kFirebase, kFirebaseAdRevenue,
-    kThinkingAnalytics, kFacebook, kGameActivity,       kConsent};
+    kAdvertisingProxyClass, kAppsflyerClass,         kAppsflyerAdRevenueClass,
+    kFirebaseClass,         kFirebaseAdRevenueClass, kThinkingAnalyticsClass,
+    kFacebookClass,         kGameActivityClass,      kConsentClass};
 
 bool IsKnownClass(const std::string& class_name) {
   for (std::string_view known : kKnownClasses) {
@@ -58,7 +59,7 @@ NativeValue SimulatedAndroidSide::CallStatic(const std::string& class_name, cons
 
 NativeValue SimulatedAndroidSide::GetStaticField(const std::string& class_name, const std::string& field) {
   calls_.push_back({class_name, true, field, {}});
-  if (class_name == kGameActivity && field == "instance") {
+  if (class_name == kGameActivityClass && field == "instance") {
     return activity_present_ ? NativeValue(NativeObjectRef{class_name, 1}) : NativeValue();
   }
   return Answer(class_name, field, {});
@@ -70,7 +71,8 @@ NativeValue SimulatedAndroidSide::Call(const NativeObjectRef& instance, const st
   return Answer(instance.class_name, method, arguments);
 }
 
-std::variant<NativeJsonObject, std::string> SimulatedAndroidSide::MakeJsonObject(const std::string& json_text) {
+std::variant<NativeJsonObject, std::string> SimulatedAndroidSide::MakeJsonObject(
+    const std::string& json_text) {
   if (json_conversion_fails_) {
     return std::string("org.json.JSONException: conversion refused");
   }
@@ -108,20 +110,20 @@ NativeValue SimulatedAndroidSide::Answer(const std::string& class_name, const st
   if (method == "getInstance") {
     return NativeObjectRef{class_name, 1};
   }
-  if (class_name == kGameActivity && method == "getCountryZipCode") {
+  if (class_name == kGameActivityClass && method == "getCountryZipCode") {
     return country_code_;
   }
-  if (class_name == kConsent && method == "gatherConsent") {
+  if (class_name == kConsentClass && method == "gatherConsent") {
     dispatcher_.Post({TextArgument(arguments, 0), TextArgument(arguments, 1), consent_answer_});
-  } else if (class_name == kFirebase) {
+  } else if (class_name == kFirebaseClass) {
     if (method == "initialize") {
       Start(kFirebase);
     } else if (method == "logEvent") {
       Record(kFirebase, TextArgument(arguments, 0), arguments, 1);
     }
-  } else if (class_name == kFirebaseAdRevenue && method == "initialize") {
+  } else if (class_name == kFirebaseAdRevenueClass && method == "initialize") {
     Start(kFirebaseAdRevenue);
-  } else if (class_name == kThinkingAnalytics) {
+  } else if (class_name == kThinkingAnalyticsClass) {
     if (method == "initialize") {
       Start(kThinkingData);
     } else if (method == "track") {
@@ -129,16 +131,17 @@ NativeValue SimulatedAndroidSide::Answer(const std::string& class_name, const st
     } else if (method == "userSet" || method == "userSetOnce" || method == "userAdd") {
       Record(kThinkingData, method, arguments, 0);
     }
-  } else if (class_name == kFacebook) {
+  } else if (class_name == kFacebookClass) {
     if (method == "initialize") {
       Start(kFacebook);
     } else if (method == "logAppEvent") {
       // The parameters, when given, are the last argument; a plain event has none.
-      Record(kFacebook, TextArgument(arguments, 0), arguments, arguments.size() > 1 ? arguments.size() - 1 : 1);
+      Record(kFacebook, TextArgument(arguments, 0), arguments,
+             arguments.size() > 1 ? arguments.size() - 1 : 1);
     } else if (method == "getUserID") {
       return std::string();
     }
-  } else if (class_name == kAppsflyer) {
+  } else if (class_name == kAppsflyerClass) {
     if (method == "initialize") {
       Start(kAppsFlyer);
       dispatcher_.Post({"AppsflyerSDK", "OnStartWithCompletion", std::string("simulated-appsflyer-uid")});
@@ -147,9 +150,10 @@ NativeValue SimulatedAndroidSide::Answer(const std::string& class_name, const st
     } else if (method == "sendEvent") {
       Record(kAppsFlyer, TextArgument(arguments, 0), arguments, 1);
     }
-  } else if (class_name == kAppsflyerAdRevenue && method == "start") {
+  } else if (class_name == kAppsflyerAdRevenueClass && method == "start") {
     Start(kAppsFlyerAdRevenue);
-  } else if (class_name == kAdvertisingProxy && (method == "isReadyRewardAd" || method == "isReadyInterstitial")) {
+  } else if (class_name == kAdvertisingProxyClass &&
+             (method == "isReadyRewardAd" || method == "isReadyInterstitial")) {
     return false;
   }
   return {};
