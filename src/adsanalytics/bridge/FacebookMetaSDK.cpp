@@ -7,7 +7,6 @@ namespace escape {
 
 FacebookMetaSDK::~FacebookMetaSDK() {
   if (platform::AndroidMessageObject* object = object_.Get()) {
-    dispatcher_.Unregister(kObjectName);
     object->GetGameObject().Destroy();
   }
 }

@@ -10,7 +10,7 @@ namespace escape {
 
 SDKUtils::SDKUtils(platform::IAndroidSide& side, platform::AndroidMessageDispatcher& dispatcher,
                    platform::Engine& engine)
-    : side_(side), dispatcher_(dispatcher), consent_class_(side, kConsentClass) {
+    : side_(side), consent_class_(side, kConsentClass) {
   object_ = platform::AndroidMessageObject::Create(
       engine, dispatcher, kObjectName,
       {{"OnUmpResult", platform::AndroidPayload::Text,
@@ -22,7 +22,6 @@ SDKUtils::SDKUtils(platform::IAndroidSide& side, platform::AndroidMessageDispatc
 
 SDKUtils::~SDKUtils() {
   if (platform::AndroidMessageObject* object = object_.Get()) {
-    dispatcher_.Unregister(kObjectName);
     object->GetGameObject().Destroy();
   }
 }

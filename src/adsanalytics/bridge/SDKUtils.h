@@ -20,7 +20,7 @@ class Engine;
 namespace escape {
 
 // The small bridge for the country code, the consent prompt and the JSON objects of parameter maps. Its
-// message object "SDKUtils" is created with it and lives as long as it does.
+// message object "SDKUtils" is created with it and lives as long as it does; the engine must outlive it.
 class SDKUtils {
  public:
   static constexpr const char* kObjectName = "SDKUtils";
@@ -52,7 +52,6 @@ class SDKUtils {
 
  private:
   platform::IAndroidSide& side_;
-  platform::AndroidMessageDispatcher& dispatcher_;
   platform::WeakHandle<platform::AndroidMessageObject> object_;
   std::optional<std::optional<platform::AndroidJavaObject>> game_activity_;
   platform::AndroidJavaClass consent_class_;

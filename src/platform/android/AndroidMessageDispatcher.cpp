@@ -32,9 +32,9 @@ void AndroidMessageDispatcher::Register(std::string object_name, WeakHandle<Comp
   targets_[std::move(object_name)] = Target{std::move(target), std::move(table)};
 }
 
-bool AndroidMessageDispatcher::IsRegisteredTo(const std::string& object_name, const Component* target) const {
+bool AndroidMessageDispatcher::IsRegistered(const std::string& object_name) const {
   const auto found = targets_.find(object_name);
-  return found != targets_.end() && found->second.component.Key() == target;
+  return found != targets_.end() && found->second.component.IsAlive();
 }
 
 void AndroidMessageDispatcher::Unregister(const std::string& object_name) {

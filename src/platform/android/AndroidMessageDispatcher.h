@@ -29,8 +29,8 @@ class AndroidMessageDispatcher final : public IFrameUpdater {
   void Register(std::string object_name, WeakHandle<Component> target,
                 std::vector<AndroidMessageHandler> table);
   void Unregister(const std::string& object_name);
-  bool IsRegistered(const std::string& object_name) const { return targets_.contains(object_name); }
-  bool IsRegisteredTo(const std::string& object_name, const Component* target) const;
+  // Registered and its target alive.
+  bool IsRegistered(const std::string& object_name) const;
 
   void Post(AndroidMessage message);
   std::size_t PendingCount() const { return pending_.size(); }

@@ -13,16 +13,9 @@ WeakHandle<AndroidMessageObject> AndroidMessageObject::Create(Engine& engine,
                                                               std::vector<AndroidMessageHandler> table) {
   GameObject& object = engine.CreateObject(name);
   object.SetSurvivesSceneChange(true);
-  auto* component = object.AddComponent<AndroidMessageObject>(dispatcher, name);
+  auto* component = object.AddComponent<AndroidMessageObject>();
   dispatcher.Register(std::move(name), component->Handle(), std::move(table));
   return WeakHandle<AndroidMessageObject>(component);
-}
-
-void AndroidMessageObject::OnDestroy() {
-  // A newer object of the same name keeps its table.
-  if (dispatcher_->IsRegisteredTo(name_, this)) {
-    dispatcher_->Unregister(name_);
-  }
 }
 
 }  // namespace platform
