@@ -8,7 +8,9 @@
 #include "AnalyticsTestBed.h"
 #include "adsanalytics/bridge/FBAdrevenueSDK.h"
 #include "adsanalytics/bridge/SDKUtils.h"
+#include "platform/ScopedTempFolder.h"
 #include "platform/core/Log.h"
+#include "platform/system/AppSettings.h"
 
 namespace escape::test {
 namespace {
@@ -129,6 +131,47 @@ TEST_F(AndroidBridgesTest, FacebookPlainAndParameterForms) {
   facebook_.TrackEvent("purchase", &params);
   EXPECT_EQ(Sent(), (Lines{"FacebookSDK.logAppEvent(\"fb_Level\")",
                            "FacebookSDK.logAppEvent(\"purchase\", {\"value\":0.5})"}));
+}
+
+// A whole start with every service and a few events: no captured log line and no event-log line holds a
+// secret of the settings file.
+TEST_F(AndroidBridgesTest, NoSecretReachesTheLogOrTheEventLog) {
+  const auto settings = platform::AppSettings::Parse(
+      R"({"tracker_app_key":"tk-secret-1","tracker_server_url":"https://tracker.test",
+          "attribution_dev_key":"af-secret-2","service_token":"token-secret-3"})",
+      "test", "/tmp/unused.db");
+  ASSERT_TRUE(settings);
+  platform::testing::ScopedTempFolder folder;
+  const auto event_log = folder / "android_events.jsonl";
+  platform::SimulatedAndroidSide side(dispatcher_, event_log);
+  ThinkingDataSDK tracker(side);
+  FirebaseSDK firebase(side);
+  AppsflyerSDK appsflyer(side);
+  FacebookMetaSDK facebook(side, dispatcher_, engine_);
+  TrackEvent events({tracker, firebase, appsflyer, facebook}, context_, tables_);
+  platform::ScopedLogCapture log;
+  platform::Log::Info("settings: ", settings->AttributionDevKey(), " ", settings->ServiceToken());
+
+  firebase.Initialize(true);
+  tracker.initialization({settings->TrackerAppKey(), settings->TrackerServerUrl()}, "device-1");
+  facebook.initialization();
+  events.InitTrackEventData();
+  events.Level_Start();
+  events.LogEventAdRevenueOrIap(1.0f, true);
+  engine_.Step(0.016);
+
+  std::ifstream stream(event_log);
+  std::string written;
+  for (std::string line; std::getline(stream, line);) {
+    written += line + "\n";
+  }
+  EXPECT_NE(written.find("Level_Start"), std::string::npos);
+  for (const char* secret : {"tk-secret-1", "af-secret-2", "token-secret-3"}) {
+    EXPECT_EQ(written.find(secret), std::string::npos) << secret;
+    for (const auto& entry : log.Sink().Entries()) {
+      EXPECT_EQ(entry.message.find(secret), std::string::npos) << entry.message;
+    }
+  }
 }
 
 }  // namespace
