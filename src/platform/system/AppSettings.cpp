@@ -95,6 +95,7 @@ std::optional<AppSettings> AppSettings::Parse(std::string_view json_text, std::s
   settings.game_service_host_ = HostField(document, "game_service_host", origin);
   settings.patch_storage_host_ = HostField(document, "patch_storage_host", origin);
   settings.attribution_host_ = HostField(document, "attribution_host", origin);
+  settings.tracker_server_url_ = HostField(document, "tracker_server_url", origin);
   settings.preference_store_file_ = TextField(document, "preference_store_file", origin);
   if (!settings.preference_store_file_.empty() && !settings.preference_store_file_.is_absolute()) {
     Log::Warning("settings ", origin,
@@ -109,6 +110,7 @@ std::optional<AppSettings> AppSettings::Parse(std::string_view json_text, std::s
   settings.service_token_ = SecretText(TextField(document, "service_token", origin));
   settings.client_id_ = SecretText(TextField(document, "client_id", origin));
   settings.attribution_dev_key_ = SecretText(TextField(document, "attribution_dev_key", origin));
+  settings.tracker_app_key_ = SecretText(TextField(document, "tracker_app_key", origin));
   return settings;
 }
 

@@ -55,6 +55,8 @@ class AppSettings {
   const std::string& GameServiceHost() const { return game_service_host_; }
   const std::string& PatchStorageHost() const { return patch_storage_host_; }
   const std::string& AttributionHost() const { return attribution_host_; }
+  // The analytics tracker's receiving server.
+  const std::string& TrackerServerUrl() const { return tracker_server_url_; }
   const std::filesystem::path& PreferenceStoreFile() const { return preference_store_file_; }
 
   const SecretText& PackageKey() const { return package_key_; }
@@ -62,6 +64,8 @@ class AppSettings {
   const SecretText& ServiceToken() const { return service_token_; }
   const SecretText& ClientId() const { return client_id_; }
   const SecretText& AttributionDevKey() const { return attribution_dev_key_; }
+  // The analytics tracker's project key.
+  const SecretText& TrackerAppKey() const { return tracker_app_key_; }
 
   // The file the values came from; empty when none was usable.
   const std::filesystem::path& Source() const { return source_; }
@@ -70,12 +74,14 @@ class AppSettings {
   std::string game_service_host_;
   std::string patch_storage_host_;
   std::string attribution_host_;
+  std::string tracker_server_url_;
   std::filesystem::path preference_store_file_;
   SecretText package_key_;
   SecretText signing_constant_;
   SecretText service_token_;
   SecretText client_id_;
   SecretText attribution_dev_key_;
+  SecretText tracker_app_key_;
   std::filesystem::path source_;
 };
 
