@@ -106,7 +106,7 @@ bool EscapeGameController::LoadLevel(const FinalLoadedLevelConfig& loaded_level_
   service_ = std::make_unique<EscapeService>(data, *path_manager_, seam);
   service_->Init();
   EscapeBufManager::Instance()->EnterGame();
-  if (loaded_level_config.LevelDifficulty != 0) {
+  if (loaded_level_config.LevelDifficulty != LevelHardClass::Normal) {
     context_.Screens.OpenHardLevelTip(loaded_level_config.LevelDifficulty);
   }
   if (const EscapeWorldAdaptUIPosition* bands = context_.Screens.WorldAdaptUIPosition()) {

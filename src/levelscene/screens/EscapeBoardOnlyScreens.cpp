@@ -30,12 +30,12 @@ EscapeWorldAdaptUIPosition* EscapeBoardOnlyScreens::WorldAdaptUIPosition() {
   return board_ui != nullptr ? board_ui->GetComponentInChildren<EscapeWorldAdaptUIPosition>(true) : nullptr;
 }
 
-void EscapeBoardOnlyScreens::ShowLevel(int level, int difficulty) {
-  Request("level " + std::to_string(level) + " difficulty " + std::to_string(difficulty));
+void EscapeBoardOnlyScreens::ShowLevel(int level, LevelHardClass difficulty) {
+  Request("level " + std::to_string(level) + " difficulty " + std::to_string(static_cast<int>(difficulty)));
 }
 
-void EscapeBoardOnlyScreens::OpenHardLevelTip(int difficulty) {
-  Request("hard level tip " + std::to_string(difficulty));
+void EscapeBoardOnlyScreens::OpenHardLevelTip(LevelHardClass difficulty) {
+  Request("hard level tip " + std::to_string(static_cast<int>(difficulty)));
 }
 
 void EscapeBoardOnlyScreens::OpenVictoryScreen(const LevelSuccInfo& info) {

@@ -39,8 +39,8 @@ class EscapeBoardOnlyScreens final : public IEscapeLevelScreens,
 
   TouchInputReader* InputReader() override;
   EscapeWorldAdaptUIPosition* WorldAdaptUIPosition() override;
-  void ShowLevel(int level, int difficulty) override;
-  void OpenHardLevelTip(int difficulty) override;
+  void ShowLevel(int level, LevelHardClass difficulty) override;
+  void OpenHardLevelTip(LevelHardClass difficulty) override;
   void OpenVictoryScreen(const LevelSuccInfo& info) override;
   void OpenFailScreen(GameFailType fail_type) override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "puzzle/model/FinalLoadedLevelConfig.h"
 #include "puzzle/model/PuzzleTypes.h"
 #include "puzzle/seam/LevelSuccInfo.h"
 
@@ -17,8 +18,8 @@ class IEscapeLevelScreens {
   virtual TouchInputReader* InputReader() = 0;
   virtual EscapeWorldAdaptUIPosition* WorldAdaptUIPosition() = 0;
   // The level's number and difficulty on the HUD.
-  virtual void ShowLevel(int level, int difficulty) = 0;
-  virtual void OpenHardLevelTip(int difficulty) = 0;
+  virtual void ShowLevel(int level, LevelHardClass difficulty) = 0;
+  virtual void OpenHardLevelTip(LevelHardClass difficulty) = 0;
   virtual void OpenVictoryScreen(const LevelSuccInfo& info) = 0;
   virtual void OpenFailScreen(GameFailType fail_type) = 0;
 };
