@@ -25,7 +25,7 @@ class RecordingStartUpServices final : public IStartUpServices {
   void InitPlayerLabel() override { Note("InitPlayerLabel"); }
   platform::ProgressTask LoadAllConfigs(bool is_reload) override {
     Note(is_reload ? "LoadAllConfigs(reload)" : "LoadAllConfigs");
-    return YieldOnce();
+    return Yields(config_load_frames);
   }
   void InitAnalyticsStartUp() override { Note("InitAnalyticsStartUp"); }
   void InitFeatureManagers() override { Note("InitFeatureManagers"); }
@@ -43,12 +43,18 @@ class RecordingStartUpServices final : public IStartUpServices {
   std::vector<std::string> calls;
   int frame = 0;
   int review_loading_frames = 0;
+  // Frames in which the configuration load yields.
+  int config_load_frames = 1;
   bool straight_into_level = false;
   std::function<void()> level_started;
   std::function<void()> level_failed;
 
  private:
-  static platform::ProgressTask YieldOnce() { co_yield 1.0f; }
+  static platform::ProgressTask Yields(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      co_yield 1.0f;
+    }
+  }
   void Note(const std::string& call) { calls.push_back(std::to_string(frame) + ":" + call); }
 };
 
