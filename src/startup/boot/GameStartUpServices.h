@@ -1,0 +1,40 @@
+#pragma once
+
+#include "startup/seam/StartUpSeams.h"
+#include "startup/sequence/IStartUpServices.h"
+
+namespace escape {
+
+// The start-up sequence's calls as the game makes them: the player records, the review request, the layers,
+// the labels, the configuration and languages from the packages, and the seams of the other subsystems.
+class GameStartUpServices final : public IStartUpServices {
+ public:
+  explicit GameStartUpServices(StartUpSeams seams) : seams_(std::move(seams)) {}
+
+  void InitPlayerData() override;
+  void InitSdkStage(int stage) override;
+  void RequestAppInReviewContext() override;
+  platform::ProgressTask LoadVersionInfo() override;
+  void InitUILayers() override;
+  void InitAdSdk() override;
+  bool IsReviewRequestLoading() override;
+  void SetAppStoreReviewMode() override;
+  void InitPlayerLabel() override;
+  platform::ProgressTask LoadAllConfigs(bool is_reload) override;
+  void InitAnalyticsStartUp() override;
+  void InitFeatureManagers() override;
+  void CreateEffectManagers() override;
+  void RequestCountry() override;
+  void SendStartBeginGame() override;
+  bool ShouldStartLevelFromLaunch() override;
+  void StartLevelFromLaunch(std::function<void()> on_started, std::function<void()> on_failed) override;
+  void OpenHomeShell() override;
+
+ private:
+  static void LogLabelStatus();
+  void UpdateLabelInfo();
+
+  StartUpSeams seams_;
+};
+
+}  // namespace escape

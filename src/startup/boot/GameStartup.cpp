@@ -1,0 +1,134 @@
+#include "startup/boot/GameStartup.h"
+
+#include "framework/CameraManager.h"
+#include "framework/ConfigManager.h"
+#include "framework/FrameworkComponentTypes.h"
+#include "framework/PrefsStorageManager.h"
+#include "framework/ui/LayerController.h"
+#include "framework/ui/MessageBox.h"
+#include "framework/ui/ScreenComponentTypes.h"
+#include "framework/ui/UIManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/storage/PreferenceStore.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
+#include "playerdata/UserLabelGetCountry.h"
+#include "playerdata/UserLabelManager.h"
+#include "startup/boot/AppInitManager.h"
+#include "startup/boot/GameStartUpServices.h"
+#include "startup/boot/StartupComponentTypes.h"
+#include "startup/package/ContentPackageController.h"
+#include "startup/package/PackageTextAssetSource.h"
+#include "startup/sequence/GameLoader.h"
+#include "startup/sequence/SceneLoading.h"
+
+namespace escape {
+namespace {
+
+constexpr int kTweenCapacity = 500;
+constexpr int kSequenceCapacity = 50;
+constexpr const char* kCannotSaveMessage =
+    "Your progress cannot be saved on this device. You can play, but it will be lost when the game closes.";
+
+}  // namespace
+
+GameStartup::GameStartup(AppStartUpContext context) : context_(std::move(context)) {}
+
+GameStartup::~GameStartup() {
+  if (GameLoader::HasInstance() && GameLoader::Instance().Services() == services_.get()) {
+    GameLoader::Instance().SetServices(nullptr);
+  }
+  if (PrefsStorageManager::BoundStore() == store_) {
+    PrefsStorageManager::Unbind();
+  }
+}
+
+void GameStartup::Boot() {
+  if (booted_) {
+    return;
+  }
+  booted_ = true;
+  // Numbers are formatted through the classic locale everywhere: the global locale is left alone.
+  FrameworkComponentTypes::Register(context_.registry);
+  ScreenComponentTypes::Register(context_.registry);
+  StartupComponentTypes::Register(context_.registry);
+  OpenPreferenceStore();
+  MakeBootScene();
+
+  ContentPackageController& packages = ContentPackageController::Instance();
+  packages.Init(context_.packages, ContentPackageController::kLocalVersionFileRelativePath,
+                context_.settings.PackageKey());
+  package_source_ = std::make_shared<PackageTextAssetSource>(packages);
+  ConfigManager::SetTextSource(package_source_);
+  UserLabelManager::InstallAsConfigPathReplacer();
+  context_.tweens.SetCapacity(kTweenCapacity, kSequenceCapacity);
+  layers_->AddLayerLoader(UIManager::LayerLoader(context_.templates));
+
+  services_ = std::make_unique<GameStartUpServices>(context_.seams);
+  GameLoader& loader = GameLoader::Instance();
+  loader.SetServices(services_.get());
+  UserLabelGetCountry::Instance().SetCountryChangedHook([] { GameLoader::Instance().ReloadConfig().Set(); });
+}
+
+void GameStartup::OpenPreferenceStore() {
+  if (context_.store != nullptr) {
+    store_ = context_.store;
+  } else {
+    try {
+      owned_store_ = std::make_unique<platform::PreferenceStore>(context_.settings.PreferenceStoreFile());
+    } catch (const platform::PreferenceStoreInUse& error) {
+      platform::Log::Error("start-up: the preference store is in use by another process: ", error.what());
+      owned_store_ = std::make_unique<platform::PreferenceStore>(platform::PreferenceStore::InMemory());
+    }
+    store_ = owned_store_.get();
+  }
+  PrefsStorageManager::Bind(*store_);
+  if (!CanSave()) {
+    platform::Log::Error("start-up: the player's progress cannot be saved");
+  }
+}
+
+bool GameStartup::CanSave() const {
+  if (store_ == nullptr) {
+    return false;
+  }
+  return context_.seams.can_save ? context_.seams.can_save() : store_->IsPersistent();
+}
+
+ConfigReloadFlag& GameStartup::ReloadConfig() {
+  return GameLoader::Instance().ReloadConfig();
+}
+
+void GameStartup::MakeBootScene() {
+  platform::Engine& engine = context_.engine;
+  platform::GameObject& main_camera = engine.CreateObject("MainCamera");
+  main_camera.SetSurvivesSceneChange(true);
+  platform::GameObject& ui_camera = engine.CreateObject("UICamera");
+  ui_camera.SetSurvivesSceneChange(true);
+  CameraManager::Setup(*main_camera.AddComponent<platform::Camera>(),
+                       *ui_camera.AddComponent<platform::Camera>());
+
+  platform::GameObject& ui_root = engine.CreateObject("UIRoot");
+  ui_root.AddComponent<platform::RectTransform>();
+  ui_root.AddComponent<platform::Canvas>();
+  ui_root.AddComponent<platform::CanvasScaler>()->SetReferenceResolution({1080, 1920});
+  layers_ = ui_root.AddComponent<LayerController>();
+
+  platform::GameObject& boot = engine.CreateObject("AppInitManager");
+  boot.AddComponent<AppInitManager>()->SetOnStart([this] { OnBootStart(); });
+}
+
+void GameStartup::OnBootStart() {
+  UIManager::UpdateBasicValues(layers_->GetTransform());
+  UIManager::LoadScene(SceneLoading::kTemplatePath, SceneLoading::kLayer);
+  if (!CanSave()) {
+    MessageBox::Create(kCannotSaveMessage, false);
+  }
+}
+
+}  // namespace escape

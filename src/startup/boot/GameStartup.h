@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/system/AppSettings.h"
+#include "startup/package/ContentPackageRoots.h"
+#include "startup/seam/StartUpSeams.h"
+
+namespace platform {
+class ComponentRegistry;
+class Engine;
+class PreferenceStore;
+class TemplateInstantiator;
+class TweenManager;
+}  // namespace platform
+
+namespace escape {
+
+class ConfigReloadFlag;
+class GameStartUpServices;
+class ITextAssetSource;
+class LayerController;
+
+// What the app hands to the start-up; everything referenced outlives the GameStartup.
+struct AppStartUpContext {
+  platform::Engine& engine;
+  platform::TweenManager& tweens;
+  // The framework, screen and start-up component types are registered into it here.
+  platform::ComponentRegistry& registry;
+  // Instantiates the built-in templates (content/resources) with that registry.
+  platform::TemplateInstantiator& templates;
+  platform::AppSettings settings;
+  ContentPackageRoots packages;
+  StartUpSeams seams;
+  // Null: the store file of the settings is opened. Tests pass an in-memory store.
+  platform::PreferenceStore* store = nullptr;
+};
+
+// The game's boot: the app constructs it, calls Boot once, then steps the engine every frame. Boot fixes the
+// process-wide settings, opens the preference store, loads the version data, makes the UI root and wires the
+// start-up sequence; on the next frame the loading screen opens and runs the sequence into level 1 (first
+// launch) or the home shell.
+class GameStartup {
+ public:
+  explicit GameStartup(AppStartUpContext context);
+  ~GameStartup();
+  GameStartup(const GameStartup&) = delete;
+  GameStartup& operator=(const GameStartup&) = delete;
+
+  // Once per process; a second call does nothing.
+  void Boot();
+  bool HasBooted() const { return booted_; }
+  // False when the player's progress cannot be saved (the player is told on the loading screen).
+  bool CanSave() const;
+  // Set it when an answer asks for a configuration reload (the first attribution data).
+  ConfigReloadFlag& ReloadConfig();
+  platform::PreferenceStore& Store() const { return *store_; }
+
+ private:
+  void OpenPreferenceStore();
+  void MakeBootScene();
+  void OnBootStart();
+
+  AppStartUpContext context_;
+  std::unique_ptr<platform::PreferenceStore> owned_store_;
+  platform::PreferenceStore* store_ = nullptr;
+  std::unique_ptr<GameStartUpServices> services_;
+  std::shared_ptr<ITextAssetSource> package_source_;
+  LayerController* layers_ = nullptr;
+  bool booted_ = false;
+};
+
+}  // namespace escape

@@ -1,0 +1,21 @@
+#include "startup/boot/StartupComponentTypes.h"
+
+#include "platform/recorders/SkeletonAnimation.h"
+#include "platform/template/ComponentRegistry.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "startup/sequence/LoadingGame.h"
+#include "startup/sequence/SceneLoading.h"
+
+namespace escape {
+
+void StartupComponentTypes::Register(platform::ComponentRegistry& registry) {
+  registry.Register<SceneLoading>("SceneLoading")
+      .Reference("loadingSlider", &SceneLoading::loading_slider_)
+      .Reference("loadingText", &SceneLoading::loading_text_)
+      .Reference("progressRoot", &SceneLoading::progress_root_);
+  registry.Register<LoadingGame>("LoadingGame").Reference("skeleton", &LoadingGame::skeleton_);
+}
+
+}  // namespace escape

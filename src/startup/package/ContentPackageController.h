@@ -1,0 +1,132 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/SingletonMono.h"
+#include "platform/system/SecretText.h"
+#include "platform/task/Task.h"
+#include "startup/package/ContentPackage.h"
+#include "startup/package/ContentPackageRoots.h"
+#include "startup/package/LoadPackageOperations.h"
+#include "startup/package/VersionConfiguration.h"
+
+namespace escape {
+
+// Owns the version data in force and the cache of loaded packages: shared, reference-counted, dependencies
+// loaded first and released after. Every file path comes from validated version data and is checked to stay
+// inside its root. A downloaded package whose size or digest does not match, or that does not open, is passed
+// over for the shipped one. Main thread only.
+class ContentPackageController final : public SingletonMono<ContentPackageController> {
+ public:
+  static constexpr std::string_view kSuffix = ".bytes";
+  static constexpr std::string_view kLocalVersionFileRelativePath = "assets/version";
+  // The extension of the localized variant in use; unset, a base name stays as it is.
+  static inline std::string LocalizeExtension;
+
+  // Loads the version data in force: the downloaded copy when it parses, is not older than the shipped one
+  // and keeps its folder; else the shipped one. False (logged) when even the shipped one is unusable: then no
+  // package exists.
+  bool Init(const ContentPackageRoots& roots, std::string_view version_path, platform::SecretText key);
+  bool IsInitialized() const { return initialized_; }
+
+  std::int32_t VersionNumber() const { return version_number_; }
+  const VersionConfiguration& LocalVersionConfiguration() const { return local_version_configuration_; }
+  const std::set<std::string, std::less<>>& LocalizedBundleSet() const { return localized_bundle_set_; }
+  std::string GetBundleName(std::string_view name) const;
+
+  // Null when the composed path would leave its root.
+  std::optional<std::filesystem::path> UpdatedVersionFile() const;
+  std::optional<std::filesystem::path> ShippedPackageFile(const BundleConfig& bundle) const;
+  std::optional<std::filesystem::path> UpdatedPackageFile(const BundleConfig& bundle,
+                                                          const VersionConfiguration& data) const;
+
+  // Null when it cannot be loaded (logged). Each call adds a reference unless the entry is persistent; a
+  // persistent request makes it persistent for good.
+  std::shared_ptr<const ContentPackage> LoadPackage(std::string_view name, bool persistent);
+  // A text asset; the package keeps one more reference per call.
+  std::optional<std::string> LoadTextAsset(std::string_view package, std::string_view asset);
+  // Completes on a later frame, or in this one when the package is loaded already.
+  std::shared_ptr<LoadPackageOperations> LoadPackageAsync(std::string_view name, bool persistent);
+
+  void UnloadPackage(std::string_view name, int count = 1);
+  // Every entry, persistent ones only when included; dependencies are not counted down.
+  void UnloadAllPackages(bool include_persistent);
+
+  bool PackageExists(std::string_view name) const;
+  // Null when the package is unknown.
+  const std::vector<std::string>* GetPackageDependency(std::string_view name) const;
+  std::uint32_t GetPackageSize(std::string_view name) const;
+  std::optional<std::vector<std::byte>> Decrypt(std::span<const std::byte> bytes) const;
+
+  // Cache queries: whether an entry exists, its count (0 for none or persistent), whether it holds a package.
+  bool IsCached(std::string_view name) const;
+  int ReferenceCount(std::string_view name) const;
+  bool IsPersistent(std::string_view name) const;
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  struct PackageCache {
+    std::string Name;
+    std::shared_ptr<const ContentPackage> Package;
+    bool Persistent = false;
+    // An asynchronous request whose file has not been read yet.
+    bool Requested = false;
+    int ReferenceCount = 0;
+    // Dependencies this entry holds a reference on, released once when it goes.
+    std::vector<std::string> DependenciesTaken;
+    // Set when it leaves the cache; a load still running on it then hands out nothing.
+    bool Removed = false;
+    std::string Error;
+  };
+  using Entry = std::shared_ptr<PackageCache>;
+  // The singleton's own set-up hook stays reachable beside the boot's Init.
+  using SingletonMono<ContentPackageController>::Init;
+
+  struct ReadResult {
+    std::shared_ptr<const ContentPackage> package;
+    std::string error;
+  };
+
+  std::optional<VersionConfiguration> ReadUpdatedVersionData(const std::filesystem::path& file) const;
+  void RemoveUpdatedVersionFolder() const;
+  void TakeVersionData(VersionConfiguration data);
+
+  Entry FindEntry(std::string_view mapped) const;
+  void Reference(PackageCache& entry, bool persistent) const;
+  ReadResult ReadPackage(const BundleConfig& bundle, bool from_async_request) const;
+  std::optional<std::vector<std::byte>> ReadCheckedFile(const std::filesystem::path& file,
+                                                        const BundleConfig& bundle, std::string& error) const;
+  std::shared_ptr<const ContentPackage> OpenPackageBytes(std::vector<std::byte> bytes,
+                                                         const BundleConfig& bundle,
+                                                         const std::string& origin, std::string& error) const;
+  void FinishRequest(const Entry& entry);
+  void RemoveEntry(const Entry& entry);
+  platform::Task RunLoad(std::shared_ptr<LoadPackageOperations> handle);
+
+  ContentPackageRoots roots_;
+  std::string version_path_;
+  platform::SecretText password_;
+  VersionConfiguration local_version_configuration_;
+  std::map<std::string, const BundleConfig*, std::less<>> bundle_info_dict_;
+  std::int32_t version_number_ = 0;
+  std::set<std::string, std::less<>> localized_bundle_set_;
+  bool initialized_ = false;
+  std::map<std::string, Entry, std::less<>> package_cache_;
+  // Names of the synchronous loads on the stack: a cycle that slipped past the checks ends instead of
+  // looping.
+  std::set<std::string, std::less<>> loading_;
+};
+
+}  // namespace escape

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+namespace escape {
+
+class IAndroidStartUp;
+class IAnalyticsStartUp;
+class IFeatureStartUp;
+class IHomeShell;
+class ILevelLaunch;
+
+// The parts of other subsystems the start-up reaches through seams. Not owned; each may be null: its calls
+// are then skipped with a debug line (no level: home opens; no stamina answer: the player has stamina).
+struct StartUpSeams {
+  IAndroidStartUp* android = nullptr;
+  IAnalyticsStartUp* analytics = nullptr;
+  IFeatureStartUp* features = nullptr;
+  IHomeShell* home = nullptr;
+  ILevelLaunch* level = nullptr;
+  // Whether the preference store can save; another check than "is the file open". Null: the store's own
+  // persistence flag answers.
+  std::function<bool()> can_save;
+};
+
+}  // namespace escape

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "framework/EventListener.h"
+#include "framework/ui/LayerContainer.h"
+#include "platform/core/WeakHandle.h"
+
+namespace platform {
+class CanvasGroup;
+class Image;
+class Label;
+}  // namespace platform
+
+namespace escape {
+
+class LoadingProgressUpdatedEvent;
+
+// The loading screen (template "SceneLoading", layer 155): begins the start-up sequence when it is created,
+// shows its progress, and at its end sends the player into the level or to the home shell, then fades out.
+class SceneLoading final : public LayerContainer {
+ public:
+  static constexpr std::string_view kTemplatePath = "SceneLoading";
+  static constexpr int kLayer = 155;
+  static constexpr float kFadeSeconds = 0.3f;
+
+  // The finish callback of the start-up sequence.
+  void GoMainSceneOrLevel();
+  bool IsClosing() const { return is_closing_; }
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnDestroy() override;
+
+ private:
+  friend class StartupComponentTypes;
+
+  void OnProgress(const LoadingProgressUpdatedEvent& event);
+  void CloseLoading();
+
+  platform::Image* loading_slider_ = nullptr;
+  platform::Label* loading_text_ = nullptr;
+  platform::CanvasGroup* progress_root_ = nullptr;
+  EventListener event_listener_;
+  bool is_closing_ = false;
+};
+
+}  // namespace escape

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "StartupSeamDoubles.h"
+#include "framework/ConfigManager.h"
+#include "framework/SingletonRegistry.h"
+#include "framework/ui/LayerController.h"
+#include "framework/ui/UIManager.h"
+#include "platform/ScopedTempFolder.h"
+#include "platform/core/Engine.h"
+#include "platform/storage/PreferenceStore.h"
+#include "platform/template/ComponentRegistry.h"
+#include "platform/template/Resources.h"
+#include "platform/template/TemplateInstantiator.h"
+#include "platform/tween/TweenFrameUpdater.h"
+#include "platform/tween/TweenManager.h"
+#include "startup/boot/GameStartup.h"
+#include "startup/sequence/SceneLoading.h"
+
+namespace escape::testing {
+
+// The game booted headless from the shipped packages of the build, with an in-memory store and doubles for
+// the level and the home shell.
+class BootScene {
+ public:
+  BootScene()
+      : store(platform::PreferenceStore::InMemory()),
+        resources(std::string(ESCAPE_CONTENT_DIR) + "/resources"),
+        instantiator(engine, resources, registry),
+        tween_updater(engine, tweens) {
+    engine.GetDevice().SetScreenSize(1080, 1920);
+  }
+  ~BootScene() {
+    startup.reset();
+    UIManager::Reset();
+    ConfigManager::Reset();
+    SingletonRegistry::ResetAll();
+  }
+
+  void Boot(std::function<bool()> can_save = [] { return true; }) {
+    StartUpSeams seams;
+    seams.level = &level;
+    seams.home = &home;
+    seams.can_save = std::move(can_save);
+    ContentPackageRoots roots{std::string(ESCAPE_PACKAGES_DIR) + "/resources",
+                              std::string(ESCAPE_PACKAGES_DIR) + "/streaming", persistent.Path(), "0.1.0"};
+    startup = std::make_unique<GameStartup>(AppStartUpContext{engine, tweens, registry, instantiator,
+                                                              platform::AppSettings(), roots, seams, &store});
+    startup->Boot();
+  }
+  // Frames until the predicate holds; the number of frames, or -1 past the limit.
+  int RunUntil(const std::function<bool()>& done, int limit = 200) {
+    for (int frame = 1; frame <= limit; ++frame) {
+      engine.Step(1.0 / 60.0);
+      if (done()) {
+        return frame;
+      }
+    }
+    return -1;
+  }
+  bool LoadingScreenOpen() const {
+    LayerControllerBase* layer = LayerController::Instance().GetLayerController(SceneLoading::kLayer);
+    return layer != nullptr && layer->ContentCount() > 0;
+  }
+
+  platform::testing::ScopedTempFolder persistent;
+  platform::PreferenceStore store;
+  platform::TweenManager tweens;
+  platform::Engine engine;
+  platform::Resources resources;
+  platform::ComponentRegistry registry;
+  platform::TemplateInstantiator instantiator;
+  platform::TweenFrameUpdater tween_updater;
+  testing::LevelLaunchDouble level;
+  testing::HomeShellDouble home;
+  std::unique_ptr<GameStartup> startup;
+};
+
+}  // namespace escape::testing

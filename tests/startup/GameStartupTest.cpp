@@ -1,0 +1,71 @@
+#include "startup/boot/GameStartup.h"
+
+#include <gtest/gtest.h>
+
+#include <locale>
+
+#include "BootScene.h"
+#include "framework/ConfigManager.h"
+#include "framework/ui/LayerController.h"
+#include "startup/package/ContentPackageController.h"
+#include "startup/sequence/LoadingProgressText.h"
+
+namespace escape {
+namespace {
+
+TEST(GameStartupTest, FirstLaunchBootsFromThePackagesIntoLevelOne) {
+  testing::BootScene scene;
+  scene.Boot();
+  EXPECT_TRUE(ContentPackageController::Instance().IsInitialized());
+  EXPECT_GT(scene.RunUntil([&] { return scene.level.launches > 0; }), 0);
+  EXPECT_FALSE(ConfigManager::GameLevelData().empty());
+  EXPECT_TRUE(ContentPackageController::Instance().IsCached("gameconfig/json"));
+  EXPECT_EQ(scene.home.opened, 0);
+  // The loading screen stays until the level has started, then fades out.
+  scene.RunUntil([] { return false; }, 30);
+  EXPECT_TRUE(scene.LoadingScreenOpen());
+  scene.level.started();
+  EXPECT_GT(scene.RunUntil([&] { return !scene.LoadingScreenOpen(); }), 15);
+}
+
+TEST(GameStartupTest, APlayerPastTheFirstLevelsGoesHome) {
+  testing::BootScene scene;
+  scene.store.SetInt("GameUser.level", 10);
+  scene.Boot();
+  EXPECT_GT(scene.RunUntil([&] { return scene.home.opened > 0; }), 0);
+  EXPECT_EQ(scene.level.launches, 0);
+  EXPECT_GT(scene.RunUntil([&] { return !scene.LoadingScreenOpen(); }), 0);
+}
+
+TEST(GameStartupTest, ALevelThatFailsToStartOpensHome) {
+  testing::BootScene scene;
+  scene.Boot();
+  ASSERT_GT(scene.RunUntil([&] { return scene.level.launches > 0; }), 0);
+  scene.level.failed();
+  EXPECT_EQ(scene.home.opened, 1);
+  EXPECT_GT(scene.RunUntil([&] { return !scene.LoadingScreenOpen(); }), 0);
+}
+
+TEST(GameStartupTest, ThePlayerIsToldWhenProgressCannotBeSaved) {
+  testing::BootScene scene;
+  scene.Boot([] { return false; });
+  EXPECT_FALSE(scene.startup->CanSave());
+  scene.RunUntil([] { return true; });
+  LayerControllerBase* popups = LayerController::Instance().GetLayerController(140);
+  const bool shown = popups != nullptr && popups->ContentCount() > 0;
+  EXPECT_TRUE(shown);
+}
+
+TEST(GameStartupTest, ProgressTextKeepsAPointUnderAnyGlobalLocale) {
+  struct CommaDecimal : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+  };
+  const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
+  EXPECT_EQ(LoadingProgressText::Format(1.0f / 8.0f), "12.50%");
+  EXPECT_EQ(LoadingProgressText::Format(0.0f), "0.00%");
+  EXPECT_EQ(LoadingProgressText::Format(1.0f), "100.00%");
+  std::locale::global(previous);
+}
+
+}  // namespace
+}  // namespace escape

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "ContentBuild.h"
+#include "framework/SingletonRegistry.h"
+#include "platform/ScopedTempFolder.h"
+#include "platform/core/Engine.h"
+#include "platform/task/ProgressTask.h"
+#include "startup/package/ContentPackageController.h"
+
+namespace escape::testing {
+
+inline constexpr const char* kTestPackageKey = "TestKey0123456789";
+
+inline void WriteText(const std::filesystem::path& file, const std::string& text) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+inline std::string ReadText(const std::filesystem::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  std::ostringstream text;
+  text << stream.rdbuf();
+  return text.str();
+}
+
+// A content tree built by the real content build into shipped packages, a download folder and an engine
+// with the package controller. Packages: "base" (plain), "ui" (depends on base), "secret" (encrypted with
+// the test key), "ui.en" (a variant), "gameconfig/json" (a table).
+class PackageScene {
+ public:
+  PackageScene() {
+    const std::filesystem::path content = folder / "content";
+    WriteText(content / "base" / "Hello.json", "{\"hello\": 1}");
+    WriteText(content / "ui" / "Screen.json", "{\"screen\": true}");
+    WriteText(content / "secret" / "Vault.txt", "the vault");
+    WriteText(content / "ui.en" / "Screen.json", "{\"screen\": \"en\"}");
+    WriteText(content / "gameconfig" / "json" / "GameLevelData.json", "{\"1\": {}}");
+    WriteText(content / ContentBuild::kManifestFile,
+              R"({"VersionNum": 12, "BundleRelativePath": "assets", "Packages": [
+      {"Name": "base"},
+      {"Name": "ui", "Dependency": ["base"]},
+      {"Name": "secret", "Encrypted": true},
+      {"Name": "ui.en"},
+      {"Name": "gameconfig/json"}]})");
+    ContentBuildOptions options{content, folder / "shipped", kTestPackageKey};
+    if (!ContentBuild::Run(options)) {
+      throw std::runtime_error("the test content did not build");
+    }
+    roots.built_in_resources = folder / "shipped" / "resources";
+    roots.streaming_assets = folder / "shipped" / "streaming";
+    roots.persistent_data = folder / "persistent";
+    roots.application_version = "1.2.0";
+  }
+  ~PackageScene() { SingletonRegistry::ResetAll(); }
+
+  ContentPackageController& Boot() {
+    ContentPackageController& controller = ContentPackageController::Instance();
+    controller.Init(roots, ContentPackageController::kLocalVersionFileRelativePath,
+                    platform::SecretText(kTestPackageKey));
+    return controller;
+  }
+
+  std::filesystem::path ShippedVersionFile() const {
+    return roots.built_in_resources / "assets" / "version.bytes";
+  }
+  std::filesystem::path UpdatedVersionFile() const {
+    return roots.persistent_data / "1.2.0" / "assets" / "version.bytes";
+  }
+  std::filesystem::path ShippedPackage(const std::string& name) const {
+    return roots.streaming_assets / "assets" / (name + ".bytes");
+  }
+
+  platform::testing::ScopedTempFolder folder;
+  ContentPackageRoots roots;
+  platform::Engine engine;
+};
+
+}  // namespace escape::testing

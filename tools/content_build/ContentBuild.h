@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "startup/package/VersionConfiguration.h"
+
+namespace escape {
+
+// What the content build reads and where it writes.
+struct ContentBuildOptions {
+  // Holds packages.json (the package list) and one folder per package, named like the package.
+  std::filesystem::path content_dir;
+  // Receives resources/<version path>.bytes and streaming/<BundleRelativePath>/<Name>.bytes.
+  std::filesystem::path output_dir;
+  // Packages flagged "Encrypted" need it; empty refuses them.
+  std::string package_key;
+};
+
+// Packs each package folder of the content into one zip archive (entries sorted, times fixed, so the same
+// content gives the same bytes and digest), encrypts the flagged ones and writes the version data with each
+// file's MD5 and size. Every file is written beside its target and renamed into place.
+class ContentBuild {
+ public:
+  static constexpr const char* kManifestFile = "packages.json";
+
+  // False, with a line on stderr naming the file or package, on any problem; nothing half-written stays.
+  static bool Run(const ContentBuildOptions& options);
+  // A zip archive of the files, keyed by entry name; nothing when libzip fails.
+  static std::optional<std::vector<std::byte>> Pack(const std::map<std::string, std::string>& files);
+  // Writes beside the target and renames over it.
+  static bool WriteAtomically(const std::filesystem::path& file, const void* data, std::size_t size);
+};
+
+}  // namespace escape
