@@ -5,7 +5,21 @@
 #include "framework/CustomButton.h"
 #include "framework/LanguageRichText.h"
 #include "framework/LanguageText.h"
+#include "framework/widgets/AdaptXOrYScale.h"
+#include "framework/widgets/AreaFitMono.h"
+#include "framework/widgets/AutoRotate.h"
+#include "framework/widgets/AutoScale.h"
+#include "framework/widgets/EmptyImage.h"
+#include "framework/widgets/FillNumber.h"
+#include "framework/widgets/ImageAlpha.h"
+#include "framework/widgets/ImageGamma.h"
+#include "framework/widgets/LongScenePositionFitMono.h"
+#include "framework/widgets/Rotate.h"
+#include "framework/widgets/TextCircleEffect.h"
+#include "framework/widgets/UIRaycastTarget.h"
+#include "framework/widgets/VersionDisplay.h"
 #include "platform/template/ComponentRegistry.h"
+#include "platform/ui/RectTransform.h"
 
 namespace escape {
 namespace {
@@ -19,7 +33,37 @@ void RegisterLanguage(platform::ComponentRegistry& registry, const char* name) {
 
 }  // namespace
 
+void FrameworkComponentTypes::RegisterWidgets(platform::ComponentRegistry& registry) {
+  registry.Register<FillNumber>("FillNumber");
+  registry.Register<ImageAlpha>("ImageAlpha");
+  registry.Register<UIRaycastTarget>("UIRaycastTarget").Value("color", &platform::Graphic::SetColor);
+  registry.Register<EmptyImage>("EmptyImage");
+  registry.Register<ImageGamma>("ImageGamma")
+      .Value("sprite", &platform::Image::SetSprite)
+      .Value("color", &platform::Graphic::SetColor);
+  registry.Register<VersionDisplay>("VersionDisplay");
+  registry.Register<AdaptXOrYScale>("AdaptXOrYScale");
+  registry.Register<LongScenePositionFitMono>("LongScenePositionFitMono")
+      .Value("position", &LongScenePositionFitMono::SetPosition);
+  registry.Register<AreaFitMono>("AreaFitMono")
+      .Value("bUpOffset", &AreaFitMono::SetUpOffset)
+      .Value("bDownOffset", &AreaFitMono::SetDownOffset);
+  registry.Register<AutoScale>("AutoScale")
+      .Reference("screenRectTransform", &AutoScale::screen_rect_transform_)
+      .Value("OverSize", &AutoScale::SetOverSize);
+  registry.Register<Rotate>("Rotate");
+  registry.Register<AutoRotate>("AutoRotate")
+      .Value("rotateAxis", &AutoRotate::SetRotateAxis)
+      .Value("rotateSpeed", &AutoRotate::SetRotateSpeed);
+  registry.Register<TextCircleEffect>("TextCircleEffect")
+      .Value("useCircle", &TextCircleEffect::SetUseCircle)
+      .Value("curveRadius", &TextCircleEffect::SetCurveRadius)
+      .Value("curveDegree", &TextCircleEffect::SetCurveDegree)
+      .Value("centerOffset", &TextCircleEffect::SetCenterOffset);
+}
+
 void FrameworkComponentTypes::Register(platform::ComponentRegistry& registry) {
+  RegisterWidgets(registry);
   RegisterLanguage<LanguageText>(registry, "LanguageText");
   RegisterLanguage<LanguageRichText>(registry, "LanguageRichText");
   registry.Register<CustomButton>("CustomButton")
