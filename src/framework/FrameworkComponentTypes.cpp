@@ -5,6 +5,10 @@
 #include "framework/CustomButton.h"
 #include "framework/LanguageRichText.h"
 #include "framework/LanguageText.h"
+#include "framework/pfx/AnimationPfx.h"
+#include "framework/pfx/MessagePfx.h"
+#include "framework/pfx/NumberPfx.h"
+#include "framework/pfx/PfxBehaviour.h"
 #include "framework/widgets/AdaptXOrYScale.h"
 #include "framework/widgets/AreaFitMono.h"
 #include "framework/widgets/AutoRotate.h"
@@ -18,7 +22,11 @@
 #include "framework/widgets/TextCircleEffect.h"
 #include "framework/widgets/UIRaycastTarget.h"
 #include "framework/widgets/VersionDisplay.h"
+#include "platform/recorders/Animator.h"
 #include "platform/template/ComponentRegistry.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 
 namespace escape {
@@ -32,6 +40,20 @@ void RegisterLanguage(platform::ComponentRegistry& registry, const char* name) {
 }
 
 }  // namespace
+
+void FrameworkComponentTypes::RegisterEffects(platform::ComponentRegistry& registry) {
+  const auto register_pfx = [&registry]<typename Behaviour>(std::type_identity<Behaviour>, const char* name) {
+    return registry.Register<Behaviour>(name)
+        .Reference("renderers", &PfxBehaviour::renderers_)
+        .Reference("alphaGroup", &PfxBehaviour::alpha_group_);
+  };
+  register_pfx(std::type_identity<PfxBehaviour>{}, "PfxBehaviour");
+  register_pfx(std::type_identity<AnimationPfx>{}, "AnimationPfx")
+      .Reference("animation", &AnimationPfx::animation_)
+      .Value("state", &AnimationPfx::state_);
+  register_pfx(std::type_identity<MessagePfx>{}, "MessagePfx").Reference("text", &MessagePfx::text_);
+  register_pfx(std::type_identity<NumberPfx>{}, "NumberPfx").Reference("text", &NumberPfx::text_);
+}
 
 void FrameworkComponentTypes::RegisterWidgets(platform::ComponentRegistry& registry) {
   registry.Register<FillNumber>("FillNumber");
@@ -64,6 +86,7 @@ void FrameworkComponentTypes::RegisterWidgets(platform::ComponentRegistry& regis
 
 void FrameworkComponentTypes::Register(platform::ComponentRegistry& registry) {
   RegisterWidgets(registry);
+  RegisterEffects(registry);
   RegisterLanguage<LanguageText>(registry, "LanguageText");
   RegisterLanguage<LanguageRichText>(registry, "LanguageRichText");
   registry.Register<CustomButton>("CustomButton")

@@ -15,6 +15,8 @@ class FrameworkComponentTypes {
  private:
   // The small screen and effect components.
   static void RegisterWidgets(platform::ComponentRegistry& registry);
+  // The effect behaviours of the effect library.
+  static void RegisterEffects(platform::ComponentRegistry& registry);
 };
 
 }  // namespace escape
