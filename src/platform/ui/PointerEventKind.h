@@ -2,7 +2,7 @@
 
 namespace platform {
 
-// Move only changes where the pointer is: no handler receives it.
-enum class PointerEventKind { Down, Up, Cancel, Move };
+// Move changes where the pointer is; while the pointer is held it drives drags.
+enum class PointerEventKind { Down, Move, Up, Cancel };
 
 }  // namespace platform
