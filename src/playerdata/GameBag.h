@@ -12,6 +12,7 @@
 #include "playerdata/DBField.h"
 #include "playerdata/DBRecord.h"
 #include "playerdata/IBagAnalytics.h"
+#include "playerdata/IEnergyCeiling.h"
 #include "playerdata/PropType.h"
 
 namespace escape {
@@ -19,7 +20,7 @@ namespace escape {
 // The prop bag's stored fields; the counts themselves are kept one key per prop type. Every assignment is
 // stored at once.
 class IGameBag : public DBRecord {
-public:
+ public:
   const std::map<std::string, int>& Props() const { return props_.Get(); }
   void SetProps(std::map<std::string, int> value) { props_.Set(std::move(value)); }
   const std::map<std::string, int>& UsedPropsCount() const { return usedPropsCount_.Get(); }
@@ -39,7 +40,7 @@ public:
     usedPropsTotalCount_.Change([&](std::map<std::string, int>& map) { map[key] = value; });
   }
 
-protected:
+ protected:
   explicit IGameBag(std::string_view db_name) : DBRecord(db_name) {}
 
   // Count per prop type name; each count is stored under its own key "GameBag.props." + name.
@@ -61,7 +62,7 @@ protected:
 // The prop bag: counts per prop type, spending counters and the announcements of every change. Each count is
 // stored as an int under "GameBag.props." + the type's name.
 class GameBag final : public IGameBag, public IEventSender {
-public:
+ public:
   static constexpr std::string_view kClassName = "GameBag";
   explicit GameBag(std::string_view db_name) : IGameBag(db_name) {}
 
@@ -88,6 +89,8 @@ public:
 
   // The analytics that hear of extra-seats spending; null (the default) reports nothing. Not owned.
   static void SetAnalytics(IBagAnalytics* analytics) { analytics_ = analytics; }
+  // The ceiling of energy gains; null (the default) reads stamina_const.MaxStaminaUpperLimit. Not owned.
+  static void SetEnergyCeiling(const IEnergyCeiling* ceiling) { energy_ceiling_ = ceiling; }
 
   // 0 when the bag holds no entry for the type.
   int GetPropCount(PropType type) const;
@@ -120,10 +123,11 @@ public:
   // empty.
   static std::string GetMoneySpritePath(int value);
 
-private:
+ private:
   static std::string PropKeyPart(PropType type);
 
   inline static IBagAnalytics* analytics_ = nullptr;
+  inline static const IEnergyCeiling* energy_ceiling_ = nullptr;
 };
 
 }  // namespace escape
