@@ -31,7 +31,8 @@ ImageDraw Rectangle(Rect rect, Color color, std::string sprite = {}, double fill
       color,
       std::move(sprite),
       {},
-      fill};
+      fill,
+      std::nullopt};
 }
 
 class SdlRendererTest : public ::testing::Test {
@@ -102,6 +103,20 @@ TEST_F(SdlRendererTest, ShapesFillTheirOutlineAndARingLeavesItsHole) {
   // Bottom-left origin: the box is low on the screen's rows counted from the top.
   EXPECT_EQ(frame.At(200, 650), ToRgb(kYellow));
   EXPECT_EQ(frame.At(200, 750), background);
+}
+
+TEST_F(SdlRendererTest, AMaskedCommandIsClippedAndTheClipEndsWithIt) {
+  DrawList list;
+  ImageDraw masked = Rectangle({100, 100, 200, 200}, kRed);
+  masked.clip = Rect{100, 100, 100, 200};
+  list.commands.emplace_back(masked);
+  list.commands.emplace_back(Rectangle({400, 100, 100, 100}, kBlue));
+  screen.renderer.Render(list);
+  const testing::FramePixels frame = screen.ReadFrame();
+
+  EXPECT_EQ(frame.At(150, 200), ToRgb(kRed));
+  EXPECT_EQ(frame.At(250, 200), background);
+  EXPECT_EQ(frame.At(450, 150), ToRgb(kBlue));
 }
 
 TEST_F(SdlRendererTest, ALaterCommandCoversAnEarlierOne) {

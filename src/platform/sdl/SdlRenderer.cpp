@@ -77,10 +77,23 @@ void SdlRenderer::Draw(const ShapeDraw& shape) {
   Flush(nullptr);
 }
 
+void SdlRenderer::SetClip(const std::optional<Rect>& clip) {
+  if (!clip) {
+    SDL_RenderSetClipRect(&target_.Renderer(), nullptr);
+    return;
+  }
+  // Clips are given from the bottom left, SDL counts rows from the top.
+  const SDL_Rect rect{static_cast<int>(std::floor(clip->x)),
+                      static_cast<int>(std::floor(output_height_ - clip->y - clip->height)),
+                      static_cast<int>(std::ceil(clip->width)), static_cast<int>(std::ceil(clip->height))};
+  SDL_RenderSetClipRect(&target_.Renderer(), &rect);
+}
+
 void SdlRenderer::Draw(const ImageDraw& image) {
   if (image.color.a <= 0 || image.fill_amount <= 0) {
     return;
   }
+  SetClip(image.clip);
   SDL_Texture* texture = image.sprite.empty() ? nullptr : sprites_.Find(image.sprite);
   const double fill = std::min(image.fill_amount, 1.0);
   const auto& [bottom_left, top_left, top_right, bottom_right] = image.corners;
@@ -88,12 +101,15 @@ void SdlRenderer::Draw(const ImageDraw& image) {
                                       bottom_left + (bottom_right - bottom_left) * fill};
   AddQuad(filled, {image.color, image.color, image.color, image.color}, {static_cast<float>(fill), 1});
   Flush(texture);
+  SetClip(std::nullopt);
 }
 
 void SdlRenderer::Draw(const TextDraw& text) {
+  SetClip(text.clip);
   for (const GlyphDraw& glyph : text.glyphs) {
     DrawGlyph(glyph);
   }
+  SetClip(std::nullopt);
 }
 
 void SdlRenderer::DrawGlyph(const GlyphDraw& glyph) {

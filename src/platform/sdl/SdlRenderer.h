@@ -37,6 +37,8 @@ class SdlRenderer final : public IRenderer {
   std::int64_t TexturesCreated() const;
 
  private:
+  // Draws of a masked command stay inside its clip; none lifts the clip.
+  void SetClip(const std::optional<Rect>& clip);
   void Draw(const ShapeDraw& shape);
   void Draw(const ImageDraw& image);
   void Draw(const TextDraw& text);

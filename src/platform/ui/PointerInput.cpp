@@ -56,11 +56,6 @@ void PointerInput::Deliver(const QueuedEvent& event) {
     case PointerEventKind::Cancel:
       CancelPress();
       return;
-    case PointerEventKind::Move:
-      if (press_) {
-        press_->data.position = event.position;
-      }
-      return;
   }
 }
 
