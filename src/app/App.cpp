@@ -105,18 +105,15 @@ bool RunSession(const AppOptions& options, AppSession& session, platform::InputR
 
   loop.Run();
 
-  bool outputs_written = true;
   const std::int64_t last_frame = engine.GetClock().FrameCount();
   WarnUntakenScreenshots(options, last_frame);
   if (options.screenshot) {
     // The last frame drawn once more, now without stepping the game, since a window's shown frame cannot be
     // read back.
-    std::error_code ignored;
-    std::filesystem::remove(*options.screenshot, ignored);
     session.Renderer().CaptureNextFrame(*options.screenshot);
     session.GetFrameRenderer().FrameUpdate(engine.GetClock());
-    outputs_written = std::filesystem::exists(*options.screenshot);
   }
+  bool outputs_written = session.Renderer().FailedCaptures() == 0;
   if (options.report) {
     outputs_written = session.Report().Write(*options.report) && outputs_written;
   }

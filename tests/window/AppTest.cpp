@@ -123,6 +123,24 @@ TEST_F(AppTest, AHeadlessRunSetsTheGameUpReplaysItsInputAndReportsAtTheEnd) {
   EXPECT_TRUE(std::filesystem::exists(folder / "data" / "escape" / "escape.log"));
 }
 
+TEST_F(AppTest, AScreenshotOrReportThatCannotBeWrittenFailsTheRun) {
+  ScopedTempFolder folder;
+  AppOptions options;
+  options.headless = true;
+  options.frames = 2;
+  options.fixed_step = true;
+  options.data_dir = folder / "data";
+  ButtonGame game;
+  options.screenshots_at = {{1, folder / "missing" / "one.png"}};
+  EXPECT_EQ(App::Run(options, ESCAPE_CONTENT_DIR, game), 1);
+  options.screenshots_at.clear();
+  options.report = folder / "missing" / "run.json";
+  EXPECT_EQ(App::Run(options, ESCAPE_CONTENT_DIR, game), 1);
+  options.report.reset();
+  EXPECT_EQ(App::Run(options, ESCAPE_CONTENT_DIR, game), 0);
+  EXPECT_EQ(game.shutdowns, 3);
+}
+
 TEST_F(AppTest, AReplayThatCannotBeReadEndsTheRunBeforeTheGameStarts) {
   ScopedTempFolder folder;
   AppOptions options;

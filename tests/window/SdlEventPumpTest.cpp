@@ -136,6 +136,9 @@ TEST_F(SdlEventPumpTest, ClosingTheWindowOrQuittingAsksToQuit) {
 TEST(SdlWindowResizeTest, AResizeUpdatesTheScreenTheSafeAreaAndTheCanvas) {
   const std::unique_ptr<SdlLibrary> library = SdlLibrary::Open(true);
   ASSERT_TRUE(library);
+  // The offscreen driver's GL renderer loads the system's GL libraries, which keep what they allocate.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const std::unique_ptr<SdlWindow> window = SdlWindow::Open("test", 540, 960);
   ASSERT_TRUE(window);
   testing::UiTestScene scene;

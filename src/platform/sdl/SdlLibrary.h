@@ -15,9 +15,6 @@ class SdlLibrary {
   SdlLibrary(const SdlLibrary&) = delete;
   SdlLibrary& operator=(const SdlLibrary&) = delete;
 
-  bool HasFonts() const { return has_fonts_; }
-  bool HasImages() const { return has_images_; }
-
  private:
   SdlLibrary(bool has_fonts, bool has_images) : has_fonts_(has_fonts), has_images_(has_images) {}
 

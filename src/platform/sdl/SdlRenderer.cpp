@@ -37,7 +37,7 @@ void SdlRenderer::Render(const DrawList& list) {
     std::visit([this](const auto& draw) { Draw(draw); }, command);
   }
   for (const std::filesystem::path& file : captures_) {
-    target_.SavePng(file);
+    failed_captures_ += target_.SavePng(file) ? 0 : 1;
   }
   captures_.clear();
   SDL_RenderPresent(&renderer);

@@ -33,6 +33,8 @@ class SdlRenderer final : public IRenderer {
   void Render(const DrawList& list) override;
   // Writes the next frame drawn to this PNG file, before it is shown.
   void CaptureNextFrame(std::filesystem::path file);
+  // Captures that could not be written (each logged).
+  std::int64_t FailedCaptures() const { return failed_captures_; }
   // Sprite and glyph textures made so far: a steady frame adds none.
   std::int64_t TexturesCreated() const;
 
@@ -56,6 +58,7 @@ class SdlRenderer final : public IRenderer {
   std::vector<int> indices_;
   std::vector<std::filesystem::path> captures_;
   double output_height_ = 0;
+  std::int64_t failed_captures_ = 0;
   bool geometry_failure_logged_ = false;
 };
 

@@ -19,7 +19,6 @@ class SdlWindow final : public SdlRenderTarget {
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
-  Uint32 WindowId() const { return SDL_GetWindowID(window_); }
   SDL_Window& Window() const { return *window_; }
 
  protected:
