@@ -1,6 +1,9 @@
 #include "meta/PurchaseService.h"
 
+#include <algorithm>
+#include <map>
 #include <optional>
+#include <set>
 
 #include "MetaTestBed.h"
 #include "PurchaseTestSupport.h"
@@ -8,6 +11,8 @@
 #include "meta/IAPBuyFailEvent.h"
 #include "meta/IAPBuySuccessEvent.h"
 #include "meta/IAPInitFinishedEvent.h"
+#include "meta/IBattlePassPurchase.h"
+#include "meta/IPigBankPurchase.h"
 #include "meta/PurchaseLedger.h"
 #include "platform/core/Log.h"
 #include "platform/store/SandboxStore.h"
@@ -190,6 +195,45 @@ TEST_F(PurchaseServiceTest, AnOrderPaidButNotGrantedIsGrantedAtTheNextStart) {
   EXPECT_EQ(Count(PropType::Money), 1500);
   RestartService();
   EXPECT_EQ(Count(PropType::Money), 1500);
+}
+
+// Stands in for the season pass and the piggy bank, which grant their own goods.
+class GrantingOffers final : public IBattlePassPurchase, public IPigBankPurchase {
+ public:
+  bool BuySuccess(const StoreData&, std::string_view) override { return ++pass_grants, true; }
+  bool GotBuyReward(std::string_view) override { return ++pig_grants, true; }
+  int pass_grants = 0;
+  int pig_grants = 0;
+};
+
+TEST_F(PurchaseServiceTest, EveryShippedEntryIsForSaleAndGrantsWhenBought) {
+  GrantingOffers offers;
+  RewardManager::SetBattlePassPurchase(&offers);
+  RewardManager::SetPigBankPurchase(&offers);
+  std::set<int> kinds;
+  int bought = 0;
+  for (const auto& entry : GameStoreRef::Instance().DictionaryStoreInfos()) {
+    ASSERT_TRUE(entry->IsSellable()) << entry->Stores().Id;
+    const std::map<std::string, int> before = DB::GameBag().Props();
+    const bool no_ad_before = DB::GameUser().NoAd();
+    const std::int64_t unlimited_before = DB::GameBag().UnlimitedEnergyEndUTCTime();
+    const int special_before = offers.pass_grants + offers.pig_grants;
+    Buy(entry->Stores().Id, SandboxAnswer::Buy);
+    ++bought;
+    const bool changed = DB::GameBag().Props() != before || DB::GameUser().NoAd() != no_ad_before ||
+                         DB::GameBag().UnlimitedEnergyEndUTCTime() != unlimited_before ||
+                         offers.pass_grants + offers.pig_grants != special_before;
+    EXPECT_TRUE(changed) << entry->Stores().Id;
+    if (entry->DirectPurchase() != nullptr) {
+      kinds.insert(entry->DirectPurchase()->PurchaseType);
+    }
+    DB::GameUser().SetNoAd(false);
+  }
+  EXPECT_EQ(kinds, (std::set<int>{0, 1, 2, 3, 4, 10, 11, 12, 13, 20, 21, 22}));
+  EXPECT_EQ(std::count_if(events_.begin(), events_.end(),
+                          [](const std::string& e) { return e.starts_with("success"); }),
+            bought);
+  EXPECT_EQ(DB::GameUser().IsSubscriber(), true);
 }
 
 }  // namespace
