@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "framework/ConstGroups.h"
+#include "framework/ScreenTestScene.h"
+#include "framework/ui/UILayerEnum.h"
+#include "meta/RewardManager.h"
+#include "meta/ui/CommonRewardItem.h"
+#include "meta/ui/CommonRewardsDialog.h"
+#include "meta/ui/CommonRewardsDisplay.h"
+#include "meta/ui/MetaComponentTypes.h"
+#include "platform/core/Log.h"
+
+namespace escape {
+namespace {
+
+using testing::Live;
+
+class RewardDialogsTest : public ::testing::Test {
+ protected:
+  RewardDialogsTest() { MetaComponentTypes::Register(scene_.registry); }
+  ~RewardDialogsTest() override { common_const::CoinGap.Clear(); }
+
+  static platform::Vector2 CentreOf(const platform::GameObject& object) {
+    const auto corners = object.GetComponent<platform::RectTransform>()->WorldCorners();
+    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+  }
+  static platform::GameObject& Cell(const CommonRewardsDialog& dialog, int index) {
+    return Live(dialog.GetGameObject().FindChild("Panel/Items/Item" + std::to_string(index)));
+  }
+  static std::string Text(const platform::GameObject& cell) {
+    return Live(Live(cell.FindChild("Value")).GetComponent<platform::Label>()).Text();
+  }
+  static std::string Sprite(const platform::GameObject& cell) {
+    return Live(Live(cell.FindChild("Icon")).GetComponent<platform::Image>()).Sprite();
+  }
+
+  CommonRewardsDialog& Show(const std::vector<RewardData>& rewards, int* closes = nullptr) {
+    CommonRewardsDisplay display;
+    display.ShowRewardDialog(rewards, RewardSource::Stores, PopupLayer, [closes](bool answer) {
+      EXPECT_FALSE(answer);
+      if (closes != nullptr) {
+        ++*closes;
+      }
+    });
+    auto* controller = scene_.layers->GetLayerController(PopupLayer);
+    return Live(dynamic_cast<CommonRewardsDialog*>(controller->CurrentContainer()));
+  }
+
+  testing::ScreenTestScene scene_;
+};
+
+TEST(CommonRewardsLayoutTest, CellsSitInRowsByTheNumberOfRewards) {
+  constexpr double w = 230;
+  struct Case {
+    std::size_t count;
+    std::vector<int> rows;
+    double first_x;
+    double last_x;
+    double scale;
+  };
+  const Case cases[] = {
+      {1, {0}, 0, 0, 1},
+      {2, {0, 0}, -184, 184, 0.8},
+      {3, {0, 0, 0}, -2 * w * 0.6, 2 * w * 0.6, 0.6},
+      {4, {0, 0, 0, 0}, -3 * w * 0.5 * 0.6, 3 * w * 0.5 * 0.6, 0.5},
+      {5, {1, 1, 1, 2, 2}, -2 * w * 0.6 * 0.6, w * 0.6 * 0.6, 0.6},
+      {6, {1, 1, 1, 2, 2, 2}, -2 * w * 0.6, 2 * w * 0.6, 0.6},
+      {7, {1, 1, 1, 1, 2, 2, 2}, -3 * w * 0.6, 2 * w * 0.6, 0.6},
+      {8, {1, 1, 1, 1, 2, 2, 2, 2}, -3 * w * 0.6, 3 * w * 0.6, 0.6},
+  };
+  for (const Case& c : cases) {
+    const auto layout = CommonRewardsDialog::LayoutFor(c.count, w);
+    std::vector<int> rows;
+    for (const auto& cell : layout.cells) {
+      rows.push_back(cell.row);
+    }
+    EXPECT_EQ(rows, c.rows) << c.count;
+    EXPECT_NEAR(layout.cells.back().x_offset, c.last_x, 1e-9) << c.count;
+    EXPECT_NEAR(layout.cells.front().x_offset, c.first_x, 1e-9) << c.count;
+    EXPECT_DOUBLE_EQ(layout.scale, c.scale) << c.count;
+  }
+  EXPECT_TRUE(CommonRewardsDialog::LayoutFor(0, w).cells.empty());
+  EXPECT_TRUE(CommonRewardsDialog::LayoutFor(9, w).cells.empty());
+}
+
+TEST_F(RewardDialogsTest, TwoRewardsFlyToTheirPlacesAndShowTheirTexts) {
+  common_const::CoinGap.InsertOrAssign(100, "PropIcon/Coin_1");
+  common_const::CoinGap.InsertOrAssign(1000, "PropIcon/Coin_3");
+  CommonRewardsDialog& dialog = Show({{0, 1000}, {21, 30}});
+  scene_.Run(0.5);
+  const platform::GameObject& coins = Cell(dialog, 0);
+  const platform::GameObject& energy = Cell(dialog, 1);
+  const double row_y =
+      Live(dialog.GetGameObject().FindChild("Panel/Positions/Row0")).GetTransform().LocalPosition().y;
+  EXPECT_NEAR(coins.GetTransform().LocalPosition().x, -184, 1e-6);
+  EXPECT_NEAR(energy.GetTransform().LocalPosition().x, 184, 1e-6);
+  EXPECT_NEAR(energy.GetTransform().LocalPosition().y, row_y, 1e-6);
+  EXPECT_NEAR(energy.GetTransform().LocalScale().x, 0.8, 1e-6);
+  EXPECT_EQ(Text(coins), "x1000");
+  EXPECT_EQ(Sprite(coins), "PropIcon/Coin_3");
+  EXPECT_NEAR(Live(coins.FindChild("Icon")).GetTransform().LocalScale().x, 230.0 / 200 + 0.2, 1e-9);
+  EXPECT_EQ(Text(energy), "30m");
+  EXPECT_EQ(Sprite(energy), "PropIcon/Prop_21");
+  // Cells past the rewards are neither moved nor filled.
+  EXPECT_EQ(Cell(dialog, 2).GetTransform().LocalPosition().x, 0);
+  EXPECT_EQ(Text(Cell(dialog, 2)), "");
+}
+
+TEST_F(RewardDialogsTest, MoreRewardsThanCellsFillEveryCellAndAreLogged) {
+  platform::ScopedLogCapture capture;
+  std::vector<RewardData> rewards(10, RewardData{10, 3});
+  CommonRewardsDialog& dialog = Show(rewards);
+  scene_.Run(0.5);
+  EXPECT_EQ(Text(Cell(dialog, 8)), "x3");
+  EXPECT_EQ(Cell(dialog, 8).GetTransform().LocalPosition().x, 0);
+  EXPECT_TRUE(capture.Contains(platform::LogLevel::Error, "10 rewards for 9 cells"));
+}
+
+TEST_F(RewardDialogsTest, TheReceiveButtonClosesTheDialogAndTheCallbackRunsOnce) {
+  int closes = 0;
+  CommonRewardsDialog& dialog = Show({{10, 1}}, &closes);
+  scene_.Run(0.5);
+  scene_.Tap(CentreOf(Live(dialog.GetGameObject().FindChild("Panel/ReceiveButton"))));
+  scene_.Run(1.0);
+  EXPECT_EQ(closes, 1);
+  EXPECT_EQ(scene_.layers->GetLayerController(PopupLayer)->ContentCount(), 0);
+  Show({{10, 1}}, &closes).ForceClose();
+  scene_.Run(0.1);
+  EXPECT_EQ(closes, 2);
+}
+
+}  // namespace
+}  // namespace escape
