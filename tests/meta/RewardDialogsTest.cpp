@@ -8,6 +8,7 @@
 #include "meta/ui/CommonRewardsDialog.h"
 #include "meta/ui/CommonRewardsDisplay.h"
 #include "meta/ui/MetaComponentTypes.h"
+#include "meta/ui/RewardTipShow.h"
 #include "platform/core/Log.h"
 
 namespace escape {
@@ -127,6 +128,41 @@ TEST_F(RewardDialogsTest, TheReceiveButtonClosesTheDialogAndTheCallbackRunsOnce)
   Show({{10, 1}}, &closes).ForceClose();
   scene_.Run(0.1);
   EXPECT_EQ(closes, 2);
+}
+
+TEST_F(RewardDialogsTest, ATooltipShowsItsRewardsAndSizesItsArrowBarAFrameLater) {
+  RewardTipShow& tip = Live(RewardTipShow::Create({{0, 5}, {10, 2}, {12, 1}}, {100, 200, 0}));
+  const auto active_cells = [&tip] {
+    int count = 0;
+    const platform::GameObject& content = Live(tip.GetGameObject().FindChild("ShowContent/Content"));
+    for (std::size_t i = 0; i < content.ChildCount(); ++i) {
+      count += content.Child(i)->ActiveSelf() ? 1 : 0;
+    }
+    return count;
+  };
+  EXPECT_EQ(active_cells(), 3);
+  EXPECT_EQ(Text(Live(tip.GetGameObject().FindChild("ShowContent/Content/Cell1"))), "x2");
+  EXPECT_NEAR(Live(tip.GetGameObject().FindChild("ShowContent")).GetTransform().Position().x, 100, 1e-6);
+  auto& bar = Live(Live(tip.GetGameObject().FindChild("ShowContent/ArrowControll"))
+                       .GetComponent<platform::RectTransform>());
+  auto& bubble =
+      Live(Live(tip.GetGameObject().FindChild("ShowContent/Bg")).GetComponent<platform::RectTransform>());
+  bubble.SetSizeDelta({600, 250});
+  scene_.engine.Step(0.016);
+  EXPECT_NE(bar.SizeDelta().x, 600);
+  scene_.engine.Step(0.016);
+  EXPECT_EQ(bar.SizeDelta().x, 600);
+  scene_.Tap({540, 1800});
+  scene_.Run(1.0);
+  EXPECT_EQ(scene_.layers->GetLayerController(TipLayer)->ContentCount(), 0);
+}
+
+TEST_F(RewardDialogsTest, ATooltipOfTwoCentresItsArrow) {
+  RewardTipShow& tip = Live(RewardTipShow::Create({{0, 5}, {10, 2}}, {0, 0, 0}, true));
+  auto& arrow =
+      Live(Live(tip.GetGameObject().FindChild("ShowContent/Arrow")).GetComponent<platform::RectTransform>());
+  EXPECT_EQ(arrow.Pivot().y, 0);
+  EXPECT_EQ(arrow.GetTransform().LocalPosition().x, 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "framework/ui/ScreenComponentTypes.h"
 #include "meta/ui/CommonRewardItem.h"
 #include "meta/ui/CommonRewardsDialog.h"
+#include "meta/ui/RewardTipShow.h"
 #include "platform/template/ComponentRegistry.h"
 
 namespace escape {
@@ -21,6 +22,14 @@ void MetaComponentTypes::Register(platform::ComponentRegistry& registry) {
       .Reference("adRecriveBtn", &CommonRewardsDialog::ad_receive_btn_)
       .Value("itemWidth", &CommonRewardsDialog::item_width_)
       .Value("itemMoveTime", &CommonRewardsDialog::item_move_time_);
+  auto tip = registry.Register<RewardTipShow>("RewardTipShow");
+  ScreenComponentTypes::DialogFields(tip)
+      .Reference("button", &RewardTipShow::button_)
+      .Reference("showContent", &RewardTipShow::show_content_)
+      .Reference("content", &RewardTipShow::content_)
+      .Reference("arrowControll", &RewardTipShow::arrow_controll_)
+      .Reference("bgTrans", &RewardTipShow::bg_trans_)
+      .Reference("arrow", &RewardTipShow::arrow_);
 }
 
 }  // namespace escape
