@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/ConstGroups.h"
+#include "framework/PrefsStorageManager.h"
 #include "framework/ScreenTestScene.h"
 #include "framework/ui/UILayerEnum.h"
 #include "meta/RewardManager.h"
@@ -8,8 +9,13 @@
 #include "meta/ui/CommonRewardsDialog.h"
 #include "meta/ui/CommonRewardsDisplay.h"
 #include "meta/ui/MetaComponentTypes.h"
+#include "meta/ui/RewardBoxShow.h"
 #include "meta/ui/RewardTipShow.h"
 #include "platform/core/Log.h"
+#include "platform/recorders/SkeletonAnimation.h"
+#include "playerdata/DB.h"
+#include "playerdata/GameBag.h"
+#include "playerdata/GameDataManager.h"
 
 namespace escape {
 namespace {
@@ -163,6 +169,73 @@ TEST_F(RewardDialogsTest, ATooltipOfTwoCentresItsArrow) {
       Live(Live(tip.GetGameObject().FindChild("ShowContent/Arrow")).GetComponent<platform::RectTransform>());
   EXPECT_EQ(arrow.Pivot().y, 0);
   EXPECT_EQ(arrow.GetTransform().LocalPosition().x, 0);
+}
+
+class ChestPreviewTest : public RewardDialogsTest {
+ protected:
+  ChestPreviewTest() {
+    PrefsStorageManager::Bind(store_);
+    DB::InitData();
+    GameDataManager::Instance().LoadLocalData();
+    RewardManager::SetDisplay(&display_);
+  }
+  ~ChestPreviewTest() override {
+    RewardManager::SetDisplay(nullptr);
+    GameDataManager::ResetInstance();
+    PrefsStorageManager::Unbind();
+  }
+  static RewardBoxShow::Chest PassChest(BoxAnimType type = BoxAnimType::BoxAnim_BattlePasss) {
+    return {type, 0.8f, "open", "default", 0.6f, {100, 300, 0}};
+  }
+  int PopupCount(int layer) const {
+    const auto* controller = scene_.layers->GetLayerController(layer);
+    return controller != nullptr ? controller->ContentCount() : 0;
+  }
+
+  platform::PreferenceStore store_ = platform::PreferenceStore::InMemory();
+  CommonRewardsDisplay display_;
+};
+
+TEST_F(ChestPreviewTest, TheChestGrowsOpensAndThenTheEndCallRunsOnce) {
+  int ends = 0;
+  RewardBoxShow& box = Live(RewardBoxShow::CreateWithEndCall(PassChest(), [&ends] { ++ends; }));
+  platform::GameObject& chest = Live(box.GetGameObject().FindChild("Panel/ShowContent/BoxAnim_BattlePasss"));
+  auto& skeleton = Live(chest.GetComponent<platform::SkeletonAnimation>());
+  EXPECT_NEAR(chest.GetTransform().LocalScale().x, 0.6, 1e-6);
+  EXPECT_EQ(skeleton.Skin(), "default");
+  scene_.Run(0.4);
+  EXPECT_NEAR(chest.GetTransform().LocalScale().x, 1.0, 1e-9);
+  EXPECT_EQ(skeleton.CurrentAnimation(0), "open");
+  EXPECT_EQ(ends, 0);
+  scene_.Run(1.0);
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(PopupCount(TipLayer), 0);
+}
+
+TEST_F(ChestPreviewTest, TheRewardFormGrantsOnceAtTheEndAndShowsTheRewardsAbove) {
+  RewardBoxShow::CreateWithGet({{0, 5}}, RewardSource::SnipPass, PassChest());
+  scene_.Run(1.0);
+  EXPECT_EQ(DB::GameBag().GetPropCount(PropType::Money), 0);
+  scene_.Run(0.5);
+  EXPECT_EQ(DB::GameBag().GetPropCount(PropType::Money), 5);
+  EXPECT_EQ(PopupCount(PopupLayer2), 1);
+  scene_.Run(2.0);
+  EXPECT_EQ(DB::GameBag().GetPropCount(PropType::Money), 5);
+}
+
+TEST_F(ChestPreviewTest, AMissingChestSkipsTheChest) {
+  platform::ScopedLogCapture capture;
+  int ends = 0;
+  EXPECT_EQ(
+      RewardBoxShow::CreateWithEndCall(PassChest(BoxAnimType::BoxAnim_WinStreakRank), [&ends] { ++ends; }),
+      nullptr);
+  EXPECT_EQ(ends, 1);
+  EXPECT_TRUE(capture.Contains(platform::LogLevel::Error, "No find asset in: BoxAnim_WinStreakRank"));
+  EXPECT_EQ(RewardBoxShow::CreateWithGet({{0, 5}}, RewardSource::SnipPass,
+                                         PassChest(BoxAnimType::BoxAnim_WinStreakRank)),
+            nullptr);
+  EXPECT_EQ(DB::GameBag().GetPropCount(PropType::Money), 5);
+  EXPECT_EQ(PopupCount(PopupLayer2), 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "framework/ui/ScreenComponentTypes.h"
 #include "meta/ui/CommonRewardItem.h"
 #include "meta/ui/CommonRewardsDialog.h"
+#include "meta/ui/RewardBoxShow.h"
 #include "meta/ui/RewardTipShow.h"
 #include "platform/template/ComponentRegistry.h"
 
@@ -22,6 +23,8 @@ void MetaComponentTypes::Register(platform::ComponentRegistry& registry) {
       .Reference("adRecriveBtn", &CommonRewardsDialog::ad_receive_btn_)
       .Value("itemWidth", &CommonRewardsDialog::item_width_)
       .Value("itemMoveTime", &CommonRewardsDialog::item_move_time_);
+  auto box = registry.Register<RewardBoxShow>("RewardBoxShow");
+  ScreenComponentTypes::DialogFields(box).Reference("showContent", &RewardBoxShow::show_content_);
   auto tip = registry.Register<RewardTipShow>("RewardTipShow");
   ScreenComponentTypes::DialogFields(tip)
       .Reference("button", &RewardTipShow::button_)
