@@ -31,7 +31,12 @@ int PassEnergyMax() {
 
 }  // namespace
 
+void StaminaManager::OnInstanceCreate() {
+  GameBag::SetEnergyCeiling(this);
+}
+
 StaminaManager::~StaminaManager() {
+  GameBag::ClearEnergyCeiling(this);
   if (TimerManager::HasInstance()) {
     CancelAlert(time_hand_);
     CancelAlert(unlimited_hand_);

@@ -16,6 +16,7 @@ class IBattlePassState;
 // The energy rules: may a level start, spending on a retry or exit, regeneration by the UTC clock of the
 // running engine (carried across restarts by the stored start of the current step), the cap and ceiling, and
 // unlimited periods. Alerts run through TimerManager, so the first regenerating call needs a running engine.
+// While it exists it is the bag's energy ceiling.
 class StaminaManager final : public Singleton<StaminaManager>, public IEnergyCeiling {
  public:
   // The home season pass (not owned; null: never open). Its EnergyMax raises the cap while open and bought.
@@ -50,6 +51,7 @@ class StaminaManager final : public Singleton<StaminaManager>, public IEnergyCei
 
  protected:
   ~StaminaManager() override;
+  void OnInstanceCreate() override;
 
  private:
   friend class Singleton<StaminaManager>;

@@ -91,6 +91,12 @@ class GameBag final : public IGameBag, public IEventSender {
   static void SetAnalytics(IBagAnalytics* analytics) { analytics_ = analytics; }
   // The ceiling of energy gains; null (the default) reads stamina_const.MaxStaminaUpperLimit. Not owned.
   static void SetEnergyCeiling(const IEnergyCeiling* ceiling) { energy_ceiling_ = ceiling; }
+  // Back to the default when the ceiling is this one.
+  static void ClearEnergyCeiling(const IEnergyCeiling* ceiling) {
+    if (energy_ceiling_ == ceiling) {
+      energy_ceiling_ = nullptr;
+    }
+  }
 
   // 0 when the bag holds no entry for the type.
   int GetPropCount(PropType type) const;

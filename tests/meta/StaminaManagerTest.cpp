@@ -179,7 +179,6 @@ TEST_F(StaminaManagerTest, UnlimitedTimeRunsOnAcrossARestart) {
 TEST_F(StaminaManagerTest, ABoughtPassRaisesTheCapAndTheCeiling) {
   FakePass pass;
   StaminaManager::SetBattlePass(&pass);
-  GameBag::SetEnergyCeiling(&Stamina());
   Stamina().InitData();
   SetCount(PropType::Energy, kCap);
   pass.bought = true;
