@@ -133,6 +133,25 @@ TEST_F(AndroidBridgesTest, FacebookPlainAndParameterForms) {
                            "FacebookSDK.logAppEvent(\"purchase\", {\"value\":0.5})"}));
 }
 
+// The social answers reach their callbacks once; a second answer, or one that is no JSON object, reaches
+// nobody.
+TEST_F(AndroidBridgesTest, SocialAnswersAreOneShot) {
+  facebook_.initialization();
+  std::vector<std::string> heard;
+  facebook_.getUserInfo(
+      [&](const FacebookUserInfo& info) { heard.push_back(info.Name + "/" + info.Status); });
+  facebook_.ShareLink("https://link.test", "quote", [&](const std::string& text) { heard.push_back(text); });
+  dispatcher_.Post({"FacebookMetaSDK", "OnGetUserInfo", std::string("not json")});
+  dispatcher_.Post(
+      {"FacebookMetaSDK", "OnGetUserInfo", std::string(R"({"Name":"Ann","Status":"ok","x":1})")});
+  dispatcher_.Post({"FacebookMetaSDK", "OnGetUserInfo", std::string(R"({"Name":"Bob","Status":"ok"})")});
+  dispatcher_.Post({"FacebookMetaSDK", "OnShare", std::string("shared")});
+  dispatcher_.Post({"FacebookMetaSDK", "OnShare", std::string("again")});
+  engine_.Step(0.016);
+  EXPECT_EQ(heard, (Lines{"Ann/ok", "shared"}));
+  EXPECT_EQ(side_.CallLines().back(), "FacebookSDK.shareLink(\"https://link.test\", \"quote\")");
+}
+
 // A whole start with every service and a few events: no captured log line and no event-log line holds a
 // secret of the settings file.
 TEST_F(AndroidBridgesTest, NoSecretReachesTheLogOrTheEventLog) {
