@@ -6,10 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "AnalyticsTestBed.h"
-#include "adsanalytics/bridge/FBAdrevenueSDK.h"
+#include "adsanalytics/AnalyticsServices.h"
 #include "adsanalytics/bridge/SDKUtils.h"
 #include "platform/ScopedTempFolder.h"
 #include "platform/core/Log.h"
+#include "platform/core/ManualWallClock.h"
 #include "platform/system/AppSettings.h"
 
 namespace escape::test {
@@ -29,20 +30,25 @@ class AndroidBridgesTest : public AnalyticsTest {
   }
 };
 
-// The four starts of the start-up sequence, in its order, and what each says to its Android class.
+// The four starts of the start-up sequence, frame by frame, and what each says to its Android class; the
+// consent answer of the first frame turns on consent monitoring.
 TEST_F(AndroidBridgesTest, ServiceStartsCallTheirClassesInOrder) {
   platform::ScopedLogCapture log;
-  FBAdrevenueSDK ad_revenue(side_);
+  platform::ManualWallClock clock;
+  AnalyticsServices services(side_, dispatcher_, engine_, clock, context_, tables_);
   const ThinkingDataSetting setting{platform::SecretText("tracker-key-123"), "https://tracker.test"};
 
-  firebase_.Initialize(false);
-  ad_revenue.Initialize("ApplovinMax");
-  tracker_.initialization(setting, "device-1");
-  facebook_.initialization();
+  services.StartFirebaseAndConsent();
+  engine_.Step(0.016);
+  services.StartTracker(setting, "device-1");
+  engine_.Step(0.016);
+  services.StartSocial();
 
   EXPECT_EQ(side_.CallLines(),
             (Lines{"FirebaseSDK.initialize()", "FirebaseSDK.setAnalyticsCollectionEnabled(true)",
                    "FIRAdRevenueSDK.initialize(\"ApplovinMax\")",
+                   "GoogleMobileAdsConsentWrapper::gatherConsent(\"SDKUtils\", \"OnUmpResult\")",
+                   "FirebaseSDK.monitorConsentString()",
                    "ThinkingAnalyticsSDK.initialize(\"tracker-key-123\", \"https://tracker.test\")",
                    "ThinkingAnalyticsSDK.identify(\"device-1\")", "ThinkingAnalyticsSDK.enableAutoTrack()",
                    "FacebookSDK.initialize()"}));
