@@ -6,10 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "AnalyticsTestBed.h"
-#include "adsanalytics/bridge/FBAdrevenueSDK.h"
+#include "adsanalytics/AnalyticsServices.h"
 #include "adsanalytics/bridge/SDKUtils.h"
 #include "platform/ScopedTempFolder.h"
 #include "platform/core/Log.h"
+#include "platform/core/ManualWallClock.h"
 #include "platform/system/AppSettings.h"
 
 namespace escape::test {
@@ -29,20 +30,25 @@ class AndroidBridgesTest : public AnalyticsTest {
   }
 };
 
-// The four starts of the start-up sequence, in its order, and what each says to its Android class.
+// The four starts of the start-up sequence, frame by frame, and what each says to its Android class; the
+// consent answer of the first frame turns on consent monitoring.
 TEST_F(AndroidBridgesTest, ServiceStartsCallTheirClassesInOrder) {
   platform::ScopedLogCapture log;
-  FBAdrevenueSDK ad_revenue(side_);
+  platform::ManualWallClock clock;
+  AnalyticsServices services(side_, dispatcher_, engine_, clock, context_, tables_);
   const ThinkingDataSetting setting{platform::SecretText("tracker-key-123"), "https://tracker.test"};
 
-  firebase_.Initialize(false);
-  ad_revenue.Initialize("ApplovinMax");
-  tracker_.initialization(setting, "device-1");
-  facebook_.initialization();
+  services.StartFirebaseAndConsent();
+  engine_.Step(0.016);
+  services.StartTracker(setting, "device-1");
+  engine_.Step(0.016);
+  services.StartSocial();
 
   EXPECT_EQ(side_.CallLines(),
             (Lines{"FirebaseSDK.initialize()", "FirebaseSDK.setAnalyticsCollectionEnabled(true)",
                    "FIRAdRevenueSDK.initialize(\"ApplovinMax\")",
+                   "GoogleMobileAdsConsentWrapper::gatherConsent(\"SDKUtils\", \"OnUmpResult\")",
+                   "FirebaseSDK.monitorConsentString()",
                    "ThinkingAnalyticsSDK.initialize(\"tracker-key-123\", \"https://tracker.test\")",
                    "ThinkingAnalyticsSDK.identify(\"device-1\")", "ThinkingAnalyticsSDK.enableAutoTrack()",
                    "FacebookSDK.initialize()"}));
@@ -131,6 +137,25 @@ TEST_F(AndroidBridgesTest, FacebookPlainAndParameterForms) {
   facebook_.TrackEvent("purchase", &params);
   EXPECT_EQ(Sent(), (Lines{"FacebookSDK.logAppEvent(\"fb_Level\")",
                            "FacebookSDK.logAppEvent(\"purchase\", {\"value\":0.5})"}));
+}
+
+// The social answers reach their callbacks once; a second answer, or one that is no JSON object, reaches
+// nobody.
+TEST_F(AndroidBridgesTest, SocialAnswersAreOneShot) {
+  facebook_.initialization();
+  std::vector<std::string> heard;
+  facebook_.getUserInfo(
+      [&](const FacebookUserInfo& info) { heard.push_back(info.Name + "/" + info.Status); });
+  facebook_.ShareLink("https://link.test", "quote", [&](const std::string& text) { heard.push_back(text); });
+  dispatcher_.Post({"FacebookMetaSDK", "OnGetUserInfo", std::string("not json")});
+  dispatcher_.Post(
+      {"FacebookMetaSDK", "OnGetUserInfo", std::string(R"({"Name":"Ann","Status":"ok","x":1})")});
+  dispatcher_.Post({"FacebookMetaSDK", "OnGetUserInfo", std::string(R"({"Name":"Bob","Status":"ok"})")});
+  dispatcher_.Post({"FacebookMetaSDK", "OnShare", std::string("shared")});
+  dispatcher_.Post({"FacebookMetaSDK", "OnShare", std::string("again")});
+  engine_.Step(0.016);
+  EXPECT_EQ(heard, (Lines{"Ann/ok", "shared"}));
+  EXPECT_EQ(side_.CallLines().back(), "FacebookSDK.shareLink(\"https://link.test\", \"quote\")");
 }
 
 // A whole start with every service and a few events: no captured log line and no event-log line holds a

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "adsanalytics/bridge/SDKUtils.h"
 #include "platform/android/AndroidMessageDispatcher.h"
 #include "platform/android/AndroidMessageObject.h"
@@ -53,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto receiver = platform::AndroidMessageObject::Create(
       engine, dispatcher, "Receiver",
       {{"OnRecord", platform::AndroidPayload::JsonObject, [](const std::string& text) {
-          if (text.empty() || text.front() != '{') {
+          const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+          if (parsed.is_discarded() || !parsed.is_object()) {
             std::fprintf(stderr, "a JSON handler got a refused text\n");
             std::abort();
           }

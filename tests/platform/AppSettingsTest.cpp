@@ -18,8 +18,12 @@ const std::filesystem::path kFixture =
 const std::filesystem::path kDefaultStore = "/default/escape/preferences.db";
 
 // The secret values of the fixture, none of which may ever reach a log line.
-const char* const kFixtureSecrets[] = {"TestPackageKey16", "000000000000000000000000000000000000",
-                                       "0123456789abcdef0123456789abcdef", "test-client", "dummy-dev-key"};
+const char* const kFixtureSecrets[] = {"TestPackageKey16",
+                                       "000000000000000000000000000000000000",
+                                       "0123456789abcdef0123456789abcdef",
+                                       "test-client",
+                                       "dummy-dev-key",
+                                       "dummy-tracker-key"};
 
 void Write(const std::filesystem::path& file, const std::string& text) {
   std::filesystem::create_directories(file.parent_path());
@@ -52,6 +56,8 @@ TEST(AppSettingsTest, ReadsEveryFieldOfTheFile) {
   EXPECT_EQ(settings.ServiceToken().Reveal(), "0123456789abcdef0123456789abcdef");
   EXPECT_EQ(settings.ClientId().Reveal(), "test-client");
   EXPECT_EQ(settings.AttributionDevKey().Reveal(), "dummy-dev-key");
+  EXPECT_EQ(settings.TrackerServerUrl(), "https://tracker.test");
+  EXPECT_EQ(settings.TrackerAppKey().Reveal(), "dummy-tracker-key");
   EXPECT_FALSE(capture.Contains(LogLevel::Warning, ""));
 }
 
@@ -59,7 +65,8 @@ TEST(AppSettingsTest, SecretsNeverReachTheLog) {
   ScopedLogCapture capture;
   const AppSettings settings = AppSettings::Load(OnlyNamed(kFixture));
   Log::Info("keys in use: ", settings.PackageKey(), " ", settings.SigningConstant(), " ",
-            settings.ServiceToken(), " ", settings.ClientId(), " ", settings.AttributionDevKey());
+            settings.ServiceToken(), " ", settings.ClientId(), " ", settings.AttributionDevKey(), " ",
+            settings.TrackerAppKey());
   EXPECT_TRUE(capture.Contains("keys in use: <secret> <secret>"));
   for (const auto& entry : capture.Sink().Entries()) {
     for (const char* secret : kFixtureSecrets) {

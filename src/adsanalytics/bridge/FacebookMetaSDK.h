@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "adsanalytics/bridge/AndroidServiceClass.h"
@@ -14,7 +16,21 @@ class Engine;
 
 namespace escape {
 
-// Events to the social service. Its message object "FacebookMetaSDK" is made by initialization.
+// The social profile answer.
+struct FacebookUserInfo {
+  std::string Name;
+  std::string Status;
+};
+
+// The friends answer.
+struct FacebookFriendsInfo {
+  std::string Data;
+  std::string Status;
+};
+
+// Events to the social service, and its login, profile, friends and sharing calls (unused by the game), each
+// answered once by a message to the object "FacebookMetaSDK" that initialization makes. The dispatcher and
+// the engine must outlive it.
 class FacebookMetaSDK {
  public:
   static constexpr const char* kClassName = "com.game.facebook.FacebookSDK";
@@ -32,12 +48,34 @@ class FacebookMetaSDK {
   // A plain event: the one-argument logAppEvent.
   void TrackEvent(const std::string& name) { class_.Call("logAppEvent", name); }
   void TrackEvent(const std::string& name, const TrackParams* params);
+  void TrackEvent(const std::string& name, double value_to_sum, const TrackParams* params);
+
+  void Login(std::function<void(const std::string&)> on_login);
+  void getUserInfo(std::function<void(const FacebookUserInfo&)> on_user_info);
+  std::string GetUserID();
+  void AutoLogin() { class_.Call("autoLogin"); }
+  void Logout() { class_.Call("logout"); }
+  void GetFriends(std::function<void(const FacebookFriendsInfo&)> on_friends);
+  void ShareLink(const std::string& link, const std::string& quote,
+                 std::function<void(const std::string&)> on_share);
+
+  // Messages; each answers the stored callback once.
+  void OnCompleteLogin(const std::string& text);
+  void OnGetUserInfo(const std::string& text);
+  void OnGetFriends(const std::string& text);
+  void OnShare(const std::string& text);
 
  private:
+  platform::NativeValue JsonObjectOf(const TrackParams* params) const;
+
   AndroidServiceClass class_;
   platform::AndroidMessageDispatcher& dispatcher_;
   platform::Engine& engine_;
   platform::WeakHandle<platform::AndroidMessageObject> object_;
+  std::function<void(const std::string&)> on_login_;
+  std::function<void(const FacebookUserInfo&)> on_get_user_info_;
+  std::function<void(const FacebookFriendsInfo&)> on_get_friends_;
+  std::function<void(const std::string&)> on_share_;
 };
 
 }  // namespace escape

@@ -24,6 +24,11 @@ namespace platform {
 // never written out.
 class SimulatedAndroidSide final : public IAndroidSide {
  public:
+  // The event log's place in an application's data folder.
+  static std::filesystem::path EventLogFileIn(const std::filesystem::path& data_folder) {
+    return data_folder / "logs" / "android_events.jsonl";
+  }
+
   // Messages go to `dispatcher`, which must outlive this side; events go to `event_log_file` when given.
   explicit SimulatedAndroidSide(AndroidMessageDispatcher& dispatcher,
                                 std::optional<std::filesystem::path> event_log_file = std::nullopt);
