@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "framework/SingletonMono.h"
@@ -13,15 +14,15 @@
 
 namespace escape {
 
-// Keyed game-service requests that are sent once: the first result, or the custom time-out counted down in
-// one-second ticks, reaches the entry's callback and ends the entry. The caller sends; the manager never
-// re-sends. Its object survives scene changes; when it goes, its requests are aborted and their callbacks
-// dropped.
-template <typename T>
+// Keyed game-service requests under one manager, which ticks once a second. By default a request is sent
+// once: its first result, or its custom time-out counted down in ticks, reaches the entry's callback and ends
+// the entry; subclasses change that. The caller makes the first send. The manager's object survives scene
+// changes; when it goes, its requests are aborted and their callbacks dropped.
+template <typename T, typename Info = HttpInfo>
 class RequestBase : public SingletonMono<T> {
  public:
   // Removes the entry, then aborts its transfer, whose completion then reaches nobody.
-  void Abort(const std::string& key) {
+  virtual void Abort(const std::string& key) {
     if (const Entry entry = FindEntry(key)) {
       Remove(entry);
       entry->Http->ForceAbort();
@@ -29,7 +30,7 @@ class RequestBase : public SingletonMono<T> {
   }
 
   // The route of every result of the manager's requests: the entry's callback, then the entry goes.
-  void OnResult(const ResultInfo& result) {
+  virtual void OnResult(const ResultInfo& result) {
     const Entry entry = FindEntry(result.Key);
     if (!entry) {
       return;
@@ -47,11 +48,10 @@ class RequestBase : public SingletonMono<T> {
   std::size_t Count() const { return requests_.size(); }
 
  protected:
-  using Entry = std::shared_ptr<HttpInfo>;
+  using Entry = std::shared_ptr<Info>;
 
-  // A new entry under the key, whose results come back through OnResult.
-  std::shared_ptr<SingleHttp> Register(const std::string& key, platform::HttpMethod type, std::string url,
-                                       SingleHttp::Callback callback) {
+  // A request under the key whose results come back through OnResult; Add enters it.
+  std::shared_ptr<SingleHttp> MakeHttp(const std::string& key, platform::HttpMethod type, std::string url) {
     platform::WeakHandle<T> self(static_cast<T*>(this));
     auto http = SingleHttp::Create(type, std::move(url), [self](const ResultInfo& result) {
       if (T* manager = self.Get()) {
@@ -59,8 +59,31 @@ class RequestBase : public SingletonMono<T> {
       }
     });
     http->AddKey(key);
-    requests_.push_back(std::make_shared<HttpInfo>(HttpInfo{http, std::move(callback)}));
     return http;
+  }
+  void Add(Entry entry) { requests_.push_back(std::move(entry)); }
+  // A new plain entry under the key.
+  std::shared_ptr<SingleHttp> Register(
+      const std::string& key, platform::HttpMethod type, std::string url,
+      SingleHttp::Callback callback) requires std::is_same_v<Info, HttpInfo> {
+    auto http = MakeHttp(key, type, std::move(url));
+    Add(std::make_shared<HttpInfo>(HttpInfo{http, std::move(callback)}));
+    return http;
+  }
+  void Remove(const Entry& entry) { std::erase(requests_, entry); }
+
+  // An empty key, or a known key with another method, is refused with an error line.
+  bool IsRefused(const std::string& key, platform::HttpMethod type) const {
+    if (key.empty()) {
+      platform::Log::Error("Http request key is empty");
+      return true;
+    }
+    const Entry existing = FindEntry(key);
+    if (existing && existing->Http->Type() != type) {
+      platform::Log::Error("Http request key same，but http type not same");
+      return true;
+    }
+    return false;
   }
 
   Entry FindEntry(const std::string& key) const {
@@ -68,10 +91,36 @@ class RequestBase : public SingletonMono<T> {
                                     [&key](const Entry& entry) { return entry->Http->Key() == key; });
     return found == requests_.end() ? nullptr : *found;
   }
+  bool IsRegistered(const Entry& entry) const {
+    return std::find(requests_.begin(), requests_.end(), entry) != requests_.end();
+  }
+  // A copy, for walks whose steps may add or remove entries.
+  std::vector<Entry> Snapshot() const { return requests_; }
+
+  // Runs once a tick.
+  virtual void Check() { CheckCustomTimeout(); }
+
+  // Every request's time-out drops by one a tick, sent or not; at 0 it fails without an answer and its
+  // transfer is aborted, unreported since the entry is gone.
+  virtual void CheckCustomTimeout() {
+    const std::vector<Entry> snapshot = Snapshot();
+    for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
+      if (!IsRegistered(*it)) {
+        continue;
+      }
+      const std::shared_ptr<SingleHttp> http = (*it)->Http;
+      http->AddCustomTimeout(http->CustomTimeout() - 1.0f);
+      if (http->CustomTimeout() > 0.0f) {
+        continue;
+      }
+      OnResult(ResultInfo{http->Key(), http->Tag(), RequestState::Fail, std::nullopt});
+      http->ForceAbort();
+    }
+  }
 
   void OnUpdate() override {
     if (ticker_.Advance(static_cast<float>(this->GetEngine().GetClock().DeltaTime()))) {
-      CheckCustomTimeout();
+      Check();
     }
   }
 
@@ -85,26 +134,6 @@ class RequestBase : public SingletonMono<T> {
   }
 
  private:
-  // Every request's time-out drops by one a tick, sent or not; at 0 it fails without an answer and its
-  // transfer is aborted, unreported since the entry is gone.
-  void CheckCustomTimeout() {
-    const std::vector<Entry> snapshot = requests_;
-    for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
-      const std::shared_ptr<SingleHttp> http = (*it)->Http;
-      if (FindEntry(http->Key()) != *it) {
-        continue;
-      }
-      http->AddCustomTimeout(http->CustomTimeout() - 1.0f);
-      if (http->CustomTimeout() > 0.0f) {
-        continue;
-      }
-      OnResult(ResultInfo{http->Key(), http->Tag(), RequestState::Fail, std::nullopt});
-      http->ForceAbort();
-    }
-  }
-
-  void Remove(const Entry& entry) { std::erase(requests_, entry); }
-
   // In the order added.
   std::vector<Entry> requests_;
   OneSecondTicker ticker_;
