@@ -16,6 +16,11 @@ class IActivityCenter : public DBRecord {
  public:
   const BattlePassData& HomeBattlePass() const { return homeBattlePass_.Get(); }
   void SetHomeBattlePass(BattlePassData value) { homeBattlePass_.Set(std::move(value)); }
+  // Sets one public member of the pass, named as in its stored object, and stores the pass; an unknown member
+  // or a value of another type is refused with an error line.
+  bool SetHomeBattlePass(std::string_view key, const DBJsonValue& value) {
+    return homeBattlePass_.SetMember(key, value);
+  }
   const std::map<BattlePassType, int>& BattlePassOpenCount() const { return battlePassOpenCount_.Get(); }
   void SetBattlePassOpenCount(std::map<BattlePassType, int> value) {
     battlePassOpenCount_.Set(std::move(value));

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/core/Log.h"
 #include "playerdata/BaseDBField.h"
 #include "playerdata/DBEntryCodec.h"
 
@@ -33,6 +34,19 @@ class DBField final : public BaseDBField {
   // The value to change in place without storing it; the next Set, Change or StoreCurrent stores it.
   T& Unsaved() { return value_; }
   void StoreCurrent() { Save(); }
+
+  // Sets the value's member named `member` and stores the whole field. Refused with an error line, nothing
+  // changed or stored, when the value has no such member or the JSON value does not fit it.
+  bool SetMember(std::string_view member, const DBJsonValue& member_value) {
+    T changed = value_;
+    if (!DBJsonMembers<T>::Set(changed, member, member_value)) {
+      platform::Log::Error("record field ", Key(), ": no member \"", member,
+                           "\" of that type; nothing changed");
+      return false;
+    }
+    Set(std::move(changed));
+    return true;
+  }
 
  private:
   void WriteEntry(platform::PreferenceStore& store) const override {

@@ -121,6 +121,22 @@ void GameBag::ReadLocalData() {
   props_.Set(std::move(props));
 }
 
+void GameBag::WriteLocalData() const {
+  IGameBag::WriteLocalData();
+  for (PropType type : kAllPropTypes) {
+    const auto found = Props().find(std::string(PropTypeName(type)));
+    if (found != Props().end()) {
+      ass_.ForceSave(PropKeyPart(type), found->second);
+    }
+  }
+}
+
+void GameBag::DeleteLocalData() const {
+  for (PropType type : kAllPropTypes) {
+    PrefsStorageManager::DeleteKey(ass_.DBName() + "." + PropKeyPart(type));
+  }
+}
+
 std::string GameBag::GetSpriteByPropID(PropType type) {
   return "PropIcon/Prop_" + std::to_string(static_cast<int>(type));
 }

@@ -29,6 +29,14 @@ class IGameBag : public DBRecord {
   void SetEnergyAutoReplyStartUTCTime(std::int64_t value) { energyAutoReplyStartUTCTime_.Set(value); }
   std::int64_t UnlimitedEnergyEndUTCTime() const { return unlimitedEnergyEndUTCTime_.Get(); }
   void SetUnlimitedEnergyEndUTCTime(std::int64_t value) { unlimitedEnergyEndUTCTime_.Set(value); }
+  // By member name, as for an object field: a 64-bit number has no members, so every key is refused with an
+  // error line and the value stays.
+  bool SetEnergyAutoReplyStartUTCTime(std::string_view key, const DBJsonValue& value) {
+    return energyAutoReplyStartUTCTime_.SetMember(key, value);
+  }
+  bool SetUnlimitedEnergyEndUTCTime(std::string_view key, const DBJsonValue& value) {
+    return unlimitedEnergyEndUTCTime_.SetMember(key, value);
+  }
   bool IsSetNoviceProp() const { return isSetNoviceProp_.Get(); }
   void SetIsSetNoviceProp(bool value) { isSetNoviceProp_.Set(value); }
   const std::map<std::string, int>& UsedPropsTotalCount() const { return usedPropsTotalCount_.Get(); }
@@ -121,6 +129,10 @@ class GameBag final : public IGameBag, public IEventSender {
 
   // The stored fields, then every prop type's count (the default when its key is absent).
   void ReadLocalData() override;
+  // The stored fields, then the count of every prop type the bag holds an entry for.
+  void WriteLocalData() const override;
+  // Deletes the stored count of every prop type; the counts in the bag stay.
+  void DeleteLocalData() const;
 
   // The resource path of the type's icon, "PropIcon/Prop_" + its number.
   static std::string GetSpriteByPropID(PropType type);
