@@ -1,14 +1,14 @@
 #include "platform/render/DrawListBuilder.h"
 
-#include "platform/render/Camera.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GraphicOrder.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/core/Transform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,6 +78,7 @@ std::optional<ShapeDraw> DrawShape(const ShapeRenderer& shape, const Camera& cam
   draw.kind = shape.Kind();
   draw.color = shape.GetColor();
   draw.depth = camera.WorldToScreenPoint(transform.Position()).z;
+  draw.sorting_order = shape.SortingOrder();
   std::optional<std::vector<Vector2>> outline;
   switch (shape.Kind()) {
     case ShapeKind::Quad:
@@ -164,8 +165,9 @@ DrawList DrawListBuilder::Build(const Engine& engine, const Camera* board_camera
         }
       }
     }
-    std::stable_sort(shapes.begin(), shapes.end(),
-                     [](const ShapeDraw& a, const ShapeDraw& b) { return a.depth > b.depth; });
+    std::stable_sort(shapes.begin(), shapes.end(), [](const ShapeDraw& a, const ShapeDraw& b) {
+      return a.sorting_order != b.sorting_order ? a.sorting_order < b.sorting_order : a.depth > b.depth;
+    });
     list.commands.insert(list.commands.end(), std::make_move_iterator(shapes.begin()),
                          std::make_move_iterator(shapes.end()));
   }

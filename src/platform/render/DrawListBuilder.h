@@ -8,9 +8,9 @@ class Camera;
 class Engine;
 
 // Builds a frame's DrawList from the active scene: every active, enabled ShapeRenderer projected by the board
-// camera (none without one; a shape reaching behind the camera's near plane is left out), then every drawn UI
-// graphic in drawing order whose alpha, with its canvas groups', is above 0. UI world space is taken as
-// screen pixels (see CanvasScaler).
+// camera by sorting order and far to near (none without one; a shape reaching behind the camera's near plane
+// is left out), then every drawn UI graphic in drawing order whose alpha, with its canvas groups', is above
+// 0. UI world space is taken as screen pixels (see CanvasScaler).
 class DrawListBuilder {
  public:
   static constexpr int kCircleSegments = 32;
