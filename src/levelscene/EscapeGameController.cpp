@@ -151,6 +151,8 @@ void EscapeGameController::UnloadLevel() {
   path_manager_.reset();
   const EscapeWorldManager* worlds = EscapeWorldManager::Instance();
   if (world_ != nullptr && worlds != nullptr && worlds->WorldZone() == world_) {
+    // The rules' level tasks read the model, which goes below.
+    world_->StopAllTasks();
     world_->UnloadMap();
     world_->UnloadStation();
     world_->UnloadGoal();

@@ -27,7 +27,8 @@ class EscapeMapMono final : public platform::Component, public IEscapeMapView {
   static constexpr int kMinAdaptCols = 10;
   static constexpr int kMinAdaptRows = 12;
   static constexpr double kMaxAdaptScale = 0.455;
-  static constexpr double kFixedScaleThreshold = 0.1;
+  // A float, as the configured scale is: a configured 0.1 counts as no fixed scale.
+  static constexpr float kFixedScaleThreshold = 0.1f;
 
   // Floors first, then every content of the model; the factory and the model must outlive the load. An
   // unlisted content kind ends the load with the factory's error.
