@@ -21,6 +21,7 @@
 #include "puzzle/services/EscapeManWoodService.h"
 #include "puzzle/services/EscapeMultiManService.h"
 #include "puzzle/services/EscapePropService_Rainbow.h"
+#include "puzzle/services/EscapePropService_StationPlus.h"
 #include "puzzle/services/EscapePropService_UFO.h"
 #include "puzzle/services/EscapeReviveService.h"
 #include "puzzle/services/EscapeService.h"
@@ -185,6 +186,47 @@ void EscapeGameController::Revive() {
   }
   SetInteractEnable(false, "wait_revive");
   service_->Revive().PostRevive([this] { SetInteractEnable(true, "wait_revive"); });
+}
+
+bool EscapeGameController::PrepareProp(PropType prop_type, bool manual_cancelable) {
+  if (service_ == nullptr || service_->IsReleased() || input_control_ == nullptr ||
+      !input_control_->InteractEnable()) {
+    return false;
+  }
+  switch (prop_type) {
+    case PropType::UFO:
+      return service_->PropUfo().Prepare(manual_cancelable);
+    case PropType::Rainbow:
+      return service_->PropRainbow().Prepare(manual_cancelable);
+    default:
+      return false;
+  }
+}
+
+void EscapeGameController::CancelPreparedProp() {
+  EscapeDataManager* data = EscapeDataManager::Instance();
+  PropType prepared = PropType::Holder;
+  if (service_ == nullptr || service_->IsReleased() || data == nullptr ||
+      !data->GameStateData().TryGetPreparedProp(prepared)) {
+    return;
+  }
+  if (prepared == PropType::UFO) {
+    service_->PropUfo().CancelPrepare(true);
+  } else if (prepared == PropType::Rainbow) {
+    service_->PropRainbow().CancelPrepare(true);
+  }
+}
+
+bool EscapeGameController::PerformProp(PropType prop_type) {
+  if (prop_type != PropType::StationPlus || service_ == nullptr || service_->IsReleased()) {
+    return false;
+  }
+  // Counted only when granted: a refused second block is no use of the prop.
+  const bool performed = service_->PropStationPlus().Perform();
+  if (performed) {
+    context_.Statistics.AddPropUseCount(PropType::StationPlus, 1);
+  }
+  return performed;
 }
 
 void EscapeGameController::SetInteractEnable(bool enable, const std::string& reason) {

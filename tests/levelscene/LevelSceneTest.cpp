@@ -116,6 +116,32 @@ TEST(LevelSceneTest, InputIsBornClosedAndTheLockReasonsFormASet) {
   EXPECT_TRUE(controller.InputControl()->InteractEnable());
 }
 
+TEST(LevelSceneTest, PropsPrepareOnlyWhileInputIsOpenAndATapOnTheGroundCancelsThemEvenWhenLocked) {
+  LevelSceneFixture scene;
+  ASSERT_TRUE(scene.Preview().ShowSampleLevel(1));
+  scene.Step();
+  EscapeGameController& controller = scene.Controller();
+  const EscapeGameStateData& state = EscapeDataManager::Instance()->GameStateData();
+  PropType prepared = PropType::Holder;
+  controller.SetInteractEnable(false, "click_request");
+  EXPECT_FALSE(controller.PrepareProp(PropType::UFO, true));
+  controller.SetInteractEnable(true, "click_request");
+  EXPECT_FALSE(controller.PrepareProp(PropType::StationPlus, true));
+  ASSERT_TRUE(controller.PrepareProp(PropType::Rainbow, true));
+  EXPECT_FALSE(controller.PrepareProp(PropType::UFO, true));
+  controller.CancelPreparedProp();
+  EXPECT_FALSE(state.TryGetPreparedProp(prepared));
+
+  ASSERT_TRUE(controller.PrepareProp(PropType::UFO, true));
+  controller.SetInteractEnable(false, "wait_revive");
+  // Below the board band the screen shows only the ground.
+  const platform::Vector2 ground{540, 100};
+  scene.Pointer().Enqueue(platform::PointerEventKind::Down, ground);
+  scene.Pointer().Enqueue(platform::PointerEventKind::Up, ground);
+  scene.Step();
+  EXPECT_FALSE(state.TryGetPreparedProp(prepared));
+}
+
 TEST(LevelSceneTest, UnloadingTwiceIsHarmlessAndCancelsADelayedScreen) {
   LevelSceneFixture scene;
   ASSERT_TRUE(scene.Preview().ShowSampleLevel(3));
