@@ -180,8 +180,11 @@ void EscapeGameController::DispatchEnvironmentClick(int /*click_action_id*/, pla
 }
 
 void EscapeGameController::Revive() {
-  if (service_ == nullptr || service_->IsReleased()) {
-    platform::Log::Warning("EscapeGameController.Revive: no level to revive");
+  // Refused before the lock: a revive the rules would refuse would leave input locked for good.
+  EscapeDataManager* data = EscapeDataManager::Instance();
+  if (service_ == nullptr || service_->IsReleased() || data == nullptr ||
+      data->GameStateData().State() != EscapeGameState::FailWaitRevive) {
+    platform::Log::Warning("EscapeGameController.Revive: no level waiting for a revive");
     return;
   }
   SetInteractEnable(false, "wait_revive");

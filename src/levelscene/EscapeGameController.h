@@ -58,7 +58,8 @@ class EscapeGameController final : public IEscapeGameController {
   // The input control's callbacks.
   void DispatchContentClick(int click_action_id, AbsEscapeTileContentMono& content);
   void DispatchEnvironmentClick(int click_action_id, platform::GameObject& hit);
-  // Locks "wait_revive" until the revive's animations end.
+  // Locks "wait_revive" until the revive's animations end; nothing (logged) unless the level waits for a
+  // revive.
   void Revive();
   // False while input is locked; UFO and Rainbow go to their prop service, other types give false.
   bool PrepareProp(PropType prop_type, bool manual_cancelable);

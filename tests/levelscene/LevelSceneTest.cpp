@@ -172,5 +172,31 @@ TEST(LevelSceneTest, VictoryOpensAfterItsRealTimeDelay) {
   EXPECT_EQ(CountRequests(scene.Preview().Screens(), "victory 1"), 1u);
 }
 
+TEST(LevelSceneTest, TheFailScreenOpensAfterItsRealTimeDelayAndOnlyAWaitedReviveOpensInputAgain) {
+  LevelSceneFixture scene;
+  ASSERT_TRUE(scene.Preview().ShowSampleLevel(1));
+  EscapeGameController& controller = scene.Controller();
+  EscapeGameStateData& state = EscapeDataManager::Instance()->GameStateData();
+  controller.Revive();
+  EXPECT_TRUE(controller.InputControl()->InteractEnable());
+  // As the failure rules do it.
+  state.ChangeState_WillFail();
+  controller.WaitFail(GameFailType::AllHoleBlocked);
+  state.ChangeState_FailWaitRevive(GameFailType::AllHoleBlocked);
+  controller.ShowRevive(GameFailType::AllHoleBlocked);
+  EXPECT_FALSE(controller.InputControl()->InteractEnable());
+  for (int frame = 0; frame < 19; ++frame) {
+    scene.Step(0.1);
+  }
+  EXPECT_EQ(CountRequests(scene.Preview().Screens(), "fail"), 0u);
+  scene.Step(0.15);
+  EXPECT_EQ(CountRequests(scene.Preview().Screens(), "fail 1"), 1u);
+  controller.Revive();
+  for (int frame = 0; frame < 10; ++frame) {
+    scene.Step(0.1);
+  }
+  EXPECT_TRUE(controller.InputControl()->InteractEnable());
+}
+
 }  // namespace
 }  // namespace escape::test
