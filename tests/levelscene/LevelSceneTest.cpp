@@ -18,6 +18,13 @@ namespace {
 
 constexpr int kSampleLevelCount = 18;
 
+// Sample levels 1 to 9.
+EscapeLevelDocuments SampleDocuments(int number) {
+  ContentFolderTextAssetSource source(ESCAPE_CONTENT_DIR);
+  const std::string stem = "Levels/Level_00" + std::to_string(number) + "_";
+  return *EscapeLevelDocumentLoader::Load(source, {stem + "Map", stem + "Goal", stem + "Station"}).Documents;
+}
+
 std::size_t CountRequests(EscapeBoardOnlyScreens& screens, const std::string& prefix) {
   return static_cast<std::size_t>(
       std::count_if(screens.Requests().begin(), screens.Requests().end(),
@@ -102,10 +109,45 @@ TEST(LevelSceneTest, ATapOnAHoleReachesTheRulesWithAFreshActionIdUnlessInputIsLo
   EXPECT_TRUE(scene.Controller().InputControl()->InteractEnable());
 }
 
+TEST(LevelSceneTest, TheBoardReportNamesEveryViewAndTappingAHolesRectangleReachesTheRules) {
+  LevelSceneFixture scene;
+  ASSERT_TRUE(scene.Preview().ShowSampleLevel(4));
+  scene.Step();
+  const nlohmann::ordered_json report = scene.Preview().BoardReport();
+  const nlohmann::ordered_json& board = report.at("board");
+  ASSERT_EQ(board.size(), EscapeDataManager::Instance()->MapData().TileContents().size());
+  const double height = report.at("screen").at("height").get<double>();
+  const nlohmann::ordered_json* hole = nullptr;
+  for (const nlohmann::ordered_json& entry : board) {
+    const nlohmann::ordered_json& rect = entry.at("rect");
+    EXPECT_GE(rect.at("x").get<double>(), 0);
+    EXPECT_GE(rect.at("y").get<double>(), 0);
+    EXPECT_LE(rect.at("y").get<double>() + rect.at("height").get<double>(), height);
+    EXPECT_GT(entry.at("colorId").get<int>(),
+              entry.at("kind") == "man" || entry.at("kind") == "hole" ? 0 : -1);
+    if (hole == nullptr && entry.at("kind") == "hole") {
+      hole = &entry;
+    }
+  }
+  ASSERT_NE(hole, nullptr);
+  const nlohmann::ordered_json& rect = hole->at("rect");
+  const platform::Vector2 centre{rect.at("x").get<double>() + rect.at("width").get<double>() / 2,
+                                 height - (rect.at("y").get<double>() + rect.at("height").get<double>() / 2)};
+  scene.Pointer().Enqueue(platform::PointerEventKind::Down, centre);
+  scene.Pointer().Enqueue(platform::PointerEventKind::Up, centre);
+  scene.Step();
+  EXPECT_EQ(CountRequests(scene.Preview().Screens(), "swap"), 1u);
+}
+
 TEST(LevelSceneTest, InputIsBornClosedAndTheLockReasonsFormASet) {
   LevelSceneFixture scene;
   ASSERT_TRUE(scene.Preview().ShowSampleLevel(2));
   EscapeGameController& controller = scene.Controller();
+  EscapeLevelDocumentLoader::Result documents;
+  documents.Documents = SampleDocuments(2);
+  ASSERT_TRUE(controller.LoadLevel(FinalLoadedLevelConfig{}, documents));
+  EXPECT_FALSE(controller.InputControl()->InteractEnable());
+  controller.StartLevel();
   EXPECT_TRUE(controller.InputControl()->InteractEnable());
   controller.SetInteractEnable(false, "wait_revive");
   controller.SetInteractEnable(false, "wait_revive");
