@@ -114,6 +114,24 @@ TEST_F(BoardViewsTest, ReleasingAViewTwiceRunsItsReleaseOnce) {
   EXPECT_EQ(map.CalculateTileCoordWorldPosition({999, 999}).x, -999);
 }
 
+TEST_F(BoardViewsTest, APreloadedViewJoinsTheMapOnlyWhenAttachedAndKeepsItsWorldPlace) {
+  EscapeMapMono& map = scene.Map();
+  const EscapeDataManager& data = *EscapeDataManager::Instance();
+  const IEscapeTileContentData& man = *data.MapData().GetContentsByType(MapElementType::Man).front();
+  platform::GameObject& holder = scene.Engine().CreateObject("Holder");
+  holder.GetTransform().SetPosition({3, 0, 0});
+  map.ReleaseContent(man.GetContentId());
+  AbsEscapeTileContentMono* view = map.RuntimePreloadContentMono(man, &holder);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(map.FindContent(man.GetContentId()), nullptr);
+  const platform::Vector3 world = view->GetTransform().Position();
+  map.RuntimeAttachPreloadedContentMono(view);
+  EXPECT_EQ(map.FindContent(man.GetContentId()), view);
+  EXPECT_EQ(view->GetGameObject().Parent(), &map.GetGameObject());
+  EXPECT_NEAR(view->GetTransform().Position().x, world.x, 1e-9);
+  map.RuntimeAttachPreloadedContentMono(nullptr);
+}
+
 struct MapFitCase {
   const char* name;
   platform::Rect area;
