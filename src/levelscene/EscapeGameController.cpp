@@ -21,6 +21,7 @@
 #include "puzzle/services/EscapeManWoodService.h"
 #include "puzzle/services/EscapeMultiManService.h"
 #include "puzzle/services/EscapePropService_Rainbow.h"
+#include "puzzle/services/EscapePropService_StationPlus.h"
 #include "puzzle/services/EscapePropService_UFO.h"
 #include "puzzle/services/EscapeReviveService.h"
 #include "puzzle/services/EscapeService.h"
@@ -151,6 +152,8 @@ void EscapeGameController::UnloadLevel() {
   path_manager_.reset();
   const EscapeWorldManager* worlds = EscapeWorldManager::Instance();
   if (world_ != nullptr && worlds != nullptr && worlds->WorldZone() == world_) {
+    // The rules' level tasks read the model, which goes below.
+    world_->StopAllTasks();
     world_->UnloadMap();
     world_->UnloadStation();
     world_->UnloadGoal();
@@ -177,12 +180,56 @@ void EscapeGameController::DispatchEnvironmentClick(int /*click_action_id*/, pla
 }
 
 void EscapeGameController::Revive() {
-  if (service_ == nullptr || service_->IsReleased()) {
-    platform::Log::Warning("EscapeGameController.Revive: no level to revive");
+  // Refused before the lock: a revive the rules would refuse would leave input locked for good.
+  EscapeDataManager* data = EscapeDataManager::Instance();
+  if (service_ == nullptr || service_->IsReleased() || data == nullptr ||
+      data->GameStateData().State() != EscapeGameState::FailWaitRevive) {
+    platform::Log::Warning("EscapeGameController.Revive: no level waiting for a revive");
     return;
   }
   SetInteractEnable(false, "wait_revive");
   service_->Revive().PostRevive([this] { SetInteractEnable(true, "wait_revive"); });
+}
+
+bool EscapeGameController::PrepareProp(PropType prop_type, bool manual_cancelable) {
+  if (service_ == nullptr || service_->IsReleased() || input_control_ == nullptr ||
+      !input_control_->InteractEnable()) {
+    return false;
+  }
+  switch (prop_type) {
+    case PropType::UFO:
+      return service_->PropUfo().Prepare(manual_cancelable);
+    case PropType::Rainbow:
+      return service_->PropRainbow().Prepare(manual_cancelable);
+    default:
+      return false;
+  }
+}
+
+void EscapeGameController::CancelPreparedProp() {
+  EscapeDataManager* data = EscapeDataManager::Instance();
+  PropType prepared = PropType::Holder;
+  if (service_ == nullptr || service_->IsReleased() || data == nullptr ||
+      !data->GameStateData().TryGetPreparedProp(prepared)) {
+    return;
+  }
+  if (prepared == PropType::UFO) {
+    service_->PropUfo().CancelPrepare(true);
+  } else if (prepared == PropType::Rainbow) {
+    service_->PropRainbow().CancelPrepare(true);
+  }
+}
+
+bool EscapeGameController::PerformProp(PropType prop_type) {
+  if (prop_type != PropType::StationPlus || service_ == nullptr || service_->IsReleased()) {
+    return false;
+  }
+  // Counted only when granted: a refused second block is no use of the prop.
+  const bool performed = service_->PropStationPlus().Perform();
+  if (performed) {
+    context_.Statistics.AddPropUseCount(PropType::StationPlus, 1);
+  }
+  return performed;
 }
 
 void EscapeGameController::SetInteractEnable(bool enable, const std::string& reason) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "levelscene/EscapeLevelSceneContext.h"
+#include "playerdata/PropType.h"
 #include "puzzle/document/EscapeLevelDocumentLoader.h"
 #include "puzzle/model/FinalLoadedLevelConfig.h"
 #include "puzzle/seam/IEscapeGameController.h"
@@ -57,8 +58,15 @@ class EscapeGameController final : public IEscapeGameController {
   // The input control's callbacks.
   void DispatchContentClick(int click_action_id, AbsEscapeTileContentMono& content);
   void DispatchEnvironmentClick(int click_action_id, platform::GameObject& hit);
-  // Locks "wait_revive" until the revive's animations end.
+  // Locks "wait_revive" until the revive's animations end; nothing (logged) unless the level waits for a
+  // revive.
   void Revive();
+  // False while input is locked; UFO and Rainbow go to their prop service, other types give false.
+  bool PrepareProp(PropType prop_type, bool manual_cancelable);
+  // A manual cancel of the prepared UFO or Rainbow.
+  void CancelPreparedProp();
+  // StationPlus only; a use is counted when the extra seats are granted.
+  bool PerformProp(PropType prop_type);
 
   void SetInteractEnable(bool enable, const std::string& reason) override;
   void WaitFail(GameFailType fail_type) override;

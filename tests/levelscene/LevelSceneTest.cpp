@@ -18,6 +18,13 @@ namespace {
 
 constexpr int kSampleLevelCount = 18;
 
+// Sample levels 1 to 9.
+EscapeLevelDocuments SampleDocuments(int number) {
+  ContentFolderTextAssetSource source(ESCAPE_CONTENT_DIR);
+  const std::string stem = "Levels/Level_00" + std::to_string(number) + "_";
+  return *EscapeLevelDocumentLoader::Load(source, {stem + "Map", stem + "Goal", stem + "Station"}).Documents;
+}
+
 std::size_t CountRequests(EscapeBoardOnlyScreens& screens, const std::string& prefix) {
   return static_cast<std::size_t>(
       std::count_if(screens.Requests().begin(), screens.Requests().end(),
@@ -102,10 +109,45 @@ TEST(LevelSceneTest, ATapOnAHoleReachesTheRulesWithAFreshActionIdUnlessInputIsLo
   EXPECT_TRUE(scene.Controller().InputControl()->InteractEnable());
 }
 
+TEST(LevelSceneTest, TheBoardReportNamesEveryViewAndTappingAHolesRectangleReachesTheRules) {
+  LevelSceneFixture scene;
+  ASSERT_TRUE(scene.Preview().ShowSampleLevel(4));
+  scene.Step();
+  const nlohmann::ordered_json report = scene.Preview().BoardReport();
+  const nlohmann::ordered_json& board = report.at("board");
+  ASSERT_EQ(board.size(), EscapeDataManager::Instance()->MapData().TileContents().size());
+  const double height = report.at("screen").at("height").get<double>();
+  const nlohmann::ordered_json* hole = nullptr;
+  for (const nlohmann::ordered_json& entry : board) {
+    const nlohmann::ordered_json& rect = entry.at("rect");
+    EXPECT_GE(rect.at("x").get<double>(), 0);
+    EXPECT_GE(rect.at("y").get<double>(), 0);
+    EXPECT_LE(rect.at("y").get<double>() + rect.at("height").get<double>(), height);
+    EXPECT_GT(entry.at("colorId").get<int>(),
+              entry.at("kind") == "man" || entry.at("kind") == "hole" ? 0 : -1);
+    if (hole == nullptr && entry.at("kind") == "hole") {
+      hole = &entry;
+    }
+  }
+  ASSERT_NE(hole, nullptr);
+  const nlohmann::ordered_json& rect = hole->at("rect");
+  const platform::Vector2 centre{rect.at("x").get<double>() + rect.at("width").get<double>() / 2,
+                                 height - (rect.at("y").get<double>() + rect.at("height").get<double>() / 2)};
+  scene.Pointer().Enqueue(platform::PointerEventKind::Down, centre);
+  scene.Pointer().Enqueue(platform::PointerEventKind::Up, centre);
+  scene.Step();
+  EXPECT_EQ(CountRequests(scene.Preview().Screens(), "swap"), 1u);
+}
+
 TEST(LevelSceneTest, InputIsBornClosedAndTheLockReasonsFormASet) {
   LevelSceneFixture scene;
   ASSERT_TRUE(scene.Preview().ShowSampleLevel(2));
   EscapeGameController& controller = scene.Controller();
+  EscapeLevelDocumentLoader::Result documents;
+  documents.Documents = SampleDocuments(2);
+  ASSERT_TRUE(controller.LoadLevel(FinalLoadedLevelConfig{}, documents));
+  EXPECT_FALSE(controller.InputControl()->InteractEnable());
+  controller.StartLevel();
   EXPECT_TRUE(controller.InputControl()->InteractEnable());
   controller.SetInteractEnable(false, "wait_revive");
   controller.SetInteractEnable(false, "wait_revive");
@@ -114,6 +156,32 @@ TEST(LevelSceneTest, InputIsBornClosedAndTheLockReasonsFormASet) {
   EXPECT_FALSE(controller.InputControl()->InteractEnable());
   controller.SetInteractEnable(true, "click_request");
   EXPECT_TRUE(controller.InputControl()->InteractEnable());
+}
+
+TEST(LevelSceneTest, PropsPrepareOnlyWhileInputIsOpenAndATapOnTheGroundCancelsThemEvenWhenLocked) {
+  LevelSceneFixture scene;
+  ASSERT_TRUE(scene.Preview().ShowSampleLevel(1));
+  scene.Step();
+  EscapeGameController& controller = scene.Controller();
+  const EscapeGameStateData& state = EscapeDataManager::Instance()->GameStateData();
+  PropType prepared = PropType::Holder;
+  controller.SetInteractEnable(false, "click_request");
+  EXPECT_FALSE(controller.PrepareProp(PropType::UFO, true));
+  controller.SetInteractEnable(true, "click_request");
+  EXPECT_FALSE(controller.PrepareProp(PropType::StationPlus, true));
+  ASSERT_TRUE(controller.PrepareProp(PropType::Rainbow, true));
+  EXPECT_FALSE(controller.PrepareProp(PropType::UFO, true));
+  controller.CancelPreparedProp();
+  EXPECT_FALSE(state.TryGetPreparedProp(prepared));
+
+  ASSERT_TRUE(controller.PrepareProp(PropType::UFO, true));
+  controller.SetInteractEnable(false, "wait_revive");
+  // Below the board band the screen shows only the ground.
+  const platform::Vector2 ground{540, 100};
+  scene.Pointer().Enqueue(platform::PointerEventKind::Down, ground);
+  scene.Pointer().Enqueue(platform::PointerEventKind::Up, ground);
+  scene.Step();
+  EXPECT_FALSE(state.TryGetPreparedProp(prepared));
 }
 
 TEST(LevelSceneTest, UnloadingTwiceIsHarmlessAndCancelsADelayedScreen) {
@@ -144,6 +212,32 @@ TEST(LevelSceneTest, VictoryOpensAfterItsRealTimeDelay) {
   EXPECT_EQ(CountRequests(scene.Preview().Screens(), "victory"), 0u);
   scene.Step(0.2);
   EXPECT_EQ(CountRequests(scene.Preview().Screens(), "victory 1"), 1u);
+}
+
+TEST(LevelSceneTest, TheFailScreenOpensAfterItsRealTimeDelayAndOnlyAWaitedReviveOpensInputAgain) {
+  LevelSceneFixture scene;
+  ASSERT_TRUE(scene.Preview().ShowSampleLevel(1));
+  EscapeGameController& controller = scene.Controller();
+  EscapeGameStateData& state = EscapeDataManager::Instance()->GameStateData();
+  controller.Revive();
+  EXPECT_TRUE(controller.InputControl()->InteractEnable());
+  // As the failure rules do it.
+  state.ChangeState_WillFail();
+  controller.WaitFail(GameFailType::AllHoleBlocked);
+  state.ChangeState_FailWaitRevive(GameFailType::AllHoleBlocked);
+  controller.ShowRevive(GameFailType::AllHoleBlocked);
+  EXPECT_FALSE(controller.InputControl()->InteractEnable());
+  for (int frame = 0; frame < 19; ++frame) {
+    scene.Step(0.1);
+  }
+  EXPECT_EQ(CountRequests(scene.Preview().Screens(), "fail"), 0u);
+  scene.Step(0.15);
+  EXPECT_EQ(CountRequests(scene.Preview().Screens(), "fail 1"), 1u);
+  controller.Revive();
+  for (int frame = 0; frame < 10; ++frame) {
+    scene.Step(0.1);
+  }
+  EXPECT_TRUE(controller.InputControl()->InteractEnable());
 }
 
 }  // namespace

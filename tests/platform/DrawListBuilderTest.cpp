@@ -1,11 +1,11 @@
 #include "UiTestScene.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/render/DrawListBuilder.h"
 #include "platform/render/FrameRenderer.h"
-#include "platform/ui/Label.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/ShapeRenderer.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/TouchArea.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +86,26 @@ TEST_F(DrawListBuilderTest, BoardShapesComeFirstThenTheVisibleUIInDrawingOrder) 
   EXPECT_EQ(text->glyphs[1].code, U'b');
   // Top-left aligned in a 200 x 40 rectangle centred on the screen: the second glyph starts two advances in.
   EXPECT_EQ(text->glyphs[1].corners[1], (Vector2{260 + 20, 660}));
+}
+
+TEST_F(DrawListBuilderTest, ShapesDrawByTheirSortingOrderThenFarToNear) {
+  GameObject& near_mark = scene.engine.CreateObject("NearMark");
+  near_mark.GetTransform().SetPosition({0, 5, 0});
+  near_mark.AddComponent<ShapeRenderer>()->SetColor({0, 0, 1, 1});
+  GameObject& far_mark = scene.engine.CreateObject("FarMark");
+  far_mark.GetTransform().SetPosition({0, -5, 0});
+  ShapeRenderer* mark = far_mark.AddComponent<ShapeRenderer>();
+  mark->SetColor({1, 0, 0, 1});
+  mark->SetSortingOrder(1);
+  const DrawList list = DrawListBuilder::Build(scene.engine, camera);
+  std::vector<Color> colors;
+  for (const DrawCommand& command : list.commands) {
+    if (const auto* shape = std::get_if<ShapeDraw>(&command)) {
+      colors.push_back(shape->color);
+    }
+  }
+  // The tile (depth 10) and the near mark (depth 5) by distance, then the far mark of the higher order.
+  EXPECT_EQ(colors, (std::vector<Color>{{0, 1, 0, 1}, {0, 0, 1, 1}, {1, 0, 0, 1}}));
 }
 
 TEST_F(DrawListBuilderTest, WithoutABoardCameraOnlyTheUIIsDrawn) {

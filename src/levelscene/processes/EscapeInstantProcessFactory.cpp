@@ -99,7 +99,16 @@ std::shared_ptr<IEscapeOneShotProcess> EscapeInstantProcessFactory::CreateBombHo
   return OneShot();
 }
 
-std::shared_ptr<IEscapeOneShotProcess> EscapeInstantProcessFactory::CreateHoleIce(const std::vector<int>&) {
+std::shared_ptr<IEscapeOneShotProcess> EscapeInstantProcessFactory::CreateHoleIce(
+    const std::vector<int>& hole_ids) {
+  // One man more entered a hole: the ice of every listed hole loses one.
+  if (map_ != nullptr) {
+    for (const int hole_id : hole_ids) {
+      if (IEscapeHoleView* hole = map_->FindHoleView(hole_id)) {
+        hole->DecreaseIceLimit(1);
+      }
+    }
+  }
   return OneShot();
 }
 

@@ -7,7 +7,8 @@ namespace escape {
 class EscapeMapMono;
 
 // The board animations until they are drawn: every process ends inside its own start (the contract allows
-// it), a man who runs into a hole leaves the board's view, and men who come onto the board get their views.
+// it), a man who runs into a hole leaves the board's view, men who come onto the board get their views, and
+// hole ice counts down.
 class EscapeInstantProcessFactory final : public IEscapeProcessFactory {
  public:
   // The map view may be null (a level without views); it must outlive the factory's processes.

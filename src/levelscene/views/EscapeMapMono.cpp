@@ -53,14 +53,15 @@ void EscapeMapMono::LoadMapData(EscapeMapData& map_data, EscapeDataManager& data
     min_coord_x_ = min_coord_y_ = max_coord_x_ = max_coord_y_ = 0;
   }
   for (const auto& content : map_data.TileContents()) {
-    if (AbsEscapeTileContentMono* view = CreateContent(*content)) {
+    if (AbsEscapeTileContentMono* view = CreateContent(*content, GetGameObject())) {
       content_dict_[content->GetContentId()] = view;
     }
   }
 }
 
-AbsEscapeTileContentMono* EscapeMapMono::CreateContent(const IEscapeTileContentData& data) {
-  AbsEscapeTileContentMono* view = factory_->CreateTileContent(data, GetGameObject());
+AbsEscapeTileContentMono* EscapeMapMono::CreateContent(const IEscapeTileContentData& data,
+                                                       platform::GameObject& parent) {
+  AbsEscapeTileContentMono* view = factory_->CreateTileContent(data, parent);
   if (view == nullptr) {
     return nullptr;
   }
@@ -119,11 +120,24 @@ TileCoord EscapeMapMono::CoversExtent(const std::vector<TileCoord>& covers) {
 }
 
 AbsEscapeTileContentMono* EscapeMapMono::RuntimeCreateContentMono(const IEscapeTileContentData& data) {
-  AbsEscapeTileContentMono* view = CreateContent(data);
+  AbsEscapeTileContentMono* view = CreateContent(data, GetGameObject());
   if (view != nullptr) {
     content_dict_[data.GetContentId()] = view;
   }
   return view;
+}
+
+AbsEscapeTileContentMono* EscapeMapMono::RuntimePreloadContentMono(const IEscapeTileContentData& data,
+                                                                   platform::GameObject* parent) {
+  return CreateContent(data, parent != nullptr ? *parent : GetGameObject());
+}
+
+void EscapeMapMono::RuntimeAttachPreloadedContentMono(AbsEscapeTileContentMono* view) {
+  if (view == nullptr) {
+    return;
+  }
+  view->GetGameObject().SetParent(&GetGameObject(), true);
+  content_dict_[view->GetContentId()] = view;
 }
 
 platform::Vector2 EscapeMapMono::GetGridSize() const {

@@ -11,6 +11,10 @@
 #include "puzzle/model/TileCoord.h"
 #include "puzzle/seam/IEscapeMapView.h"
 
+namespace platform {
+class GameObject;
+}
+
 namespace escape {
 
 class AbsEscapeTileContentMono;
@@ -27,7 +31,8 @@ class EscapeMapMono final : public platform::Component, public IEscapeMapView {
   static constexpr int kMinAdaptCols = 10;
   static constexpr int kMinAdaptRows = 12;
   static constexpr double kMaxAdaptScale = 0.455;
-  static constexpr double kFixedScaleThreshold = 0.1;
+  // A float, as the configured scale is: a configured 0.1 counts as no fixed scale.
+  static constexpr float kFixedScaleThreshold = 0.1f;
 
   // Floors first, then every content of the model; the factory and the model must outlive the load. An
   // unlisted content kind ends the load with the factory's error.
@@ -45,6 +50,11 @@ class EscapeMapMono final : public platform::Component, public IEscapeMapView {
 
   // A view for a content that comes onto the board in play, registered under its id (replacing one there).
   AbsEscapeTileContentMono* RuntimeCreateContentMono(const IEscapeTileContentData& data);
+  // The same view under parent (the map when null), laid out but not registered.
+  AbsEscapeTileContentMono* RuntimePreloadContentMono(const IEscapeTileContentData& data,
+                                                      platform::GameObject* parent);
+  // Moves a preloaded view under the map, keeping its world pose, and registers it; nothing for null.
+  void RuntimeAttachPreloadedContentMono(AbsEscapeTileContentMono* view);
 
   // The floor cells' extent, and times the tile size.
   platform::Vector2 GetGridSize() const;
@@ -67,7 +77,7 @@ class EscapeMapMono final : public platform::Component, public IEscapeMapView {
   void ReleaseContent(int content_id) override;
 
  private:
-  AbsEscapeTileContentMono* CreateContent(const IEscapeTileContentData& data);
+  AbsEscapeTileContentMono* CreateContent(const IEscapeTileContentData& data, platform::GameObject& parent);
 
   EscapeComponentFactory* factory_ = nullptr;
   int grid_width_ = 0;

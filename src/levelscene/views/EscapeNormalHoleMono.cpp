@@ -1,11 +1,14 @@
 #include "levelscene/views/EscapeNormalHoleMono.h"
 
+#include "levelscene/input/EscapeVibrateUtil.h"
 #include "levelscene/views/EscapeComponentFactory.h"
 #include "levelscene/views/EscapeMapMono.h"
 #include "levelscene/views/EscapeWorldLabel.h"
 #include "levelscene/views/SingleHoleMono.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/ShapeRenderer.h"
+#include "puzzle/model/EscapeDataManager.h"
 #include "puzzle/model/EscapeMapDefine.h"
 #include "puzzle/model/EscapeTileContent_NormalHole.h"
 
@@ -37,6 +40,10 @@ void EscapeNormalHoleMono::OnCreate(const IEscapeTileContentData& data, EscapeCo
     }
   }
   UpdateLimitUI();
+  listened_ = EscapeDataManager::Instance();
+  if (listened_ != nullptr) {
+    listened_->Listener().HoleListeners.Add(this);
+  }
 }
 
 void EscapeNormalHoleMono::ShowModel(EscapeComponentFactory& factory) {
@@ -69,7 +76,22 @@ void EscapeNormalHoleMono::OnLayout(EscapeMapMono& map) {
 }
 
 void EscapeNormalHoleMono::OnRelease() {
+  StopListening();
   data_ = nullptr;
+}
+
+void EscapeNormalHoleMono::StopListening() {
+  if (listened_ != nullptr && EscapeDataManager::Instance() == listened_) {
+    listened_->Listener().HoleListeners.Remove(this);
+  }
+  listened_ = nullptr;
+}
+
+void EscapeNormalHoleMono::OnHoleCollectManAnimEnd(int /*man_id*/, int hole_id, int /*action_id*/,
+                                                   IEscapeTileContentData& /*man*/) {
+  if (hole_id == id_) {
+    EscapeVibrateUtil::PerformHoleCollectMan(GetEngine().GetClock().Time());
+  }
 }
 
 void EscapeNormalHoleMono::SetClickEnable(bool b, const std::string& reason) {

@@ -2,6 +2,7 @@
 
 #include "levelscene/views/AbsEscapeTileContentMono.h"
 #include "platform/core/WeakHandle.h"
+#include "puzzle/model/EscapeDataListener_Hole.h"
 #include "puzzle/seam/IEscapeHoleView.h"
 
 namespace platform {
@@ -10,14 +11,17 @@ class GameObject;
 
 namespace escape {
 
+class EscapeDataManager;
 class EscapeTileContent_NormalHole;
 class EscapeWorldLabel;
 class SingleHoleMono;
 
 // One hole: a ring of its colour (two rings for a two-colour hole) over its cells, its counters as text
 // (men still taken, bomb taps left, ice left), and a lock or a key when it has one. Reads its record while
-// on the map.
-class EscapeNormalHoleMono final : public AbsEscapeTileContentMono, public IEscapeHoleView {
+// on the map, and listens to the model's hole news meanwhile (a light haptic per man collected).
+class EscapeNormalHoleMono final : public AbsEscapeTileContentMono,
+                                   public IEscapeHoleView,
+                                   public EscapeDataListener_Hole {
  public:
   using AbsEscapeTileContentMono::OnCreate;
 
@@ -41,6 +45,8 @@ class EscapeNormalHoleMono final : public AbsEscapeTileContentMono, public IEsca
   void DecreaseIceLimit(int count) override;
   void UpdateBombLimitUI(bool init_mode, bool has_man_of_color) override;
 
+  void OnHoleCollectManAnimEnd(int man_id, int hole_id, int action_id, IEscapeTileContentData& man) override;
+
   int ColorId() const { return color_id_; }
   // The counter as shown ("" when none).
   std::string CounterText() const;
@@ -49,10 +55,15 @@ class EscapeNormalHoleMono final : public AbsEscapeTileContentMono, public IEsca
   platform::GameObject* _lockRoot = nullptr;
   EscapeWorldLabel* _limitText = nullptr;
 
+ protected:
+  void OnDestroy() override { StopListening(); }
+
  private:
   void ShowModel(EscapeComponentFactory& factory);
+  void StopListening();
 
   const EscapeTileContent_NormalHole* data_ = nullptr;
+  EscapeDataManager* listened_ = nullptr;
   EscapeComponentFactory* factory_ = nullptr;
   int id_ = 0;
   int color_id_ = 0;

@@ -46,13 +46,14 @@ struct TextDraw {
 };
 
 // A board shape projected by the camera: a convex outline, with a hole for rings. depth is the distance in
-// front of the camera, for far-to-near order.
+// front of the camera, for far-to-near order within the shape's sorting order.
 struct ShapeDraw {
   ShapeKind kind = ShapeKind::Quad;
   Color color;
   std::vector<Vector2> outline;
   std::vector<Vector2> hole;
   double depth = 0;
+  int sorting_order = 0;
 };
 
 using DrawCommand = std::variant<ImageDraw, TextDraw, ShapeDraw>;

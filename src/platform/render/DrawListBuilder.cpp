@@ -79,6 +79,7 @@ std::optional<ShapeDraw> DrawShape(const ShapeRenderer& shape, const Camera& cam
   draw.kind = shape.Kind();
   draw.color = shape.GetColor();
   draw.depth = camera.WorldToScreenPoint(transform.Position()).z;
+  draw.sorting_order = shape.SortingOrder();
   std::optional<std::vector<Vector2>> outline;
   switch (shape.Kind()) {
     case ShapeKind::Quad:
@@ -166,8 +167,9 @@ DrawList DrawListBuilder::Build(const Engine& engine, const Camera* board_camera
         }
       }
     }
-    std::stable_sort(shapes.begin(), shapes.end(),
-                     [](const ShapeDraw& a, const ShapeDraw& b) { return a.depth > b.depth; });
+    std::stable_sort(shapes.begin(), shapes.end(), [](const ShapeDraw& a, const ShapeDraw& b) {
+      return a.sorting_order != b.sorting_order ? a.sorting_order < b.sorting_order : a.depth > b.depth;
+    });
     list.commands.insert(list.commands.end(), std::make_move_iterator(shapes.begin()),
                          std::make_move_iterator(shapes.end()));
   }

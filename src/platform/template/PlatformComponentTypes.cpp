@@ -214,7 +214,8 @@ void PlatformComponentTypes::Register(ComponentRegistry& registry) {
       .Custom("kind", BindShapeKind)
       .Value("color", &ShapeRenderer::SetColor)
       .Value("size", &ShapeRenderer::SetSize)
-      .Value("innerRatio", &ShapeRenderer::SetInnerRatio);
+      .Value("innerRatio", &ShapeRenderer::SetInnerRatio)
+      .Value("sortingOrder", &ShapeRenderer::SetSortingOrder);
 }
 
 }  // namespace platform
