@@ -122,6 +122,7 @@ TEST_F(RichTextPlayerTest, OnlyRegisteredTagsLeaveTheText) {
       {"a</p>b<P=20>c", "a</p>bc"},
       {"<mark=1, 2 >a< mark >b", "ab"},
       {"<p=abc>x<p>y<p=-5>z", "xyz"},
+      {"< >a</ >", "< >a</ >"},
   };
   for (const Case& c : cases) {
     player->SetText(c.text);

@@ -46,6 +46,9 @@ std::size_t MatchTag(std::string_view text, std::size_t at, std::string& name,
     return 0;
   }
   name = Trimmed(text.substr(name_start, i - name_start));
+  if (name.empty() || name == "/") {
+    return 0;
+  }
   values.clear();
   if (i < text.size() && text[i] == '=') {
     ++i;

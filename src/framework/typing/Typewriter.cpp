@@ -75,15 +75,19 @@ void Typewriter::Stop(TypewriterState state, bool show_all) {
 }
 
 platform::Task Typewriter::PlainOutput() {
-  platform::Label& label = *label_;
   const double interval = 1.0 / output_speed_;
-  const int count = static_cast<int>(label.Layout().Characters().size());
   int limit = 1;
   double timer = 0;
-  label.SetMaxVisibleCharacters(limit);
+  label_->SetMaxVisibleCharacters(limit);
   while (true) {
     co_await platform::NextFrame();
-    if (limit >= count) {
+    platform::Label* label = label_.Get();
+    if (label == nullptr) {
+      state_ = TypewriterState::Interrupted;
+      OnOutputEnd(false);
+      co_return;
+    }
+    if (limit >= static_cast<int>(label->Layout().Characters().size())) {
       state_ = TypewriterState::Completed;
       OnOutputEnd(false);
       co_return;
@@ -91,16 +95,15 @@ platform::Task Typewriter::PlainOutput() {
     timer += GetEngine().GetClock().DeltaTime();
     if (timer >= interval) {
       timer = 0;
-      label.SetMaxVisibleCharacters(++limit);
+      label->SetMaxVisibleCharacters(++limit);
     }
   }
 }
 
 platform::Task Typewriter::FadingOutput() {
-  platform::Label& label = *label_;
-  auto& characters = label.Layout().Characters();
+  auto& characters = label_->Layout().Characters();
   const int count = static_cast<int>(characters.size());
-  label.SetMaxVisibleCharacters(count);
+  label_->SetMaxVisibleCharacters(count);
   if (count == 0) {
     state_ = TypewriterState::Completed;
     OnOutputEnd(false);
@@ -109,17 +112,24 @@ platform::Task Typewriter::FadingOutput() {
   for (platform::TextCharacter& character : characters) {
     SetAlpha(character, 0);
   }
-  label.PushLayout();
+  label_->PushLayout();
   const double interval = 1.0 / output_speed_;
   const int range = fade_range_;
   int head = 0;
   double timer = 0;
   while (state_ == TypewriterState::Outputting) {
     co_await platform::NextFrame();
+    platform::Label* label = label_.Get();
+    // The label went, or its text was changed by others: this output has nothing left to fade.
+    if (label == nullptr || static_cast<int>(label->Layout().Characters().size()) != count) {
+      state_ = TypewriterState::Interrupted;
+      OnOutputEnd(false);
+      co_return;
+    }
     timer += GetEngine().GetClock().DeltaTime();
     bool all_faded = true;
     for (int i = head; i >= std::max(0, head - range + 1); --i) {
-      platform::TextCharacter& character = label.Layout().Characters()[static_cast<std::size_t>(i)];
+      platform::TextCharacter& character = label->Layout().Characters()[static_cast<std::size_t>(i)];
       if (!character.is_visible) {
         continue;
       }
@@ -127,7 +137,7 @@ platform::Task Typewriter::FadingOutput() {
       SetAlpha(character, alpha / 255);
       all_faded = all_faded && alpha >= 255;
     }
-    label.PushLayout();
+    label->PushLayout();
     if (timer >= interval) {
       if (head < count - 1) {
         ++head;
