@@ -142,9 +142,11 @@ platform::Task RichTextTagManager::Pause(RichTextPlayer& player, double millisec
   const platform::Clock& clock = player.GetEngine().GetClock();
   const double start = clock.Time();
   const double scale = player.TimeScale();
-  co_await platform::WaitUntil([&clock, start, milliseconds, scale, token] {
-    return token.IsCancelled() || (clock.Time() - start) * 1000 >= milliseconds / scale;
-  });
+  // Checked frame by frame: a condition wait whose condition held the token had its token released twice
+  // (seen with GCC 12 under AddressSanitizer).
+  do {
+    co_await platform::NextFrame();
+  } while (!token.IsCancelled() && (clock.Time() - start) * 1000 < milliseconds / scale);
 }
 
 platform::Task RichTextTagManager::Delay(RichTextPlayer& player, double milliseconds,
