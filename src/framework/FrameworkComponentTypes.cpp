@@ -9,6 +9,9 @@
 #include "framework/pfx/MessagePfx.h"
 #include "framework/pfx/NumberPfx.h"
 #include "framework/pfx/PfxBehaviour.h"
+#include "framework/typing/RichTextPlayer.h"
+#include "framework/typing/RichTextTagManager.h"
+#include "framework/typing/Typewriter.h"
 #include "framework/widgets/AdaptXOrYScale.h"
 #include "framework/widgets/AreaFitMono.h"
 #include "framework/widgets/AutoRotate.h"
@@ -55,6 +58,19 @@ void FrameworkComponentTypes::RegisterEffects(platform::ComponentRegistry& regis
   register_pfx(std::type_identity<NumberPfx>{}, "NumberPfx").Reference("text", &NumberPfx::text_);
 }
 
+void FrameworkComponentTypes::RegisterTyping(platform::ComponentRegistry& registry) {
+  registry.Register<RichTextTagManager>("RichTextTagManager");
+  registry.Register<RichTextPlayer>("RichTextPlayer")
+      .Value("isTypeWriter", &RichTextPlayer::is_type_writer_)
+      .Value("openStyle", &RichTextPlayer::open_style_)
+      .Value("closeStyle", &RichTextPlayer::close_style_)
+      .Value("defaultDelay", &RichTextPlayer::default_delay_)
+      .Value("timeScale", &RichTextPlayer::time_scale_);
+  registry.Register<Typewriter>("Typewriter")
+      .Value("OutputSpeed", &Typewriter::SetOutputSpeed)
+      .Value("FadeRange", &Typewriter::SetFadeRange);
+}
+
 void FrameworkComponentTypes::RegisterWidgets(platform::ComponentRegistry& registry) {
   registry.Register<FillNumber>("FillNumber");
   registry.Register<ImageAlpha>("ImageAlpha");
@@ -87,6 +103,7 @@ void FrameworkComponentTypes::RegisterWidgets(platform::ComponentRegistry& regis
 void FrameworkComponentTypes::Register(platform::ComponentRegistry& registry) {
   RegisterWidgets(registry);
   RegisterEffects(registry);
+  RegisterTyping(registry);
   RegisterLanguage<LanguageText>(registry, "LanguageText");
   RegisterLanguage<LanguageRichText>(registry, "LanguageRichText");
   registry.Register<CustomButton>("CustomButton")

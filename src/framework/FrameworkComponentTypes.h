@@ -17,6 +17,8 @@ class FrameworkComponentTypes {
   static void RegisterWidgets(platform::ComponentRegistry& registry);
   // The effect behaviours of the effect library.
   static void RegisterEffects(platform::ComponentRegistry& registry);
+  // The typing players and their tag registry.
+  static void RegisterTyping(platform::ComponentRegistry& registry);
 };
 
 }  // namespace escape

@@ -213,5 +213,19 @@ TEST_F(AbstractPfxManagerTest, TwoRecordsGetTheirOwnIdsAndADuplicateIdIsRefused)
   EXPECT_EQ(manager->PooledCount(kSpark), 2u);
 }
 
+TEST_F(AbstractPfxManagerTest, PreloadingOverFramesMakesAGroupAFrameAfterAFirstWait) {
+  platform::ScopedLogCapture capture;
+  manager->PreloadPfx(kSpark, 5, false, 2);
+  EXPECT_EQ(manager->PooledCount(kSpark), 0u);
+  std::vector<std::size_t> counts;
+  for (int frame = 0; frame < 4; ++frame) {
+    scene.engine.Step(0.0);
+    counts.push_back(manager->PooledCount(kSpark));
+  }
+  EXPECT_EQ(counts, (std::vector<std::size_t>{2, 4, 5, 5}));
+  manager->PreloadPfx(3, 1, false);
+  EXPECT_TRUE(capture.Contains("[AbstractPfxManager] Pfx 3 preload failed"));
+}
+
 }  // namespace
 }  // namespace escape

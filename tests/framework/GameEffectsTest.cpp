@@ -6,7 +6,9 @@
 #include "framework/pfx/PfxDefine.h"
 #include "framework/pfx/PfxManager.h"
 #include "framework/pfx/SceneObjectPool.h"
+#include "framework/widgets/ParticleSystemExtend.h"
 #include "platform/core/Log.h"
+#include "platform/recorders/ParticleSystem.h"
 #include "platform/template/ComponentRegistry.h"
 #include "platform/template/Resources.h"
 #include "platform/template/TemplateInstantiator.h"
@@ -89,6 +91,13 @@ TEST_F(GameEffectsTest, InitWithoutAParentRaisesAndTheBoxIceEffectLoads) {
   ice.IsWorld = true;
   ice.Duration = 1.5f;
   EXPECT_TRUE(manager.Show(ice));
+  // No world parent here: a world effect stands at the root.
+  platform::GameObject* effect = scene.engine.Find("BoxIceBroken");
+  ASSERT_NE(effect, nullptr);
+  const auto* particles = effect->GetComponent<platform::ParticleSystem>();
+  ASSERT_NE(particles, nullptr);
+  EXPECT_TRUE(particles->IsPlaying());
+  EXPECT_FLOAT_EQ(ParticleSystemExtend::GetParticleDuration(*effect, true, false, false), 1.0f);
   scene.Run(1.6);
   EXPECT_EQ(manager.PooledCount(PfxDefine::kBoxIceBroken), 1u);
 }

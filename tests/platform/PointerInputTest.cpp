@@ -46,6 +46,21 @@ class ForwardingButton : public Component, public IPointerDownHandler {
   Journal& journal_;
 };
 
+class DragRecorder : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+ public:
+  explicit DragRecorder(Journal& journal) : journal_(journal) {}
+  void OnBeginDrag(PointerEventData& event) override { Record("begin", event); }
+  void OnDrag(PointerEventData& event) override { Record("drag", event); }
+  void OnEndDrag(PointerEventData& event) override { Record("end", event); }
+
+ private:
+  void Record(const char* kind, const PointerEventData& event) {
+    journal_.push_back(std::string("panel:") + kind + "+" + std::to_string(static_cast<int>(event.delta.x)));
+  }
+
+  Journal& journal_;
+};
+
 class ThrowingHandler : public Component, public IPointerDownHandler {
  public:
   void OnPointerDown(PointerEventData&) override { throw std::runtime_error("bad press"); }
@@ -156,6 +171,31 @@ TEST_F(PointerInputTest, PressTargetDestroyedBeforeReleaseGetsNothing) {
   StepFrames(1);
   EXPECT_EQ(journal, (Journal{"button:down@150"}));
   EXPECT_FALSE(input.IsPressed());
+}
+
+// Moves under the threshold are no drag; past it the enclosing drag handler takes the pointer from the
+// button, which lets go without a click.
+TEST_F(PointerInputTest, AMovePastTheThresholdDragsTheEnclosingHandlerInsteadOfClicking) {
+  button->AddComponent<PointerRecorder>(journal, "button");
+  panel->AddComponent<DragRecorder>(journal);
+  input.Enqueue(PointerEventKind::Down, {150, 150});
+  input.Enqueue(PointerEventKind::Move, {155, 150});
+  input.Enqueue(PointerEventKind::Move, {165, 150});
+  input.Enqueue(PointerEventKind::Move, {185, 150});
+  input.Enqueue(PointerEventKind::Up, {185, 150});
+  StepFrames(1);
+  EXPECT_EQ(journal, (Journal{"button:down@150", "button:up@165", "panel:begin+10", "panel:drag+10",
+                              "panel:drag+20", "panel:end+0"}));
+}
+
+TEST_F(PointerInputTest, WithoutADragHandlerMovesChangeNothing) {
+  button->AddComponent<PointerRecorder>(journal, "button");
+  input.Enqueue(PointerEventKind::Move, {150, 150});
+  input.Enqueue(PointerEventKind::Down, {150, 150});
+  input.Enqueue(PointerEventKind::Move, {170, 150});
+  input.Enqueue(PointerEventKind::Up, {170, 150});
+  StepFrames(1);
+  EXPECT_EQ(journal, (Journal{"button:down@150", "button:up@170", "button:click@170"}));
 }
 
 }  // namespace
