@@ -48,6 +48,11 @@ GameStartup::~GameStartup() {
   }
 }
 
+ContentPackageRoots GameStartup::PackageRoots(const std::filesystem::path& packages_dir,
+                                              const std::filesystem::path& persistent_dir) {
+  return {packages_dir / "resources", packages_dir / "streaming", persistent_dir, ESCAPE_VERSION};
+}
+
 void GameStartup::Boot() {
   if (booted_) {
     return;

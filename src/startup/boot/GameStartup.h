@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "platform/system/AppSettings.h"
@@ -46,6 +47,10 @@ class GameStartup {
   ~GameStartup();
   GameStartup(const GameStartup&) = delete;
   GameStartup& operator=(const GameStartup&) = delete;
+
+  // The content build's output folder (ESCAPE_PACKAGES_DIR) and the folder for downloads, for this version.
+  static ContentPackageRoots PackageRoots(const std::filesystem::path& packages_dir,
+                                          const std::filesystem::path& persistent_dir);
 
   // Once per process; a second call does nothing.
   void Boot();
