@@ -46,8 +46,8 @@ class BootScene {
     seams.home = &home;
     seams.can_save = std::move(can_save);
     const ContentPackageRoots roots = GameStartup::PackageRoots(ESCAPE_PACKAGES_DIR, persistent.Path());
-    startup = std::make_unique<GameStartup>(AppStartUpContext{engine, tweens, registry, instantiator,
-                                                              platform::AppSettings(), roots, seams, &store});
+    startup = std::make_unique<GameStartup>(AppStartUpContext{
+        engine, tweens, registry, instantiator, platform::AppSettings(), roots, seams, &store, true});
     startup->Boot();
   }
   // Frames until the predicate holds; the number of frames, or -1 past the limit.

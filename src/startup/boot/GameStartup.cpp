@@ -59,6 +59,7 @@ void GameStartup::Boot() {
   }
   booted_ = true;
   // Numbers are formatted through the classic locale everywhere: the global locale is left alone.
+  platform::Log::SetEnabled(context_.keep_logging);
   FrameworkComponentTypes::Register(context_.registry);
   ScreenComponentTypes::Register(context_.registry);
   StartupComponentTypes::Register(context_.registry);

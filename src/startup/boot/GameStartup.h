@@ -35,6 +35,8 @@ struct AppStartUpContext {
   StartUpSeams seams;
   // Null: the store file of the settings is opened. Tests pass an in-memory store.
   platform::PreferenceStore* store = nullptr;
+  // The boot switches logging off, as a shipped build does; developer runs and tests keep it.
+  bool keep_logging = false;
 };
 
 // The game's boot: the app constructs it, calls Boot once, then steps the engine every frame. Boot fixes the
