@@ -45,10 +45,9 @@ class BootScene {
     seams.level = &level;
     seams.home = &home;
     seams.can_save = std::move(can_save);
-    ContentPackageRoots roots{std::string(ESCAPE_PACKAGES_DIR) + "/resources",
-                              std::string(ESCAPE_PACKAGES_DIR) + "/streaming", persistent.Path(), "0.1.0"};
-    startup = std::make_unique<GameStartup>(AppStartUpContext{engine, tweens, registry, instantiator,
-                                                              platform::AppSettings(), roots, seams, &store});
+    const ContentPackageRoots roots = GameStartup::PackageRoots(ESCAPE_PACKAGES_DIR, persistent.Path());
+    startup = std::make_unique<GameStartup>(AppStartUpContext{
+        engine, tweens, registry, instantiator, platform::AppSettings(), roots, seams, &store, true});
     startup->Boot();
   }
   // Frames until the predicate holds; the number of frames, or -1 past the limit.

@@ -16,7 +16,16 @@ namespace {
 TEST(GameStartupTest, FirstLaunchBootsFromThePackagesIntoLevelOne) {
   testing::BootScene scene;
   scene.Boot();
+  // The version data is in before the first table is asked for; a second boot does nothing.
   EXPECT_TRUE(ContentPackageController::Instance().IsInitialized());
+  EXPECT_EQ(ContentPackageController::Instance().VersionNumber(), 1);
+  const LayerController* layers = &LayerController::Instance();
+  {
+    platform::ScopedLogCapture capture;
+    scene.startup->Boot();
+    EXPECT_FALSE(capture.Contains(platform::LogLevel::Error, "duplicated"));
+  }
+  EXPECT_EQ(&LayerController::Instance(), layers);
   EXPECT_GT(scene.RunUntil([&] { return scene.level.launches > 0; }), 0);
   EXPECT_FALSE(ConfigManager::GameLevelData().empty());
   EXPECT_TRUE(ContentPackageController::Instance().IsCached("gameconfig/json"));

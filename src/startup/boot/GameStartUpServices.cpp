@@ -131,14 +131,13 @@ void GameStartUpServices::UpdateLabelInfo() {
 }
 
 platform::ProgressTask GameStartUpServices::LoadAllConfigs(bool is_reload) {
-  ConfigManager::Initialized();
-  if (seams_.features != nullptr) {
-    seams_.features->InitStoreCatalogue();
+  // The store catalogue comes in through the configuration's own load hooks, set by the store.
+  platform::ProgressTask load = ConfigManager::LoadAllConfigs(is_reload);
+  while (load.Resume()) {
+    co_yield load.Progress();
   }
-  // The language tables come from the packages too: read them once the configuration is in.
+  // The language tables come from the packages too: read once the configuration is in.
   MultilingualManager::Instance();
-  (void)is_reload;
-  co_yield 1.0f;
 }
 
 void GameStartUpServices::InitAnalyticsStartUp() {

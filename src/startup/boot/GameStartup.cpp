@@ -48,12 +48,18 @@ GameStartup::~GameStartup() {
   }
 }
 
+ContentPackageRoots GameStartup::PackageRoots(const std::filesystem::path& packages_dir,
+                                              const std::filesystem::path& persistent_dir) {
+  return {packages_dir / "resources", packages_dir / "streaming", persistent_dir, ESCAPE_VERSION};
+}
+
 void GameStartup::Boot() {
   if (booted_) {
     return;
   }
   booted_ = true;
   // Numbers are formatted through the classic locale everywhere: the global locale is left alone.
+  platform::Log::SetEnabled(context_.keep_logging);
   FrameworkComponentTypes::Register(context_.registry);
   ScreenComponentTypes::Register(context_.registry);
   StartupComponentTypes::Register(context_.registry);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "platform/system/AppSettings.h"
@@ -34,6 +35,8 @@ struct AppStartUpContext {
   StartUpSeams seams;
   // Null: the store file of the settings is opened. Tests pass an in-memory store.
   platform::PreferenceStore* store = nullptr;
+  // The boot switches logging off, as a shipped build does; developer runs and tests keep it.
+  bool keep_logging = false;
 };
 
 // The game's boot: the app constructs it, calls Boot once, then steps the engine every frame. Boot fixes the
@@ -46,6 +49,10 @@ class GameStartup {
   ~GameStartup();
   GameStartup(const GameStartup&) = delete;
   GameStartup& operator=(const GameStartup&) = delete;
+
+  // The content build's output folder (ESCAPE_PACKAGES_DIR) and the folder for downloads, for this version.
+  static ContentPackageRoots PackageRoots(const std::filesystem::path& packages_dir,
+                                          const std::filesystem::path& persistent_dir);
 
   // Once per process; a second call does nothing.
   void Boot();

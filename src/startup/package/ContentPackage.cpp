@@ -82,10 +82,6 @@ std::optional<std::string> ContentPackage::LoadText(std::string_view asset) cons
   return std::nullopt;
 }
 
-bool ContentPackage::HasAsset(std::string_view asset) const {
-  return LoadText(asset).has_value();
-}
-
 std::vector<std::string> ContentPackage::EntryNames() const {
   std::vector<std::string> names;
   for (const auto& [name, content] : entries_) {

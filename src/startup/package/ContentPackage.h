@@ -23,8 +23,7 @@ class ContentPackage {
 
   // A text asset by name: "<asset>.json", ".txt" or ".bytes", the first there; nothing when none is.
   std::optional<std::string> LoadText(std::string_view asset) const;
-  bool HasAsset(std::string_view asset) const;
-  // Entry names in archive order's sorted form.
+  // Entry names, sorted.
   std::vector<std::string> EntryNames() const;
 
  private:

@@ -362,15 +362,16 @@ void ContentPackageController::FinishRequest(const Entry& entry) {
 
 platform::Task ContentPackageController::RunLoad(std::shared_ptr<LoadPackageOperations> handle) {
   const std::string mapped = GetBundleName(handle->BundleName());
-  if (Entry entry = FindEntry(mapped)) {
-    Reference(*entry, handle->Persistent());
-    if (!entry->Package) {
-      co_await platform::WaitUntil([entry] { return entry->Package || entry->Removed; });
+  const Entry cached = FindEntry(mapped);
+  if (cached) {
+    Reference(*cached, handle->Persistent());
+    while (!cached->Package && !cached->Removed) {
+      co_await platform::NextFrame();
     }
-    if (entry->Package) {
-      handle->Complete(entry->Package);
+    if (cached->Package) {
+      handle->Complete(cached->Package);
     } else {
-      handle->Fail(entry->Error.empty() ? "package " + mapped + ": released during its load" : entry->Error);
+      handle->Fail(cached->Error.empty() ? "package " + mapped + ": released during its load" : cached->Error);
     }
     co_return;
   }
@@ -393,8 +394,8 @@ platform::Task ContentPackageController::RunLoad(std::shared_ptr<LoadPackageOper
     if (entry->Removed) {
       break;
     }
-    if (const Entry cached = FindEntry(GetBundleName(dependency))) {
-      Reference(*cached, handle->Persistent());
+    if (const Entry loaded = FindEntry(GetBundleName(dependency))) {
+      Reference(*loaded, handle->Persistent());
       entry->DependenciesTaken.push_back(dependency);
       continue;
     }

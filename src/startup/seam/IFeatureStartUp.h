@@ -15,8 +15,6 @@ class IFeatureStartUp {
   virtual void CreateEffectManagers() = 0;
   // StaminaManager.HasStamina.
   virtual bool HasStamina() const = 0;
-  // GameDirectPurchaseRef.Init and GameStoreRef.Init, after the configuration tables.
-  virtual void InitStoreCatalogue() = 0;
 };
 
 }  // namespace escape
