@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -7,8 +8,8 @@
 
 #include "LevelSceneDouble.h"
 #include "ProcessDoubles.h"
-#include "puzzle/model/EscapeDataManager.h"
 #include "puzzle/document/EscapeLevelDocuments.h"
+#include "puzzle/model/EscapeDataManager.h"
 #include "puzzle/search/EscapePathManager.h"
 #include "puzzle/services/EscapeService.h"
 
@@ -28,7 +29,9 @@ class RuleLevel {
   static EscapeLevelDocuments TwelveRedMen(std::vector<std::vector<GoalEditorElement>> lanes,
                                            std::vector<int> seats, std::vector<std::vector<int>> links = {});
 
-  RuleLevel(const EscapeLevelDocuments& documents, ProcessEndMode mode, bool with_views = true);
+  // random_seed seeds the rules' draws (the sub-stations a revive empties).
+  RuleLevel(const EscapeLevelDocuments& documents, ProcessEndMode mode, bool with_views = true,
+            std::uint64_t random_seed = 0);
   ~RuleLevel();
   RuleLevel(const RuleLevel&) = delete;
   RuleLevel& operator=(const RuleLevel&) = delete;

@@ -32,14 +32,13 @@ struct RandomIntAdapter {
   int RandomInt(int min, int max) const { return draw(min, max); }
 };
 
-EscapeReviveService::RandomInt EntropyRandom() {
-  auto source = std::make_shared<platform::RandomSource>(platform::RandomSource::FromEntropy());
-  return [source](int min, int max) { return max <= min ? min : source->UniformInt(min, max - 1); };
-}
-
 }  // namespace
 
-EscapeReviveService::EscapeReviveService() : random_(EntropyRandom()) {}
+void EscapeReviveService::Init(EscapeService& parent) {
+  EscapeSubServiceBase::Init(parent);
+  platform::RandomSource& source = parent.Random();
+  random_ = [&source](int min, int max) { return max <= min ? min : source.UniformInt(min, max - 1); };
+}
 
 void EscapeReviveService::Release() {
   callback_ = nullptr;
@@ -70,9 +69,8 @@ void EscapeReviveService::PostRevive(std::function<void()> callback) {
   CollectDeadPoolToGoals();
   BeginStationToGoal();
   man_bomb_coords_to_check_.clear();
-  if (EscapeBufManager* bufs = EscapeBufManager::Instance();
-      bufs != nullptr && revive_fail_type_ == GameFailType::ManBomb) {
-    man_bomb_coords_to_check_ = bufs->ManBomb().GetNeedRemoveCoords();
+  if (revive_fail_type_ == GameFailType::ManBomb) {
+    man_bomb_coords_to_check_ = Parent().Bufs().ManBomb().GetNeedRemoveCoords();
   }
   data.GameStateData().ChangeState_Reviving();
   if (revive_fail_type_ == GameFailType::AllHoleBlockedByBarrier) {

@@ -32,8 +32,8 @@ class EscapeReviveService final : public EscapeSubServiceBase,
   // Draws an integer from [min, max).
   using RandomInt = std::function<int(int min, int max)>;
 
-  EscapeReviveService();
-
+  // The draws come from the container's level-seeded source until SetRandom replaces them.
+  void Init(EscapeService& parent) override;
   // Forgets the completion and kills the flights still under way, without their ends.
   void Release() override;
   bool HasMapContentProcessRunning() const override {
@@ -42,7 +42,7 @@ class EscapeReviveService final : public EscapeSubServiceBase,
 
   // The level must be waiting for a revive; callback (may be empty) runs once the level is back in play.
   void PostRevive(std::function<void()> callback);
-  // The sub-stations to empty are drawn with random.
+  // The sub-stations to empty are drawn with random instead of the level's source.
   void SetRandom(RandomInt random) { random_ = std::move(random); }
 
   const std::vector<DeadPoolToGoalInfo>& DeadPoolActions() const { return dead_pool_action_list_; }

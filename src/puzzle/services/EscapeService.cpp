@@ -28,8 +28,9 @@
 
 namespace escape {
 
-EscapeService::EscapeService(EscapeDataManager& data, EscapePathManager& path_manager, EscapeLevelSeam seam)
-    : data_(data), path_manager_(path_manager), seam_(seam) {}
+EscapeService::EscapeService(EscapeDataManager& data, EscapePathManager& path_manager, EscapeBufManager& bufs,
+                             EscapeLevelSeam seam)
+    : data_(data), path_manager_(path_manager), bufs_(bufs), seam_(seam), random_(seam.RandomSeed) {}
 
 EscapeService::~EscapeService() {
   Release();
