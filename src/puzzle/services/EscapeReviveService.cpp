@@ -161,11 +161,13 @@ void EscapeReviveService::ProcessBarrierDown() {
       continue;
     }
     IEscapeTileContentData* man = nullptr;
-    int group_id = 0;
-    if (Parent().Data().HasMapContent(groups.front().ManList.front(), man) &&
-        Parent().UpDownBarrier().GetBarrierGroupIdByContentId(man->GetContentId(), group_id)) {
+    if (!Parent().Data().HasMapContent(groups.front().ManList.front(), man)) {
+      return;
+    }
+    if (const std::optional<int> group_id =
+            Parent().UpDownBarrier().GetBarrierGroupIdByContentId(man->GetContentId())) {
       // Lowered rather than flipped: flipping a group that is already down would raise it.
-      Parent().UpDownBarrier().ForceToggleDown_TargetBarrierOnly(group_id);
+      Parent().UpDownBarrier().ForceToggleDown_TargetBarrierOnly(*group_id);
     }
     return;
   }

@@ -70,11 +70,11 @@ void EscapeService::Init() {
   Create(multi_man_);
   Create(man_wood_);
   Create(box_ice_);
-  _PostInit();
+  PostInit();
   multi_man_->InitFromMapData();
 }
 
-void EscapeService::_PostInit() {
+void EscapeService::PostInit() {
   for (ISubService* service : services_) {
     service->Init(*this);
   }

@@ -121,7 +121,7 @@ class EscapeService {
  private:
   template <typename T>
   void Create(std::unique_ptr<T>& slot);
-  void _PostInit();
+  void PostInit();
 
   EscapeDataManager& data_;
   EscapePathManager& path_manager_;
