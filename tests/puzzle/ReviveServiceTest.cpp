@@ -15,10 +15,6 @@
 namespace escape::test {
 namespace {
 
-EscapeTileContent_Man& Man(RuleLevel& level, int id) {
-  return static_cast<EscapeTileContent_Man&>(*level.Data().MapData().FindContent(id));
-}
-
 // The level scene's revive: lock, then release the lock in the completion.
 void Revive(RuleLevel& level) {
   level.Scene().SetInteractEnable(false, "wait_revive");

@@ -8,8 +8,11 @@
 
 #include "LevelSceneDouble.h"
 #include "ProcessDoubles.h"
+#include "TestFixtures.h"
 #include "puzzle/document/EscapeLevelDocuments.h"
 #include "puzzle/model/EscapeDataManager.h"
+#include "puzzle/model/EscapeTileContent_Man.h"
+#include "puzzle/model/EscapeTileContent_NormalHole.h"
 #include "puzzle/search/EscapePathManager.h"
 #include "puzzle/services/EscapeService.h"
 
@@ -67,5 +70,14 @@ class RuleLevel {
   std::unique_ptr<EscapePathManager> paths_;
   std::unique_ptr<EscapeService> rules_;
 };
+
+// The man or the hole of that id in the level; throws when there is no content of that id.
+inline EscapeTileContent_Man& Man(RuleLevel& level, int id) {
+  return static_cast<EscapeTileContent_Man&>(testing::Required(level.Data().MapData().FindContent(id)));
+}
+inline EscapeTileContent_NormalHole& Hole(RuleLevel& level, int id) {
+  return static_cast<EscapeTileContent_NormalHole&>(
+      testing::Required(level.Data().MapData().FindContent(id)));
+}
 
 }  // namespace escape::test

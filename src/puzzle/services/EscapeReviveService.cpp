@@ -42,15 +42,10 @@ void EscapeReviveService::Init(EscapeService& parent) {
 
 void EscapeReviveService::Release() {
   callback_ = nullptr;
-  auto dead_pool = std::move(dead_pool_to_goal_processes_);
-  auto station = std::move(station_to_goal_processes_);
-  dead_pool_to_goal_processes_.clear();
-  station_to_goal_processes_.clear();
+  auto flights = std::move(flight_processes_);
+  flight_processes_.clear();
   process_flights_.clear();
-  for (auto& [key, process] : dead_pool) {
-    process->Kill();
-  }
-  for (auto& [key, process] : station) {
+  for (auto& [key, process] : flights) {
     process->Kill();
   }
 }
@@ -174,37 +169,11 @@ void EscapeReviveService::ProcessBarrierDown() {
 }
 
 void EscapeReviveService::ProcessDeadPoolToGoal() {
-  if (dead_pool_action_list_.empty()) {
-    ProcessStationToGoal();
-    return;
-  }
-  // The whole batch is kept before the first starts: one may end inside its own start.
-  std::vector<std::pair<int, std::shared_ptr<IEscapeOneShotProcess>>> batch;
+  std::vector<Flight> flights;
   for (const DeadPoolToGoalInfo& info : dead_pool_action_list_) {
-    const int key = next_process_key_++;
-    auto process = Parent().Seam().Processes->CreateReviveManDeadPoolToGoal(info.ManId, info.GoalId);
-    dead_pool_to_goal_processes_[key] = process;
-    process_flights_[key] = {info.ManId, info.GoalId};
-    batch.emplace_back(key, std::move(process));
+    flights.push_back({GoalChangeFrom::ReviveDeadPoolToGoal, info.ManId, info.GoalId, 0});
   }
-  for (auto& [key, process] : batch) {
-    if (!dead_pool_to_goal_processes_.contains(key)) {
-      return;
-    }
-    process->Start([this, key = key] { OnDeadPoolToGoalEnd(key); });
-  }
-}
-
-void EscapeReviveService::OnDeadPoolToGoalEnd(int process_key) {
-  if (dead_pool_to_goal_processes_.erase(process_key) == 0) {
-    return;
-  }
-  const Flight flight = process_flights_[process_key];
-  process_flights_.erase(process_key);
-  Parent().Data().SetReviveManToGoalEnd(flight.ManId, flight.GoalId, GoalChangeFrom::ReviveDeadPoolToGoal);
-  if (dead_pool_to_goal_processes_.empty()) {
-    ProcessStationToGoal();
-  }
+  StartFlights(GoalChangeFrom::ReviveDeadPoolToGoal, flights);
 }
 
 void EscapeReviveService::ProcessHoleHourGlass() {
@@ -228,36 +197,55 @@ void EscapeReviveService::ProcessManBomb() {
 }
 
 void EscapeReviveService::ProcessStationToGoal() {
-  if (station_action_list_.empty()) {
-    ProcessMapUnBlock(0);
+  std::vector<Flight> flights;
+  for (const StationToGoalInfo& info : station_action_list_) {
+    flights.push_back({GoalChangeFrom::ReviveStationToGoal, info.ManId, info.GoalId, info.StationId});
+  }
+  StartFlights(GoalChangeFrom::ReviveStationToGoal, flights);
+}
+
+void EscapeReviveService::StartFlights(GoalChangeFrom from, const std::vector<Flight>& flights) {
+  if (flights.empty()) {
+    AfterFlights(from);
     return;
   }
+  IEscapeProcessFactory& factory = *Parent().Seam().Processes;
+  // The whole batch is kept before the first starts: one may end inside its own start.
   std::vector<std::pair<int, std::shared_ptr<IEscapeOneShotProcess>>> batch;
-  for (const StationToGoalInfo& info : station_action_list_) {
+  for (const Flight& flight : flights) {
     const int key = next_process_key_++;
-    auto process =
-        Parent().Seam().Processes->CreateReviveManStationToGoal(info.ManId, info.GoalId, info.StationId);
-    station_to_goal_processes_[key] = process;
-    process_flights_[key] = {info.ManId, info.GoalId};
+    auto process = from == GoalChangeFrom::ReviveDeadPoolToGoal
+                       ? factory.CreateReviveManDeadPoolToGoal(flight.ManId, flight.GoalId)
+                       : factory.CreateReviveManStationToGoal(flight.ManId, flight.GoalId, flight.StationId);
+    flight_processes_[key] = process;
+    process_flights_[key] = flight;
     batch.emplace_back(key, std::move(process));
   }
   for (auto& [key, process] : batch) {
-    if (!station_to_goal_processes_.contains(key)) {
+    if (!flight_processes_.contains(key)) {
       return;
     }
-    process->Start([this, key = key] { OnStationToGoalEnd(key); });
+    process->Start([this, key = key] { OnFlightEnd(key); });
   }
 }
 
-void EscapeReviveService::OnStationToGoalEnd(int process_key) {
-  if (station_to_goal_processes_.erase(process_key) == 0) {
+void EscapeReviveService::OnFlightEnd(int process_key) {
+  if (flight_processes_.erase(process_key) == 0) {
     return;
   }
   const Flight flight = process_flights_[process_key];
   process_flights_.erase(process_key);
-  Parent().Data().SetReviveManToGoalEnd(flight.ManId, flight.GoalId, GoalChangeFrom::ReviveStationToGoal);
-  if (station_to_goal_processes_.empty()) {
-    TotalEnd();
+  Parent().Data().SetReviveManToGoalEnd(flight.ManId, flight.GoalId, flight.From);
+  if (flight_processes_.empty()) {
+    AfterFlights(flight.From);
+  }
+}
+
+void EscapeReviveService::AfterFlights(GoalChangeFrom from) {
+  if (from == GoalChangeFrom::ReviveDeadPoolToGoal) {
+    ProcessStationToGoal();
+  } else {
+    ProcessMapUnBlock(0);
   }
 }
 
