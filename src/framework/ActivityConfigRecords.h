@@ -1,11 +1,12 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 #include <vector>
 
-namespace escape {
+#include "framework/ConfigField.h"
 
-class ConfigRecordReader;
+namespace escape {
 
 // Records of the activity scheduler, the season pass attributes and the local notifications.
 
@@ -13,7 +14,10 @@ struct CfgActivityCentral {
   std::vector<int> ActivityIds;
   int TimeId = 0;
 
-  void ReadFrom(const ConfigRecordReader& reader);
+  static constexpr auto Fields() {
+    using R = CfgActivityCentral;
+    return std::tuple{ConfigField("ActivityIds", &R::ActivityIds), ConfigField("TimeId", &R::TimeId)};
+  }
 };
 
 struct CfgActivityDateTime {
@@ -26,7 +30,17 @@ struct CfgActivityDateTime {
   int CoolingTime = 0;
   std::string Notes;
 
-  void ReadFrom(const ConfigRecordReader& reader);
+  static constexpr auto Fields() {
+    using R = CfgActivityDateTime;
+    return std::tuple{ConfigField("Id", &R::Id),
+                      ConfigField("TimeType", &R::TimeType),
+                      ConfigField("FirstStartTime", &R::FirstStartTime),
+                      ConfigField("Weeks", &R::Weeks),
+                      ConfigField("Hour", &R::Hour),
+                      ConfigField("Duration", &R::Duration),
+                      ConfigField("CoolingTime", &R::CoolingTime),
+                      ConfigField("Notes", &R::Notes)};
+  }
 };
 
 struct CfgActivityInformation {
@@ -37,7 +51,15 @@ struct CfgActivityInformation {
   int UnlockLevel = 0;
   std::string Notes;
 
-  void ReadFrom(const ConfigRecordReader& reader);
+  static constexpr auto Fields() {
+    using R = CfgActivityInformation;
+    return std::tuple{ConfigField("Id", &R::Id),
+                      ConfigField("ActivityNameLanguageKey", &R::ActivityNameLanguageKey),
+                      ConfigField("IsOpen", &R::IsOpen),
+                      ConfigField("PreviewUnlockLevel", &R::PreviewUnlockLevel),
+                      ConfigField("UnlockLevel", &R::UnlockLevel),
+                      ConfigField("Notes", &R::Notes)};
+  }
 };
 
 struct CfgBattlePassAttr {
@@ -47,7 +69,12 @@ struct CfgBattlePassAttr {
   int PopCountDay = 0;
   int PopCoolTime = 0;
 
-  void ReadFrom(const ConfigRecordReader& reader);
+  static constexpr auto Fields() {
+    using R = CfgBattlePassAttr;
+    return std::tuple{ConfigField("LevelGotExp", &R::LevelGotExp), ConfigField("EnergyMax", &R::EnergyMax),
+                      ConfigField("PurchaseId", &R::PurchaseId), ConfigField("PopCountDay", &R::PopCountDay),
+                      ConfigField("PopCoolTime", &R::PopCoolTime)};
+  }
 };
 
 struct CfgNotification {
@@ -60,7 +87,17 @@ struct CfgNotification {
   int delayMin = 0;
   int startDayMin = 0;
 
-  void ReadFrom(const ConfigRecordReader& reader);
+  static constexpr auto Fields() {
+    using R = CfgNotification;
+    return std::tuple{ConfigField("id", &R::id),
+                      ConfigField("userType", &R::userType),
+                      ConfigField("groupId", &R::groupId),
+                      ConfigField("isRepeat", &R::isRepeat),
+                      ConfigField("repeatHour", &R::repeatHour),
+                      ConfigField("date", &R::date),
+                      ConfigField("delayMin", &R::delayMin),
+                      ConfigField("startDayMin", &R::startDayMin)};
+  }
 };
 
 struct CfgNotificationMessage {
@@ -68,7 +105,11 @@ struct CfgNotificationMessage {
   std::string titleLang;
   std::string messageLang;
 
-  void ReadFrom(const ConfigRecordReader& reader);
+  static constexpr auto Fields() {
+    using R = CfgNotificationMessage;
+    return std::tuple{ConfigField("groupId", &R::groupId), ConfigField("titleLang", &R::titleLang),
+                      ConfigField("messageLang", &R::messageLang)};
+  }
 };
 
 }  // namespace escape

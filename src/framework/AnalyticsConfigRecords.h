@@ -1,11 +1,12 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 #include <vector>
 
-namespace escape {
+#include "framework/ConfigField.h"
 
-class ConfigRecordReader;
+namespace escape {
 
 // Records of the analytics event codes and the ad-revenue and count-trigger logging rules.
 
@@ -17,7 +18,12 @@ struct CfgLogAdRevenue {
   bool ContainIap = false;
   bool ContainAd = false;
 
-  void ReadFrom(const ConfigRecordReader& reader);
+  static constexpr auto Fields() {
+    using R = CfgLogAdRevenue;
+    return std::tuple{ConfigField("SourceType", &R::SourceType), ConfigField("EventName", &R::EventName),
+                      ConfigField("EventValue", &R::EventValue), ConfigField("Repeat", &R::Repeat),
+                      ConfigField("ContainIap", &R::ContainIap), ConfigField("ContainAd", &R::ContainAd)};
+  }
 };
 
 struct CfgLogCountTriggerPoint {
@@ -30,26 +36,45 @@ struct CfgLogCountTriggerPoint {
   bool NumLogCanRepeat = false;
   std::vector<int> TriggerCount;
 
-  void ReadFrom(const ConfigRecordReader& reader);
+  static constexpr auto Fields() {
+    using R = CfgLogCountTriggerPoint;
+    return std::tuple{ConfigField("SourceType", &R::SourceType),
+                      ConfigField("TriggerPoint", &R::TriggerPoint),
+                      ConfigField("AllLog", &R::AllLog),
+                      ConfigField("AllLogParamKey", &R::AllLogParamKey),
+                      ConfigField("NumLog", &R::NumLog),
+                      ConfigField("NumLogParamKey", &R::NumLogParamKey),
+                      ConfigField("NumLogCanRepeat", &R::NumLogCanRepeat),
+                      ConfigField("TriggerCount", &R::TriggerCount)};
+  }
 };
 
 struct EventCodesFacebook {
   std::string EventName;
 
-  void ReadFrom(const ConfigRecordReader& reader);
+  static constexpr auto Fields() {
+    using R = EventCodesFacebook;
+    return std::tuple{ConfigField("EventName", &R::EventName)};
+  }
 };
 
 struct EventCodesFirebase {
   std::string EventName;
 
-  void ReadFrom(const ConfigRecordReader& reader);
+  static constexpr auto Fields() {
+    using R = EventCodesFirebase;
+    return std::tuple{ConfigField("EventName", &R::EventName)};
+  }
 };
 
 struct FireBaseAdUpAdRevenue {
   std::string EventName;
   float EventValue = 0.0f;
 
-  void ReadFrom(const ConfigRecordReader& reader);
+  static constexpr auto Fields() {
+    using R = FireBaseAdUpAdRevenue;
+    return std::tuple{ConfigField("EventName", &R::EventName), ConfigField("EventValue", &R::EventValue)};
+  }
 };
 
 }  // namespace escape

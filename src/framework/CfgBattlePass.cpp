@@ -1,6 +1,5 @@
 #include "framework/CfgBattlePass.h"
 
-#include "framework/ConfigRecordReader.h"
 #include "framework/RewardDataExtend.h"
 
 namespace escape {
@@ -22,20 +21,6 @@ const std::vector<RewardData>& CfgBattlePass::FreeReward() const {
 
 const std::vector<RewardData>& CfgBattlePass::PaidReward() const {
   return ParsedOnce(paid_reward_, PaidRewardList);
-}
-
-void CfgBattlePass::ReadFrom(const ConfigRecordReader& reader) {
-  reader.Field("Id", Id);
-  reader.Field("Level", Level);
-  reader.Field("Type", Type);
-  reader.Field("Issue", Issue);
-  reader.Field("Score", Score);
-  reader.Field("FreeIcon", FreeIcon);
-  reader.Field("PaidIcon", PaidIcon);
-  reader.Field("FreeRewardList", FreeRewardList);
-  reader.Field("PaidRewardList", PaidRewardList);
-  free_reward_.reset();
-  paid_reward_.reset();
 }
 
 }  // namespace escape

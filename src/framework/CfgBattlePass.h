@@ -2,13 +2,13 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "framework/ConfigField.h"
 #include "framework/RewardData.h"
 
 namespace escape {
-
-class ConfigRecordReader;
 
 // One season-pass level row. The reward lists are parsed from their texts on first read and kept.
 struct CfgBattlePass {
@@ -25,7 +25,18 @@ struct CfgBattlePass {
   const std::vector<RewardData>& FreeReward() const;
   const std::vector<RewardData>& PaidReward() const;
 
-  void ReadFrom(const ConfigRecordReader& reader);
+  static constexpr auto Fields() {
+    using R = CfgBattlePass;
+    return std::tuple{ConfigField("Id", &R::Id),
+                      ConfigField("Level", &R::Level),
+                      ConfigField("Type", &R::Type),
+                      ConfigField("Issue", &R::Issue),
+                      ConfigField("Score", &R::Score),
+                      ConfigField("FreeIcon", &R::FreeIcon),
+                      ConfigField("PaidIcon", &R::PaidIcon),
+                      ConfigField("FreeRewardList", &R::FreeRewardList),
+                      ConfigField("PaidRewardList", &R::PaidRewardList)};
+  }
 
  private:
   mutable std::optional<std::vector<RewardData>> free_reward_;

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "framework/OrderedIntMap.h"
 
@@ -16,19 +16,12 @@ class ConfigRecordReader {
  public:
   ConfigRecordReader(const nlohmann::ordered_json& object, std::string_view file, std::string_view row);
 
-  void Field(std::string_view name, int& target) const;
-  void Field(std::string_view name, float& target) const;
-  void Field(std::string_view name, bool& target) const;
-  void Field(std::string_view name, std::string& target) const;
-  void Field(std::string_view name, std::vector<int>& target) const;
-  void Field(std::string_view name, std::vector<std::string>& target) const;
-  void Field(std::string_view name, OrderedIntMap<int>& target) const;
+  // Value is one of the record field types: int, float, bool, std::string, std::vector<int>,
+  // std::vector<std::string>, OrderedIntMap<int>.
+  template <typename Value>
+  void Field(std::string_view name, Value& target) const;
 
  private:
-  const nlohmann::ordered_json* Member(std::string_view name) const;
-  template <typename Target, typename Convert>
-  void Assign(std::string_view name, Target& target, Convert convert, std::string_view expected) const;
-
   const nlohmann::ordered_json& object_;
   std::string_view file_;
   std::string_view row_;

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -28,7 +29,7 @@ class ConfigTableReader {
         continue;
       }
       Record record;
-      record.ReadFrom(ConfigRecordReader(row, file, key));
+      ReadRecord(ConfigRecordReader(row, file, key), record);
       table.InsertOrAssign(*id, std::move(record));
     }
   }
@@ -46,12 +47,19 @@ class ConfigTableReader {
         continue;
       }
       Record record;
-      record.ReadFrom(ConfigRecordReader(document[index], file, row_name));
+      ReadRecord(ConfigRecordReader(document[index], file, row_name), record);
       table.push_back(std::move(record));
     }
   }
 
  private:
+  // Every field the record lists, in its order.
+  template <typename Record>
+  static void ReadRecord(const ConfigRecordReader& reader, Record& record) {
+    std::apply([&](const auto&... field) { (reader.Field(field.Name, record.*field.Member), ...); },
+               Record::Fields());
+  }
+
   static bool IsKind(const nlohmann::ordered_json& document, nlohmann::ordered_json::value_t kind,
                      std::string_view file);
   static std::optional<int> ParseId(const std::string& key, std::string_view file);

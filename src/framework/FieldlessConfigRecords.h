@@ -1,33 +1,33 @@
 #pragma once
 
-namespace escape {
+#include <tuple>
 
-class ConfigRecordReader;
+namespace escape {
 
 // Tables whose rows carry no fields: their files still load, as maps of empty rows.
 
 struct BoosterDescCfg {
-  void ReadFrom(const ConfigRecordReader&) {}
+  static constexpr std::tuple<> Fields() { return {}; }
 };
 
 struct CfgProp {
-  void ReadFrom(const ConfigRecordReader&) {}
+  static constexpr std::tuple<> Fields() { return {}; }
 };
 
 struct GameRevive {
-  void ReadFrom(const ConfigRecordReader&) {}
+  static constexpr std::tuple<> Fields() { return {}; }
 };
 
 struct GameShopAdBox {
-  void ReadFrom(const ConfigRecordReader&) {}
+  static constexpr std::tuple<> Fields() { return {}; }
 };
 
 struct LevelDifficulty {
-  void ReadFrom(const ConfigRecordReader&) {}
+  static constexpr std::tuple<> Fields() { return {}; }
 };
 
 struct UserDifficultyLevel {
-  void ReadFrom(const ConfigRecordReader&) {}
+  static constexpr std::tuple<> Fields() { return {}; }
 };
 
 }  // namespace escape

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 #include <vector>
 
-namespace escape {
+#include "framework/ConfigField.h"
 
-class ConfigRecordReader;
+namespace escape {
 
 // Records of the level tables: which documents a level uses, the fixed first levels and the loops after them.
 
@@ -15,7 +16,11 @@ struct GameLevelData {
   std::string StationName;
   int Icon = 0;
 
-  void ReadFrom(const ConfigRecordReader& reader);
+  static constexpr auto Fields() {
+    using R = GameLevelData;
+    return std::tuple{ConfigField("ShapeId", &R::ShapeId), ConfigField("GoalId", &R::GoalId),
+                      ConfigField("StationName", &R::StationName), ConfigField("Icon", &R::Icon)};
+  }
 };
 
 struct GameShapeData {
@@ -23,13 +28,21 @@ struct GameShapeData {
   float CameraAngleFix = 0.0f;
   float MapScaleFix = 0.0f;
 
-  void ReadFrom(const ConfigRecordReader& reader);
+  static constexpr auto Fields() {
+    using R = GameShapeData;
+    return std::tuple{ConfigField("JsonFilePath", &R::JsonFilePath),
+                      ConfigField("CameraAngleFix", &R::CameraAngleFix),
+                      ConfigField("MapScaleFix", &R::MapScaleFix)};
+  }
 };
 
 struct GameGoalData {
   std::string JsonFilePath;
 
-  void ReadFrom(const ConfigRecordReader& reader);
+  static constexpr auto Fields() {
+    using R = GameGoalData;
+    return std::tuple{ConfigField("JsonFilePath", &R::JsonFilePath)};
+  }
 };
 
 struct GameFixedLevelData {
@@ -37,7 +50,11 @@ struct GameFixedLevelData {
   int is_difficult = 0;
   int is_superdifficult = 0;
 
-  void ReadFrom(const ConfigRecordReader& reader);
+  static constexpr auto Fields() {
+    using R = GameFixedLevelData;
+    return std::tuple{ConfigField("LevelSets", &R::LevelSets), ConfigField("is_difficult", &R::is_difficult),
+                      ConfigField("is_superdifficult", &R::is_superdifficult)};
+  }
 };
 
 struct GameLevelLoopStage {
@@ -47,7 +64,13 @@ struct GameLevelLoopStage {
   int is_difficult = 0;
   int is_superdifficult = 0;
 
-  void ReadFrom(const ConfigRecordReader& reader);
+  static constexpr auto Fields() {
+    using R = GameLevelLoopStage;
+    return std::tuple{ConfigField("LoopOrder", &R::LoopOrder), ConfigField("LevelSets", &R::LevelSets),
+                      ConfigField("LevelThreshold", &R::LevelThreshold),
+                      ConfigField("is_difficult", &R::is_difficult),
+                      ConfigField("is_superdifficult", &R::is_superdifficult)};
+  }
 };
 
 struct TypeLabelLevelData {
@@ -55,7 +78,11 @@ struct TypeLabelLevelData {
   std::vector<int> TypeLabels;
   std::vector<int> StageIds;
 
-  void ReadFrom(const ConfigRecordReader& reader);
+  static constexpr auto Fields() {
+    using R = TypeLabelLevelData;
+    return std::tuple{ConfigField("Id", &R::Id), ConfigField("TypeLabels", &R::TypeLabels),
+                      ConfigField("StageIds", &R::StageIds)};
+  }
 };
 
 struct ReviveTypeUI {
@@ -63,13 +90,21 @@ struct ReviveTypeUI {
   std::string RevivePackHintKey;
   std::string VideoResPath;
 
-  void ReadFrom(const ConfigRecordReader& reader);
+  static constexpr auto Fields() {
+    using R = ReviveTypeUI;
+    return std::tuple{ConfigField("TileLangKey", &R::TileLangKey),
+                      ConfigField("RevivePackHintKey", &R::RevivePackHintKey),
+                      ConfigField("VideoResPath", &R::VideoResPath)};
+  }
 };
 
 struct FeatureDescCfg {
   std::string Desc;
 
-  void ReadFrom(const ConfigRecordReader& reader);
+  static constexpr auto Fields() {
+    using R = FeatureDescCfg;
+    return std::tuple{ConfigField("Desc", &R::Desc)};
+  }
 };
 
 }  // namespace escape

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "framework/ConfigField.h"
 #include "framework/OrderedIntMap.h"
 
 namespace escape {
-
-class ConfigRecordReader;
 
 // Records of the store, the direct offers and the gift offers with their price stalls and pop conditions.
 
@@ -18,7 +18,12 @@ struct GameStores {
   int ProductType = 0;
   float UsDollor = 0.0f;
 
-  void ReadFrom(const ConfigRecordReader& reader);
+  static constexpr auto Fields() {
+    using R = GameStores;
+    return std::tuple{ConfigField("Id", &R::Id), ConfigField("GoogleProductId", &R::GoogleProductId),
+                      ConfigField("AppleProductId", &R::AppleProductId),
+                      ConfigField("ProductType", &R::ProductType), ConfigField("UsDollor", &R::UsDollor)};
+  }
 };
 
 struct GameDirectPurchase {
@@ -33,7 +38,19 @@ struct GameDirectPurchase {
   int PurchasePoints = 0;
   std::string Decription;
 
-  void ReadFrom(const ConfigRecordReader& reader);
+  static constexpr auto Fields() {
+    using R = GameDirectPurchase;
+    return std::tuple{ConfigField("Id", &R::Id),
+                      ConfigField("StoreId", &R::StoreId),
+                      ConfigField("PurchaseType", &R::PurchaseType),
+                      ConfigField("Name", &R::Name),
+                      ConfigField("Discount", &R::Discount),
+                      ConfigField("Items", &R::Items),
+                      ConfigField("IconRes", &R::IconRes),
+                      ConfigField("SaleFlag", &R::SaleFlag),
+                      ConfigField("PurchasePoints", &R::PurchasePoints),
+                      ConfigField("Decription", &R::Decription)};
+  }
 };
 
 struct GameDirectPurchaseStalls {
@@ -41,7 +58,11 @@ struct GameDirectPurchaseStalls {
   int TriggerType = 0;
   std::vector<int> DirectPurchaseIds;
 
-  void ReadFrom(const ConfigRecordReader& reader);
+  static constexpr auto Fields() {
+    using R = GameDirectPurchaseStalls;
+    return std::tuple{ConfigField("Stalls", &R::Stalls), ConfigField("TriggerType", &R::TriggerType),
+                      ConfigField("DirectPurchaseIds", &R::DirectPurchaseIds)};
+  }
 };
 
 struct GameGift {
@@ -69,7 +90,32 @@ struct GameGift {
   int PurchasePoints = 0;
   std::string Decription;
 
-  void ReadFrom(const ConfigRecordReader& reader);
+  static constexpr auto Fields() {
+    using R = GameGift;
+    return std::tuple{ConfigField("Id", &R::Id),
+                      ConfigField("AssociatedGiftIds", &R::AssociatedGiftIds),
+                      ConfigField("StoreId", &R::StoreId),
+                      ConfigField("IsSmallAmountGift", &R::IsSmallAmountGift),
+                      ConfigField("SmallAmountGiftGroup", &R::SmallAmountGiftGroup),
+                      ConfigField("SmallAmountGiftOrder", &R::SmallAmountGiftOrder),
+                      ConfigField("Type", &R::Type),
+                      ConfigField("PopPrefab", &R::PopPrefab),
+                      ConfigField("ShowTime", &R::ShowTime),
+                      ConfigField("ShowWeek", &R::ShowWeek),
+                      ConfigField("PopOrConditions", &R::PopOrConditions),
+                      ConfigField("PopAndConditions", &R::PopAndConditions),
+                      ConfigField("TriggerPositions", &R::TriggerPositions),
+                      ConfigField("CanBuyCount", &R::CanBuyCount),
+                      ConfigField("CanAutoPopCount", &R::CanAutoPopCount),
+                      ConfigField("ContinueTime", &R::ContinueTime),
+                      ConfigField("BuyType", &R::BuyType),
+                      ConfigField("PopCd", &R::PopCd),
+                      ConfigField("Name", &R::Name),
+                      ConfigField("Items", &R::Items),
+                      ConfigField("Discount", &R::Discount),
+                      ConfigField("PurchasePoints", &R::PurchasePoints),
+                      ConfigField("Decription", &R::Decription)};
+  }
 };
 
 struct GameGiftPopConditionFilter {
@@ -79,7 +125,12 @@ struct GameGiftPopConditionFilter {
   std::string Method;
   std::vector<std::string> Targets;
 
-  void ReadFrom(const ConfigRecordReader& reader);
+  static constexpr auto Fields() {
+    using R = GameGiftPopConditionFilter;
+    return std::tuple{ConfigField("Name", &R::Name), ConfigField("Field", &R::Field),
+                      ConfigField("Type", &R::Type), ConfigField("Method", &R::Method),
+                      ConfigField("Targets", &R::Targets)};
+  }
 };
 
 struct GameGiftPopConditionGroup {
@@ -87,7 +138,11 @@ struct GameGiftPopConditionGroup {
   std::vector<std::string> FiltersExcluded;
   std::string Rule;
 
-  void ReadFrom(const ConfigRecordReader& reader);
+  static constexpr auto Fields() {
+    using R = GameGiftPopConditionGroup;
+    return std::tuple{ConfigField("FiltersRequired", &R::FiltersRequired),
+                      ConfigField("FiltersExcluded", &R::FiltersExcluded), ConfigField("Rule", &R::Rule)};
+  }
 };
 
 struct GameGiftStalls {
@@ -101,7 +156,18 @@ struct GameGiftStalls {
   int GiftStallsUpCondition = 0;
   OrderedIntMap<int> GiftStallsDownCondition;
 
-  void ReadFrom(const ConfigRecordReader& reader);
+  static constexpr auto Fields() {
+    using R = GameGiftStalls;
+    return std::tuple{ConfigField("Id", &R::Id),
+                      ConfigField("Stalls", &R::Stalls),
+                      ConfigField("SmallAmountGiftIds", &R::SmallAmountGiftIds),
+                      ConfigField("GiftIds", &R::GiftIds),
+                      ConfigField("CombinationNoviceGiftIds", &R::CombinationNoviceGiftIds),
+                      ConfigField("CombinationGiftIds", &R::CombinationGiftIds),
+                      ConfigField("DailyCombinationLoopGiftIds", &R::DailyCombinationLoopGiftIds),
+                      ConfigField("GiftStallsUpCondition", &R::GiftStallsUpCondition),
+                      ConfigField("GiftStallsDownCondition", &R::GiftStallsDownCondition)};
+  }
 };
 
 }  // namespace escape

@@ -8,15 +8,16 @@
 
 #include <gtest/gtest.h>
 
+#include "TestFixtures.h"
 #include "framework/AnimPlaySoundBehaviour.h"
 #include "framework/PrefsStorageManager.h"
 #include "framework/SingletonRegistry.h"
+#include "platform/RecordingAudioOutput.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/storage/PreferenceStore.h"
-#include "platform/RecordingAudioOutput.h"
 #include "platform/template/Resources.h"
 #include "playerdata/DB.h"
 #include "playerdata/UserSetting.h"
@@ -24,14 +25,7 @@
 namespace escape {
 namespace {
 
-// The object behind a pointer the test relies on.
-template <typename T>
-T& Required(T* pointer) {
-  if (pointer == nullptr) {
-    throw std::logic_error("missing object");
-  }
-  return *pointer;
-}
+using testing::Required;
 
 AudioInfo Entry(const std::string& clip, double interval = 0) {
   AudioInfo info;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TestFixtures.h"
 #include "framework/AudioManager.h"
 #include "framework/ButtonInteractableSetImage.h"
 #include "framework/ButtonInteractableSetShow.h"
@@ -17,26 +18,19 @@
 #include "framework/SingletonRegistry.h"
 #include "framework/TutorialsTouchButton.h"
 #include "framework/VibrationController.h"
-#include "platform/ui/PointerInput.h"
+#include "platform/UiTestScene.h"
 #include "platform/storage/PreferenceStore.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/tween/TweenFrameUpdater.h"
 #include "platform/tween/TweenManager.h"
-#include "platform/UiTestScene.h"
+#include "platform/ui/PointerInput.h"
+#include "platform/ui/RectTransform.h"
 #include "playerdata/DB.h"
 #include "playerdata/UserSetting.h"
 
 namespace escape {
 namespace {
 
-// The object behind a pointer the test relies on.
-template <typename T>
-T& Required(T* pointer) {
-  if (pointer == nullptr) {
-    throw std::logic_error("missing object");
-  }
-  return *pointer;
-}
+using testing::Required;
 
 using Journal = std::vector<std::string>;
 

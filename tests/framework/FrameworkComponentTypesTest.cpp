@@ -5,25 +5,20 @@
 #include <gtest/gtest.h>
 
 #include "LocalisationTestSupport.h"
+#include "TestFixtures.h"
 #include "framework/CustomButton.h"
 #include "framework/MultilingualManager.h"
-#include "platform/template/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
+#include "platform/template/ComponentRegistry.h"
 #include "platform/template/Resources.h"
 #include "platform/template/TemplateInstantiator.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 
 namespace escape {
 namespace {
 
-template <typename T>
-T& Required(T* pointer) {
-  if (pointer == nullptr) {
-    throw std::logic_error("missing object");
-  }
-  return *pointer;
-}
+using testing::Required;
 
 TEST(FrameworkComponentTypesTest, ATemplateButtonWithALanguageTitleAndALookBindsItsFields) {
   LocalisationScene scene;

@@ -3,9 +3,9 @@
 #include <functional>
 
 #include "PuzzleFixtures.h"
+#include "puzzle/document/EscapeLevelDocumentLoader.h"
 #include "puzzle/model/EscapeDataManager.h"
 #include "puzzle/model/EscapeGameDefine.h"
-#include "puzzle/document/EscapeLevelDocumentLoader.h"
 #include "puzzle/model/EscapeTileContent_Entrance.h"
 #include "puzzle/model/PuzzleError.h"
 
@@ -26,10 +26,12 @@ class Recorder final : public EscapeDataListener_MapTileContentChange,
                        public EscapeDataListener_PropAction,
                        public EscapeDataListener_Hole,
                        public EscapeDataListener_BoxLayoutChanged {
-public:
+ public:
   Recorder(std::string name, std::vector<std::string>& log) : name_(std::move(name)), log_(log) {}
 
-  void OnTileContentAdded(const TileCoord& coord, IEscapeTileContentData&) override { Write("added " + coord.ToString()); }
+  void OnTileContentAdded(const TileCoord& coord, IEscapeTileContentData&) override {
+    Write("added " + coord.ToString());
+  }
   void OnTileContentsWillRemoved(const std::vector<std::vector<int>>& ids) override {
     Write("will remove " + std::to_string(ids.size()));
   }
@@ -40,14 +42,17 @@ public:
     Write("after remove " + std::to_string(ids.size()));
   }
   void OnGoalChanged_Data(GoalChangeFrom from, int goal_id, int count) override {
-    Write("data " + std::to_string(static_cast<int>(from)) + " " + std::to_string(goal_id) + " " + std::to_string(count));
+    Write("data " + std::to_string(static_cast<int>(from)) + " " + std::to_string(goal_id) + " " +
+          std::to_string(count));
   }
   void OnGoalChanged_AnimEnd(GoalChangeFrom from, int goal_id, int count) override {
     Write("anim end " + std::to_string(static_cast<int>(from)) + " " + std::to_string(goal_id) + " " +
           std::to_string(count));
   }
   void OnPropPrepared(PropType type) override { Write("prepared " + std::string(PropTypeName(type))); }
-  void OnPropManualCancelPrepare(PropType type) override { Write("cancelled " + std::string(PropTypeName(type))); }
+  void OnPropManualCancelPrepare(PropType type) override {
+    Write("cancelled " + std::string(PropTypeName(type)));
+  }
   void OnPropUsed(PropType type) override { Write("used " + std::string(PropTypeName(type))); }
   void OnAddProp(PropType type, int count) override {
     Write("add " + std::string(PropTypeName(type)) + " " + std::to_string(count));
@@ -73,13 +78,17 @@ public:
       on_clicked();
     }
   }
-  void OnGoalItemLayoutIndexChanged(EscapeGoalItemData& item) override { Write("moved " + std::to_string(item.Id())); }
-  void OnGoalItemRemoved(EscapeGoalItemData& item) override { Write("box gone " + std::to_string(item.Id())); }
+  void OnGoalItemLayoutIndexChanged(EscapeGoalItemData& item) override {
+    Write("moved " + std::to_string(item.Id()));
+  }
+  void OnGoalItemRemoved(EscapeGoalItemData& item) override {
+    Write("box gone " + std::to_string(item.Id()));
+  }
 
   std::function<void()> on_clicked;
   std::function<void()> on_hole_entered;
 
-private:
+ private:
   void Write(const std::string& line) { log_.push_back(name_ + ": " + line); }
   std::string name_;
   std::vector<std::string>& log_;
@@ -111,7 +120,7 @@ EscapeGoalEditorData TwoLanes() {
 }
 
 class EscapeDataManagerTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     manager_ = &EscapeDataManager::Create();
     FinalLoadedLevelConfig config;
@@ -126,7 +135,8 @@ protected:
     return static_cast<EscapeTileContent_NormalHole&>(*manager_->MapData().FindContent(ManAt(coord)));
   }
   // A man runs into a hole and arrives.
-  EscapeDataManager::HoleCollectEndUpdateInfo Enter(const TileCoord& man, const TileCoord& hole, bool forced = false) {
+  EscapeDataManager::HoleCollectEndUpdateInfo Enter(const TileCoord& man, const TileCoord& hole,
+                                                    bool forced = false) {
     const int man_id = ManAt(man);
     const int hole_id = ManAt(hole);
     manager_->SetManCollectByHoleStart(man_id, hole_id, 1);
@@ -252,8 +262,8 @@ TEST_F(EscapeDataManagerTest, ManRunningIntoAHoleLeavesHisTile) {
   IEscapeTileContentData* content = nullptr;
   EXPECT_FALSE(manager_->HasMapContent({2, 0}, content));
   EXPECT_THROW(manager_->GetContentIdByCoord({2, 0}), PuzzleError);
-  EXPECT_EQ(log_, (std::vector<std::string>{"r: will remove 1", "r: removed (2,0)", "r: running " + std::to_string(man),
-                                            "r: after remove 1"}));
+  EXPECT_EQ(log_, (std::vector<std::string>{"r: will remove 1", "r: removed (2,0)",
+                                            "r: running " + std::to_string(man), "r: after remove 1"}));
   EXPECT_EQ(manager_->GetAllContentByType(MapElementType::Man).size(), 16u) << "contents stay registered";
 }
 
@@ -284,7 +294,8 @@ TEST_F(EscapeDataManagerTest, StationSeatsAndGivesOut) {
   EXPECT_EQ(manager_->GoalData().GoalItem(1)->State(), EscapeGoalItemState::Collecting);
   manager_->SetManCollectFromStationToGoalEnd(2, index, 1, given);
   manager_->SetStationCollectOutToGoalEnd(2, index, 1);
-  EXPECT_EQ(log_, (std::vector<std::string>{"r: data 1 1 3", "r: anim end 1 1 1", "r: anim end 1 1 1", "r: anim end 1 1 1"}));
+  EXPECT_EQ(log_, (std::vector<std::string>{"r: data 1 1 3", "r: anim end 1 1 1", "r: anim end 1 1 1",
+                                            "r: anim end 1 1 1"}));
   EXPECT_EQ(manager_->GoalData().CollectedScore(), 3);
   EXPECT_EQ(manager_->GoalData().GoalItem(1)->State(), EscapeGoalItemState::Idle);
   EXPECT_EQ(static_cast<EscapeTileContent_Man&>(*manager_->MapData().FindContent(men[0])).State(),
@@ -310,15 +321,16 @@ TEST_F(EscapeDataManagerTest, BoardToGoalAndDeadPoolAndRevive) {
   EXPECT_TRUE(manager_->FailData().GetAll().empty());
   manager_->ReviveCollectManFromStationToGoal(ManAt({2, 1}), 1);
   EXPECT_EQ(manager_->GoalData().GoalItem(1)->CollectedList().size(), 3u);
-  EXPECT_EQ(log_, (std::vector<std::string>{"r: data 0 1 1", "r: anim end 0 1 1", "r: data 3 1 1", "r: data 2 1 1"}));
+  EXPECT_EQ(log_, (std::vector<std::string>{"r: data 0 1 1", "r: anim end 0 1 1", "r: data 3 1 1",
+                                            "r: data 2 1 1"}));
   EXPECT_THROW(manager_->AddCollectMapToGoal(1, man, 99), PuzzleError);
 }
 
 TEST_F(EscapeDataManagerTest, LaneAndLinkTurnOuts) {
   EscapeDataManager::Destroy();
   manager_ = &EscapeDataManager::Create();
-  manager_->Load(CountingBoard(), {{32}}, {{{{1, kRed, 4, false, 0}, {2, kBlue, 4, false, 0}}, {{3, kGreen, 4, false, 0}}},
-                                          {{2, 3}}},
+  manager_->Load(CountingBoard(), {{32}},
+                 {{{{1, kRed, 4, false, 0}, {2, kBlue, 4, false, 0}}, {{3, kGreen, 4, false, 0}}}, {{2, 3}}},
                  {});
   Recorder recorder("r", log_);
   manager_->Listener().BoxLayoutChangeListener.Add(&recorder);
@@ -346,7 +358,8 @@ TEST_F(EscapeDataManagerTest, LaneAndLinkTurnOuts) {
   EXPECT_EQ(goal.Item(1).State(), EscapeGoalGroupState::Empty);
   EXPECT_EQ(goal.ExistsItemsCount(), 0);
   EXPECT_TRUE(goal.GetLinkIds().empty());
-  EXPECT_EQ(log_, (std::vector<std::string>{"r: box gone 1", "r: moved 2", "r: box gone 2", "r: box gone 3"}));
+  EXPECT_EQ(log_,
+            (std::vector<std::string>{"r: box gone 1", "r: moved 2", "r: box gone 2", "r: box gone 3"}));
 }
 
 TEST_F(EscapeDataManagerTest, ContentsAddedDuringPlay) {
@@ -362,8 +375,8 @@ TEST_F(EscapeDataManagerTest, ContentsAddedDuringPlay) {
   EXPECT_THROW(manager_->AddContentsFromMultiManGroup(red_man, {2, 0}, kBlue), PuzzleError) << "tile taken";
 
   EscapeTileContent_Entrance entrance(0);
-  entrance.Init({{2, 2}, {3, 2}, {2, 3}, {3, 3}}, {.ColorIds = {{kGreen, kGreen, kGreen, kGreen}}, .Direction = 4,
-                                                   .Width = 2, .Height = 2});
+  entrance.Init({{2, 2}, {3, 2}, {2, 3}, {3, 3}},
+                {.ColorIds = {{kGreen, kGreen, kGreen, kGreen}}, .Direction = 4, .Width = 2, .Height = 2});
   const std::size_t contents = manager_->MapData().TileContents().size();
   const auto blocked = entrance.PreviewInnerMans();
   EXPECT_THROW(manager_->AddContentsFromEntrance(blocked, 0), PuzzleError) << "(2,0) holds the new blue man";
@@ -374,7 +387,8 @@ TEST_F(EscapeDataManagerTest, ContentsAddedDuringPlay) {
   manager_->SetManCollectByHoleStart(man.GetContentId(), ManAt({0, 4}), 1);
   log_.clear();
   manager_->AddContentsFromEntrance(entrance.PopOutMans(), 0);
-  EXPECT_EQ(log_, (std::vector<std::string>{"r: added (2,0)", "r: added (3,0)", "r: added (2,1)", "r: added (3,1)"}));
+  EXPECT_EQ(log_, (std::vector<std::string>{"r: added (2,0)", "r: added (3,0)", "r: added (2,1)",
+                                            "r: added (3,1)"}));
 
   log_.clear();
   auto wood = std::make_shared<EscapeTileContent_Wood>(EscapeGameDefine::MapContentIdGenerate());
@@ -402,7 +416,8 @@ TEST_F(EscapeDataManagerTest, HiddenMenAndLocks) {
   const int hidden_man = ManAt({2, 0});
   manager_->SetHiddenManShown({hidden_man, ManAt({0, 4})});
   EXPECT_FALSE(static_cast<EscapeTileContent_Man&>(*manager_->MapData().FindContent(hidden_man)).IsHidden());
-  EXPECT_TRUE(static_cast<EscapeTileContent_Man&>(*manager_->MapData().FindContent(ManAt({3, 0}))).IsHidden());
+  EXPECT_TRUE(
+      static_cast<EscapeTileContent_Man&>(*manager_->MapData().FindContent(ManAt({3, 0}))).IsHidden());
   manager_->SetLockHoleUnlocked(ManAt({0, 4}), ManAt({4, 4}));
   EXPECT_FALSE(Hole({0, 4}).HasKey());
   EXPECT_FALSE(Hole({4, 4}).IsLocked());
@@ -414,9 +429,7 @@ TEST_F(EscapeDataManagerTest, OnePreparedPropAtATime) {
   manager_->Listener().PropActionListeners.Add(&recorder);
   manager_->SetPreparedProp(PropType::Rainbow);
   manager_->SetPreparedProp(PropType::UFO);
-  PropType prepared = PropType::Money;
-  EXPECT_TRUE(manager_->GameStateData().TryGetPreparedProp(prepared));
-  EXPECT_EQ(prepared, PropType::Rainbow);
+  EXPECT_EQ(manager_->GameStateData().TryGetPreparedProp(), PropType::Rainbow);
   manager_->UnsetPreparedProp(false);
   manager_->UnsetPreparedProp(true);
   manager_->SetPreparedProp(PropType::UFO);
@@ -463,7 +476,8 @@ TEST_F(EscapeDataManagerTest, ListenersMayCallBackAndAThrowingOneEndsTheAnnounce
     }
   };
   manager_->NotifyHoleClicked(1, std::nullopt);
-  EXPECT_EQ(log_, (std::vector<std::string>{"outer: clicked 1", "outer: clicked 2", "inner: clicked 2", "inner: clicked 1"}));
+  EXPECT_EQ(log_, (std::vector<std::string>{"outer: clicked 1", "outer: clicked 2", "inner: clicked 2",
+                                            "inner: clicked 1"}));
 
   log_.clear();
   outer.on_clicked = [] { throw PuzzleError("listener failed"); };

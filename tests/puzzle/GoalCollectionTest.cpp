@@ -23,10 +23,6 @@ constexpr int kBlue = 2;
 const std::vector<ProcessEndMode> kModes{ProcessEndMode::NextStep, ProcessEndMode::Manual,
                                          ProcessEndMode::InsideStart};
 
-EscapeTileContent_Man& Man(RuleLevel& level, int id) {
-  return static_cast<EscapeTileContent_Man&>(*level.Data().MapData().FindContent(id));
-}
-
 // The boxes of a lane as "id@position".
 std::vector<std::string> Lane(RuleLevel& level, int lane_id) {
   std::vector<std::string> boxes;
@@ -59,7 +55,9 @@ TEST(GoalCollectionTest, MenOfOneActionAreCarriedPerBoxAndPerSubStation) {
   while (level.Processes().EndNewestPending("escape")) {
   }
 
-  const auto first_man = [&](std::size_t index) { return std::to_string(info.GoalCollectResult[index].ManId); };
+  const auto first_man = [&](std::size_t index) {
+    return std::to_string(info.GoalCollectResult[index].ManId);
+  };
   const auto first_seated = [&](std::size_t index) {
     return std::to_string(info.StationCollectResult[index].ManId);
   };
@@ -92,9 +90,9 @@ TEST(GoalCollectionTest, AFullBoxTurnsOutAndItsLaneMovesForward) {
   for (const ProcessEndMode mode : kModes) {
     SCOPED_TRACE(static_cast<int>(mode));
     // Box 1 is filled; the blue box behind it offers nothing to red men, who take seats.
-    RuleLevel level(
-        RuleLevel::TwelveRedMen({{{1, kRed, 4, false, 0}, {2, kBlue, 4, false, 0}, {3, kBlue, 4, false, 0}}}, {32}),
-        mode);
+    RuleLevel level(RuleLevel::TwelveRedMen(
+                        {{{1, kRed, 4, false, 0}, {2, kBlue, 4, false, 0}, {3, kBlue, 4, false, 0}}}, {32}),
+                    mode);
     ASSERT_TRUE(level.Tap(level.ContentAt(0, 4)));
     FinishAll(level, mode);
 
@@ -112,9 +110,9 @@ TEST(GoalCollectionTest, AStationManIsClaimedWhenABoxOfHisColourReachesTheFront)
   for (const ProcessEndMode mode : kModes) {
     SCOPED_TRACE(static_cast<int>(mode));
     // Boxes 1 and 2 take eight men; four wait on the station until box 3 comes to the front.
-    RuleLevel level(
-        RuleLevel::TwelveRedMen({{{1, kRed, 4, false, 0}, {2, kRed, 4, false, 0}, {3, kRed, 4, false, 0}}}, {32}),
-        mode);
+    RuleLevel level(RuleLevel::TwelveRedMen(
+                        {{{1, kRed, 4, false, 0}, {2, kRed, 4, false, 0}, {3, kRed, 4, false, 0}}}, {32}),
+                    mode);
     ASSERT_TRUE(level.Tap(level.ContentAt(0, 4)));
     ASSERT_NE(level.Rules().ManAfterHoleDispatch().FindActionStartInfo(1), nullptr);
     const auto info = *level.Rules().ManAfterHoleDispatch().FindActionStartInfo(1);
@@ -140,8 +138,8 @@ TEST(GoalCollectionTest, AStationManIsClaimedWhenABoxOfHisColourReachesTheFront)
 TEST(GoalCollectionTest, LinkedBoxesTurnOutTogetherAndTheLastWinsTheLevelOnce) {
   for (const ProcessEndMode mode : kModes) {
     SCOPED_TRACE(static_cast<int>(mode));
-    RuleLevel level(RuleLevel::TwelveRedMen({{{1, kRed, 4, false, 0}}, {{2, kRed, 4, false, 0}}}, {32}, {{1, 2}}),
-                    mode);
+    RuleLevel level(
+        RuleLevel::TwelveRedMen({{{1, kRed, 4, false, 0}}, {{2, kRed, 4, false, 0}}}, {32}, {{1, 2}}), mode);
     level.Scene().SetPlayerLevel(12);
     level.ReleaseRulesOnSuccess();
     ASSERT_TRUE(level.Tap(level.ContentAt(0, 4)));
@@ -171,8 +169,9 @@ TEST(GoalCollectionTest, LinkedBoxesBehindAFullLinkComeForwardTogetherAndClaimTh
     FinishAll(level, mode);
 
     // The first link's own plan moves the second link forward; no lane turns out alone.
-    for (const std::string made : {"link turn-out action 1 link 1", "station to goal action 1 station 0 goal 3",
-                                   "station to goal action 1 station 0 goal 4", "link turn-out action 1 link 2"}) {
+    for (const std::string made :
+         {"link turn-out action 1 link 1", "station to goal action 1 station 0 goal 3",
+          "station to goal action 1 station 0 goal 4", "link turn-out action 1 link 2"}) {
       EXPECT_EQ(level.Processes().MadeCount(made), 1u) << made;
     }
     EXPECT_EQ(level.Processes().MadeCount("lane turn-out"), 0u);
@@ -197,8 +196,9 @@ TEST(GoalCollectionTest, ASubStationWithMenFlyingInGivesNobodyEvenWhenAFlightOut
 }
 
 TEST(GoalCollectionTest, AHalfFullLinkHoldsBothLanes) {
-  RuleLevel level(RuleLevel::TwelveRedMen({{{1, kRed, 4, false, 0}}, {{2, kBlue, 4, false, 0}}}, {32}, {{1, 2}}),
-                  ProcessEndMode::NextStep);
+  RuleLevel level(
+      RuleLevel::TwelveRedMen({{{1, kRed, 4, false, 0}}, {{2, kBlue, 4, false, 0}}}, {32}, {{1, 2}}),
+      ProcessEndMode::NextStep);
   ASSERT_TRUE(level.Tap(level.ContentAt(0, 4)));
   level.FinishAnimations();
 
@@ -257,9 +257,9 @@ TEST(GoalCollectionTest, LostMenFallIntoTheDeadPoolWithOneCarrierPerActionAndThe
 }
 
 TEST(GoalCollectionTest, NothingFollowsATurnOutWhileTheLevelIsFailing) {
-  RuleLevel level(
-      RuleLevel::TwelveRedMen({{{1, kRed, 4, false, 0}, {2, kRed, 4, false, 0}, {3, kRed, 4, false, 0}}}, {32}),
-      ProcessEndMode::NextStep);
+  RuleLevel level(RuleLevel::TwelveRedMen(
+                      {{{1, kRed, 4, false, 0}, {2, kRed, 4, false, 0}, {3, kRed, 4, false, 0}}}, {32}),
+                  ProcessEndMode::NextStep);
   ASSERT_TRUE(level.Tap(level.ContentAt(0, 4)));
   level.Data().GameStateData().ChangeState_WillFail();
   level.FinishAnimations();

@@ -17,10 +17,6 @@ namespace {
 constexpr int kRed = 1;
 constexpr int kBlue = 2;
 
-EscapeTileContent_NormalHole& Hole(RuleLevel& level, int id) {
-  return static_cast<EscapeTileContent_NormalHole&>(*level.Data().MapData().FindContent(id));
-}
-
 std::size_t CountMade(RuleLevel& level, const std::string& prefix) {
   const auto& made = level.Processes().Made();
   return static_cast<std::size_t>(std::count_if(
@@ -54,8 +50,9 @@ TEST(HoleLockServiceTest, TheFirstManIntoTheKeyHoleOpensTheLockOfItsColourOnce) 
   ArriveOne(level);
   EXPECT_FALSE(level.Rules().HoleLock().IsLocked(blue_hole));
   EXPECT_FALSE(Hole(level, red_hole).HasKey());
-  EXPECT_EQ(CountMade(level, "key hole " + std::to_string(red_hole) + " lock hole " + std::to_string(blue_hole)),
-            1u);
+  EXPECT_EQ(
+      CountMade(level, "key hole " + std::to_string(red_hole) + " lock hole " + std::to_string(blue_hole)),
+      1u);
   EXPECT_TRUE(level.Rules().HoleLock().HasMapContentProcessRunning());
 
   level.FinishAnimations();
@@ -157,7 +154,8 @@ TEST(BombServiceTest, AUsedUpBombHoleNeverFires) {
 // Level 15 again: the bomb hole's second count comes with the tap that fills it. Whether its four men have
 // arrived by the failure check or are still running in must not decide whether it goes off.
 TEST(BombServiceTest, ABombHoleUsedUpByTheTapThatSpendsItsCountNeverFiresInAnyEndOrder) {
-  for (const ProcessEndMode mode : {ProcessEndMode::NextStep, ProcessEndMode::Manual, ProcessEndMode::InsideStart}) {
+  for (const ProcessEndMode mode :
+       {ProcessEndMode::NextStep, ProcessEndMode::Manual, ProcessEndMode::InsideStart}) {
     SCOPED_TRACE(static_cast<int>(mode));
     RuleLevel level(RuleLevel::SampleLevel(15), mode);
     const int bomb_hole = level.ContentAt(8, 2);

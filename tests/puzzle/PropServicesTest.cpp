@@ -47,9 +47,7 @@ class ListenedLevel {
 };
 
 PropType Prepared(RuleLevel& level) {
-  PropType prop = PropType::Money;
-  level.Data().GameStateData().TryGetPreparedProp(prop);
-  return prop;
+  return level.Data().GameStateData().TryGetPreparedProp().value_or(PropType::Money);
 }
 
 TEST(PropServicesTest, OnePropIsPreparedAtATimeAndOnlyWhileTheLevelRuns) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
+#include <string>
 
 #include "FailureLevels.h"
 #include "RuleLevel.h"
@@ -12,10 +14,6 @@
 
 namespace escape::test {
 namespace {
-
-EscapeTileContent_Man& Man(RuleLevel& level, int id) {
-  return static_cast<EscapeTileContent_Man&>(*level.Data().MapData().FindContent(id));
-}
 
 // The level scene's revive: lock, then release the lock in the completion.
 void Revive(RuleLevel& level) {
@@ -88,9 +86,11 @@ TEST(ReviveServiceTest, AfterLostMenTheDeadPoolAndTheStationFlyToTheBoxesAndTheL
 }
 
 // Level 17: one lane asks for red (0,2), blue (8,2), then green (16,2), and the station has one block. Blue
-// out of turn takes the seats and green is lost; the revive fills the blue and green boxes behind the red one.
+// out of turn takes the seats and green is lost; the revive fills the blue and green boxes behind the red
+// one.
 TEST(ReviveServiceTest, RevivedMenAreCollectedOnceTheyLandAndLeaveWithTheirBox) {
-  for (const ProcessEndMode mode : {ProcessEndMode::NextStep, ProcessEndMode::Manual, ProcessEndMode::InsideStart}) {
+  for (const ProcessEndMode mode :
+       {ProcessEndMode::NextStep, ProcessEndMode::Manual, ProcessEndMode::InsideStart}) {
     SCOPED_TRACE(static_cast<int>(mode));
     RuleLevel level(RuleLevel::SampleLevel(17), mode);
     ASSERT_TRUE(level.Tap(level.ContentAt(8, 2)));
@@ -257,6 +257,31 @@ TEST(ReviveServiceTest, EachCauseEmptiesItsOwnChoiceOfSubStations) {
     EXPECT_EQ(level.Rules().Revive().StationActions().size(), 4 * c.emptied.size());
     ExpectPlayableOrFailingAgain(level);
   }
+}
+
+// The board after a lost-men revive of three seated colours, in a level whose draws start from seed.
+std::string BoardAfterRevive(std::uint64_t seed) {
+  RuleLevel level(ThreeSeatedColours(3), ProcessEndMode::NextStep, true, seed);
+  for (int colour = 0; colour < 3; ++colour) {
+    EXPECT_TRUE(level.Tap(level.ContentAt(4 * colour, 4)));
+  }
+  level.FinishAnimations();
+  level.Data().GameStateData().ChangeState_FailWaitRevive(GameFailType::CollectDead);
+  Revive(level);
+  level.FinishAnimations();
+  return level.Snapshot();
+}
+
+TEST(ReviveServiceTest, ARevivePlayedAgainFromTheSameSeedGivesTheSameBoard) {
+  std::set<std::string> boards;
+  for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const std::string board = BoardAfterRevive(seed);
+    EXPECT_EQ(BoardAfterRevive(seed), board);
+    boards.insert(board);
+  }
+  // The seed reaches the draws: two of the three sub-stations are chosen, not always the same two.
+  EXPECT_GT(boards.size(), 1u);
 }
 
 TEST(ReviveServiceTest, AfterAManBombTheMenStandAgainAndTheOldBombFailsNothingMore) {

@@ -43,14 +43,18 @@ EscapeLevelDocuments RuleLevel::TwelveRedMen(std::vector<std::vector<GoalEditorE
   return documents;
 }
 
-RuleLevel::RuleLevel(const EscapeLevelDocuments& documents, ProcessEndMode mode, bool with_views)
+RuleLevel::RuleLevel(const EscapeLevelDocuments& documents, ProcessEndMode mode, bool with_views,
+                     std::uint64_t random_seed)
     : processes_(mode), data_(EscapeDataManager::Create()) {
   data_.Load(documents.Map, documents.Station, documents.Goal, FinalLoadedLevelConfig{});
   paths_ = std::make_unique<EscapePathManager>(data_.MapData());
-  EscapeBufManager::Create(data_.MapData(), data_.Listener().HoleListeners, nullptr).Load(documents.Map);
-  rules_ = std::make_unique<EscapeService>(data_, *paths_, scene_.Seam(processes_, with_views));
+  EscapeBufManager& bufs = EscapeBufManager::Create(data_.MapData(), data_.Listener().HoleListeners, nullptr);
+  bufs.Load(documents.Map);
+  EscapeLevelSeam seam = scene_.Seam(processes_, with_views);
+  seam.RandomSeed = random_seed;
+  rules_ = std::make_unique<EscapeService>(data_, *paths_, bufs, seam);
   rules_->Init();
-  EscapeBufManager::Instance()->EnterGame();
+  bufs.EnterGame();
   data_.GameStateData().ChangeState_Running();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -7,8 +8,11 @@
 
 #include "LevelSceneDouble.h"
 #include "ProcessDoubles.h"
-#include "puzzle/model/EscapeDataManager.h"
+#include "TestFixtures.h"
 #include "puzzle/document/EscapeLevelDocuments.h"
+#include "puzzle/model/EscapeDataManager.h"
+#include "puzzle/model/EscapeTileContent_Man.h"
+#include "puzzle/model/EscapeTileContent_NormalHole.h"
 #include "puzzle/search/EscapePathManager.h"
 #include "puzzle/services/EscapeService.h"
 
@@ -28,7 +32,9 @@ class RuleLevel {
   static EscapeLevelDocuments TwelveRedMen(std::vector<std::vector<GoalEditorElement>> lanes,
                                            std::vector<int> seats, std::vector<std::vector<int>> links = {});
 
-  RuleLevel(const EscapeLevelDocuments& documents, ProcessEndMode mode, bool with_views = true);
+  // random_seed seeds the rules' draws (the sub-stations a revive empties).
+  RuleLevel(const EscapeLevelDocuments& documents, ProcessEndMode mode, bool with_views = true,
+            std::uint64_t random_seed = 0);
   ~RuleLevel();
   RuleLevel(const RuleLevel&) = delete;
   RuleLevel& operator=(const RuleLevel&) = delete;
@@ -64,5 +70,14 @@ class RuleLevel {
   std::unique_ptr<EscapePathManager> paths_;
   std::unique_ptr<EscapeService> rules_;
 };
+
+// The man or the hole of that id in the level; throws when there is no content of that id.
+inline EscapeTileContent_Man& Man(RuleLevel& level, int id) {
+  return static_cast<EscapeTileContent_Man&>(testing::Required(level.Data().MapData().FindContent(id)));
+}
+inline EscapeTileContent_NormalHole& Hole(RuleLevel& level, int id) {
+  return static_cast<EscapeTileContent_NormalHole&>(
+      testing::Required(level.Data().MapData().FindContent(id)));
+}
 
 }  // namespace escape::test

@@ -2,6 +2,7 @@
 
 #include "PuzzleFixtures.h"
 #include "RuleLevel.h"
+#include "puzzle/buff/EscapeBufManager.h"
 #include "puzzle/model/PuzzleError.h"
 #include "puzzle/services/EscapeBombService.h"
 #include "puzzle/services/EscapeBoxIceService.h"
@@ -103,11 +104,13 @@ TEST(RuleServiceContainerTest, AnIncompleteSeamIsRefusedAndReleaseStaysSafe) {
   LevelSceneDouble scene;
   EscapeLevelSeam seam = scene.Seam(processes);
   seam.Audio = nullptr;
-  EscapeService rules(data, paths, seam);
+  EscapeService rules(data, paths,
+                      EscapeBufManager::Create(data.MapData(), data.Listener().HoleListeners, nullptr), seam);
   EXPECT_THROW(rules.Init(), PuzzleError);
   rules.Release();
   rules.Release();
   EXPECT_TRUE(rules.IsReleased());
+  EscapeBufManager::Destroy();
   EscapeDataManager::Destroy();
 }
 
@@ -122,12 +125,15 @@ TEST(RuleServiceContainerTest, AServiceInitThatThrowsLeavesAReleasableContainer)
   ProcessDriver processes(ProcessEndMode::NextStep);
   LevelSceneDouble scene;
   {
-    EscapeService rules(data, paths, scene.Seam(processes));
+    EscapeService rules(data, paths,
+                        EscapeBufManager::Create(data.MapData(), data.Listener().HoleListeners, nullptr),
+                        scene.Seam(processes));
     EXPECT_THROW(rules.Init(), PuzzleError);
     EXPECT_FALSE(rules.IsMapContentProcessRunning());
     rules.Release();
     rules.Release();
   }
+  EscapeBufManager::Destroy();
   EscapeDataManager::Destroy();
 }
 

@@ -100,10 +100,8 @@ TEST(StationTest, PopOutTakesTheLastSeatedMen) {
 
 TEST(GameStateTest, FreshStateAndTransitions) {
   EscapeGameStateData state;
-  PropType prop = PropType::UFO;
   EXPECT_EQ(state.State(), EscapeGameState::None);
-  EXPECT_FALSE(state.TryGetPreparedProp(prop));
-  EXPECT_EQ(prop, PropType::Money);
+  EXPECT_EQ(state.TryGetPreparedProp(), std::nullopt);
   EXPECT_EQ(state.RecentFailType(), GameFailType::CollectDead);
   state.ChangeState_Reviving();
   EXPECT_FALSE(state.IsUserActionConsiderValid());
@@ -114,10 +112,9 @@ TEST(GameStateTest, FreshStateAndTransitions) {
   EXPECT_TRUE(state.IsAlreadyFailOrSuccess());
   EXPECT_EQ(state.RecentFailType(), GameFailType::BombFire);
   state.SetPreparedProp(PropType::Rainbow);
-  EXPECT_TRUE(state.TryGetPreparedProp(prop));
-  EXPECT_EQ(prop, PropType::Rainbow);
+  EXPECT_EQ(state.TryGetPreparedProp(), PropType::Rainbow);
   state.UnsetPreparedProp();
-  EXPECT_FALSE(state.TryGetPreparedProp(prop));
+  EXPECT_EQ(state.TryGetPreparedProp(), std::nullopt);
 }
 
 TEST(FailDataTest, RemovesOnlyTheOldestOccurrenceAndHandsOutCopies) {

@@ -18,14 +18,6 @@ namespace {
 constexpr int kRed = 1;
 constexpr int kBlue = 2;
 
-EscapeTileContent_Man& Man(RuleLevel& level, int id) {
-  return static_cast<EscapeTileContent_Man&>(*level.Data().MapData().FindContent(id));
-}
-
-EscapeTileContent_NormalHole& Hole(RuleLevel& level, int id) {
-  return static_cast<EscapeTileContent_NormalHole&>(*level.Data().MapData().FindContent(id));
-}
-
 std::vector<int> BoxMen(RuleLevel& level, int box_id) {
   return level.Data().GoalData().GoalItem(box_id)->CollectedList();
 }
@@ -357,9 +349,9 @@ TEST(TapFlowTest, ARainbowTapAnswersBeforeTheResponseAndRunsNoPlainTapStep) {
   ASSERT_TRUE(level.Tap(hole_id));
 
   EXPECT_EQ(level.Scene().Journal(),
-            (std::vector<std::string>{"lock click_request", "prop use Rainbow 1",
-                                      "swap men colour 1 count 4 area 'Target:4 '",
-                                      "view " + std::to_string(hole_id) + " rainbow", "unlock click_request"}));
+            (std::vector<std::string>{
+                "lock click_request", "prop use Rainbow 1", "swap men colour 1 count 4 area 'Target:4 '",
+                "view " + std::to_string(hole_id) + " rainbow", "unlock click_request"}));
   EXPECT_TRUE(level.Scene().Recorder().IsActionConsiderPropUse(1));
   EXPECT_EQ(clicks.clicks_, std::vector<std::string>{std::to_string(hole_id) + " Rainbow"});
   level.Data().Listener().HoleListeners.Remove(&clicks);

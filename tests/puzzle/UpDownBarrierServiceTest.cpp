@@ -43,9 +43,7 @@ TEST_F(UpDownBarrierServiceTest, GroupsFlipAfterEveryProductiveTapAndTheFailureC
   ASSERT_TRUE(IsUp());
   EXPECT_FALSE(RedHoleReaches());
   EXPECT_FALSE(level_.Rules().Fail().CheckAllHoleIsDead());
-  int group = 0;
-  EXPECT_TRUE(level_.Rules().UpDownBarrier().GetBarrierGroupIdByContentId(level_.ContentAt(0, 0), group));
-  EXPECT_EQ(group, kGroup);
+  EXPECT_EQ(level_.Rules().UpDownBarrier().GetBarrierGroupIdByContentId(level_.ContentAt(0, 0)), kGroup);
 
   TapAndFinish(6, 4);
   EXPECT_FALSE(IsUp());
@@ -79,8 +77,7 @@ TEST_F(UpDownBarrierServiceTest, TheTapThatTakesTheLastGuardedManLowersTheGroupF
   EXPECT_FALSE(IsUp());
   EXPECT_EQ(BarrierViewCalls().size(), 1u);
   EXPECT_TRUE(level_.Rules().UpDownBarrier().IsGroupContentEmpty(kGroup));
-  int group = 0;
-  EXPECT_FALSE(level_.Rules().UpDownBarrier().GetBarrierGroupIdByContentId(red_man, group));
+  EXPECT_EQ(level_.Rules().UpDownBarrier().GetBarrierGroupIdByContentId(red_man), std::nullopt);
   EXPECT_FALSE(level_.Rules().UpDownBarrier().ToggleUpDown_TargetBarrierOnly(kGroup));
   TapAndFinish(6, 4);
   EXPECT_FALSE(IsUp());

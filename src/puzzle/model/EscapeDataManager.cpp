@@ -3,11 +3,11 @@
 #include <string>
 
 #include "platform/core/Log.h"
-#include "puzzle/model/EscapeGameDefine.h"
 #include "puzzle/document/GoalEditorDataParser.h"
 #include "puzzle/document/MapEditorDataParser.h"
-#include "puzzle/model/PuzzleError.h"
 #include "puzzle/document/StationEditorDataParser.h"
+#include "puzzle/model/EscapeGameDefine.h"
+#include "puzzle/model/PuzzleError.h"
 
 namespace escape {
 
@@ -576,8 +576,7 @@ void EscapeDataManager::DecreaseHoleIceLock(const std::vector<int>& hole_ids) {
 }
 
 void EscapeDataManager::SetPreparedProp(PropType type) {
-  PropType prepared = PropType::Money;
-  if (game_state_data_.TryGetPreparedProp(prepared)) {
+  if (game_state_data_.TryGetPreparedProp()) {
     return;
   }
   game_state_data_.SetPreparedProp(type);
@@ -586,14 +585,14 @@ void EscapeDataManager::SetPreparedProp(PropType type) {
 }
 
 void EscapeDataManager::UnsetPreparedProp(bool manual_cancel) {
-  PropType prepared = PropType::Money;
-  if (!game_state_data_.TryGetPreparedProp(prepared)) {
+  const std::optional<PropType> prepared = game_state_data_.TryGetPreparedProp();
+  if (!prepared) {
     return;
   }
   game_state_data_.UnsetPreparedProp();
   if (manual_cancel) {
     listeners_.PropActionListeners.ForEach(
-        [&](EscapeDataListener_PropAction& listener) { listener.OnPropManualCancelPrepare(prepared); });
+        [&](EscapeDataListener_PropAction& listener) { listener.OnPropManualCancelPrepare(*prepared); });
   }
 }
 

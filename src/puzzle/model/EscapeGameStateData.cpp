@@ -17,9 +17,8 @@ void EscapeGameStateData::UnsetPreparedProp() {
   is_prop_prepared_ = false;
 }
 
-bool EscapeGameStateData::TryGetPreparedProp(PropType& type) const {
-  type = is_prop_prepared_ ? prepared_prop_ : PropType::Money;
-  return is_prop_prepared_;
+std::optional<PropType> EscapeGameStateData::TryGetPreparedProp() const {
+  return is_prop_prepared_ ? std::optional<PropType>(prepared_prop_) : std::nullopt;
 }
 
 void EscapeGameStateData::ChangeState_FailWaitRevive(GameFailType fail_type) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "playerdata/PropType.h"
 #include "puzzle/model/PuzzleTypes.h"
 
@@ -7,7 +9,7 @@ namespace escape {
 
 // Where the level stands, which prop is prepared and the cause of the latest failure.
 class EscapeGameStateData {
-public:
+ public:
   EscapeGameState State() const { return state_; }
   GameFailType RecentFailType() const { return fail_type_; }
 
@@ -17,8 +19,8 @@ public:
 
   void SetPreparedProp(PropType type);
   void UnsetPreparedProp();
-  // The prepared prop, Money when none.
-  bool TryGetPreparedProp(PropType& type) const;
+  // The prepared prop, if any.
+  std::optional<PropType> TryGetPreparedProp() const;
 
   void ChangeState_Running() { state_ = EscapeGameState::Running; }
   void ChangeState_WillFail() { state_ = EscapeGameState::RunningButWillFail; }
@@ -26,7 +28,7 @@ public:
   void ChangeState_Reviving() { state_ = EscapeGameState::Reviving; }
   void ChangeState_Succ() { state_ = EscapeGameState::Success; }
 
-private:
+ private:
   EscapeGameState state_ = EscapeGameState::None;
   PropType prepared_prop_ = PropType::Money;
   bool is_prop_prepared_ = false;

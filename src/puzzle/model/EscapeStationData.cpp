@@ -37,10 +37,12 @@ bool EscapeStationData::TryGetFirstCollectInValidIndex(int color_id, int& sub_st
   if (TryGetSameCollectInValidForSameColor(color_id, sub_station_index, seat_index)) {
     return true;
   }
-  if (TryGetEmpty(sub_station_index)) {
+  if (const std::optional<int> empty = TryGetEmpty()) {
+    sub_station_index = *empty;
     seat_index = 0;
     return true;
   }
+  sub_station_index = -1;
   seat_index = -1;
   return false;
 }
@@ -59,15 +61,13 @@ bool EscapeStationData::TryGetSameCollectInValidForSameColor(int color_id, int& 
   return false;
 }
 
-bool EscapeStationData::TryGetEmpty(int& index) const {
+std::optional<int> EscapeStationData::TryGetEmpty() const {
   for (const auto& sub_station : sub_stations_) {
     if (sub_station->IsEmpty()) {
-      index = sub_station->Id();
-      return true;
+      return sub_station->Id();
     }
   }
-  index = -1;
-  return false;
+  return std::nullopt;
 }
 
 bool EscapeStationData::TryGetFirstCollectOutValidIndex(int color_id, int& sub_station_index,
@@ -75,7 +75,8 @@ bool EscapeStationData::TryGetFirstCollectOutValidIndex(int color_id, int& sub_s
   sub_station_index = -1;
   int best = 999;
   for (const auto& sub_station : sub_stations_) {
-    if (CanGiveOut(*sub_station) && sub_station->StainColorId() == color_id && sub_station->UsedSeatCount() < best) {
+    if (CanGiveOut(*sub_station) && sub_station->StainColorId() == color_id &&
+        sub_station->UsedSeatCount() < best) {
       sub_station_index = sub_station->Id();
       best = sub_station->UsedSeatCount();
     }

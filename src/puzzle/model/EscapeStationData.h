@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "puzzle/model/EscapeSubStationData.h"
@@ -9,7 +10,7 @@ namespace escape {
 
 // The holding station: sub-stations in order, a sub-station's id being its index. It only grows.
 class EscapeStationData {
-public:
+ public:
   explicit EscapeStationData(const std::vector<int>& seat_counts);
 
   const std::vector<std::unique_ptr<EscapeSubStationData>>& SubStations() const { return sub_stations_; }
@@ -22,14 +23,15 @@ public:
   // Where a man of color_id sits down: a partly filled sub-station of his colour, else the first empty one.
   bool TryGetFirstCollectInValidIndex(int color_id, int& sub_station_index, int& seat_index) const;
   bool TryGetSameCollectInValidForSameColor(int color_id, int& sub_station_index, int& seat_index) const;
-  bool TryGetEmpty(int& index) const;
+  // The id of the first empty sub-station.
+  std::optional<int> TryGetEmpty() const;
   // The Idle or Collecting_Out sub-station of color_id holding the fewest men (earlier on ties); -1 and 0
   // when none.
   bool TryGetFirstCollectOutValidIndex(int color_id, int& sub_station_index, int& collect_count) const;
   // Sub-stations holding men that are Idle or Collecting_Out, in station order.
   std::vector<EscapeSubStationData*> GetIdleNonEmptySubStations() const;
 
-private:
+ private:
   std::vector<std::unique_ptr<EscapeSubStationData>> sub_stations_;
   int runtime_added_count_ = 0;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "puzzle/seam/IEscapeAudio.h"
 #include "puzzle/seam/IEscapeDataStatistics.h"
 #include "puzzle/seam/IEscapeGameController.h"
@@ -29,6 +31,8 @@ struct EscapeLevelSeam {
   IEscapeGoalView* GoalView = nullptr;
   IEscapeStationView* StationView = nullptr;
   IEscapeWorldZoneView* WorldZone = nullptr;
+  // Seeds every draw the rules make in this level; a recorded playthrough keeps it to replay exactly.
+  std::uint64_t RandomSeed = 0;
 
   // True when every required member is set.
   bool IsComplete() const {

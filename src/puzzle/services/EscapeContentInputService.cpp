@@ -73,10 +73,9 @@ void EscapeContentInputService::HandleClick(int click_action_id, int content_id)
   const bool is_refused_hole = content->GetContentType() == MapElementType::NormalHole &&
                                (!content->IsAttachedToMap() ||
                                 static_cast<const EscapeTileContent_NormalHole&>(*content).IsIceLocked());
-  PropType prop = PropType::Money;
-  if (data.GameStateData().TryGetPreparedProp(prop)) {
+  if (const std::optional<PropType> prop = data.GameStateData().TryGetPreparedProp()) {
     if (!is_refused_hole) {
-      HandlePropClick(click_action_id, *content, prop);
+      HandlePropClick(click_action_id, *content, *prop);
     }
     return;
   }

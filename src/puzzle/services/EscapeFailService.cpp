@@ -36,8 +36,7 @@ bool EscapeFailService::TryFailGame_AfterClickProcessed() {
   if (Parent().Bomb().TryFailGame_BombFire()) {
     return true;
   }
-  if (EscapeBufManager* bufs = EscapeBufManager::Instance();
-      bufs != nullptr && TryFailGame_ManBomb(bufs->ManBomb().GetNeedRemoveCoords())) {
+  if (TryFailGame_ManBomb(Parent().Bufs().ManBomb().GetNeedRemoveCoords())) {
     return true;
   }
   TryRecheckMapBlocked();
@@ -73,9 +72,7 @@ bool EscapeFailService::TryFailGame_ManBomb(const std::vector<TileCoord>& coords
         static_cast<const EscapeTileContent_Man&>(*content).IsFromEntrance()) {
       continue;
     }
-    if (EscapeBufManager* bufs = EscapeBufManager::Instance()) {
-      bufs->ManBomb().StartManBombProcess(coords, {});
-    }
+    Parent().Bufs().ManBomb().StartManBombProcess(coords, {});
     StartFail(GameFailType::ManBomb);
     return true;
   }

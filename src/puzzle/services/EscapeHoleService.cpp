@@ -13,8 +13,7 @@ namespace escape {
 void EscapeHoleService::Init(EscapeService& parent) {
   EscapeSubServiceBase::Init(parent);
   escape_man_search_alg_ = std::make_unique<EscapeManSearchAlg>(parent.Data().MapData());
-  rainbow_search_alg_ =
-      std::make_unique<EscapeManSearchAlg_Rainbow>(parent.Data().MapData(), EscapeBufManager::Instance());
+  rainbow_search_alg_ = std::make_unique<EscapeManSearchAlg_Rainbow>(parent.Data().MapData(), &parent.Bufs());
 }
 
 const EscapeTileContent_NormalHole& EscapeHoleService::RequireHole(int content_id) const {

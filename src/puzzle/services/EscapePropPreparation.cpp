@@ -5,9 +5,7 @@
 namespace escape {
 
 bool EscapePropPreparation::Prepare(EscapeDataManager& data, bool manual_cancel_enable) {
-  PropType prepared = PropType::Money;
-  if (data.GameStateData().State() != EscapeGameState::Running ||
-      data.GameStateData().TryGetPreparedProp(prepared)) {
+  if (data.GameStateData().State() != EscapeGameState::Running || data.GameStateData().TryGetPreparedProp()) {
     return false;
   }
   manual_cancel_enable_ = manual_cancel_enable;
@@ -16,9 +14,7 @@ bool EscapePropPreparation::Prepare(EscapeDataManager& data, bool manual_cancel_
 }
 
 void EscapePropPreparation::CancelPrepare(EscapeDataManager& data, bool is_manual) {
-  PropType prepared = PropType::Money;
-  if ((is_manual && !manual_cancel_enable_) || !data.GameStateData().TryGetPreparedProp(prepared) ||
-      prepared != prop_) {
+  if ((is_manual && !manual_cancel_enable_) || data.GameStateData().TryGetPreparedProp() != prop_) {
     return;
   }
   data.UnsetPreparedProp(is_manual);

@@ -22,9 +22,7 @@ bool EscapePropService_Rainbow::Perform(int action_id, int hole_id,
       }
     }
   }
-  if (EscapeBufManager* bufs = EscapeBufManager::Instance()) {
-    bufs->TryPerformRainbowHole(action_id, hole_id, info.MapBufs);
-  }
+  Parent().Bufs().TryPerformRainbowHole(action_id, hole_id, info.MapBufs);
   if (!info.ManGroups.empty()) {
     Parent().ManOnMap().PostEscape(action_id, hole_id, info.ManGroups, true);
     if (Parent().IsReleased()) {

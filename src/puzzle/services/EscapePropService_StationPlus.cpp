@@ -26,11 +26,11 @@ bool EscapePropService_StationPlus::Perform() {
   }
   is_perform_pending_ = true;
   Parent().Seam().Controller->SetInteractEnable(false, kLockReason);
-  perform_task_ = Parent().Seam().Tasks->StartTask(_WaitStateReadyPerform());
+  perform_task_ = Parent().Seam().Tasks->StartTask(WaitStateReadyPerform());
   return true;
 }
 
-platform::Task EscapePropService_StationPlus::_WaitStateReadyPerform() {
+platform::Task EscapePropService_StationPlus::WaitStateReadyPerform() {
   co_await platform::NextFrame();
   is_perform_pending_ = false;
   EscapeDataManager& data = Parent().Data();

@@ -18,7 +18,7 @@ class EscapePropService_StationPlus final : public EscapeSubServiceBase {
   bool Perform();
 
  private:
-  platform::Task _WaitStateReadyPerform();
+  platform::Task WaitStateReadyPerform();
 
   // Set from Perform until the task has run: a second request in the same frame must not add a second block.
   bool is_perform_pending_ = false;

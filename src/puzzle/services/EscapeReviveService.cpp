@@ -32,26 +32,20 @@ struct RandomIntAdapter {
   int RandomInt(int min, int max) const { return draw(min, max); }
 };
 
-EscapeReviveService::RandomInt EntropyRandom() {
-  auto source = std::make_shared<platform::RandomSource>(platform::RandomSource::FromEntropy());
-  return [source](int min, int max) { return max <= min ? min : source->UniformInt(min, max - 1); };
-}
-
 }  // namespace
 
-EscapeReviveService::EscapeReviveService() : random_(EntropyRandom()) {}
+void EscapeReviveService::Init(EscapeService& parent) {
+  EscapeSubServiceBase::Init(parent);
+  platform::RandomSource& source = parent.Random();
+  random_ = [&source](int min, int max) { return max <= min ? min : source.UniformInt(min, max - 1); };
+}
 
 void EscapeReviveService::Release() {
   callback_ = nullptr;
-  auto dead_pool = std::move(dead_pool_to_goal_processes_);
-  auto station = std::move(station_to_goal_processes_);
-  dead_pool_to_goal_processes_.clear();
-  station_to_goal_processes_.clear();
+  auto flights = std::move(flight_processes_);
+  flight_processes_.clear();
   process_flights_.clear();
-  for (auto& [key, process] : dead_pool) {
-    process->Kill();
-  }
-  for (auto& [key, process] : station) {
+  for (auto& [key, process] : flights) {
     process->Kill();
   }
 }
@@ -70,9 +64,8 @@ void EscapeReviveService::PostRevive(std::function<void()> callback) {
   CollectDeadPoolToGoals();
   BeginStationToGoal();
   man_bomb_coords_to_check_.clear();
-  if (EscapeBufManager* bufs = EscapeBufManager::Instance();
-      bufs != nullptr && revive_fail_type_ == GameFailType::ManBomb) {
-    man_bomb_coords_to_check_ = bufs->ManBomb().GetNeedRemoveCoords();
+  if (revive_fail_type_ == GameFailType::ManBomb) {
+    man_bomb_coords_to_check_ = Parent().Bufs().ManBomb().GetNeedRemoveCoords();
   }
   data.GameStateData().ChangeState_Reviving();
   if (revive_fail_type_ == GameFailType::AllHoleBlockedByBarrier) {
@@ -163,48 +156,24 @@ void EscapeReviveService::ProcessBarrierDown() {
       continue;
     }
     IEscapeTileContentData* man = nullptr;
-    int group_id = 0;
-    if (Parent().Data().HasMapContent(groups.front().ManList.front(), man) &&
-        Parent().UpDownBarrier().GetBarrierGroupIdByContentId(man->GetContentId(), group_id)) {
+    if (!Parent().Data().HasMapContent(groups.front().ManList.front(), man)) {
+      return;
+    }
+    if (const std::optional<int> group_id =
+            Parent().UpDownBarrier().GetBarrierGroupIdByContentId(man->GetContentId())) {
       // Lowered rather than flipped: flipping a group that is already down would raise it.
-      Parent().UpDownBarrier().ForceToggleDown_TargetBarrierOnly(group_id);
+      Parent().UpDownBarrier().ForceToggleDown_TargetBarrierOnly(*group_id);
     }
     return;
   }
 }
 
 void EscapeReviveService::ProcessDeadPoolToGoal() {
-  if (dead_pool_action_list_.empty()) {
-    ProcessStationToGoal();
-    return;
-  }
-  // The whole batch is kept before the first starts: one may end inside its own start.
-  std::vector<std::pair<int, std::shared_ptr<IEscapeOneShotProcess>>> batch;
+  std::vector<Flight> flights;
   for (const DeadPoolToGoalInfo& info : dead_pool_action_list_) {
-    const int key = next_process_key_++;
-    auto process = Parent().Seam().Processes->CreateReviveManDeadPoolToGoal(info.ManId, info.GoalId);
-    dead_pool_to_goal_processes_[key] = process;
-    process_flights_[key] = {info.ManId, info.GoalId};
-    batch.emplace_back(key, std::move(process));
+    flights.push_back({GoalChangeFrom::ReviveDeadPoolToGoal, info.ManId, info.GoalId, 0});
   }
-  for (auto& [key, process] : batch) {
-    if (!dead_pool_to_goal_processes_.contains(key)) {
-      return;
-    }
-    process->Start([this, key = key] { OnDeadPoolToGoalEnd(key); });
-  }
-}
-
-void EscapeReviveService::OnDeadPoolToGoalEnd(int process_key) {
-  if (dead_pool_to_goal_processes_.erase(process_key) == 0) {
-    return;
-  }
-  const Flight flight = process_flights_[process_key];
-  process_flights_.erase(process_key);
-  Parent().Data().SetReviveManToGoalEnd(flight.ManId, flight.GoalId, GoalChangeFrom::ReviveDeadPoolToGoal);
-  if (dead_pool_to_goal_processes_.empty()) {
-    ProcessStationToGoal();
-  }
+  StartFlights(GoalChangeFrom::ReviveDeadPoolToGoal, flights);
 }
 
 void EscapeReviveService::ProcessHoleHourGlass() {
@@ -228,36 +197,55 @@ void EscapeReviveService::ProcessManBomb() {
 }
 
 void EscapeReviveService::ProcessStationToGoal() {
-  if (station_action_list_.empty()) {
-    ProcessMapUnBlock(0);
+  std::vector<Flight> flights;
+  for (const StationToGoalInfo& info : station_action_list_) {
+    flights.push_back({GoalChangeFrom::ReviveStationToGoal, info.ManId, info.GoalId, info.StationId});
+  }
+  StartFlights(GoalChangeFrom::ReviveStationToGoal, flights);
+}
+
+void EscapeReviveService::StartFlights(GoalChangeFrom from, const std::vector<Flight>& flights) {
+  if (flights.empty()) {
+    AfterFlights(from);
     return;
   }
+  IEscapeProcessFactory& factory = *Parent().Seam().Processes;
+  // The whole batch is kept before the first starts: one may end inside its own start.
   std::vector<std::pair<int, std::shared_ptr<IEscapeOneShotProcess>>> batch;
-  for (const StationToGoalInfo& info : station_action_list_) {
+  for (const Flight& flight : flights) {
     const int key = next_process_key_++;
-    auto process =
-        Parent().Seam().Processes->CreateReviveManStationToGoal(info.ManId, info.GoalId, info.StationId);
-    station_to_goal_processes_[key] = process;
-    process_flights_[key] = {info.ManId, info.GoalId};
+    auto process = from == GoalChangeFrom::ReviveDeadPoolToGoal
+                       ? factory.CreateReviveManDeadPoolToGoal(flight.ManId, flight.GoalId)
+                       : factory.CreateReviveManStationToGoal(flight.ManId, flight.GoalId, flight.StationId);
+    flight_processes_[key] = process;
+    process_flights_[key] = flight;
     batch.emplace_back(key, std::move(process));
   }
   for (auto& [key, process] : batch) {
-    if (!station_to_goal_processes_.contains(key)) {
+    if (!flight_processes_.contains(key)) {
       return;
     }
-    process->Start([this, key = key] { OnStationToGoalEnd(key); });
+    process->Start([this, key = key] { OnFlightEnd(key); });
   }
 }
 
-void EscapeReviveService::OnStationToGoalEnd(int process_key) {
-  if (station_to_goal_processes_.erase(process_key) == 0) {
+void EscapeReviveService::OnFlightEnd(int process_key) {
+  if (flight_processes_.erase(process_key) == 0) {
     return;
   }
   const Flight flight = process_flights_[process_key];
   process_flights_.erase(process_key);
-  Parent().Data().SetReviveManToGoalEnd(flight.ManId, flight.GoalId, GoalChangeFrom::ReviveStationToGoal);
-  if (station_to_goal_processes_.empty()) {
-    TotalEnd();
+  Parent().Data().SetReviveManToGoalEnd(flight.ManId, flight.GoalId, flight.From);
+  if (flight_processes_.empty()) {
+    AfterFlights(flight.From);
+  }
+}
+
+void EscapeReviveService::AfterFlights(GoalChangeFrom from) {
+  if (from == GoalChangeFrom::ReviveDeadPoolToGoal) {
+    ProcessStationToGoal();
+  } else {
+    ProcessMapUnBlock(0);
   }
 }
 

@@ -32,17 +32,15 @@ class EscapeReviveService final : public EscapeSubServiceBase,
   // Draws an integer from [min, max).
   using RandomInt = std::function<int(int min, int max)>;
 
-  EscapeReviveService();
-
+  // The draws come from the container's level-seeded source until SetRandom replaces them.
+  void Init(EscapeService& parent) override;
   // Forgets the completion and kills the flights still under way, without their ends.
   void Release() override;
-  bool HasMapContentProcessRunning() const override {
-    return !dead_pool_to_goal_processes_.empty() || !station_to_goal_processes_.empty();
-  }
+  bool HasMapContentProcessRunning() const override { return !flight_processes_.empty(); }
 
   // The level must be waiting for a revive; callback (may be empty) runs once the level is back in play.
   void PostRevive(std::function<void()> callback);
-  // The sub-stations to empty are drawn with random.
+  // The sub-stations to empty are drawn with random instead of the level's source.
   void SetRandom(RandomInt random) { random_ = std::move(random); }
 
   const std::vector<DeadPoolToGoalInfo>& DeadPoolActions() const { return dead_pool_action_list_; }
@@ -53,24 +51,29 @@ class EscapeReviveService final : public EscapeSubServiceBase,
   void BeginStationToGoal();
   std::vector<int> ChooseSubStations();
   void ProcessBarrierDown();
+  // A man flying into a goal box: from the dead pool, or from the sub-station StationId.
+  struct Flight {
+    GoalChangeFrom From = GoalChangeFrom::ReviveDeadPoolToGoal;
+    int ManId = 0;
+    int GoalId = 0;
+    int StationId = 0;
+  };
+
   void ProcessDeadPoolToGoal();
   void ProcessHoleHourGlass();
   void ProcessManBomb();
   void ProcessStationToGoal();
+  // Starts one batch of flights, all of one source; the next step runs once the last has ended.
+  void StartFlights(GoalChangeFrom from, const std::vector<Flight>& flights);
+  void OnFlightEnd(int process_key);
+  // The dead pool's flights are followed by the station's, those by the unblocking lifts.
+  void AfterFlights(GoalChangeFrom from);
   void ProcessMapUnBlock(int pass);
   void TotalEnd();
-  void OnDeadPoolToGoalEnd(int process_key);
-  void OnStationToGoalEnd(int process_key);
 
   RandomInt random_;
-  std::map<int, std::shared_ptr<IEscapeOneShotProcess>> dead_pool_to_goal_processes_;
-  std::map<int, std::shared_ptr<IEscapeOneShotProcess>> station_to_goal_processes_;
-  struct Flight {
-    int ManId = 0;
-    int GoalId = 0;
-  };
-
-  // The man and the box of each revive flight, by process key.
+  // The flights under way, by process key; one batch at a time.
+  std::map<int, std::shared_ptr<IEscapeOneShotProcess>> flight_processes_;
   std::map<int, Flight> process_flights_;
   int next_process_key_ = 1;
   std::vector<DeadPoolToGoalInfo> dead_pool_action_list_;

@@ -28,8 +28,9 @@
 
 namespace escape {
 
-EscapeService::EscapeService(EscapeDataManager& data, EscapePathManager& path_manager, EscapeLevelSeam seam)
-    : data_(data), path_manager_(path_manager), seam_(seam) {}
+EscapeService::EscapeService(EscapeDataManager& data, EscapePathManager& path_manager, EscapeBufManager& bufs,
+                             EscapeLevelSeam seam)
+    : data_(data), path_manager_(path_manager), bufs_(bufs), seam_(seam), random_(seam.RandomSeed) {}
 
 EscapeService::~EscapeService() {
   Release();
@@ -69,11 +70,11 @@ void EscapeService::Init() {
   Create(multi_man_);
   Create(man_wood_);
   Create(box_ice_);
-  _PostInit();
+  PostInit();
   multi_man_->InitFromMapData();
 }
 
-void EscapeService::_PostInit() {
+void EscapeService::PostInit() {
   for (ISubService* service : services_) {
     service->Init(*this);
   }

@@ -3,12 +3,14 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/RandomSource.h"
 #include "puzzle/model/EscapeDataManager.h"
-#include "puzzle/search/EscapePathManager.h"
 #include "puzzle/seam/EscapeLevelSeam.h"
+#include "puzzle/search/EscapePathManager.h"
 
 namespace escape {
 
+class EscapeBufManager;
 class EscapeContentInputService;
 class EscapeHoleService;
 class EscapeManOnMapService;
@@ -56,8 +58,10 @@ class EscapeService {
     virtual bool HasMapContentProcessRunning() const = 0;
   };
 
-  // The model must be loaded; data, path_manager and the seam's members must outlive the container.
-  EscapeService(EscapeDataManager& data, EscapePathManager& path_manager, EscapeLevelSeam seam);
+  // The model and the buffs must be loaded; data, path_manager, bufs and the seam's members must outlive the
+  // container.
+  EscapeService(EscapeDataManager& data, EscapePathManager& path_manager, EscapeBufManager& bufs,
+                EscapeLevelSeam seam);
   ~EscapeService();
   EscapeService(const EscapeService&) = delete;
   EscapeService& operator=(const EscapeService&) = delete;
@@ -77,6 +81,9 @@ class EscapeService {
 
   EscapeDataManager& Data() const { return data_; }
   EscapePathManager& PathManager() const { return path_manager_; }
+  EscapeBufManager& Bufs() const { return bufs_; }
+  // The level's draws, seeded from the seam's RandomSeed.
+  platform::RandomSource& Random() { return random_; }
   const EscapeLevelSeam& Seam() const { return seam_; }
 
   EscapeContentInputService& Input() const { return *input_; }
@@ -114,11 +121,13 @@ class EscapeService {
  private:
   template <typename T>
   void Create(std::unique_ptr<T>& slot);
-  void _PostInit();
+  void PostInit();
 
   EscapeDataManager& data_;
   EscapePathManager& path_manager_;
+  EscapeBufManager& bufs_;
   EscapeLevelSeam seam_;
+  platform::RandomSource random_;
 
   std::unique_ptr<EscapeContentInputService> input_;
   std::unique_ptr<EscapeHoleService> hole_;

@@ -79,10 +79,9 @@ bool EscapeUpDownBarrierService::ForceToggleDown_TargetBarrierOnly(int group_id)
   return true;
 }
 
-bool EscapeUpDownBarrierService::GetBarrierGroupIdByContentId(int content_id, int& group_id) const {
+std::optional<int> EscapeUpDownBarrierService::GetBarrierGroupIdByContentId(int content_id) const {
   const auto found = content_id_lock_group_id_dict_.find(content_id);
-  group_id = found != content_id_lock_group_id_dict_.end() ? found->second : 0;
-  return found != content_id_lock_group_id_dict_.end();
+  return found != content_id_lock_group_id_dict_.end() ? std::optional<int>(found->second) : std::nullopt;
 }
 
 bool EscapeUpDownBarrierService::IsGroupContentEmpty(int group_id) const {
@@ -91,10 +90,11 @@ bool EscapeUpDownBarrierService::IsGroupContentEmpty(int group_id) const {
 }
 
 void EscapeUpDownBarrierService::TryRemoveContentId(int content_id) {
-  int group_id = 0;
-  if (!GetBarrierGroupIdByContentId(content_id, group_id)) {
+  const std::optional<int> found_group = GetBarrierGroupIdByContentId(content_id);
+  if (!found_group) {
     return;
   }
+  const int group_id = *found_group;
   content_id_lock_group_id_dict_.erase(content_id);
   const auto guarded = group_id_locked_content_id_set_dict_.find(group_id);
   if (guarded == group_id_locked_content_id_set_dict_.end()) {

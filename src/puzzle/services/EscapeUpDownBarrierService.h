@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -27,7 +28,7 @@ class EscapeUpDownBarrierService final : public EscapeSubServiceBase,
   bool ToggleUpDown_TargetBarrierOnly(int group_id);
   // False for a group the map does not hold or one already down.
   bool ForceToggleDown_TargetBarrierOnly(int group_id);
-  bool GetBarrierGroupIdByContentId(int content_id, int& group_id) const;
+  std::optional<int> GetBarrierGroupIdByContentId(int content_id) const;
   bool IsGroupContentEmpty(int group_id) const;
   void TryRemoveContentId(int content_id);
   // A man lifted off the board by a prop.
