@@ -86,7 +86,8 @@ bool EscapeGameController::LoadLevel(const FinalLoadedLevelConfig& loaded_level_
   world_->LoadMap(data.MapData(), data, context_.Factory);
   world_->LoadStation(data.StationData(), context_.Factory);
   world_->LoadGoal(data.GoalData());
-  EscapeBufManager::Create(data.MapData(), data.Listener().HoleListeners, nullptr).Load(level.Map);
+  EscapeBufManager& bufs = EscapeBufManager::Create(data.MapData(), data.Listener().HoleListeners, nullptr);
+  bufs.Load(level.Map);
   IEscapeProcessFactory* processes = context_.Processes;
   if (processes == nullptr) {
     instant_processes_ = std::make_unique<EscapeInstantProcessFactory>(world_->Map);
@@ -104,9 +105,11 @@ bool EscapeGameController::LoadLevel(const FinalLoadedLevelConfig& loaded_level_
   seam.GoalView = world_->Goal;
   seam.StationView = world_->Station;
   seam.WorldZone = world_;
-  service_ = std::make_unique<EscapeService>(data, *path_manager_, seam);
+  // Seeded by the level, so a recorded play of it replays its revives exactly.
+  seam.RandomSeed = static_cast<std::uint64_t>(loaded_level_config.Level);
+  service_ = std::make_unique<EscapeService>(data, *path_manager_, bufs, seam);
   service_->Init();
-  EscapeBufManager::Instance()->EnterGame();
+  bufs.EnterGame();
   if (loaded_level_config.LevelDifficulty != LevelHardClass::Normal) {
     context_.Screens.OpenHardLevelTip(loaded_level_config.LevelDifficulty);
   }
@@ -208,11 +211,10 @@ bool EscapeGameController::PrepareProp(PropType prop_type, bool manual_cancelabl
 
 void EscapeGameController::CancelPreparedProp() {
   EscapeDataManager* data = EscapeDataManager::Instance();
-  PropType prepared = PropType::Holder;
-  if (service_ == nullptr || service_->IsReleased() || data == nullptr ||
-      !data->GameStateData().TryGetPreparedProp(prepared)) {
+  if (service_ == nullptr || service_->IsReleased() || data == nullptr) {
     return;
   }
+  const std::optional<PropType> prepared = data->GameStateData().TryGetPreparedProp();
   if (prepared == PropType::UFO) {
     service_->PropUfo().CancelPrepare(true);
   } else if (prepared == PropType::Rainbow) {

@@ -164,7 +164,6 @@ TEST(LevelSceneTest, PropsPrepareOnlyWhileInputIsOpenAndATapOnTheGroundCancelsTh
   scene.Step();
   EscapeGameController& controller = scene.Controller();
   const EscapeGameStateData& state = EscapeDataManager::Instance()->GameStateData();
-  PropType prepared = PropType::Holder;
   controller.SetInteractEnable(false, "click_request");
   EXPECT_FALSE(controller.PrepareProp(PropType::UFO, true));
   controller.SetInteractEnable(true, "click_request");
@@ -172,7 +171,7 @@ TEST(LevelSceneTest, PropsPrepareOnlyWhileInputIsOpenAndATapOnTheGroundCancelsTh
   ASSERT_TRUE(controller.PrepareProp(PropType::Rainbow, true));
   EXPECT_FALSE(controller.PrepareProp(PropType::UFO, true));
   controller.CancelPreparedProp();
-  EXPECT_FALSE(state.TryGetPreparedProp(prepared));
+  EXPECT_FALSE(state.TryGetPreparedProp());
 
   ASSERT_TRUE(controller.PrepareProp(PropType::UFO, true));
   controller.SetInteractEnable(false, "wait_revive");
@@ -181,7 +180,7 @@ TEST(LevelSceneTest, PropsPrepareOnlyWhileInputIsOpenAndATapOnTheGroundCancelsTh
   scene.Pointer().Enqueue(platform::PointerEventKind::Down, ground);
   scene.Pointer().Enqueue(platform::PointerEventKind::Up, ground);
   scene.Step();
-  EXPECT_FALSE(state.TryGetPreparedProp(prepared));
+  EXPECT_FALSE(state.TryGetPreparedProp());
 }
 
 TEST(LevelSceneTest, UnloadingTwiceIsHarmlessAndCancelsADelayedScreen) {
