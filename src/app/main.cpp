@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/AppArguments.h"
-#include "app/BlankGameEntry.h"
+#include "app/EscapeGameEntry.h"
+#include "platform/system/AppSettings.h"
 
 #include <iostream>
 
@@ -11,6 +12,14 @@ int main(int argc, char** argv) {
     std::cerr << "escape: " << arguments.error << "\n" << escape::AppArguments::Usage() << "\n";
     return escape::AppArguments::kUsageExitCode;
   }
-  escape::BlankGameEntry game;
+  // A settings file named on purpose that cannot be used stops the start, before anything is opened.
+  try {
+    platform::AppSettings::Load(
+        platform::AppSettingsSearch::FromEnvironment(ESCAPE_CONTENT_DIR, escape::App::kApplicationFolder));
+  } catch (const platform::AppSettingsError& error) {
+    std::cerr << "escape: " << error.what() << "\n";
+    return 1;
+  }
+  escape::EscapeGameEntry game;
   return escape::App::Run(*arguments.options, ESCAPE_CONTENT_DIR, game);
 }

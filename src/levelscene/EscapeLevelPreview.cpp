@@ -4,10 +4,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "framework/FrameworkComponentTypes.h"
 #include "levelscene/EscapeGameController.h"
-#include "levelscene/EscapeLevelSceneComponentTypes.h"
-#include "levelscene/EscapeWorldManager.h"
 #include "levelscene/views/AbsEscapeTileContentMono.h"
 #include "levelscene/views/EscapeMapMono.h"
 #include "levelscene/views/EscapeWorldZoneMono.h"
@@ -64,23 +61,7 @@ nlohmann::ordered_json ScreenRect(const platform::ShapeRenderer& shape, const pl
 
 EscapeLevelPreview::EscapeLevelPreview(platform::Engine& engine, platform::TweenManager& tweens,
                                        const std::filesystem::path& content_root)
-    : engine_(engine),
-      tweens_(tweens),
-      resources_(content_root / "resources"),
-      loader_(engine, resources_, registry_),
-      factory_(loader_),
-      documents_(content_root) {
-  FrameworkComponentTypes::Register(registry_);
-  EscapeLevelSceneComponentTypes::Register(registry_);
-  loader_.Preload();
-  cameras_ = EscapeSceneSetup::Setup(engine_, resources_);
-  screens_ = std::make_unique<EscapeBoardOnlyScreens>(loader_);
-}
-
-EscapeLevelPreview::~EscapeLevelPreview() {
-  EscapeGameController::Destroy();
-  EscapeWorldManager::Destroy();
-}
+    : documents_(content_root), stage_(engine, tweens, content_root / "resources", documents_) {}
 
 bool EscapeLevelPreview::ShowSampleLevel(int number) {
   char stem[32];
@@ -91,11 +72,9 @@ bool EscapeLevelPreview::ShowSampleLevel(int number) {
 }
 
 bool EscapeLevelPreview::ShowLevel(int number, const EscapeLevelDocumentLoader::Result& documents) {
-  EscapeGameController::Destroy();
-  EscapeWorldManager::Create(loader_).LoadWorld();
-  EscapeGameController& controller = EscapeGameController::Create(
-      EscapeLevelSceneContext{engine_, tweens_, loader_, factory_, documents_, *screens_, *screens_,
-                              *screens_, *screens_, *screens_});
+  stage_.DestroyLevel();
+  stage_.EnsureGameComponentsLoaded();
+  EscapeGameController& controller = *EscapeGameController::Instance();
   FinalLoadedLevelConfig config;
   config.Level = number;
   if (!controller.LoadLevel(config, documents)) {
@@ -107,15 +86,19 @@ bool EscapeLevelPreview::ShowLevel(int number, const EscapeLevelDocumentLoader::
 }
 
 nlohmann::ordered_json EscapeLevelPreview::BoardReport() const {
+  return BoardReport(stage_.MainCamera());
+}
+
+nlohmann::ordered_json EscapeLevelPreview::BoardReport(const platform::Camera* camera) {
   nlohmann::ordered_json report;
-  const double width = cameras_.Main != nullptr ? cameras_.Main->PixelWidth() : 0;
-  const double height = cameras_.Main != nullptr ? cameras_.Main->PixelHeight() : 0;
+  const double width = camera != nullptr ? camera->PixelWidth() : 0;
+  const double height = camera != nullptr ? camera->PixelHeight() : 0;
   report["screen"] = {{"width", width}, {"height", height}};
   report["board"] = nlohmann::ordered_json::array();
   const EscapeGameController* controller = EscapeGameController::Instance();
   const EscapeWorldZoneMono* world = controller != nullptr ? controller->World() : nullptr;
   const EscapeDataManager* data = EscapeDataManager::Instance();
-  if (world == nullptr || world->Map == nullptr || data == nullptr || cameras_.Main == nullptr) {
+  if (world == nullptr || world->Map == nullptr || data == nullptr || camera == nullptr) {
     return report;
   }
   for (const auto& [id, view] : world->Map->ContendDict()) {
@@ -124,7 +107,7 @@ nlohmann::ordered_json EscapeLevelPreview::BoardReport() const {
     if (const platform::ShapeRenderer* shape = view->MainShape()) {
       const platform::Color color = shape->GetColor();
       entry["color"] = {color.r, color.g, color.b, color.a};
-      entry["rect"] = ScreenRect(*shape, *cameras_.Main, height);
+      entry["rect"] = ScreenRect(*shape, *camera, height);
     }
     report["board"].push_back(std::move(entry));
   }

@@ -6,12 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/ContentFolderTextAssetSource.h"
-#include "levelscene/EscapeSceneResLoader.h"
-#include "levelscene/EscapeSceneSetup.h"
-#include "levelscene/screens/EscapeBoardOnlyScreens.h"
-#include "levelscene/views/EscapeComponentFactory.h"
-#include "platform/template/ComponentRegistry.h"
-#include "platform/template/Resources.h"
+#include "levelscene/flow/EscapeLevelStage.h"
 #include "puzzle/document/EscapeLevelDocumentLoader.h"
 
 namespace platform {
@@ -23,15 +18,14 @@ namespace escape {
 
 class EscapeGameController;
 
-// A test-only entry into the level scene before the start-up sequence exists: cameras, the board's touch area
-// and bands, the world zone and the facade over the shipped sample levels. Engine and tweens must outlive it;
-// it sets up CameraManager and owns the facade and the world while it lives.
+// A test-only entry into the level scene: the level stage over the shipped sample levels of the content
+// folder. Engine and tweens must outlive it; it sets up CameraManager and owns the facade and the world while
+// it lives.
 class EscapeLevelPreview {
  public:
   // content_root is the content folder (resources under "resources", level documents under "escape").
   EscapeLevelPreview(platform::Engine& engine, platform::TweenManager& tweens,
                      const std::filesystem::path& content_root);
-  ~EscapeLevelPreview();
   EscapeLevelPreview(const EscapeLevelPreview&) = delete;
   EscapeLevelPreview& operator=(const EscapeLevelPreview&) = delete;
 
@@ -43,20 +37,16 @@ class EscapeLevelPreview {
   //  "rect": {"x", "y", "width", "height"}}]}: rectangles in window pixels from the top left.
   nlohmann::ordered_json BoardReport() const;
 
-  platform::Camera* MainCamera() const { return cameras_.Main; }
-  EscapeBoardOnlyScreens& Screens() { return *screens_; }
-  EscapeComponentFactory& Factory() { return factory_; }
+  platform::Camera* MainCamera() const { return stage_.MainCamera(); }
+  EscapeBoardOnlyScreens& Screens() { return stage_.Screens(); }
+  EscapeComponentFactory& Factory() { return stage_.Factory(); }
+
+  // The board report of whatever level the facade holds, whoever loaded it.
+  static nlohmann::ordered_json BoardReport(const platform::Camera* camera);
 
  private:
-  platform::Engine& engine_;
-  platform::TweenManager& tweens_;
-  platform::Resources resources_;
-  platform::ComponentRegistry registry_;
-  EscapeSceneResLoader loader_;
-  EscapeComponentFactory factory_;
   ContentFolderTextAssetSource documents_;
-  EscapeSceneSetup::Cameras cameras_;
-  std::unique_ptr<EscapeBoardOnlyScreens> screens_;
+  EscapeLevelStage stage_;
 };
 
 }  // namespace escape

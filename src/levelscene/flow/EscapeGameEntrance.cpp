@@ -41,28 +41,28 @@ void EscapeGameEntrance::Unwire() {
   surroundings_ = nullptr;
 }
 
-bool EscapeGameEntrance::IsWired(const char* transition) const {
-  if (stage_ == nullptr || surroundings_ == nullptr) {
-    platform::Log::Error("EscapeGameEntrance.", transition, ": the level flow is not wired yet; refused");
+bool EscapeGameEntrance::RefuseUnwired(const char* transition) const {
+  if (IsWired()) {
     return false;
   }
+  platform::Log::Error("EscapeGameEntrance.", transition, ": the level flow is not wired yet; refused");
   return true;
 }
 
 void EscapeGameEntrance::StartGame_FromLv1Launch(StartedCallback started) {
-  if (IsWired("StartGame_FromLv1Launch")) {
+  if (!RefuseUnwired("StartGame_FromLv1Launch")) {
     TimerManager::Instance().StartTask(StartGame_Quick(std::move(started)));
   }
 }
 
 void EscapeGameEntrance::StartGame_FromMain(StartedCallback started) {
-  if (IsWired("StartGame_FromMain") && surroundings_->HasStamina()) {
+  if (!RefuseUnwired("StartGame_FromMain") && surroundings_->HasStamina()) {
     FlaggedTask(StartGame_Quick(std::move(started)));
   }
 }
 
 void EscapeGameEntrance::StartNextGame_FromVictory(StartedCallback started) {
-  if (!IsWired("StartNextGame_FromVictory")) {
+  if (RefuseUnwired("StartNextGame_FromVictory")) {
     return;
   }
   stage_->DestroyLevel();
@@ -71,19 +71,19 @@ void EscapeGameEntrance::StartNextGame_FromVictory(StartedCallback started) {
 }
 
 void EscapeGameEntrance::RestartGame_FromPause() {
-  if (IsWired("RestartGame_FromPause")) {
+  if (!RefuseUnwired("RestartGame_FromPause")) {
     FlaggedTask(RestartGame_CommonLogic());
   }
 }
 
 void EscapeGameEntrance::RestartGame_FromFail() {
-  if (IsWired("RestartGame_FromFail")) {
+  if (!RefuseUnwired("RestartGame_FromFail")) {
     FlaggedTask(RestartGame_CommonLogic());
   }
 }
 
 void EscapeGameEntrance::QuitGame_FromPause() {
-  if (IsWired("QuitGame_FromPause")) {
+  if (!RefuseUnwired("QuitGame_FromPause")) {
     FlaggedTask(QuitGame_CommonLogic());
   }
 }

@@ -31,13 +31,14 @@ class EscapeGameEntrance final : public Singleton<EscapeGameEntrance> {
   void QuitGame_FromVictory();
   void QuitGame_FromFail();
 
+  bool IsWired() const { return stage_ != nullptr && surroundings_ != nullptr; }
   bool IsLoadingTaskRunning() const { return is_loading_task_running_; }
 
  private:
   friend class Singleton<EscapeGameEntrance>;
   EscapeGameEntrance() = default;
 
-  bool IsWired(const char* transition) const;
+  bool RefuseUnwired(const char* transition) const;
   void FlaggedTask(platform::Task task);
   platform::Task RunFlagged(platform::Task task);
   platform::Task StartGame_Quick(StartedCallback started);

@@ -62,6 +62,8 @@ class GameStartup {
   // Set it when an answer asks for a configuration reload (the first attribution data).
   ConfigReloadFlag& ReloadConfig();
   platform::PreferenceStore& Store() const { return *store_; }
+  // The packages' texts (tables, level documents); null before Boot.
+  ITextAssetSource* TextAssets() const { return package_source_.get(); }
 
  private:
   void OpenPreferenceStore();

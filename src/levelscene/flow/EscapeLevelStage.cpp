@@ -1,0 +1,88 @@
+#include "levelscene/flow/EscapeLevelStage.h"
+
+#include "framework/FrameworkComponentTypes.h"
+#include "levelscene/EscapeGameController.h"
+#include "levelscene/EscapeLevelSceneComponentTypes.h"
+#include "levelscene/EscapeLevelSceneContext.h"
+#include "levelscene/EscapeWorldManager.h"
+#include "platform/core/Log.h"
+
+namespace escape {
+
+EscapeLevelStage::EscapeLevelStage(platform::Engine& engine, platform::TweenManager& tweens,
+                                   const std::filesystem::path& resources_folder, ITextAssetSource& documents,
+                                   IEscapeDataStatistics* statistics)
+    : engine_(engine),
+      tweens_(tweens),
+      resources_(resources_folder),
+      loader_(engine, resources_, registry_),
+      factory_(loader_),
+      documents_(documents),
+      statistics_(statistics) {
+  FrameworkComponentTypes::Register(registry_);
+  EscapeLevelSceneComponentTypes::Register(registry_);
+  loader_.Preload();
+  cameras_ = EscapeSceneSetup::Setup(engine_, resources_);
+  screens_ = std::make_unique<EscapeBoardOnlyScreens>(loader_);
+}
+
+EscapeLevelStage::~EscapeLevelStage() {
+  DestroyLevel();
+}
+
+void EscapeLevelStage::EnsureGameComponentsLoaded() {
+  EscapeWorldManager* world = EscapeWorldManager::Instance();
+  if (world == nullptr) {
+    world = &EscapeWorldManager::Create(loader_);
+  }
+  world->LoadWorld();
+  if (EscapeGameController::Instance() == nullptr) {
+    IEscapeDataStatistics& statistics = statistics_ != nullptr ? *statistics_ : *screens_;
+    EscapeGameController::Create(EscapeLevelSceneContext{engine_, tweens_, loader_, factory_, documents_,
+                                                         *screens_, *screens_, statistics, *screens_,
+                                                         *screens_});
+  }
+}
+
+platform::Task EscapeLevelStage::OpenHud() {
+  co_return;
+}
+
+void EscapeLevelStage::CloseHud() {}
+
+void EscapeLevelStage::LoadLevel(const FinalLoadedLevelConfig& config) {
+  EscapeGameController* controller = EscapeGameController::Instance();
+  if (controller == nullptr || !controller->LoadLevel(config)) {
+    platform::Log::Error("level ", config.Level, ": not loaded");
+    return;
+  }
+  controller->ShowLevel();
+}
+
+void EscapeLevelStage::StartLevel() {
+  if (EscapeGameController* controller = EscapeGameController::Instance()) {
+    controller->StartLevel();
+  }
+}
+
+bool EscapeLevelStage::HasLevelController() const {
+  return EscapeGameController::Instance() != nullptr;
+}
+
+void EscapeLevelStage::DestroyLevel() {
+  if (EscapeGameController* controller = EscapeGameController::Instance()) {
+    controller->UnloadLevel();
+  }
+  EscapeGameController::Destroy();
+  EscapeWorldManager::Destroy();
+}
+
+void EscapeLevelStage::OpenPropUnlock(int prop_id) {
+  platform::Log::Info("prop ", prop_id, " unlocked");
+}
+
+void EscapeLevelStage::OpenFeatureUnlock(int feature_id) {
+  platform::Log::Info("feature ", feature_id, " unlocked");
+}
+
+}  // namespace escape

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "levelscene/EscapeSceneResLoader.h"
+#include "levelscene/EscapeSceneSetup.h"
+#include "levelscene/flow/ILevelFlowStage.h"
+#include "levelscene/screens/EscapeBoardOnlyScreens.h"
+#include "levelscene/views/EscapeComponentFactory.h"
+#include "platform/template/ComponentRegistry.h"
+#include "platform/template/Resources.h"
+
+namespace platform {
+class Engine;
+class TweenManager;
+}  // namespace platform
+
+namespace escape {
+
+class IEscapeDataStatistics;
+class ITextAssetSource;
+
+// The level on screen for the level transitions: the cameras, the board's loader and view factory, the world
+// and the facade over level documents read from `documents`. Engine, tweens and documents must outlive it; it
+// sets up CameraManager and destroys the facade and the world it made when it goes.
+class EscapeLevelStage final : public ILevelFlowStage {
+ public:
+  // statistics receives the level's counters; null: they are only logged.
+  EscapeLevelStage(platform::Engine& engine, platform::TweenManager& tweens,
+                   const std::filesystem::path& resources_folder, ITextAssetSource& documents,
+                   IEscapeDataStatistics* statistics = nullptr);
+  ~EscapeLevelStage() override;
+  EscapeLevelStage(const EscapeLevelStage&) = delete;
+  EscapeLevelStage& operator=(const EscapeLevelStage&) = delete;
+
+  void EnsureGameComponentsLoaded() override;
+  platform::Task OpenHud() override;
+  void CloseHud() override;
+  void LoadLevel(const FinalLoadedLevelConfig& config) override;
+  void StartLevel() override;
+  bool HasLevelController() const override;
+  void DestroyLevel() override;
+  void OpenPropUnlock(int prop_id) override;
+  void OpenFeatureUnlock(int feature_id) override;
+
+  platform::Camera* MainCamera() const { return cameras_.Main; }
+  EscapeBoardOnlyScreens& Screens() { return *screens_; }
+  EscapeComponentFactory& Factory() { return factory_; }
+
+ private:
+  platform::Engine& engine_;
+  platform::TweenManager& tweens_;
+  platform::Resources resources_;
+  platform::ComponentRegistry registry_;
+  EscapeSceneResLoader loader_;
+  EscapeComponentFactory factory_;
+  ITextAssetSource& documents_;
+  IEscapeDataStatistics* statistics_;
+  EscapeSceneSetup::Cameras cameras_;
+  std::unique_ptr<EscapeBoardOnlyScreens> screens_;
+};
+
+}  // namespace escape

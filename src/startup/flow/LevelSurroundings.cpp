@@ -1,0 +1,47 @@
+#include "startup/flow/LevelSurroundings.h"
+
+#include "meta/StaminaManager.h"
+#include "platform/core/Log.h"
+#include "startup/seam/IHomeShell.h"
+#include "startup/sequence/LoadingGame.h"
+
+namespace escape {
+
+void LevelSurroundings::OpenHomeShell() {
+  if (home_ == nullptr) {
+    platform::Log::Info("level flow: no home shell yet; the level stays closed");
+    return;
+  }
+  home_->Create();
+  has_home_shell_ = true;
+}
+
+void LevelSurroundings::CloseHomeShell() {
+  has_home_shell_ = false;
+}
+
+void LevelSurroundings::OpenLoadingDoor() {
+  LoadingGame::Create(true);
+}
+
+platform::Task LevelSurroundings::WaitReloadConfig() {
+  if (LoadingGame* door = LoadingGame::Inst()) {
+    co_await door->WaitReloadConfig();
+  }
+}
+
+platform::Task LevelSurroundings::OpenTheDoor() {
+  if (LoadingGame* door = LoadingGame::Inst()) {
+    co_await door->OpenTheDoor();
+  }
+}
+
+bool LevelSurroundings::HasStamina() const {
+  return StaminaManager::Instance().HasStamina();
+}
+
+void LevelSurroundings::ReportLevelStart(const FinalLoadedLevelConfig& config) {
+  platform::Log::Info("Level_Start ", config.Level);
+}
+
+}  // namespace escape

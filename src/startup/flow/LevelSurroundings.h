@@ -1,0 +1,29 @@
+#pragma once
+
+#include "levelscene/flow/ILevelFlowSurroundings.h"
+
+namespace escape {
+
+class IHomeShell;
+
+// What lies around a level, over the start-up's own pieces: the home shell (null until there is one), the
+// loading door and the stamina rules.
+class LevelSurroundings final : public ILevelFlowSurroundings {
+ public:
+  explicit LevelSurroundings(IHomeShell* home) : home_(home) {}
+
+  bool HasHomeShell() const override { return has_home_shell_; }
+  void OpenHomeShell() override;
+  void CloseHomeShell() override;
+  void OpenLoadingDoor() override;
+  platform::Task WaitReloadConfig() override;
+  platform::Task OpenTheDoor() override;
+  bool HasStamina() const override;
+  void ReportLevelStart(const FinalLoadedLevelConfig& config) override;
+
+ private:
+  IHomeShell* home_;
+  bool has_home_shell_ = false;
+};
+
+}  // namespace escape
