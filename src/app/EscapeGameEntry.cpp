@@ -16,9 +16,42 @@
 #include "platform/render/FrameRenderer.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/system/AppSettings.h"
+#include "puzzle/model/EscapeDataManager.h"
 #include "startup/boot/GameStartup.h"
 
 namespace escape {
+namespace {
+
+const char* StateName(EscapeGameState state) {
+  switch (state) {
+    case EscapeGameState::None:
+      return "None";
+    case EscapeGameState::Running:
+      return "Running";
+    case EscapeGameState::RunningButWillFail:
+      return "RunningButWillFail";
+    case EscapeGameState::FailWaitRevive:
+      return "FailWaitRevive";
+    case EscapeGameState::Failed:
+      return "Failed";
+    case EscapeGameState::Reviving:
+      return "Reviving";
+    case EscapeGameState::Success:
+      return "Success";
+  }
+  return "unknown";
+}
+
+// The level being played: its number and the rules' state; null between levels.
+nlohmann::json LevelReport() {
+  const EscapeDataManager* data = EscapeDataManager::Instance();
+  if (data == nullptr) {
+    return nullptr;
+  }
+  return {{"number", data->LoadedLevelConfig().Level}, {"state", StateName(data->GameStateData().State())}};
+}
+
+}  // namespace
 
 EscapeGameEntry::EscapeGameEntry() = default;
 EscapeGameEntry::~EscapeGameEntry() = default;
@@ -41,6 +74,7 @@ void EscapeGameEntry::Setup(platform::GameHost& host) {
   host.frame_renderer.SetBoardCamera(stage_->MainCamera());
   const platform::Camera* camera = stage_->MainCamera();
   host.report.AddSection("board", [camera] { return EscapeLevelPreview::BoardReport(camera)["board"]; });
+  host.report.AddSection("level", LevelReport);
 }
 
 void EscapeGameEntry::Shutdown() {
