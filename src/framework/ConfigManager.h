@@ -8,7 +8,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "framework/ConfigTableReader.h"
 #include "framework/ConfigTables.h"

@@ -3,6 +3,8 @@
 #include <string>
 #include <type_traits>
 
+#include <nlohmann/json.hpp>
+
 #include "framework/ConfigValue.h"
 #include "platform/core/Log.h"
 

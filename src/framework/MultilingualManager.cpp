@@ -4,6 +4,8 @@
 #include <cctype>
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "framework/ConfigManager.h"
 #include "framework/PrefsStorageManager.h"
 #include "platform/core/Engine.h"

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "framework/ConfigManager.h"
 #include "platform/core/Log.h"
 #include "playerdata/ConfigPathCheck.h"
@@ -37,7 +39,8 @@ struct TableReader {
   }
   static std::optional<std::string> Text(const Json& row, std::string_view key) {
     const Json* member = Member(row, key);
-    return member != nullptr && member->is_string() ? std::optional(member->get<std::string>()) : std::nullopt;
+    return member != nullptr && member->is_string() ? std::optional(member->get<std::string>())
+                                                    : std::nullopt;
   }
   static std::optional<std::vector<std::string>> TextList(const Json& row, std::string_view key) {
     const Json* member = Member(row, key);
@@ -136,7 +139,8 @@ struct TableReader {
     for (const auto& [origin, replacement] : replacements->items()) {
       if (!replacement.is_string() || !ConfigPathCheck::IsConfigFilePath(origin) ||
           !ConfigPathCheck::IsConfigFilePath(replacement.get<std::string>())) {
-        return Bad("rules", index, "the replacement of \"" + origin + "\" does not name a configuration file");
+        return Bad("rules", index,
+                   "the replacement of \"" + origin + "\" does not name a configuration file");
       }
       rule->AddReplacement(origin, replacement.get<std::string>());
     }
@@ -182,9 +186,9 @@ bool UserLabelConfigLoader::LoadConfig(const nlohmann::ordered_json& document, U
   if (!document.is_object()) {
     return refuse("UserGroup LoadJson Err");
   }
-  for (const auto& [key, message] : {std::pair{"filters", "UserGroup Filters Err"},
-                                     std::pair{"groups", "UserGroup Groups Err"},
-                                     std::pair{"rules", "UserGroup Rules Err"}}) {
+  for (const auto& [key, message] :
+       {std::pair{"filters", "UserGroup Filters Err"}, std::pair{"groups", "UserGroup Groups Err"},
+        std::pair{"rules", "UserGroup Rules Err"}}) {
     if (!document.contains(key) || !document[key].is_array()) {
       return refuse(message);
     }

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace escape {
 
@@ -12,7 +12,7 @@ class UserLabelManager;
 // into the label manager. The table is checked whole first: with a bad row, every bad row is logged, nothing
 // is added and the player keeps the segment he was in.
 class UserLabelConfigLoader {
-public:
+ public:
   static constexpr std::string_view kConfigPath = "usergroup/UserGroupConfig";
 
   // True when the table was taken.

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 namespace escape {
 namespace {
 
@@ -32,7 +34,7 @@ Json GoodTable() {
 }
 
 class UserLabelConfigLoaderTest : public ::testing::Test {
-protected:
+ protected:
   ~UserLabelConfigLoaderTest() override { SingletonRegistry::ResetAll(); }
 
   static UserLabelManager& Manager() { return UserLabelManager::Instance(); }
@@ -73,7 +75,8 @@ TEST_F(UserLabelConfigLoaderTest, ATableWithABadRowIsRefusedWholeAndThePlayerKee
       {"no rules", [](Json& t) { t["rules"] = "x"; }, "UserGroup Rules Err"},
       {"repeated filter name", [](Json& t) { t["filters"][1]["name"] = "early"; }, "used twice"},
       {"repeated rule name", [](Json& t) { t["rules"][0]["name"] = "us_early"; }, "used twice"},
-      {"target not a whole number", [](Json& t) { t["filters"][0]["targets"][1] = "2o"; }, "not a whole number"},
+      {"target not a whole number", [](Json& t) { t["filters"][0]["targets"][1] = "2o"; },
+       "not a whole number"},
       {"no targets", [](Json& t) { t["filters"][0]["targets"] = Json::array(); }, "no targets"},
       {"empty text target", [](Json& t) { t["filters"][1]["targets"][0] = ""; }, "empty target"},
       {"unknown text method", [](Json& t) { t["filters"][1]["method"] = "Equals"; }, "unknown method"},
@@ -88,7 +91,8 @@ TEST_F(UserLabelConfigLoaderTest, ATableWithABadRowIsRefusedWholeAndThePlayerKee
       {"replacement with a parent folder",
        [](Json& t) { t["rules"][1]["replacements"]["gameconfig/json/GameGift"] = "gameconfig/../secret/x"; },
        "does not name a configuration file"},
-      {"replacement not a text", [](Json& t) { t["rules"][1]["replacements"]["gameconfig/json/GameGift"] = 3; },
+      {"replacement not a text",
+       [](Json& t) { t["rules"][1]["replacements"]["gameconfig/json/GameGift"] = 3; },
        "does not name a configuration file"},
   };
   for (const Case& c : cases) {

@@ -2,7 +2,7 @@
 
 #include "platform/core/Component.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <functional>
 #include <map>

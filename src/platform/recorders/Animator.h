@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/recorders/AnimatorState.h"
 #include "platform/core/Component.h"
+#include "platform/recorders/AnimatorState.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <map>
 #include <optional>
