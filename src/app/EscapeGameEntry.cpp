@@ -44,7 +44,7 @@ const char* StateName(EscapeGameState state) {
 
 // The level being played: its number and the rules' state; null between levels.
 nlohmann::json LevelReport() {
-  const EscapeDataManager* data = EscapeDataManager::Instance();
+  EscapeDataManager* data = EscapeDataManager::Instance();
   if (data == nullptr) {
     return nullptr;
   }
