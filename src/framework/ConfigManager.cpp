@@ -5,7 +5,6 @@
 #include <exception>
 #include <vector>
 
-#include "framework/ConfigTableReader.h"
 #include "framework/ConstGroupReader.h"
 #include "framework/ConstGroups.h"
 #include "platform/core/Log.h"
@@ -48,21 +47,14 @@ struct ConfigLoader {
 
 template <typename Record>
 ConfigLoader MapTable(std::string_view name, OrderedIntMap<Record>& table) {
-  return {name, [name, &table] {
-            const std::string path = "Json/" + std::string(name);
-            if (const auto document = ConfigManager::LoadJson(path)) {
-              ConfigTableReader::ReadMap(*document, path, table);
-            }
-          }};
+  return {name,
+          [name, &table] { table = ConfigManager::LoadTableJson<int, Record>("Json/" + std::string(name)); }};
 }
 
 template <typename Record>
 ConfigLoader ListTable(std::string_view name, std::vector<Record>& table) {
   return {name, [name, &table] {
-            const std::string path = "Json/" + std::string(name);
-            if (const auto document = ConfigManager::LoadJson(path)) {
-              ConfigTableReader::ReadList(*document, path, table);
-            }
+            table = ConfigManager::LoadTableJson<std::vector<Record>>("Json/" + std::string(name));
           }};
 }
 

@@ -6,9 +6,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
+#include "framework/ConfigTableReader.h"
 #include "framework/ConfigTables.h"
 #include "framework/ConstField.h"
 #include "framework/ITextAssetSource.h"
@@ -54,6 +56,26 @@ class ConfigManager {
   static std::optional<std::string> LoadTextAsset(std::string_view path) { return LoadConfigText(path); }
   // The parsed file in document order, or nullopt when it is missing or does not parse (both logged).
   static std::optional<nlohmann::ordered_json> LoadJson(std::string_view path);
+  // A table file in file order: `LoadTableJson<std::vector<Record>>(file)` gives the rows of a list table,
+  // `LoadTableJson<int, Record>(file)` those of an id-keyed table. Empty when the file is missing or does not
+  // parse; rows that cannot be read are logged and left out.
+  template <typename List>
+  static List LoadTableJson(std::string_view file) {
+    List table;
+    if (const auto document = LoadJson(file)) {
+      ConfigTableReader::ReadList(*document, file, table);
+    }
+    return table;
+  }
+  template <typename Key, typename Record>
+  static OrderedIntMap<Record> LoadTableJson(std::string_view file) {
+    static_assert(std::is_same_v<Key, int>, "table ids are ints");
+    OrderedIntMap<Record> table;
+    if (const auto document = LoadJson(file)) {
+      ConfigTableReader::ReadMap(*document, file, table);
+    }
+    return table;
+  }
   static void ParseConstJson(std::span<const ConstField> fields, std::string_view path);
   // The text for the language out of "language=text|language=text"; English when the language has none.
   static std::string GetStringLang(std::string_view str_lang, std::string_view language_name);

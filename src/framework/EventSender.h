@@ -11,17 +11,24 @@
 #include "framework/EventPool.h"
 #include "framework/IEventSender.h"
 #include "framework/InvalidOperationError.h"
+#include "framework/Witness.h"
 
 namespace escape {
 
-// The process-wide event bus. A post reaches, synchronously and in registration order, the handlers of exactly
-// the posted type. Changing the handler list of the type being dispatched from inside one of its handlers ends
-// that dispatch with InvalidOperationError once the handler returns; the event is then not recycled. Posting
-// from inside a handler is allowed. Main thread only.
+// The process-wide event bus. A post reaches, synchronously and in registration order, the handlers of
+// exactly the posted type. Changing the handler list of the type being dispatched from inside one of its
+// handlers ends that dispatch with InvalidOperationError once the handler returns; the event is then not
+// recycled. Posting from inside a handler is allowed. Main thread only.
 class EventSender {
-public:
+ public:
   template <typename TEvent, typename... Params>
   static void ScheduleEvent(const IEventSender* sender, Params&&... params);
+  // The same post with the event type named by `Witness<TEvent>::_`.
+  template <typename TEvent, typename... Params>
+  static void ScheduleEvent(const IEventSender* sender, const TEvent* witness, Params&&... params) {
+    static_cast<void>(witness);
+    ScheduleEvent<TEvent>(sender, std::forward<Params>(params)...);
+  }
 
   template <typename TEvent>
   static void Register(EventHandler<TEvent> handler);
@@ -35,7 +42,7 @@ public:
   // Drops every handler list and idle event; for tests, never during a dispatch.
   static void Reset();
 
-private:
+ private:
   struct HandlerListBase {
     virtual ~HandlerListBase() = default;
     // Bumped by every change, so that a walk notices a change made by one of its handlers.

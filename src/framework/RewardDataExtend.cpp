@@ -48,17 +48,51 @@ std::vector<RewardData> RewardDataExtend::ParseList(std::string_view text, std::
     if (item.empty()) {
       continue;
     }
-    const auto fields = Split(item, pair_separator);
-    const auto id = ParseInt(fields[0]);
-    const auto count = fields.size() >= 2 ? ParseInt(fields[1]) : std::nullopt;
-    if (!id || !count) {
+    const std::optional<RewardData> reward = Parse(item, pair_separator);
+    if (!reward) {
       platform::Log::Warning("reward list \"", text, "\": item \"", item, "\" is not id", pair_separator,
                              "count; skipped");
       continue;
     }
-    rewards.push_back({*id, *count});
+    rewards.push_back(*reward);
   }
   return rewards;
+}
+
+std::optional<std::vector<RewardData>> RewardDataExtend::TryParseList(std::string_view text,
+                                                                      std::string_view item_separator,
+                                                                      std::string_view pair_separator) {
+  std::vector<RewardData> rewards;
+  if (text.empty()) {
+    return rewards;
+  }
+  if (item_separator.empty() || pair_separator.empty()) {
+    platform::Log::Error("reward list \"", text, "\": no separators given");
+    return std::nullopt;
+  }
+  for (const std::string_view item : Split(text, item_separator)) {
+    const std::optional<RewardData> reward = Parse(item, pair_separator);
+    if (!reward) {
+      platform::Log::Error("reward list \"", text, "\": item \"", item, "\" is not id", pair_separator,
+                           "count; the list is refused");
+      return std::nullopt;
+    }
+    rewards.push_back(*reward);
+  }
+  return rewards;
+}
+
+std::optional<RewardData> RewardDataExtend::Parse(std::string_view item, std::string_view pair_separator) {
+  if (item.empty() || pair_separator.empty()) {
+    return std::nullopt;
+  }
+  const auto fields = Split(item, pair_separator);
+  const auto id = ParseInt(fields[0]);
+  const auto count = fields.size() >= 2 ? ParseInt(fields[1]) : std::nullopt;
+  if (!id || !count) {
+    return std::nullopt;
+  }
+  return RewardData{*id, *count};
 }
 
 }  // namespace escape

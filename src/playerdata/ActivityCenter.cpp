@@ -3,7 +3,7 @@
 namespace escape {
 
 void ActivityCenter::SaveHomeBattlePass() {
-  homeBattlePass_.Change([](BattlePassData&) {});
+  homeBattlePass_.StoreCurrent();
 }
 
 int ActivityCenter::GetBattlePassOpenCount(BattlePassType battle_pass_type) const {

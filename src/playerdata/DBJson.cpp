@@ -94,6 +94,16 @@ DBJsonValue DBJson<BattlePassData>::To(const BattlePassData& data) {
   return json;
 }
 
+bool DBJsonMembers<BattlePassData>::Set(BattlePassData& data, std::string_view name,
+                                        const DBJsonValue& value) {
+  for (const BattlePassMember& member : BattlePassMembers()) {
+    if (member.name == name) {
+      return member.from(value, data);
+    }
+  }
+  return false;
+}
+
 bool DBJson<BattlePassData>::From(const DBJsonValue& json, BattlePassData& data) {
   if (!json.is_object()) {
     return false;

@@ -199,6 +199,18 @@ struct DBJson<BattlePassData> {
   static bool From(const DBJsonValue& json, BattlePassData& data);
 };
 
+// Sets the member of a stored object named `name` from JSON; false when the type has no member of that name
+// or the value does not fit it. Types that are not objects have no members.
+template <typename T>
+struct DBJsonMembers {
+  static bool Set(T&, std::string_view, const DBJsonValue&) { return false; }
+};
+
+template <>
+struct DBJsonMembers<BattlePassData> {
+  static bool Set(BattlePassData& data, std::string_view name, const DBJsonValue& value);
+};
+
 // The compact JSON text of a value; text that is not valid UTF-8 is written with replacement characters.
 template <typename T>
 std::string ToDBJsonText(const T& value) {

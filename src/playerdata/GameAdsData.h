@@ -15,7 +15,7 @@ namespace escape {
 // Ad counters; the only record whose save names differ from its field names. Every assignment is stored at
 // once.
 class IGameAdsData : public DBRecord {
-public:
+ public:
   int RevivalAdTimes() const { return revivalAdTimes_.Get(); }
   void SetRevivalAdTimes(int value) { revivalAdTimes_.Set(value); }
   int BuyHintAdTimes() const { return buyHintAdTimes_.Get(); }
@@ -32,6 +32,14 @@ public:
   void SetNoAdsNextShowTimesInGame(std::int64_t value) { noAdsNextShowTimesInGame_.Set(value); }
   std::int64_t NoAdsNextShowTimesEndGame() const { return noAdsNextShowTimesEndGame_.Get(); }
   void SetNoAdsNextShowTimesEndGame(std::int64_t value) { noAdsNextShowTimesEndGame_.Set(value); }
+  // By member name, as for an object field: a 64-bit number has no members, so every key is refused with an
+  // error line and the value stays.
+  bool SetNoAdsNextShowTimesInGame(std::string_view key, const DBJsonValue& value) {
+    return noAdsNextShowTimesInGame_.SetMember(key, value);
+  }
+  bool SetNoAdsNextShowTimesEndGame(std::string_view key, const DBJsonValue& value) {
+    return noAdsNextShowTimesEndGame_.SetMember(key, value);
+  }
   const std::map<PropType, int>& RemainAdBuyPropCount() const { return remainAdBuyPropCount_.Get(); }
   void SetRemainAdBuyPropCount(std::map<PropType, int> value) { remainAdBuyPropCount_.Set(std::move(value)); }
   // Sets one entry and stores the whole map.
@@ -41,7 +49,7 @@ public:
   const std::string& AdCountLastUpdateTime() const { return adCountLastUpdateTime_.Get(); }
   void SetAdCountLastUpdateTime(std::string value) { adCountLastUpdateTime_.Set(std::move(value)); }
 
-protected:
+ protected:
   explicit IGameAdsData(std::string_view db_name) : DBRecord(db_name) {}
 
   DBField<int> revivalAdTimes_{
@@ -70,7 +78,7 @@ protected:
 };
 
 class GameAdsData final : public IGameAdsData {
-public:
+ public:
   static constexpr std::string_view kClassName = "GameAdsData";
   explicit GameAdsData(std::string_view db_name) : IGameAdsData(db_name) {}
 };

@@ -53,7 +53,9 @@ int GameBag::ModifyCount(PropType type, int count, bool is_update, RewardSource 
   int new_count = SaturatedSum(old_count, count);
   if (type == PropType::Energy && count > 0) {
     // A gain may stop at the limit, but a count already above it (from a reward) must not fall.
-    const int capped = std::min(std::max(new_count, 0), stamina_const::MaxStaminaUpperLimit);
+    const int ceiling = energy_ceiling_ != nullptr ? energy_ceiling_->GetMaxStaminaUpperLimit()
+                                                   : stamina_const::MaxStaminaUpperLimit;
+    const int capped = std::min(std::max(new_count, 0), ceiling);
     new_count = std::max(old_count, capped);
   }
   int total_used = GetPropUsedTotalCount(type);
@@ -117,6 +119,22 @@ void GameBag::ReadLocalData() {
     }
   }
   props_.Set(std::move(props));
+}
+
+void GameBag::WriteLocalData() const {
+  IGameBag::WriteLocalData();
+  for (PropType type : kAllPropTypes) {
+    const auto found = Props().find(std::string(PropTypeName(type)));
+    if (found != Props().end()) {
+      ass_.ForceSave(PropKeyPart(type), found->second);
+    }
+  }
+}
+
+void GameBag::DeleteLocalData() const {
+  for (PropType type : kAllPropTypes) {
+    PrefsStorageManager::DeleteKey(ass_.DBName() + "." + PropKeyPart(type));
+  }
 }
 
 std::string GameBag::GetSpriteByPropID(PropType type) {

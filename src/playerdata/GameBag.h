@@ -12,6 +12,7 @@
 #include "playerdata/DBField.h"
 #include "playerdata/DBRecord.h"
 #include "playerdata/IBagAnalytics.h"
+#include "playerdata/IEnergyCeiling.h"
 #include "playerdata/PropType.h"
 
 namespace escape {
@@ -19,7 +20,7 @@ namespace escape {
 // The prop bag's stored fields; the counts themselves are kept one key per prop type. Every assignment is
 // stored at once.
 class IGameBag : public DBRecord {
-public:
+ public:
   const std::map<std::string, int>& Props() const { return props_.Get(); }
   void SetProps(std::map<std::string, int> value) { props_.Set(std::move(value)); }
   const std::map<std::string, int>& UsedPropsCount() const { return usedPropsCount_.Get(); }
@@ -28,6 +29,14 @@ public:
   void SetEnergyAutoReplyStartUTCTime(std::int64_t value) { energyAutoReplyStartUTCTime_.Set(value); }
   std::int64_t UnlimitedEnergyEndUTCTime() const { return unlimitedEnergyEndUTCTime_.Get(); }
   void SetUnlimitedEnergyEndUTCTime(std::int64_t value) { unlimitedEnergyEndUTCTime_.Set(value); }
+  // By member name, as for an object field: a 64-bit number has no members, so every key is refused with an
+  // error line and the value stays.
+  bool SetEnergyAutoReplyStartUTCTime(std::string_view key, const DBJsonValue& value) {
+    return energyAutoReplyStartUTCTime_.SetMember(key, value);
+  }
+  bool SetUnlimitedEnergyEndUTCTime(std::string_view key, const DBJsonValue& value) {
+    return unlimitedEnergyEndUTCTime_.SetMember(key, value);
+  }
   bool IsSetNoviceProp() const { return isSetNoviceProp_.Get(); }
   void SetIsSetNoviceProp(bool value) { isSetNoviceProp_.Set(value); }
   const std::map<std::string, int>& UsedPropsTotalCount() const { return usedPropsTotalCount_.Get(); }
@@ -39,7 +48,7 @@ public:
     usedPropsTotalCount_.Change([&](std::map<std::string, int>& map) { map[key] = value; });
   }
 
-protected:
+ protected:
   explicit IGameBag(std::string_view db_name) : DBRecord(db_name) {}
 
   // Count per prop type name; each count is stored under its own key "GameBag.props." + name.
@@ -61,7 +70,7 @@ protected:
 // The prop bag: counts per prop type, spending counters and the announcements of every change. Each count is
 // stored as an int under "GameBag.props." + the type's name.
 class GameBag final : public IGameBag, public IEventSender {
-public:
+ public:
   static constexpr std::string_view kClassName = "GameBag";
   explicit GameBag(std::string_view db_name) : IGameBag(db_name) {}
 
@@ -88,6 +97,14 @@ public:
 
   // The analytics that hear of extra-seats spending; null (the default) reports nothing. Not owned.
   static void SetAnalytics(IBagAnalytics* analytics) { analytics_ = analytics; }
+  // The ceiling of energy gains; null (the default) reads stamina_const.MaxStaminaUpperLimit. Not owned.
+  static void SetEnergyCeiling(const IEnergyCeiling* ceiling) { energy_ceiling_ = ceiling; }
+  // Back to the default when the ceiling is this one.
+  static void ClearEnergyCeiling(const IEnergyCeiling* ceiling) {
+    if (energy_ceiling_ == ceiling) {
+      energy_ceiling_ = nullptr;
+    }
+  }
 
   // 0 when the bag holds no entry for the type.
   int GetPropCount(PropType type) const;
@@ -112,6 +129,10 @@ public:
 
   // The stored fields, then every prop type's count (the default when its key is absent).
   void ReadLocalData() override;
+  // The stored fields, then the count of every prop type the bag holds an entry for.
+  void WriteLocalData() const override;
+  // Deletes the stored count of every prop type; the counts in the bag stay.
+  void DeleteLocalData() const;
 
   // The resource path of the type's icon, "PropIcon/Prop_" + its number.
   static std::string GetSpriteByPropID(PropType type);
@@ -120,10 +141,11 @@ public:
   // empty.
   static std::string GetMoneySpritePath(int value);
 
-private:
+ private:
   static std::string PropKeyPart(PropType type);
 
   inline static IBagAnalytics* analytics_ = nullptr;
+  inline static const IEnergyCeiling* energy_ceiling_ = nullptr;
 };
 
 }  // namespace escape

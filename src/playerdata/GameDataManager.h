@@ -1,47 +1,15 @@
 #pragma once
 
-#include <memory>
-#include <string_view>
-#include <typeindex>
-#include <unordered_map>
-#include <vector>
-
 #include "framework/Singleton.h"
-#include "playerdata/DBRecord.h"
+#include "playerdata/DispatchServlet.h"
 
 namespace escape {
 
-// The registry of the player records, in creation order. It owns them; everyone else reaches them through DB.
-class GameDataManager : public Singleton<GameDataManager> {
-public:
-  // A new record of type T with its defaults, named T::kClassName unless name is given; it replaces a record
-  // of the same type or name where that stands. Creating writes nothing to the store.
-  template <typename T>
-  T& Create(std::string_view name = {}) {
-    auto record = std::make_unique<T>(name.empty() ? T::kClassName : name);
-    T& created = *record;
-    Enter(typeid(T), std::move(record));
-    return created;
-  }
-
-  // The record of type T, or null when none has been created since the last Clear.
-  template <typename T>
-  T* Find() const {
-    return static_cast<T*>(Find(typeid(T)));
-  }
-
+// The registry of the game's player records.
+class GameDataManager : public DispatchServlet, public Singleton<GameDataManager> {
+ public:
   // Every record reads its stored values, in creation order.
   void LoadLocalData();
-  // Drops every record (the developer restart); the next start-up creates them again.
-  void Clear();
-  const std::vector<std::unique_ptr<DBRecord>>& DictData() const { return records_; }
-
-private:
-  void Enter(std::type_index type, std::unique_ptr<DBRecord> record);
-  DBRecord* Find(std::type_index type) const;
-
-  std::vector<std::unique_ptr<DBRecord>> records_;
-  std::unordered_map<std::type_index, DBRecord*> by_type_;
 };
 
 }  // namespace escape

@@ -2,14 +2,12 @@
 
 #include <memory>
 
-#include "playerdata/SingleHttp.h"
+#include "playerdata/HttpInfo.h"
 
 namespace escape {
 
 // One entry of the repeating manager and the state of its current attempt.
-struct RepeatHttpInfo {
-  std::shared_ptr<SingleHttp> Http;
-  SingleHttp::Callback ResultCallback;
+struct RepeatHttpInfo : HttpInfo {
   // Attempts still allowed; -1 never runs out.
   int RepeatCount = 0;
   // Whole ticks since the last send or the last result.

@@ -20,4 +20,8 @@ struct ServerDataRoot : ServerDataRootBase {
   std::optional<T> Data;
 };
 
+// The envelope of a reply whose data is a list of T; it adds nothing and nothing reads one.
+template <typename T>
+struct ServerDataListRoot : ServerDataRootBase {};
+
 }  // namespace escape

@@ -161,6 +161,25 @@ TEST_F(ConfigManagerTest, ListTablesKeepFileOrder) {
   EXPECT_EQ(events[2].EventName, "");
 }
 
+TEST_F(ConfigManagerTest, LoadTableJsonReadsAListOrAnIdMapAndIsEmptyForAMissingFile) {
+  PutTable("GameLevelData", R"({"10": {"Icon": 1}, "x": {"Icon": 5}, "2": {"Icon": 2}})");
+  PutTable("EventCodesFirebase", R"([{"EventName": "b"}, 3, {"EventName": "a"}])");
+
+  const auto levels = ConfigManager::LoadTableJson<int, GameLevelData>("Json/GameLevelData");
+  ASSERT_EQ(levels.size(), 2u);
+  EXPECT_EQ(levels.front().first, 10);
+  EXPECT_EQ(levels.At(2).Icon, 2);
+
+  const auto events =
+      ConfigManager::LoadTableJson<std::vector<EventCodesFirebase>>("Json/EventCodesFirebase");
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[1].EventName, "a");
+
+  platform::ScopedLogCapture capture;
+  EXPECT_TRUE((ConfigManager::LoadTableJson<int, GameLevelData>("Json/Absent").empty()));
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "load text asset error !!!  path: Json/Absent"));
+}
+
 TEST_F(ConfigManagerTest, BrokenAndMissingFilesAreLoggedAndTheRestStillLoads) {
   PutTable("GameFixedLevelData", R"({"1": {"LevelSets": [1]}, )");
   PutTable("GameShapeData", R"({"1": {"MapScaleFix": 1E999}})");

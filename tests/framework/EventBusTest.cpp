@@ -26,19 +26,19 @@ struct Poster : IEventSender {
 
 // Appends "<name>:<payload>" to a shared journal for every ping it hears.
 class Recorder {
-public:
+ public:
   Recorder(std::string name, std::vector<std::string>& journal) : name_(std::move(name)), journal_(journal) {}
   void OnPing(const PingEvent& event) { journal_.push_back(name_ + ":" + std::to_string(event.Field1())); }
   EventListener& Listener() { return listener_; }
 
-private:
+ private:
   std::string name_;
   std::vector<std::string>& journal_;
   EventListener listener_;
 };
 
 class EventBusTest : public ::testing::Test {
-protected:
+ protected:
   void TearDown() override { EventSender::Reset(); }
   Poster poster_;
   std::vector<std::string> journal_;
@@ -94,13 +94,14 @@ TEST_F(EventBusTest, NestedPostOfTheSameTypeCompletesFirstAndLeavesTwoIdleObject
       poster_.Ping(2);
     }
   });
-  listener.AddListen<PingEvent>(
-      [this](const PingEvent& event) { journal_.push_back("outer-second:" + std::to_string(event.Field1())); });
+  listener.AddListen<PingEvent>([this](const PingEvent& event) {
+    journal_.push_back("outer-second:" + std::to_string(event.Field1()));
+  });
 
   poster_.Ping(1);
 
-  EXPECT_EQ(journal_, (std::vector<std::string>{"outer-first:1", "outer-first:2", "outer-second:2",
-                                                "outer-second:1"}));
+  EXPECT_EQ(journal_,
+            (std::vector<std::string>{"outer-first:1", "outer-first:2", "outer-second:2", "outer-second:1"}));
   EXPECT_EQ(EventSender::Pool().IdleCount<PingEvent>(), 2u);
 }
 
@@ -144,7 +145,8 @@ TEST_F(EventBusTest, RegisteringDuringTheWalkAlsoFailsButOtherTypesAndMissesAreH
   poster_.Ping(1);
   EXPECT_EQ(EventSender::Pool().IdleCount<PingEvent>(), 1u);
 
-  listener.AddListen<PingEvent>([&late](const PingEvent&) { late.AddListen<PingEvent>([](const PingEvent&) {}); });
+  listener.AddListen<PingEvent>(
+      [&late](const PingEvent&) { late.AddListen<PingEvent>([](const PingEvent&) {}); });
   EXPECT_THROW(poster_.Ping(2), InvalidOperationError);
 }
 
@@ -177,7 +179,8 @@ TEST_F(EventBusTest, IdentityIsTheObjectAndMemberOrTheCallableToken) {
   Recorder b("b", journal_);
   EventSender::Register(EventHandler<PingEvent>(&a, &Recorder::OnPing));
   EventSender::Register(EventHandler<PingEvent>(&b, &Recorder::OnPing));
-  const auto callable = EventHandler<PingEvent>::FromCallable([this](const PingEvent&) { journal_.push_back("c"); });
+  const auto callable =
+      EventHandler<PingEvent>::FromCallable([this](const PingEvent&) { journal_.push_back("c"); });
   EventSender::Register(callable);
 
   EventSender::Unregister(EventHandler<PingEvent>(&b, &Recorder::OnPing));
@@ -217,6 +220,21 @@ TEST_F(EventBusTest, EventsAreStampedWithTheEngineTick) {
   listener.AddListen<PingEvent>([&stamp](const PingEvent& event) { stamp = event.Timestamp(); });
   poster_.Ping(1);
   EXPECT_EQ(stamp, 1500);
+}
+
+TEST_F(EventBusTest, AWitnessNamesTheTypeOfAPostLikeATemplateArgument) {
+  std::vector<std::string> seen;
+  EventListener listener;
+  listener.AddListen<WideEvent>(
+      [&seen](const WideEvent& event) { seen.push_back(event.Field5() + event.Field6()); });
+  listener.AddListen<NobodyEvent>([&seen](const NobodyEvent&) { seen.push_back("nobody"); });
+
+  EventSender::ScheduleEvent(&poster_, Witness<WideEvent>::_, 1, 2, 3, 4, std::string("a"), std::string("b"));
+  EventSender::ScheduleEvent(&poster_, Witness<NobodyEvent>::_);
+  EventSender::ScheduleEvent<WideEvent>(&poster_, 1, 2, 3, 4, std::string("c"), std::string("d"));
+
+  EXPECT_EQ(seen, (std::vector<std::string>{"ab", "nobody", "cd"}));
+  listener.Dispose();
 }
 
 TEST_F(EventBusTest, SixFieldsArriveInOrderAndTheListenerCanBeRefilledAfterDispose) {

@@ -1,5 +1,5 @@
-#include "platform/system/AppSettings.h"
 #include "platform/core/Log.h"
+#include "platform/system/AppSettings.h"
 
 #include "platform/ScopedTempFolder.h"
 
@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <regex>
 
 namespace platform {
@@ -17,8 +18,12 @@ const std::filesystem::path kFixture =
 const std::filesystem::path kDefaultStore = "/default/escape/preferences.db";
 
 // The secret values of the fixture, none of which may ever reach a log line.
-const char* const kFixtureSecrets[] = {"TestPackageKey16", "000000000000000000000000000000000000",
-                                       "0123456789abcdef0123456789abcdef", "test-client", "dummy-dev-key"};
+const char* const kFixtureSecrets[] = {"TestPackageKey16",
+                                       "000000000000000000000000000000000000",
+                                       "0123456789abcdef0123456789abcdef",
+                                       "test-client",
+                                       "dummy-dev-key",
+                                       "dummy-tracker-key"};
 
 void Write(const std::filesystem::path& file, const std::string& text) {
   std::filesystem::create_directories(file.parent_path());
@@ -51,6 +56,8 @@ TEST(AppSettingsTest, ReadsEveryFieldOfTheFile) {
   EXPECT_EQ(settings.ServiceToken().Reveal(), "0123456789abcdef0123456789abcdef");
   EXPECT_EQ(settings.ClientId().Reveal(), "test-client");
   EXPECT_EQ(settings.AttributionDevKey().Reveal(), "dummy-dev-key");
+  EXPECT_EQ(settings.TrackerServerUrl(), "https://tracker.test");
+  EXPECT_EQ(settings.TrackerAppKey().Reveal(), "dummy-tracker-key");
   EXPECT_FALSE(capture.Contains(LogLevel::Warning, ""));
 }
 
@@ -58,7 +65,8 @@ TEST(AppSettingsTest, SecretsNeverReachTheLog) {
   ScopedLogCapture capture;
   const AppSettings settings = AppSettings::Load(OnlyNamed(kFixture));
   Log::Info("keys in use: ", settings.PackageKey(), " ", settings.SigningConstant(), " ",
-            settings.ServiceToken(), " ", settings.ClientId(), " ", settings.AttributionDevKey());
+            settings.ServiceToken(), " ", settings.ClientId(), " ", settings.AttributionDevKey(), " ",
+            settings.TrackerAppKey());
   EXPECT_TRUE(capture.Contains("keys in use: <secret> <secret>"));
   for (const auto& entry : capture.Sink().Entries()) {
     for (const char* secret : kFixtureSecrets) {
@@ -83,16 +91,14 @@ TEST(AppSettingsTest, SearchOrderIsNamedFileThenUserConfigThenShipped) {
   EXPECT_EQ(AppSettings::Load(search).Source(), folder / "named.json");
 }
 
-TEST(AppSettingsTest, BrokenOrMissingFilesFallThroughWithALogLine) {
+TEST(AppSettingsTest, BrokenOrMissingFoundFilesFallThroughWithALogLine) {
   testing::ScopedTempFolder folder;
   auto search = SearchIn(folder);
-  search.explicit_file = folder / "absent.json";
   Write(search.user_file, "{ \"client_id\": ");
   Write(search.shipped_file, "{\"client_id\":\"shipped\"}");
   ScopedLogCapture capture;
   const AppSettings settings = AppSettings::Load(search);
   EXPECT_EQ(settings.ClientId().Reveal(), "shipped");
-  EXPECT_TRUE(capture.Contains(LogLevel::Warning, "absent.json not found"));
   EXPECT_TRUE(capture.Contains(LogLevel::Error, "not a JSON object"));
 
   std::filesystem::remove(search.shipped_file);
@@ -100,7 +106,64 @@ TEST(AppSettingsTest, BrokenOrMissingFilesFallThroughWithALogLine) {
   EXPECT_TRUE(nothing.ClientId().IsEmpty());
   EXPECT_TRUE(nothing.Source().empty());
   EXPECT_EQ(nothing.PreferenceStoreFile(), kDefaultStore);
+  EXPECT_TRUE(capture.Contains(LogLevel::Warning, "app_settings.json not found"));
   EXPECT_TRUE(capture.Contains(LogLevel::Error, "no usable settings file"));
+}
+
+// The user asked for these settings: running on others would talk to other hosts with other keys.
+TEST(AppSettingsTest, ANamedFileThatCannotBeUsedStopsTheLoadInsteadOfFallingBack) {
+  testing::ScopedTempFolder folder;
+  auto search = SearchIn(folder);
+  Write(search.shipped_file, "{\"client_id\":\"shipped\"}");
+  struct Named {
+    std::string name;
+    std::function<void(const std::filesystem::path&)> make;
+    std::string error;
+  };
+  const Named cases[] = {
+      {"missing", [](const auto&) {}, "is missing or not a regular file"},
+      {"a directory", [](const auto& file) { std::filesystem::create_directories(file); },
+       "is missing or not a regular file"},
+      {"cut short", [](const auto& file) { Write(file, "{ \"client_id\": "); }, "is not a JSON object"},
+      {"an array", [](const auto& file) { Write(file, "[1, 2]"); }, "is not a JSON object"},
+      {"over 1 MiB",
+       [](const auto& file) {
+         Write(file, "{\"client_id\":\"" + std::string(AppSettings::kMaxFileBytes, 'x') + "\"}");
+       },
+       "is larger than 1 MiB"},
+  };
+  for (const auto& named : cases) {
+    SCOPED_TRACE(named.name);
+    search.explicit_file = folder / named.name / "named.json";
+    named.make(*search.explicit_file);
+    try {
+      AppSettings::Load(search);
+      ADD_FAILURE() << "the named file was not refused";
+    } catch (const AppSettingsError& error) {
+      const std::string message = error.what();
+      EXPECT_NE(message.find(search.explicit_file->string() + ", named by ESCAPE_SETTINGS, " + named.error),
+                std::string::npos)
+          << message;
+    }
+  }
+}
+
+TEST(AppSettingsTest, FilesOverOneMebibyteAreRefusedAndOneOfExactlyThatSizeIsRead) {
+  testing::ScopedTempFolder folder;
+  auto search = SearchIn(folder);
+  const std::string frame = "{\"client_id\":\"\"}";
+  const auto of_size = [&frame](std::uintmax_t size) {
+    return "{\"client_id\":\"" + std::string(size - frame.size(), 'u') + "\"}";
+  };
+  Write(search.user_file, of_size(AppSettings::kMaxFileBytes + 1));
+  Write(search.shipped_file, "{\"client_id\":\"shipped\"}");
+  ScopedLogCapture capture;
+  EXPECT_EQ(AppSettings::Load(search).ClientId().Reveal(), "shipped");
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "is larger than 1 MiB; refused"));
+
+  Write(search.user_file, of_size(AppSettings::kMaxFileBytes));
+  ASSERT_EQ(std::filesystem::file_size(search.user_file), AppSettings::kMaxFileBytes);
+  EXPECT_EQ(AppSettings::Load(search).ClientId().Reveal().size(), AppSettings::kMaxFileBytes - frame.size());
 }
 
 TEST(AppSettingsTest, BadFieldsAreLeftEmptyAndNamedWithoutTheirValue) {

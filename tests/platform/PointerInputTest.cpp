@@ -115,6 +115,19 @@ TEST_F(PointerInputTest, CancelEndsThePressWithoutReleaseOrClick) {
   EXPECT_EQ(journal, (Journal{"button:down@150", "button:cancel@150"}));
 }
 
+TEST_F(PointerInputTest, MovesOnlyCarryThePointerAlong) {
+  button->AddComponent<PointerRecorder>(journal, "button");
+  input.Enqueue(PointerEventKind::Move, {120, 150}, 1);
+  input.Enqueue(PointerEventKind::Down, {150, 150}, 2);
+  input.Enqueue(PointerEventKind::Move, {170, 150}, 3);
+  input.Enqueue(PointerEventKind::Cancel, {0, 0}, 4);
+  StepFrames(1);
+  EXPECT_EQ(input.Position(), (Vector2{120, 150}));
+  StepFrames(3);
+  EXPECT_EQ(journal, (Journal{"button:down@150", "button:cancel@170"}));
+  EXPECT_EQ(input.Position(), (Vector2{170, 150}));
+}
+
 TEST_F(PointerInputTest, ForwardedPressReachesTheEnclosingHandler) {
   button->AddComponent<ForwardingButton>(journal);
   panel->AddComponent<PointerRecorder>(journal, "scroll");

@@ -2,6 +2,7 @@
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/PreferenceTransaction.h"
 
+#include "platform/FaultInjectingVfs.h"
 #include "platform/ScopedTempFolder.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +11,11 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <sstream>
 
@@ -168,12 +171,54 @@ TEST(PreferenceStoreFileTest, AnOlderWiderFileModeIsNarrowed) {
   EXPECT_EQ(status.st_mode & 0777, 0600u);
 }
 
-TEST(PreferenceStoreFileTest, SecondOpenOfTheSameFileIsRefused) {
-  testing::ScopedTempFolder folder;
-  PreferenceStore first(folder / "prefs.db");
-  EXPECT_THROW(PreferenceStore second(folder / "prefs.db"), PreferenceStoreInUse);
-  first.SetInt("still", 1);
-  EXPECT_EQ(first.GetInt("still"), 1);
+// A second process reaching the store file through any path is refused; the child answers in its exit code.
+TEST(PreferenceStoreFileTest, AnotherProcessIsRefusedWhateverPathReachesTheFile) {
+  enum ChildExit { kRefused = 0, kOpened = 1, kOtherError = 2, kMessageWithoutStore = 3 };
+  struct Path {
+    std::string name;
+    std::function<void(const std::filesystem::path& file, const std::filesystem::path& other)> make;
+  };
+  const Path paths[] = {
+      {"same path", [](const auto&, const auto&) {}},
+      {"symlink", [](const auto& file, const auto& other) { std::filesystem::create_symlink(file, other); }},
+      {"hard link",
+       [](const auto& file, const auto& other) { std::filesystem::create_hard_link(file, other); }},
+  };
+  for (const auto& path : paths) {
+    SCOPED_TRACE(path.name);
+    testing::ScopedTempFolder folder;
+    const auto file = folder / "prefs.db";
+    const auto other = path.name == "same path" ? file : folder / "other" / "link.db";
+    PreferenceStore first(file);
+    first.SetInt("GameUser.Level", 4);
+    std::filesystem::create_directories(other.parent_path());
+    path.make(file, other);
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      try {
+        PreferenceStore second(other);
+        ::_exit(kOpened);
+      } catch (const PreferenceStoreInUse& refused) {
+        const std::string message = refused.what();
+        // A symlink's message also names the file it leads to.
+        const bool names_store = message.find(other.string()) != std::string::npos &&
+                                 (path.name != "symlink" || message.find(file.string()) != std::string::npos);
+        ::_exit(names_store ? kRefused : kMessageWithoutStore);
+      } catch (...) {
+        ::_exit(kOtherError);
+      }
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), kRefused);
+    EXPECT_FALSE(std::filesystem::exists(folder / "other" / "link.db-wal"));
+    first.SetInt("GameUser.Level", 5);
+    EXPECT_EQ(first.GetInt("GameUser.Level"), 5);
+    EXPECT_TRUE(first.IsWritable());
+  }
 }
 
 // The child writes and then waits to be killed; a pipe tells the parent when the writes have returned.
@@ -228,6 +273,12 @@ TEST(PreferenceStoreFileTest, CommittedWritesSurviveSigkillAndOpenBatchesVanish)
   EXPECT_EQ(store.GetString("GameAdsData.remainAdBuyPropCount"), R"({"StationPlus":2})");
   EXPECT_EQ(store.GetInt("GameBag.props.Money"), 150);
   EXPECT_EQ(store.GetInt("GameBag.props.Energy"), 5);
+}
+
+std::filesystem::path WithSuffixForTest(const std::filesystem::path& file, std::string_view suffix) {
+  std::filesystem::path result = file;
+  result += suffix;
+  return result;
 }
 
 void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
@@ -304,6 +355,221 @@ TEST(PreferenceStoreFileTest, UnusableFolderFallsBackToMemoryWithAnError) {
   store.SetInt("GameUser.Level", 2);
   EXPECT_EQ(store.GetInt("GameUser.Level"), 2);
 }
+
+TEST(PreferenceStoreFileTest, JournalsLeftWithAnotherModeBecomePrivate) {
+  testing::ScopedTempFolder folder;
+  const auto file = folder / "prefs.db";
+  WriteInChildThenGetKilled(file);
+  const auto wal = folder / "prefs.db-wal";
+  const auto shm = folder / "prefs.db-shm";
+  ASSERT_TRUE(std::filesystem::exists(wal));
+  ASSERT_TRUE(std::filesystem::exists(shm));
+  ASSERT_EQ(::chmod(wal.c_str(), 0644), 0);
+  ASSERT_EQ(::chmod(shm.c_str(), 0400), 0);
+
+  PreferenceStore store(file);
+  EXPECT_EQ(store.GetInt("GameUser.Level"), 42);
+  for (const auto& journal : {wal, shm}) {
+    struct stat status {};
+    ASSERT_EQ(::stat(journal.c_str(), &status), 0) << journal;
+    EXPECT_EQ(status.st_mode & 0777, 0600u) << journal;
+  }
+}
+
+TEST(PreferenceStoreFileTest, AFailingWriteIsReportedOnceUntilAWriteIsSavedAgain) {
+  testing::ScopedTempFolder folder;
+  testing::FaultInjectingVfs vfs;
+  PreferenceStore store(folder / "prefs.db");
+  std::vector<std::string> reports;
+  store.SetWriteFailureHandler([&reports](const std::string& error) { reports.push_back(error); });
+  ScopedLogCapture capture;
+
+  vfs.SetFaults({.write = SQLITE_FULL});
+  store.SetInt("GameUser.Level", 1);
+  {
+    PreferenceTransaction batch(store);
+    store.SetInt("GameBag.props.Money", 10);
+    store.SetInt("GameBag.props.Energy", 2);
+  }
+  store.SetString("UserInfo.userToken", "token");
+  EXPECT_EQ(reports, std::vector<std::string>{"database or disk is full"});
+  EXPECT_EQ(store.LastWriteError(), "database or disk is full");
+  EXPECT_TRUE(store.IsWritable());
+  const auto errors = std::ranges::count_if(capture.Sink().Entries(),
+                                            [](const auto& entry) { return entry.level == LogLevel::Error; });
+  EXPECT_EQ(errors, 1) << "one error line, not one per write";
+
+  vfs.ClearFaults();
+  store.SetInt("GameUser.Level", 2);
+  EXPECT_TRUE(store.LastWriteError().empty());
+  EXPECT_TRUE(capture.Contains(LogLevel::Info, "writes are saved again"));
+  vfs.SetFaults({.write = SQLITE_FULL});
+  store.SetInt("GameUser.Level", 3);
+  EXPECT_EQ(reports.size(), 2u);
+  vfs.ClearFaults();
+  EXPECT_EQ(store.GetInt("GameUser.Level"), 2);
+}
+
+// One condition a store file can be in at start-up, made by the test, and what the store must do with it.
+struct OpenCondition {
+  std::string name;
+  // Makes the condition; returns what lifts it again.
+  std::function<std::function<void()>(const std::filesystem::path& file, testing::FaultInjectingVfs& vfs)>
+      make;
+  // File modes do not stop the superuser, which makes the condition meaningless.
+  bool needs_modes = false;
+  bool keeps_values = true;
+  bool writable = true;
+  // Expected at error level; empty for no error line at all.
+  std::string logged = {};
+  bool waits_for_busy = false;
+};
+
+std::ostream& operator<<(std::ostream& stream, const OpenCondition& condition) {
+  return stream << condition.name;
+}
+
+std::function<void()> Nothing(const std::filesystem::path&, testing::FaultInjectingVfs&) {
+  return [] {};
+}
+
+std::function<void()> HoldAWriteLock(const std::filesystem::path& file, testing::FaultInjectingVfs&) {
+  sqlite3* other = nullptr;
+  EXPECT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO preferences VALUES('Other.key', 0, 1)", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  return [other] {
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+  };
+}
+
+std::function<void()> MakeReadOnly(const std::filesystem::path& path, mode_t mode) {
+  EXPECT_EQ(::chmod(path.c_str(), mode & 0555), 0);
+  return [path, mode] { ::chmod(path.c_str(), mode); };
+}
+
+std::function<void()> PutADirectoryThere(const std::filesystem::path& file, testing::FaultInjectingVfs&) {
+  const auto kept = WithSuffixForTest(file, ".kept");
+  std::filesystem::rename(file, kept);
+  std::filesystem::create_directory(file);
+  WriteFile(file / "player-notes.txt", "mine");
+  return [file, kept] {
+    EXPECT_EQ(ReadFile(file / "player-notes.txt"), "mine") << "the directory was changed";
+    std::filesystem::remove_all(file);
+    std::filesystem::rename(kept, file);
+  };
+}
+
+std::function<void()> Inject(testing::FaultInjectingVfs::Faults faults, testing::FaultInjectingVfs& vfs) {
+  vfs.SetFaults(faults);
+  return [&vfs] { vfs.ClearFaults(); };
+}
+
+bool HasAsideCopy(const std::filesystem::path& folder) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (entry.path().filename().string().find(".corrupt") != std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
+class PreferenceStoreOpenConditionTest : public ::testing::TestWithParam<OpenCondition> {};
+
+TEST_P(PreferenceStoreOpenConditionTest, KeepsWhatIsOnDiskAndSaysWhetherItCanSave) {
+  const OpenCondition& condition = GetParam();
+  if (condition.needs_modes && ::geteuid() == 0) {
+    GTEST_SKIP() << "running as root, which file modes do not stop";
+  }
+  testing::ScopedTempFolder folder;
+  const auto file = folder / "store" / "prefs.db";
+  testing::FaultInjectingVfs vfs;
+  {
+    PreferenceStore before(file);
+    before.SetInt("GameUser.Level", 7);
+    before.SetString("UserInfo.userToken", "token");
+  }
+  auto lift = condition.make(file, vfs);
+  {
+    ScopedLogCapture capture;
+    PreferenceStore store(file);
+    EXPECT_EQ(store.GetInt("GameUser.Level"), condition.keeps_values ? 7 : 0);
+    EXPECT_EQ(store.GetString("UserInfo.userToken"), condition.keeps_values ? "token" : "");
+    EXPECT_EQ(store.IsWritable(), condition.writable);
+    EXPECT_EQ(store.LastWriteError().empty(), condition.writable) << store.LastWriteError();
+    if (condition.logged.empty()) {
+      EXPECT_FALSE(capture.Contains(LogLevel::Error, ""));
+    } else {
+      EXPECT_TRUE(capture.Contains(LogLevel::Error, condition.logged));
+    }
+    EXPECT_LE(vfs.SleptMicroseconds(), 10'000'000) << "the wait for a busy file is bounded";
+    if (condition.waits_for_busy) {
+      EXPECT_GE(vfs.SleptMicroseconds(), 1'000'000);
+    }
+
+    int reports = 0;
+    store.SetWriteFailureHandler([&reports](const std::string&) { ++reports; });
+    store.SetInt("GameUser.Level", 8);
+    store.SetString("UserInfo.userToken", "new");
+    EXPECT_EQ(reports, condition.writable ? 0 : 1);
+    EXPECT_EQ(store.GetInt("GameUser.Level"), 8) << "the session sees its own writes";
+    lift();
+  }
+  EXPECT_FALSE(HasAsideCopy(folder.Path())) << "nothing may be moved aside";
+
+  PreferenceStore reopened(file);
+  EXPECT_TRUE(reopened.IsWritable());
+  EXPECT_EQ(reopened.GetInt("GameUser.Level"), condition.writable ? 8 : 7);
+  for (std::string_view journal : {"-wal", "-shm"}) {
+    struct stat status {};
+    if (::stat(WithSuffixForTest(file, journal).c_str(), &status) == 0) {
+      EXPECT_EQ(status.st_mode & 0777, 0600u) << journal;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Conditions, PreferenceStoreOpenConditionTest,
+    ::testing::Values(
+        OpenCondition{.name = "Intact", .make = Nothing},
+        OpenCondition{.name = "WriteLockHeldByAnotherConnection",
+                      .make = HoldAWriteLock,
+                      .writable = false,
+                      .logged = "database is locked",
+                      .waits_for_busy = true},
+        OpenCondition{.name = "ReadOnlyFile",
+                      .make = [](const auto& file, auto&) { return MakeReadOnly(file, 0600); },
+                      .needs_modes = true,
+                      .writable = false,
+                      .logged = "the file is read-only"},
+        OpenCondition{.name = "ReadOnlyFolder",
+                      .make = [](const auto& file, auto&) { return MakeReadOnly(file.parent_path(), 0700); },
+                      .needs_modes = true,
+                      .writable = false,
+                      .logged = "its values are read, but nothing is saved"},
+        OpenCondition{.name = "DirectoryAtThePath",
+                      .make = PutADirectoryThere,
+                      .keeps_values = false,
+                      .writable = false,
+                      .logged = "the path is a directory, not a store file; nothing was changed there"},
+        OpenCondition{.name = "DiskFull",
+                      .make = [](const auto&, auto& vfs) { return Inject({.write = SQLITE_FULL}, vfs); },
+                      .writable = false,
+                      .logged = "its values are read, but nothing is saved"},
+        OpenCondition{
+            .name = "OneReadError",
+            .make = [](const auto&,
+                       auto& vfs) { return Inject({.read = SQLITE_IOERR_READ, .reads_to_fail = 1}, vfs); },
+            .writable = false,
+            .logged = "disk I/O error"},
+        OpenCondition{.name = "EveryReadFails",
+                      .make = [](const auto&, auto& vfs) { return Inject({.read = SQLITE_IOERR_READ}, vfs); },
+                      .keeps_values = false,
+                      .writable = false,
+                      .logged = "it cannot be read either"}),
+    [](const auto& condition) { return condition.param.name; });
 
 }  // namespace
 }  // namespace platform

@@ -15,7 +15,7 @@ namespace {
 
 // Records what analytics hear, in order.
 class RecordingAnalytics final : public IBagAnalytics {
-public:
+ public:
   void FB_Adjust_Hint(int count) override { calls.push_back("hint " + std::to_string(count)); }
   void LogCountTrigger(LogCountTriggerPointType type, int count) override {
     calls.push_back("trigger " + std::to_string(static_cast<int>(type)) + " " + std::to_string(count));
@@ -36,7 +36,7 @@ struct PostedChange {
 };
 
 class GameBagTest : public PlayerDataTest {
-protected:
+ protected:
   void SetUp() override {
     PlayerDataTest::SetUp();
     stamina_const::MaxStaminaUpperLimit = 5;
@@ -164,6 +164,28 @@ TEST_F(GameBagTest, AFreshBagReadsEveryPropTypeAsZero) {
     EXPECT_EQ(DB::GameBag().GetPropCount(type), 0) << PropTypeName(type);
   }
   EXPECT_TRUE(store_.Keys().empty());
+}
+
+TEST_F(GameBagTest, WriteLocalDataStoresEveryHeldCountAndDeleteLocalDataRemovesThemAll) {
+  DB::GameBag().SetPropCount(PropType::Money, 30);
+  DB::GameBag().SetIsSetNoviceProp(true);
+  store_.DeleteAll();
+  DB::GameBag().WriteLocalData();
+  for (PropType type : kAllPropTypes) {
+    EXPECT_EQ(store_.GetInt("GameBag.props." + std::string(PropTypeName(type)), -1),
+              type == PropType::Money ? 30 : 0)
+        << PropTypeName(type);
+  }
+  EXPECT_EQ(store_.GetInt("GameBag.isSetNoviceProp"), 1);
+  EXPECT_FALSE(store_.HasKey("GameBag.props"));
+  EXPECT_FALSE(store_.HasKey("GameBag.usedPropsCount"));
+
+  DB::GameBag().DeleteLocalData();
+  for (const std::string& key : store_.Keys()) {
+    EXPECT_FALSE(key.starts_with("GameBag.props.")) << key;
+  }
+  EXPECT_TRUE(store_.HasKey("GameBag.isSetNoviceProp"));
+  EXPECT_EQ(DB::GameBag().GetPropCount(PropType::Money), 30);
 }
 
 TEST_F(GameBagTest, AValueOutsidePropTypeIsRefused) {

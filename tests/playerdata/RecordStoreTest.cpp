@@ -9,6 +9,7 @@
 #include "playerdata/ActivityCenter.h"
 #include "playerdata/DBCorruptEntry.h"
 #include "playerdata/FirebaseLogEvent.h"
+#include "playerdata/GameAdRewardBox.h"
 #include "playerdata/GameAdsData.h"
 #include "playerdata/GameUser.h"
 #include "playerdata/GiftCombination.h"
@@ -20,7 +21,7 @@ namespace escape {
 namespace {
 
 class RecordStoreTest : public PlayerDataTest {
-protected:
+ protected:
   // A restart of the game on the same store.
   static void Restart() {
     GameDataManager::ResetInstance();
@@ -207,6 +208,68 @@ TEST_F(RecordStoreTest, SeasonPassCountsAndTheHomePassAreStoredWhole) {
   DB::ActivityCenter().SetHomeBattlePass(BattlePassData{});
   Restart();
   EXPECT_FALSE(DB::ActivityCenter().HomeBattlePass().IsBought);
+}
+
+TEST_F(RecordStoreTest, APassMemberIsSetByNameAndAnUnknownOrMistypedOneIsRefused) {
+  EXPECT_TRUE(DB::ActivityCenter().SetHomeBattlePass("Score", 40));
+  EXPECT_TRUE(DB::ActivityCenter().SetHomeBattlePass("Issues", "2024-3"));
+  EXPECT_TRUE(DB::ActivityCenter().SetHomeBattlePass("FreeGotRewards", DBJsonValue::array({1, 2})));
+  const std::string stored = store_.GetString("ActivityCenter.homeBattlePass");
+  platform::ScopedLogCapture capture;
+  EXPECT_FALSE(DB::ActivityCenter().SetHomeBattlePass("score", 41));
+  EXPECT_FALSE(DB::ActivityCenter().SetHomeBattlePass("Score", "many"));
+  EXPECT_TRUE(
+      capture.Contains(platform::LogLevel::Error, "ActivityCenter.homeBattlePass: no member \"score\""));
+  EXPECT_EQ(store_.GetString("ActivityCenter.homeBattlePass"), stored);
+  Restart();
+  EXPECT_EQ(DB::ActivityCenter().HomeBattlePass().Score, 40);
+  EXPECT_EQ(DB::ActivityCenter().HomeBattlePass().Issues, "2024-3");
+  EXPECT_EQ(DB::ActivityCenter().HomeBattlePass().FreeGotRewards, (std::vector<int>{1, 2}));
+}
+
+TEST_F(RecordStoreTest, SixtyFourBitFieldsHaveNoMembersToSetByKey) {
+  DB::GameAdRewardBox().SetTimeStamp(1704067200);
+  store_.DeleteAll();
+  platform::ScopedLogCapture capture;
+  const std::function<bool()> setters[] = {
+      [] { return DB::GameAdRewardBox().SetTimeStamp("Ticks", 5); },
+      [] { return DB::GameAdsData().SetNoAdsNextShowTimesInGame("Value", 5); },
+      [] { return DB::GameAdsData().SetNoAdsNextShowTimesEndGame("Value", 5); },
+      [] { return DB::GameBag().SetEnergyAutoReplyStartUTCTime("Value", 5); },
+      [] { return DB::GameBag().SetUnlimitedEnergyEndUTCTime("Value", 5); },
+  };
+  for (const auto& setter : setters) {
+    EXPECT_FALSE(setter());
+  }
+  EXPECT_EQ(DB::GameAdRewardBox().TimeStamp(), 1704067200);
+  EXPECT_TRUE(store_.Keys().empty());
+  EXPECT_TRUE(
+      capture.Contains(platform::LogLevel::Error, "GameBag.unlimitedEnergyEndUTCTime: no member \"Value\""));
+}
+
+TEST_F(RecordStoreTest, WritingARecordWholeStoresEveryFieldButThoseOfStoreKindNone) {
+  DB::GameUser().SetCurrentStars(5);
+  DB::GameUser().SetLevel(6);
+  store_.DeleteAll();
+  DB::GameUser().WriteLocalData();
+  EXPECT_EQ(store_.GetInt("GameUser.level"), 6);
+  EXPECT_FALSE(store_.HasKey("GameUser.currentStars"));
+  for (const BaseDBField* field : DB::GameUser().Ass().Fields()) {
+    EXPECT_EQ(store_.HasKey(field->Key()), field->Attribute().Store != DBStoreType::None) << field->Key();
+  }
+  Restart();
+  EXPECT_EQ(DB::GameUser().Level(), 6);
+}
+
+TEST_F(RecordStoreTest, TheRegistryKeepsItsUnusedLoginState) {
+  GameDataManager& manager = GameDataManager::Instance();
+  EXPECT_FALSE(manager.IsLogin());
+  EXPECT_TRUE(manager.UserId().empty());
+  manager.SetIsLogin(true);
+  manager.SetUserId("player-1");
+  EXPECT_TRUE(manager.IsLogin());
+  EXPECT_EQ(manager.UserId(), "player-1");
+  EXPECT_EQ(manager.DictData().size(), 17u);
 }
 
 TEST_F(RecordStoreTest, TheShownLevelIsPinnedUntilSynced) {

@@ -116,8 +116,9 @@ TEST(SampleLevelsTest, EveryLevelRowOfTheShippedTablesLoads) {
     EXPECT_GT(result.MapScaleFix, 0.0f) << "level row " << id;
     auto& manager = EscapeDataManager::Create();
     manager.Load(result.Documents->Map, result.Documents->Station, result.Documents->Goal, {.Level = id,
-                                                                                             .LevelDifficulty = 0,
-                                                                                             .GameLevelCfg = row});
+                                                                                             .LevelDifficulty = LevelHardClass::Normal,
+                                                                                             .GameLevelCfg = row,
+                                                                                             .LoopLevelConfig = {}});
     EXPECT_GT(manager.GoalData().TotalItemCount(), 0) << "level row " << id;
     EXPECT_EQ(manager.LoadedLevelConfig().GameLevelCfg.StationName, row.StationName);
     EscapeDataManager::Destroy();

@@ -2,6 +2,7 @@
 
 #include "framework/ui/DefaultLayerController.h"
 #include "framework/ui/LayerContainer.h"
+#include "framework/ui/UILayerEnum.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
@@ -19,7 +20,9 @@ bool IsBlank(std::string_view text) {
 
 }  // namespace
 
-void LayerController::AddLayerLoader(LayerLoader loader) { loaders_.push_back(std::move(loader)); }
+void LayerController::AddLayerLoader(LayerLoader loader) {
+  loaders_.push_back(std::move(loader));
+}
 
 LayerController::LayerInfo& LayerController::CreateLayer(int layer,
                                                          std::unique_ptr<LayerControllerBase> controller) {
@@ -32,7 +35,8 @@ LayerController::LayerInfo& LayerController::CreateLayer(int layer, std::string_
     // A layer made on demand before its planned creation keeps its controller; say so, since the layer then
     // behaves unlike what was asked for.
     if (controller != nullptr && typeid(*controller) != typeid(*existing->second.Controller)) {
-      platform::Log::Warning("LayerController: layer ", layer, " already exists with another kind of controller");
+      platform::Log::Warning("LayerController: layer ", layer,
+                             " already exists with another kind of controller");
     }
     return existing->second;
   }
@@ -67,6 +71,19 @@ LayerController::LayerInfo& LayerController::GetLayerInfo(int layer_index) {
 LayerControllerBase* LayerController::GetLayerController(int layer_index) const {
   const auto found = content_layers_.find(layer_index);
   return found != content_layers_.end() ? found->second.Controller.get() : nullptr;
+}
+
+platform::GameObject* LayerController::InstantiateTemplate(std::string_view path,
+                                                           platform::GameObject& parent) {
+  // Any layer serves: the loaders only need a root to make the copy under.
+  LayerInfo& info = GetLayerInfo(TipLayer);
+  for (const LayerLoader& loader : loaders_) {
+    if (platform::GameObject* object = loader(path, info)) {
+      object->SetParent(&parent, false);
+      return object;
+    }
+  }
+  return nullptr;
 }
 
 LayerContainer* LayerController::LoadLayerContainer(int layer, std::string_view path) {
@@ -116,7 +133,8 @@ bool LayerController::IsLayerVisible(int layer_index) const {
     return false;
   }
   const platform::RectTransform* root = found->second.Root.Get();
-  return root != nullptr && root->GetGameObject().ActiveSelf() && found->second.Controller->ContentCount() > 0;
+  return root != nullptr && root->GetGameObject().ActiveSelf() &&
+         found->second.Controller->ContentCount() > 0;
 }
 
 void LayerController::OnStart() {

@@ -3,9 +3,9 @@
 #include "framework/SingletonMono.h"
 #include "framework/ui/LayerControllerBase.h"
 #include "framework/ui/Notification.h"
+#include "platform/core/WeakHandle.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/core/WeakHandle.h"
 
 #include <functional>
 #include <map>
@@ -22,7 +22,7 @@ class LayerContainer;
 // UI root canvas object of the first scene (with the canvas scaler); when it starts it leaves its parent,
 // survives scene changes and is named "LayerManager".
 class LayerController final : public SingletonMono<LayerController> {
-public:
+ public:
   struct LayerInfo {
     platform::WeakHandle<platform::RectTransform> Root;
     std::unique_ptr<LayerControllerBase> Controller;
@@ -44,6 +44,9 @@ public:
   // A screen from a template path placed on the layer (made when missing, also when the load fails); null
   // when no loader makes it or the object carries no LayerContainer.
   LayerContainer* LoadLayerContainer(int layer, std::string_view path);
+  // A template made by the loaders and placed under parent (local placement kept), for screens that show a
+  // template inside themselves; null when no loader makes it.
+  platform::GameObject* InstantiateTemplate(std::string_view path, platform::GameObject& parent);
   // Puts an existing screen on the layer, moving it under the layer's root (keeping its local placement).
   LayerContainer* LoadLayerContainer(int layer, LayerContainer& container);
 
@@ -57,11 +60,11 @@ public:
   Notification<LayerControllerBase&, LayerContainer&>& ContentAddedEvent() { return content_added_event_; }
   Notification<LayerControllerBase&>& ContentClosedEvent() { return content_closed_event_; }
 
-protected:
+ protected:
   void OnStart() override;
   void OnDestroy() override;
 
-private:
+ private:
   std::map<int, LayerInfo> content_layers_;
   platform::WeakHandle<platform::Canvas> root_canvas_;
   std::vector<LayerLoader> loaders_;

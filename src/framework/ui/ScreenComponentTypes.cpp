@@ -18,14 +18,6 @@
 
 namespace escape {
 
-template <typename T>
-platform::FieldBuilder<T>& ScreenComponentTypes::DialogFields(platform::FieldBuilder<T>& builder) {
-  return builder.Reference("root", &DialogBase::root_)
-      .Value("maskAlpha", &DialogBase::mask_alpha_)
-      .Value("isOpenMaskAnimation", &DialogBase::is_open_mask_animation_)
-      .Value("asyncDialogIsClose", &DialogBase::async_dialog_is_close_);
-}
-
 void ScreenComponentTypes::Register(platform::ComponentRegistry& registry) {
   registry.Register<LayerContainer>("LayerContainer");
   registry.Register<LayerContainerCloseButton>("LayerContainerCloseButton");

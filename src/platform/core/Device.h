@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/audio/Audio.h"
-#include "platform/recorders/Haptics.h"
 #include "platform/math/Rect.h"
+#include "platform/recorders/Haptics.h"
 
 #include <optional>
 #include <string>
@@ -37,6 +37,17 @@ class Device {
   const std::vector<std::string>& FontFilePaths() const { return font_file_paths_; }
   void SetFontFilePaths(std::vector<std::string> paths) { font_file_paths_ = std::move(paths); }
 
+  // What the phone reports of its hardware; 0 when unknown.
+  int SystemMemorySize() const { return system_memory_megabytes_; }
+  int ProcessorFrequency() const { return processor_megahertz_; }
+  int GraphicsMemorySize() const { return graphics_memory_megabytes_; }
+  // Megabytes, megahertz, megabytes.
+  void SetHardware(int system_memory_megabytes, int processor_megahertz, int graphics_memory_megabytes) {
+    system_memory_megabytes_ = system_memory_megabytes;
+    processor_megahertz_ = processor_megahertz;
+    graphics_memory_megabytes_ = graphics_memory_megabytes;
+  }
+
   Haptics& GetHaptics() { return haptics_; }
   Audio& GetAudio() { return audio_; }
 
@@ -47,6 +58,9 @@ class Device {
   std::string application_version_ = ESCAPE_VERSION;
   std::string system_language_ = "English";
   std::vector<std::string> font_file_paths_;
+  int system_memory_megabytes_ = 0;
+  int processor_megahertz_ = 0;
+  int graphics_memory_megabytes_ = 0;
   Haptics haptics_;
   Audio audio_;
 };

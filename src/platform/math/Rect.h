@@ -20,6 +20,18 @@ struct Rect {
   bool Contains(Vector2 point) const {
     return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
   }
+  // The shared part; empty (zero size) when they do not overlap.
+  Rect Intersection(const Rect& other) const {
+    const double min_x = x > other.x ? x : other.x;
+    const double min_y = y > other.y ? y : other.y;
+    const double max_x = x + width < other.x + other.width ? x + width : other.x + other.width;
+    const double max_y = y + height < other.y + other.height ? y + height : other.y + other.height;
+    if (max_x <= min_x || max_y <= min_y) {
+      return {min_x, min_y, 0, 0};
+    }
+    return {min_x, min_y, max_x - min_x, max_y - min_y};
+  }
+  bool IsEmpty() const { return width <= 0 || height <= 0; }
   constexpr bool operator==(const Rect&) const = default;
 };
 

@@ -1,14 +1,15 @@
 #include "platform/render/DrawListBuilder.h"
 
-#include "platform/render/Camera.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GraphicOrder.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/core/Transform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -129,7 +130,8 @@ std::array<Vector2, 4> ScreenCorners(const RectTransform& rect) {
 
 TextDraw DrawLabel(Label& label, const RectTransform& rect, double group_alpha) {
   TextDraw draw{ScreenCorners(rect), label.GetColor(),  label.FontSize(),
-                label.Alignment(),   label.FontAsset(), {}};
+                label.Alignment(),   label.FontAsset(), {},
+                std::nullopt};
   draw.color.a *= group_alpha;
   const Transform& transform = label.GetTransform();
   const auto& characters = label.DrawnLayout().Characters();
@@ -176,11 +178,17 @@ DrawList DrawListBuilder::Build(const Engine& engine, const Camera* board_camera
     if (!graphic.IsDrawn() || rect == nullptr || graphic.Alpha() * group_alpha <= 0) {
       continue;
     }
-    if (auto* label = dynamic_cast<Label*>(&graphic)) {
-      list.commands.emplace_back(DrawLabel(*label, *rect, group_alpha));
+    const std::optional<Rect> clip = RectMask::ClipFor(graphic.GetGameObject());
+    if (clip && clip->Intersection(RectMask::ScreenBounds(*rect)).IsEmpty()) {
       continue;
     }
-    ImageDraw image{ScreenCorners(*rect), graphic.GetColor(), {}, {}, 1};
+    if (auto* label = dynamic_cast<Label*>(&graphic)) {
+      TextDraw text = DrawLabel(*label, *rect, group_alpha);
+      text.clip = clip;
+      list.commands.emplace_back(std::move(text));
+      continue;
+    }
+    ImageDraw image{ScreenCorners(*rect), graphic.GetColor(), {}, {}, 1, clip};
     image.color.a *= group_alpha;
     if (const auto* sprite = dynamic_cast<const Image*>(&graphic)) {
       image.sprite = sprite->Sprite();

@@ -9,7 +9,8 @@ class Engine;
 
 // Builds a frame's DrawList from the active scene: every active, enabled ShapeRenderer projected by the board
 // camera (none without one; a shape reaching behind the camera's near plane is left out), then every drawn UI
-// graphic in drawing order whose alpha, with its canvas groups', is above 0. UI world space is taken as
+// graphic in drawing order whose alpha, with its canvas groups', is above 0, carrying the clip of its
+// enclosing RectMasks (a graphic clipped away entirely is left out). UI world space is taken as
 // screen pixels (see CanvasScaler).
 class DrawListBuilder {
  public:

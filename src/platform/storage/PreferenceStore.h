@@ -3,6 +3,7 @@
 #include "platform/storage/PreferenceKind.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -14,7 +15,8 @@ namespace platform {
 
 struct PreferenceDatabase;
 
-// Thrown when another process holds the same store file: two writers would overwrite each other's keys.
+// Thrown when another process holds the same store file, through any path: two writers would overwrite each
+// other's keys.
 class PreferenceStoreInUse : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -24,9 +26,13 @@ class PreferenceStoreInUse : public std::runtime_error {
 // killed process; `Save` also makes it survive a power loss. Not thread-safe: the main thread owns it.
 class PreferenceStore {
  public:
-  // Opens or creates the store file (mode 0600) and locks it for this process. A file that cannot be opened
-  // or is damaged is moved aside beside it with a log line and a new one is started; when even that fails the
-  // store keeps its values in memory and says so at error level. Throws PreferenceStoreInUse.
+  // Opens or creates the store file (mode 0600, its -wal and -shm too) and locks the file itself for this
+  // process, so a symlink or hard link cannot open it twice. Only a damaged file is moved aside beside it,
+  // kept, and a new one started. A file that stays busy past the busy timeout, sits on a full disk, gives an
+  // I/O error, or is read-only (itself or its folder) is left untouched and read into memory: the store then
+  // cannot save (`IsWritable` false) and `LastWriteError` says why. A path that is not a regular file, or a
+  // file that cannot be read, is left alone too and the store starts empty in memory. Every such case is one
+  // error line. Throws PreferenceStoreInUse.
   explicit PreferenceStore(const std::filesystem::path& file);
   // A store that lives in memory only, for tests.
   static PreferenceStore InMemory();
@@ -53,8 +59,16 @@ class PreferenceStore {
   // Forces the committed writes onto the disk. Inside a transaction scope the scope's commit comes first.
   void Save();
 
-  // False for an in-memory store, including the fallback after a file that could not be used.
+  // True while the values are read from and written to the file.
   bool IsPersistent() const;
+  // False when writes cannot be saved: a store opened read-only or kept in memory after a file it could not
+  // use. The in-memory store of the tests is writable.
+  bool IsWritable() const;
+  // Why the latest write was not saved, or why the store cannot save at all; empty while writes are saved.
+  const std::string& LastWriteError() const;
+  // Called with LastWriteError on the first write that is not saved, and again only after a write was saved
+  // in between, so the game can tell the player once that progress is not being saved.
+  void SetWriteFailureHandler(std::function<void(const std::string& error)> handler);
 
  private:
   friend class PreferenceTransaction;

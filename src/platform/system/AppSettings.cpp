@@ -7,8 +7,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
-#include <vector>
 
 namespace platform {
 namespace {
@@ -41,14 +39,34 @@ std::string HostField(const nlohmann::json& document, const char* field, std::st
   return host;
 }
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
+// The text of a settings file, or why it cannot be used.
+struct SettingsText {
+  std::string text;
+  std::string error;
+  bool missing = false;
+};
+
+SettingsText ReadSettingsFile(const std::filesystem::path& file) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) {
+    return {.text = {}, .error = "is missing or not a regular file", .missing = true};
+  }
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  if (error || size > AppSettings::kMaxFileBytes) {
+    return {.text = {}, .error = "is larger than 1 MiB; refused"};
+  }
   std::ifstream stream(file, std::ios::binary);
   if (!stream) {
-    return std::nullopt;
+    return {.text = {}, .error = "cannot be read"};
   }
-  std::ostringstream content;
-  content << stream.rdbuf();
-  return content.str();
+  // Read no more than the limit allows, in case the file grew after its size was taken.
+  std::string text(AppSettings::kMaxFileBytes + 1, '\0');
+  stream.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(stream.gcount()));
+  if (text.size() > AppSettings::kMaxFileBytes) {
+    return {.text = {}, .error = "is larger than 1 MiB; refused"};
+  }
+  return {.text = std::move(text), .error = {}};
 }
 
 }  // namespace
@@ -77,6 +95,7 @@ std::optional<AppSettings> AppSettings::Parse(std::string_view json_text, std::s
   settings.game_service_host_ = HostField(document, "game_service_host", origin);
   settings.patch_storage_host_ = HostField(document, "patch_storage_host", origin);
   settings.attribution_host_ = HostField(document, "attribution_host", origin);
+  settings.tracker_server_url_ = HostField(document, "tracker_server_url", origin);
   settings.preference_store_file_ = TextField(document, "preference_store_file", origin);
   if (!settings.preference_store_file_.empty() && !settings.preference_store_file_.is_absolute()) {
     Log::Warning("settings ", origin,
@@ -91,35 +110,45 @@ std::optional<AppSettings> AppSettings::Parse(std::string_view json_text, std::s
   settings.service_token_ = SecretText(TextField(document, "service_token", origin));
   settings.client_id_ = SecretText(TextField(document, "client_id", origin));
   settings.attribution_dev_key_ = SecretText(TextField(document, "attribution_dev_key", origin));
+  settings.tracker_app_key_ = SecretText(TextField(document, "tracker_app_key", origin));
   return settings;
 }
 
 AppSettings AppSettings::Load(const AppSettingsSearch& search) {
+  if (search.explicit_file) {
+    const std::filesystem::path& file = *search.explicit_file;
+    const SettingsText read = ReadSettingsFile(file);
+    const std::string named = "settings: " + file.string() + ", named by ESCAPE_SETTINGS, ";
+    if (!read.error.empty()) {
+      throw AppSettingsError(named + read.error);
+    }
+    auto settings = Parse(read.text, file.string(), search.default_preference_file);
+    if (!settings) {
+      throw AppSettingsError(named + "is not a JSON object");
+    }
+    settings->source_ = file;
+    Log::Info("settings: read ", file.string());
+    return *settings;
+  }
   struct Candidate {
     std::filesystem::path file;
-    // The user's config file is optional; a named or shipped one that is missing is worth a line.
+    // The user's config file is optional; a shipped one that is missing is worth a line.
     bool expected;
   };
-  std::vector<Candidate> candidates;
-  if (search.explicit_file) {
-    candidates.push_back({*search.explicit_file, true});
-  }
-  candidates.push_back({search.user_file, false});
-  candidates.push_back({search.shipped_file, true});
+  const Candidate candidates[] = {{search.user_file, false}, {search.shipped_file, true}};
   for (const auto& [file, expected] : candidates) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
+    const SettingsText read = ReadSettingsFile(file);
+    if (read.missing) {
       if (expected) {
         Log::Warning("settings: ", file.string(), " not found");
       }
       continue;
     }
-    const auto text = ReadWholeFile(file);
-    if (!text) {
-      Log::Error("settings: cannot read ", file.string());
+    if (!read.error.empty()) {
+      Log::Error("settings: ", file.string(), " ", read.error);
       continue;
     }
-    if (auto settings = Parse(*text, file.string(), search.default_preference_file)) {
+    if (auto settings = Parse(read.text, file.string(), search.default_preference_file)) {
       settings->source_ = file;
       Log::Info("settings: read ", file.string());
       return *settings;

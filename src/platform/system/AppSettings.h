@@ -2,12 +2,21 @@
 
 #include "platform/system/SecretText.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace platform {
+
+// The settings file the user named cannot be used; start-up reports it and exits with a non-zero status
+// rather than run on other settings than the ones asked for.
+class AppSettingsError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 // Where the settings file may be, in the order it is looked for.
 struct AppSettingsSearch {
@@ -31,8 +40,12 @@ struct AppSettingsSearch {
 // is left empty; a host must be https.
 class AppSettings {
  public:
-  // Reads the first file of the search that exists and parses; a broken one is reported and the next tried.
-  // With none usable every value is empty.
+  // Larger settings files are refused unread.
+  static constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
+
+  // Reads the first file of the search that exists and parses; a broken or oversized one is reported and the
+  // next tried. With none usable every value is empty. Throws AppSettingsError when the file named by the
+  // environment is missing, oversized, unreadable or not a JSON object.
   static AppSettings Load(const AppSettingsSearch& search);
   // Nothing (with a log line) when the text is not a JSON object; `origin` names it in log lines.
   static std::optional<AppSettings> Parse(std::string_view json_text, std::string_view origin,
@@ -42,6 +55,8 @@ class AppSettings {
   const std::string& GameServiceHost() const { return game_service_host_; }
   const std::string& PatchStorageHost() const { return patch_storage_host_; }
   const std::string& AttributionHost() const { return attribution_host_; }
+  // The analytics tracker's receiving server.
+  const std::string& TrackerServerUrl() const { return tracker_server_url_; }
   const std::filesystem::path& PreferenceStoreFile() const { return preference_store_file_; }
 
   const SecretText& PackageKey() const { return package_key_; }
@@ -49,6 +64,8 @@ class AppSettings {
   const SecretText& ServiceToken() const { return service_token_; }
   const SecretText& ClientId() const { return client_id_; }
   const SecretText& AttributionDevKey() const { return attribution_dev_key_; }
+  // The analytics tracker's project key.
+  const SecretText& TrackerAppKey() const { return tracker_app_key_; }
 
   // The file the values came from; empty when none was usable.
   const std::filesystem::path& Source() const { return source_; }
@@ -57,12 +74,14 @@ class AppSettings {
   std::string game_service_host_;
   std::string patch_storage_host_;
   std::string attribution_host_;
+  std::string tracker_server_url_;
   std::filesystem::path preference_store_file_;
   SecretText package_key_;
   SecretText signing_constant_;
   SecretText service_token_;
   SecretText client_id_;
   SecretText attribution_dev_key_;
+  SecretText tracker_app_key_;
   std::filesystem::path source_;
 };
 

@@ -1,20 +1,29 @@
 #include "platform/template/PlatformComponentTypes.h"
 
-#include "platform/recorders/Animator.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/recorders/Animator.h"
+#include "platform/recorders/ParticleSystem.h"
+#include "platform/recorders/SkeletonAnimation.h"
+#include "platform/recorders/VideoPlayer.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ShapeRenderer.h"
+#include "platform/template/ComponentRegistry.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
-#include "platform/template/ComponentRegistry.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
-#include "platform/recorders/ParticleSystem.h"
-#include "platform/render/ShapeRenderer.h"
-#include "platform/recorders/SkeletonAnimation.h"
-#include "platform/physics/SphereCollider.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RecyclingScrollList.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
 #include "platform/ui/TouchArea.h"
-#include "platform/recorders/VideoPlayer.h"
+#include "platform/ui/ViewsHolder.h"
 
 #include <array>
 #include <utility>
@@ -72,6 +81,20 @@ std::optional<std::string> BindShapeKind(ShapeRenderer& shape, const nlohmann::o
   return "unknown shape " + json.dump();
 }
 
+template <typename Enum, std::size_t N>
+std::optional<std::string> BindEnum(const std::array<std::pair<std::string_view, Enum>, N>& names,
+                                    const nlohmann::ordered_json& json, Enum& out) {
+  if (json.is_string()) {
+    for (const auto& [name, value] : names) {
+      if (json.get<std::string>() == name) {
+        out = value;
+        return std::nullopt;
+      }
+    }
+  }
+  return "unknown value " + json.dump();
+}
+
 template <typename T>
 void RegisterGraphicFields(FieldBuilder<T> builder) {
   builder.Value("color", &Graphic::SetColor).Value("catchesInput", &Graphic::SetCatchesInput);
@@ -79,7 +102,56 @@ void RegisterGraphicFields(FieldBuilder<T> builder) {
 
 }  // namespace
 
+void PlatformComponentTypes::RegisterWidgets(ComponentRegistry& registry) {
+  registry.Register<RectMask>("RectMask");
+  registry.Register<ToggleGroup>("ToggleGroup")
+      .Value("allowSwitchOff", &ToggleGroup::SetAllowSwitchOff)
+      .Reference("toggles", &ToggleGroup::toggles_);
+  registry.Register<Toggle>("Toggle")
+      .Value("isOn", &Toggle::is_on_)
+      .Value("interactable", &Toggle::SetInteractable)
+      .Reference("graphic", &Toggle::graphic_);
+  registry.Register<InputField>("InputField")
+      .Value("text", &InputField::text_)
+      .Value("characterLimit", &InputField::character_limit_)
+      .Value("interactable", &InputField::SetInteractable)
+      .Custom("contentType",
+              [](InputField& field, const nlohmann::ordered_json& json) {
+                static constexpr std::array<std::pair<std::string_view, InputContentType>, 3> kNames{
+                    {{"Standard", InputContentType::Standard},
+                     {"IntegerNumber", InputContentType::IntegerNumber},
+                     {"DecimalNumber", InputContentType::DecimalNumber}}};
+                return BindEnum(kNames, json, field.content_type_);
+              })
+      .Reference("textComponent", &InputField::text_label_)
+      .Reference("placeholder", &InputField::placeholder_);
+  registry.Register<Dropdown>("Dropdown")
+      .Value("options", &Dropdown::options_)
+      .Value("value", &Dropdown::value_)
+      .Value("interactable", &Dropdown::SetInteractable)
+      .Value("itemHeight", &Dropdown::SetItemHeight)
+      .Reference("captionText", &Dropdown::caption_)
+      .Reference("template", &Dropdown::list_);
+  registry.Register<GridLayout>("GridLayout")
+      .Value("cellSize", &GridLayout::SetCellSize)
+      .Value("spacing", &GridLayout::SetSpacing)
+      .Value("padding", &GridLayout::SetPadding)
+      .Value("columns", &GridLayout::SetColumns);
+  registry.Register<RecyclingScrollList>("RecyclingScrollList")
+      .Custom("axis",
+              [](RecyclingScrollList& list, const nlohmann::ordered_json& json) {
+                static constexpr std::array<std::pair<std::string_view, ScrollAxis>, 2> kNames{
+                    {{"Vertical", ScrollAxis::Vertical}, {"Horizontal", ScrollAxis::Horizontal}}};
+                return BindEnum(kNames, json, list.axis_);
+              })
+      .Value("spacing", &RecyclingScrollList::SetSpacing)
+      .Value("defaultItemSize", &RecyclingScrollList::SetDefaultItemSize)
+      .Value("dragEnabled", &RecyclingScrollList::SetDragEnabled)
+      .Reference("content", &RecyclingScrollList::content_);
+}
+
 void PlatformComponentTypes::Register(ComponentRegistry& registry) {
+  RegisterWidgets(registry);
   registry.Register<Canvas>("Canvas")
       .Value("sortingOrder", &Canvas::SetSortingOrder)
       .Value("overrideSorting", &Canvas::SetOverrideSorting);

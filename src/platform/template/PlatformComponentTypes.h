@@ -9,6 +9,10 @@ class ComponentRegistry;
 class PlatformComponentTypes {
  public:
   static void Register(ComponentRegistry& registry);
+
+ private:
+  // Toggles, text fields, drop-downs, masks, grids and recycling lists.
+  static void RegisterWidgets(ComponentRegistry& registry);
 };
 
 }  // namespace platform

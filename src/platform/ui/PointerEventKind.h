@@ -2,6 +2,7 @@
 
 namespace platform {
 
-enum class PointerEventKind { Down, Up, Cancel };
+// Move changes where the pointer is; while the pointer is held it drives drags.
+enum class PointerEventKind { Down, Move, Up, Cancel };
 
 }  // namespace platform

@@ -41,4 +41,31 @@ class IPointerCancelHandler {
   ~IPointerCancelHandler() = default;
 };
 
+// A held pointer that moved at least PointerInput::kDragThreshold pixels drags the nearest drag handler from
+// the object hit upwards: begin once, then every move, then end at the release or cancel. A press whose
+// pointer-down went elsewhere is released there and gives no click.
+class IBeginDragHandler {
+ public:
+  virtual void OnBeginDrag(PointerEventData& event) = 0;
+
+ protected:
+  ~IBeginDragHandler() = default;
+};
+
+class IDragHandler {
+ public:
+  virtual void OnDrag(PointerEventData& event) = 0;
+
+ protected:
+  ~IDragHandler() = default;
+};
+
+class IEndDragHandler {
+ public:
+  virtual void OnEndDrag(PointerEventData& event) = 0;
+
+ protected:
+  ~IEndDragHandler() = default;
+};
+
 }  // namespace platform

@@ -40,9 +40,15 @@ void PointerInput::FrameUpdate(const Clock& clock) {
 }
 
 void PointerInput::Deliver(const QueuedEvent& event) {
+  if (event.kind != PointerEventKind::Cancel) {
+    position_ = event.position;
+  }
   switch (event.kind) {
     case PointerEventKind::Down:
       PressAt(event.position);
+      return;
+    case PointerEventKind::Move:
+      MoveTo(event.position);
       return;
     case PointerEventKind::Up:
       ReleaseAt(event.position);
@@ -78,12 +84,66 @@ void PointerInput::PressAt(Vector2 position) {
   }
 }
 
+void PointerInput::MoveTo(Vector2 position) {
+  if (!press_) {
+    return;
+  }
+  press_->data.delta = position - press_->data.position;
+  press_->data.position = position;
+  if (!press_->data.dragging && (position - press_->data.press_position).Magnitude() >= kDragThreshold) {
+    BeginDrag();
+  }
+  if (!press_ || !press_->data.dragging) {
+    return;
+  }
+  if (GameObject* target = press_->data.drag_target.Get()) {
+    PointerEventData data = press_->data;
+    PointerDispatch::Execute<IDragHandler>(*target, [&](IDragHandler& handler) { handler.OnDrag(data); });
+  }
+}
+
+void PointerInput::BeginDrag() {
+  GameObject* target = PointerDispatch::FindHandler<IDragHandler>(press_->data.press_hit.Get());
+  if (target == nullptr) {
+    return;
+  }
+  press_->data.dragging = true;
+  press_->data.drag_target = WeakHandle<GameObject>(target);
+  GameObject* pressed = press_->data.press_target.Get();
+  if (pressed != target) {
+    // Taken from a button inside a scroll list: the button lets go and does not click.
+    press_->click_target = {};
+    press_->data.press_target = {};
+    if (pressed != nullptr) {
+      PointerEventData data = press_->data;
+      PointerDispatch::Execute<IPointerUpHandler>(
+          *pressed, [&](IPointerUpHandler& handler) { handler.OnPointerUp(data); });
+    }
+  }
+  if (press_) {
+    PointerEventData data = press_->data;
+    PointerDispatch::Execute<IBeginDragHandler>(
+        *target, [&](IBeginDragHandler& handler) { handler.OnBeginDrag(data); });
+  }
+}
+
+void PointerInput::EndDrag(Press& press) {
+  if (!press.data.dragging) {
+    return;
+  }
+  if (GameObject* target = press.data.drag_target.Get()) {
+    PointerDispatch::Execute<IEndDragHandler>(
+        *target, [&](IEndDragHandler& handler) { handler.OnEndDrag(press.data); });
+  }
+}
+
 void PointerInput::ReleaseAt(Vector2 position) {
   if (!press_) {
     return;
   }
   Press press = *press_;
   press_.reset();
+  press.data.delta = position - press.data.position;
   press.data.position = position;
   if (GameObject* target = press.data.press_target.Get()) {
     PointerDispatch::Execute<IPointerUpHandler>(
@@ -95,6 +155,7 @@ void PointerInput::ReleaseAt(Vector2 position) {
     PointerDispatch::Execute<IPointerClickHandler>(
         *click_target, [&](IPointerClickHandler& handler) { handler.OnPointerClick(press.data); });
   }
+  EndDrag(press);
 }
 
 void PointerInput::CancelPress() {
@@ -107,6 +168,7 @@ void PointerInput::CancelPress() {
     PointerDispatch::Execute<IPointerCancelHandler>(
         *target, [&](IPointerCancelHandler& handler) { handler.OnPointerCancel(press.data); });
   }
+  EndDrag(press);
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/ui/RichTextParser.h"
 
+#include "platform/ui/Utf8.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -8,45 +10,6 @@
 
 namespace platform {
 namespace {
-
-constexpr char32_t kReplacement = 0xFFFD;
-
-// Decodes one character at `index` and moves past it.
-char32_t DecodeUtf8(std::string_view text, std::size_t& index) {
-  const auto lead = static_cast<unsigned char>(text[index]);
-  int extra = 0;
-  char32_t code = 0;
-  if (lead < 0x80) {
-    ++index;
-    return lead;
-  } else if ((lead & 0xE0) == 0xC0) {
-    extra = 1;
-    code = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    extra = 2;
-    code = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    extra = 3;
-    code = lead & 0x07;
-  } else {
-    ++index;
-    return kReplacement;
-  }
-  if (index + extra >= text.size()) {
-    ++index;
-    return kReplacement;
-  }
-  for (int i = 1; i <= extra; ++i) {
-    const auto next = static_cast<unsigned char>(text[index + i]);
-    if ((next & 0xC0) != 0x80) {
-      ++index;
-      return kReplacement;
-    }
-    code = (code << 6) | (next & 0x3F);
-  }
-  index += extra + 1;
-  return code;
-}
 
 std::optional<int> HexByte(std::string_view digits) {
   int value = 0;
@@ -183,7 +146,7 @@ std::vector<RichTextParser::Character> RichTextParser::Parse(std::string_view te
       }
     }
     const std::size_t source_index = index;
-    const char32_t code = DecodeUtf8(text, index);
+    const char32_t code = Utf8::DecodeAt(text, index);
     characters.push_back({code, source_index, colors.Current()});
   }
   return characters;

@@ -11,7 +11,7 @@ bool EscapeVictoryService::TryVictory() {
   // The facade releases every rule service before it returns: only these copies are used afterwards.
   IEscapeGameController* const controller = Parent().Seam().Controller;
   IEscapePlayerProgress* const player = Parent().Seam().Player;
-  const LevelSuccInfo info{player->Level(), data.LoadedLevelConfig().LevelDifficulty};
+  const LevelSuccInfo info{player->Level(), static_cast<int>(data.LoadedLevelConfig().LevelDifficulty)};
   controller->PerformSuccess(info);
   player->SetLevel(info.Level + 1);
   return true;

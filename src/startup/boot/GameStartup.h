@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "platform/system/AppSettings.h"
 #include "startup/package/ContentPackageRoots.h"
@@ -62,6 +63,8 @@ class GameStartup {
   // Set it when an answer asks for a configuration reload (the first attribution data).
   ConfigReloadFlag& ReloadConfig();
   platform::PreferenceStore& Store() const { return *store_; }
+  // "loading", "level" or "home"; "loading" before Boot.
+  std::string SceneName() const;
 
  private:
   void OpenPreferenceStore();
@@ -74,6 +77,8 @@ class GameStartup {
   std::unique_ptr<GameStartUpServices> services_;
   std::shared_ptr<ITextAssetSource> package_source_;
   LayerController* layers_ = nullptr;
+  // Another process holds the store file: this run keeps its values in memory only.
+  bool store_in_use_elsewhere_ = false;
   bool booted_ = false;
 };
 

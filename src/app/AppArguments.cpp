@@ -1,0 +1,139 @@
+#include "app/AppArguments.h"
+
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
+namespace escape {
+namespace {
+
+constexpr int kMaxSide = 16384;
+
+std::optional<std::int64_t> ParseWhole(std::string_view text, std::int64_t min, std::int64_t max) {
+  std::int64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < min || value > max) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// Walks the arguments; each handler takes its option's value, or refuses it with a reason.
+class Parser {
+ public:
+  explicit Parser(const std::vector<std::string>& arguments) : arguments_(arguments) {}
+
+  AppArguments::Result Run() {
+    AppArguments::Result result{AppOptions{}, {}};
+    AppOptions& options = *result.options;
+    while (index_ < arguments_.size() && error_.empty()) {
+      const std::string& option = arguments_[index_++];
+      if (option == "--headless") {
+        options.headless = true;
+      } else if (option == "--fixed-step") {
+        options.fixed_step = true;
+      } else if (option == "--frames") {
+        TakeFrames(options);
+      } else if (option == "--size") {
+        TakeSize(options);
+      } else if (option == "--screenshot") {
+        TakePath(option, options.screenshot);
+      } else if (option == "--screenshot-at") {
+        TakeScreenshotAt(options);
+      } else if (option == "--replay") {
+        TakePath(option, options.replay);
+      } else if (option == "--data-dir") {
+        TakePath(option, options.data_dir);
+      } else if (option == "--report") {
+        TakePath(option, options.report);
+      } else {
+        error_ = "unknown argument \"" + option + "\"";
+      }
+    }
+    if (!error_.empty()) {
+      return {std::nullopt, error_};
+    }
+    return result;
+  }
+
+ private:
+  std::optional<std::string> Value(const std::string& option) {
+    if (index_ >= arguments_.size() || arguments_[index_].empty()) {
+      error_ = option + " needs a value";
+      return std::nullopt;
+    }
+    return arguments_[index_++];
+  }
+
+  void TakePath(const std::string& option, std::optional<std::filesystem::path>& path) {
+    if (const std::optional<std::string> value = Value(option)) {
+      path = *value;
+    }
+  }
+
+  void TakeFrames(AppOptions& options) {
+    const std::optional<std::string> value = Value("--frames");
+    if (!value) {
+      return;
+    }
+    options.frames = ParseWhole(*value, 1, std::numeric_limits<std::int64_t>::max());
+    if (!options.frames) {
+      error_ = "--frames needs a whole number of at least 1, not \"" + *value + "\"";
+    }
+  }
+
+  void TakeSize(AppOptions& options) {
+    const std::optional<std::string> value = Value("--size");
+    if (!value) {
+      return;
+    }
+    const std::size_t cross = value->find('x');
+    const std::string_view text(*value);
+    const auto width =
+        cross == std::string::npos ? std::nullopt : ParseWhole(text.substr(0, cross), 1, kMaxSide);
+    const auto height =
+        cross == std::string::npos ? std::nullopt : ParseWhole(text.substr(cross + 1), 1, kMaxSide);
+    if (!width || !height) {
+      error_ =
+          "--size needs WIDTHxHEIGHT of 1 to " + std::to_string(kMaxSide) + " pixels, not \"" + *value + "\"";
+      return;
+    }
+    options.width = static_cast<int>(*width);
+    options.height = static_cast<int>(*height);
+  }
+
+  void TakeScreenshotAt(AppOptions& options) {
+    const std::optional<std::string> value = Value("--screenshot-at");
+    if (!value) {
+      return;
+    }
+    const std::size_t colon = value->find(':');
+    const auto frame = colon == std::string::npos ? std::nullopt
+                                                  : ParseWhole(std::string_view(*value).substr(0, colon), 1,
+                                                               std::numeric_limits<std::int64_t>::max());
+    if (!frame || colon + 1 == value->size()) {
+      error_ = "--screenshot-at needs FRAME:FILE.png with a frame of at least 1, not \"" + *value + "\"";
+      return;
+    }
+    options.screenshots_at.push_back({*frame, value->substr(colon + 1)});
+  }
+
+  const std::vector<std::string>& arguments_;
+  std::size_t index_ = 0;
+  std::string error_;
+};
+
+}  // namespace
+
+AppArguments::Result AppArguments::Parse(const std::vector<std::string>& arguments) {
+  return Parser(arguments).Run();
+}
+
+std::string AppArguments::Usage() {
+  return "usage: escape [--headless] [--frames N] [--fixed-step] [--size WxH] [--screenshot FILE.png] "
+         "[--screenshot-at N:FILE.png]... [--replay FILE.json] [--data-dir DIR] [--report FILE.json]";
+}
+
+}  // namespace escape

@@ -1,0 +1,44 @@
+#include "app/AppSession.h"
+
+#include "platform/core/SystemWallClock.h"
+#include "platform/sdl/SdlAudioOutput.h"
+#include "platform/sdl/SdlFontFile.h"
+#include "platform/sdl/SdlRenderTarget.h"
+
+namespace escape {
+namespace {
+
+// Lists the system's fonts on the device, as a phone offers them, and picks the labels' font among them.
+std::optional<std::filesystem::path> OfferFontsAndFindLabelFont(platform::Device& device) {
+  device.SetFontFilePaths(platform::SdlFontFile::ListSystemFontFiles());
+  return platform::SdlFontFile::Find(device.FontFilePaths());
+}
+
+}  // namespace
+
+AppSession::AppSession(platform::SdlRenderTarget& target, const AppOptions& options,
+                       std::filesystem::path content_folder, std::filesystem::path data_folder)
+    : tween_updater_(engine_, tweens_),
+      pointer_(engine_),
+      back_button_(engine_),
+      renderer_(target, content_folder / "resources", OfferFontsAndFindLabelFont(engine_.GetDevice())),
+      frame_renderer_(engine_, renderer_),
+      events_(target, engine_, pointer_, back_button_),
+      host_{engine_,
+            tweens_,
+            pointer_,
+            back_button_,
+            frame_renderer_,
+            report_,
+            std::move(content_folder),
+            std::move(data_folder)} {
+  if (!options.fixed_step) {
+    engine_.SetWallClock(std::make_unique<platform::SystemWallClock>());
+    engine_.GetRandom() = platform::RandomSource::FromEntropy();
+  }
+  if (!options.headless) {
+    engine_.GetDevice().GetAudio().SetOutput(platform::SdlAudioOutput::Open());
+  }
+}
+
+}  // namespace escape

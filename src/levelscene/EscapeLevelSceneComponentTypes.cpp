@@ -1,0 +1,73 @@
+#include "levelscene/EscapeLevelSceneComponentTypes.h"
+
+#include "levelscene/input/TouchInputReader.h"
+#include "levelscene/views/EscapeEntranceMono.h"
+#include "levelscene/views/EscapeGoalMono.h"
+#include "levelscene/views/EscapeManMono.h"
+#include "levelscene/views/EscapeMapMono.h"
+#include "levelscene/views/EscapeNormalHoleMono.h"
+#include "levelscene/views/EscapeStationMono.h"
+#include "levelscene/views/EscapeSubStation32Mono.h"
+#include "levelscene/views/EscapeTileFloorMono.h"
+#include "levelscene/views/EscapeUpDownBarrierMono.h"
+#include "levelscene/views/EscapeWoodMono.h"
+#include "levelscene/views/EscapeWorldAdaptUIPosition.h"
+#include "levelscene/views/EscapeWorldEdgeMono.h"
+#include "levelscene/views/EscapeWorldLabel.h"
+#include "levelscene/views/EscapeWorldZoneMono.h"
+#include "levelscene/views/SingleHoleMono.h"
+#include "platform/render/ShapeRenderer.h"
+#include "platform/template/ComponentRegistry.h"
+#include "platform/ui/RectTransform.h"
+
+namespace escape {
+
+void EscapeLevelSceneComponentTypes::Register(platform::ComponentRegistry& registry) {
+  registry.Register<EscapeWorldZoneMono>("EscapeWorldZoneMono")
+      .Reference("Map", &EscapeWorldZoneMono::Map)
+      .Reference("Edge", &EscapeWorldZoneMono::Edge)
+      .Reference("Station", &EscapeWorldZoneMono::Station)
+      .Reference("Goal", &EscapeWorldZoneMono::Goal)
+      .Reference("EffectRoot", &EscapeWorldZoneMono::EffectRoot);
+  registry.Register<EscapeWorldEdgeMono>("EscapeWorldEdgeMono")
+      .Reference("_bgSprite", &EscapeWorldEdgeMono::_bgSprite);
+  registry.Register<EscapeMapMono>("EscapeMapMono");
+  registry.Register<EscapeStationMono>("EscapeStationMono")
+      .Reference("_subStationRoot", &EscapeStationMono::_subStationRoot);
+  registry.Register<EscapeSubStation32Mono>("EscapeSubStation32Mono")
+      .Value("_bounds", &EscapeSubStation32Mono::_bounds)
+      .Reference("_bgSprite", &EscapeSubStation32Mono::_bgSprite)
+      .Reference("_text", &EscapeSubStation32Mono::_text);
+  registry.Register<EscapeGoalMono>("EscapeGoalMono").Reference("_groupsRoot", &EscapeGoalMono::_groupsRoot);
+  registry.Register<EscapeTileFloorMono>("EscapeTileFloorMono")
+      .Reference("_renderer", &EscapeTileFloorMono::_renderer);
+  registry.Register<EscapeManMono>("EscapeManMono")
+      .Reference("_gemModelPos", &EscapeManMono::_gemModelPos)
+      .Reference("_hiddenGo", &EscapeManMono::_hiddenGo);
+  registry.Register<EscapeNormalHoleMono>("EscapeNormalHoleMono")
+      .Reference("_goalModelPos", &EscapeNormalHoleMono::_goalModelPos)
+      .Reference("_lockRoot", &EscapeNormalHoleMono::_lockRoot)
+      .Reference("_limitText", &EscapeNormalHoleMono::_limitText);
+  registry.Register<SingleHoleMono>("SingleHoleMono")
+      .Reference("_band", &SingleHoleMono::_band)
+      .Reference("_renderer_multiColor1", &SingleHoleMono::_renderer_multiColor1)
+      .Reference("_renderer_multiColor2", &SingleHoleMono::_renderer_multiColor2);
+  registry.Register<EscapeWoodMono>("EscapeWoodMono").Reference("_renderer", &EscapeWoodMono::_renderer);
+  registry.Register<EscapeEntranceMono>("EscapeEntranceMono")
+      .Reference("_rotateRoot", &EscapeEntranceMono::_rotateRoot)
+      .Reference("_body", &EscapeEntranceMono::_body)
+      .Reference("_text", &EscapeEntranceMono::_text)
+      .Reference("_gemRoot", &EscapeEntranceMono::_gemRoot);
+  registry.Register<EscapeUpDownBarrierMono>("EscapeUpDownBarrierMono")
+      .Reference("_barrierRoot", &EscapeUpDownBarrierMono::_barrierRoot);
+  registry.Register<EscapeWorldLabel>("EscapeWorldLabel")
+      .Value("text", &EscapeWorldLabel::SetText)
+      .Value("fontSize", &EscapeWorldLabel::SetFontSize)
+      .Value("color", &EscapeWorldLabel::SetColor);
+  registry.Register<TouchInputReader>("TouchInputReader");
+  registry.Register<EscapeWorldAdaptUIPosition>("EscapeWorldAdaptUIPosition")
+      .Reference("VerticalAreas", &EscapeWorldAdaptUIPosition::VerticalAreas)
+      .Reference("HorizAreas", &EscapeWorldAdaptUIPosition::HorizAreas);
+}
+
+}  // namespace escape

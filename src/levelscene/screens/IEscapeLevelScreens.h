@@ -1,0 +1,27 @@
+#pragma once
+
+#include "puzzle/model/FinalLoadedLevelConfig.h"
+#include "puzzle/model/PuzzleTypes.h"
+#include "puzzle/seam/LevelSuccInfo.h"
+
+namespace escape {
+
+class EscapeWorldAdaptUIPosition;
+class TouchInputReader;
+
+// What the level facade needs of the in-level HUD and the level's screens. The HUD owns the touch reader and
+// the board bands; the screens open on the calls below.
+class IEscapeLevelScreens {
+ public:
+  virtual ~IEscapeLevelScreens() = default;
+  // Null when the HUD has none (no touch input, no fit).
+  virtual TouchInputReader* InputReader() = 0;
+  virtual EscapeWorldAdaptUIPosition* WorldAdaptUIPosition() = 0;
+  // The level's number and difficulty on the HUD.
+  virtual void ShowLevel(int level, LevelHardClass difficulty) = 0;
+  virtual void OpenHardLevelTip(LevelHardClass difficulty) = 0;
+  virtual void OpenVictoryScreen(const LevelSuccInfo& info) = 0;
+  virtual void OpenFailScreen(GameFailType fail_type) = 0;
+};
+
+}  // namespace escape

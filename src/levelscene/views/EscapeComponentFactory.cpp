@@ -1,0 +1,131 @@
+#include "levelscene/views/EscapeComponentFactory.h"
+
+#include "framework/SimpleTypeName.h"
+#include "levelscene/EscapeSceneResLoader.h"
+#include "levelscene/views/EscapeEntranceMono.h"
+#include "levelscene/views/EscapeManMono.h"
+#include "levelscene/views/EscapeNormalHoleMono.h"
+#include "levelscene/views/EscapeSubStation32Mono.h"
+#include "levelscene/views/EscapeTileFloorMono.h"
+#include "levelscene/views/EscapeUpDownBarrierMono.h"
+#include "levelscene/views/EscapeWoodMono.h"
+#include "levelscene/views/NotImplementedError.h"
+#include "levelscene/views/SingleHoleMono.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "puzzle/buff/IEscapeBufData.h"
+#include "puzzle/model/EscapeTileContent_Barrier.h"
+#include "puzzle/model/EscapeTileContent_Entrance.h"
+#include "puzzle/model/EscapeTileContent_Man.h"
+#include "puzzle/model/EscapeTileContent_Wood.h"
+
+namespace escape {
+
+template <typename T>
+T* EscapeComponentFactory::CreateComponent(std::string_view path, platform::GameObject& parent) {
+  platform::GameObject* object = loader_.Instantiate(path, &parent);
+  if (object == nullptr) {
+    return nullptr;
+  }
+  T* component = object->GetComponent<T>();
+  if (component == nullptr) {
+    platform::Log::Error("EscapeComponentFactory: template ", path, " has no ", SimpleTypeName(typeid(T)));
+  }
+  return component;
+}
+
+EscapeTileFloorMono* EscapeComponentFactory::CreateFloor(platform::GameObject& parent) {
+  return CreateComponent<EscapeTileFloorMono>("EscapeTileFloor", parent);
+}
+
+AbsEscapeTileContentMono* EscapeComponentFactory::CreateTileContent(const IEscapeTileContentData& data,
+                                                                    platform::GameObject& parent) {
+  if (data.GetContentType() == MapElementType::NormalHole) {
+    return CreateHole(parent);
+  }
+  if (const auto* man = dynamic_cast<const EscapeTileContent_Man*>(&data)) {
+    return CreateMan(*man, parent);
+  }
+  if (const auto* wood = dynamic_cast<const EscapeTileContent_Wood*>(&data)) {
+    return CreateWood(*wood, parent);
+  }
+  if (const auto* entrance = dynamic_cast<const EscapeTileContent_Entrance*>(&data)) {
+    return CreateEntrance(*entrance, parent);
+  }
+  if (const auto* barrier = dynamic_cast<const EscapeTileContent_Barrier*>(&data)) {
+    return CreateBarrier(*barrier, parent);
+  }
+  throw NotImplementedError("not implement type " + SimpleTypeName(typeid(data)));
+}
+
+EscapeNormalHoleMono* EscapeComponentFactory::CreateHole(platform::GameObject& parent) {
+  return CreateComponent<EscapeNormalHoleMono>("EscapeHole4x4", parent);
+}
+
+EscapeManMono* EscapeComponentFactory::CreateMan(const EscapeTileContent_Man& /*data*/,
+                                                 platform::GameObject& parent) {
+  return CreateComponent<EscapeManMono>("EscapeMan", parent);
+}
+
+EscapeWoodMono* EscapeComponentFactory::CreateWood(const EscapeTileContent_Wood& /*data*/,
+                                                   platform::GameObject& parent) {
+  return CreateComponent<EscapeWoodMono>("EscapeWood", parent);
+}
+
+EscapeEntranceMono* EscapeComponentFactory::CreateEntrance(const EscapeTileContent_Entrance& /*data*/,
+                                                           platform::GameObject& parent) {
+  return CreateComponent<EscapeEntranceMono>("EscapeEntrance", parent);
+}
+
+EscapeUpDownBarrierMono* EscapeComponentFactory::CreateBarrier(const EscapeTileContent_Barrier& /*data*/,
+                                                               platform::GameObject& parent) {
+  return CreateComponent<EscapeUpDownBarrierMono>("EscapeBarrier", parent);
+}
+
+EscapeSubStation32Mono* EscapeComponentFactory::CreateSubStation32(platform::GameObject& parent) {
+  return CreateComponent<EscapeSubStation32Mono>("EscapeSubStation32", parent);
+}
+
+platform::GameObject* EscapeComponentFactory::CreateTileBuf(const IEscapeBufData& buf,
+                                                            platform::GameObject& parent) {
+  switch (buf.GetBufType()) {
+    case MapBufType::ManBomb:
+      return loader_.Instantiate("EscapeBuf_ManBomb", &parent);
+    case MapBufType::Ice:
+      return loader_.Instantiate("EscapeBuf_Ice", &parent);
+    default:
+      throw NotImplementedError(buf.GetBufType() == MapBufType::None
+                                    ? std::string("Not Implement None")
+                                    : "Not Implement " + std::to_string(static_cast<int>(buf.GetBufType())));
+  }
+}
+
+SingleHoleMono* EscapeComponentFactory::CreateHoleModel(const EscapeColorConfig::Item& item,
+                                                        platform::GameObject& parent) {
+  return CreateComponent<SingleHoleMono>(item.HoleModel, parent);
+}
+
+SingleHoleMono* EscapeComponentFactory::CreateMultiColorHoleModel(platform::GameObject& parent) {
+  return CreateComponent<SingleHoleMono>(Colors().GetMultiColorHoleModel(), parent);
+}
+
+platform::GameObject* EscapeComponentFactory::CreateGemModel(const EscapeColorConfig::Item& item,
+                                                             platform::GameObject& parent) {
+  return loader_.Instantiate(item.GemModel, &parent);
+}
+
+platform::GameObject* EscapeComponentFactory::CreateHoleLock(const EscapeColorConfig::Item& /*item*/,
+                                                             platform::GameObject& parent) {
+  return loader_.Instantiate("EscapeHoleLock", &parent);
+}
+
+platform::GameObject* EscapeComponentFactory::CreateHoleLockKey(int /*key_color_id*/,
+                                                                platform::GameObject& parent) {
+  return loader_.Instantiate("EscapeHoleLockKey", &parent);
+}
+
+const EscapeColorConfig& EscapeComponentFactory::Colors() const {
+  return loader_.ColorConfig();
+}
+
+}  // namespace escape

@@ -1,0 +1,90 @@
+#include "levelscene/views/EscapeStationMono.h"
+
+#include "levelscene/views/EscapeComponentFactory.h"
+#include "levelscene/views/EscapeSubStation32Mono.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "puzzle/model/EscapeStationData.h"
+#include "puzzle/model/EscapeSubStationData.h"
+
+namespace escape {
+
+void EscapeStationMono::LoadData(EscapeStationData& data, EscapeComponentFactory& factory) {
+  data_ = &data;
+  factory_ = &factory;
+  sub_stations_.clear();
+  for (std::size_t index = 0; index < data.SubStations().size(); ++index) {
+    AddSubStationView(static_cast<int>(index));
+  }
+  Layout();
+}
+
+void EscapeStationMono::AddSubStationView(int index) {
+  const EscapeSubStationData* sub_station = data_->SubStation(index);
+  if (sub_station == nullptr) {
+    return;
+  }
+  if (sub_station->LimitCount() != kSeatsPerSubStation) {
+    platform::Log::Error("logic err: sub-station ", sub_station->Id(), " holds ", sub_station->LimitCount(),
+                         " seats, not ", kSeatsPerSubStation);
+    return;
+  }
+  platform::GameObject& parent = _subStationRoot != nullptr ? *_subStationRoot : GetGameObject();
+  if (EscapeSubStation32Mono* view = factory_->CreateSubStation32(parent)) {
+    view->OnCreate(*sub_station);
+    view->SetAdaptScale(scale_);
+    sub_stations_.push_back(view);
+  }
+}
+
+void EscapeStationMono::UnloadData() {
+  sub_stations_.clear();
+  data_ = nullptr;
+}
+
+void EscapeStationMono::Layout() {
+  const double count = static_cast<double>(sub_stations_.size());
+  for (std::size_t index = 0; index < sub_stations_.size(); ++index) {
+    const double width = sub_stations_[index]->DesignBounds().Size().x;
+    const double x = (static_cast<double>(index) - (count - 1) / 2) * (width + kSubStationGap);
+    sub_stations_[index]->GetTransform().SetLocalPosition({x, 0, 0});
+  }
+}
+
+double EscapeStationMono::FirstHalfDepth() const {
+  return sub_stations_.empty() ? 0 : sub_stations_.front()->AdaptedBounds().Size().z / 2;
+}
+
+void EscapeStationMono::AdaptScreen(double scale, double map_top_z, std::optional<platform::Vector3> anchor) {
+  scale_ = scale;
+  GetTransform().SetLocalScale({scale, scale, scale});
+  for (EscapeSubStation32Mono* sub_station : sub_stations_) {
+    sub_station->SetAdaptScale(scale);
+  }
+  const platform::Vector3 a = anchor.value_or(GetTransform().Position());
+  double z = map_top_z + FirstHalfDepth() + kGapAboveMap;
+  if (anchor && z < a.z) {
+    z = a.z + (z - a.z) * kPullTowardAnchor;
+  }
+  GetTransform().SetPosition({a.x, a.y, z});
+}
+
+double EscapeStationMono::GetStationTopZ() const {
+  return GetTransform().Position().z + FirstHalfDepth();
+}
+
+void EscapeStationMono::RuntimeAddSubStation32(int sub_station_id) {
+  if (data_ == nullptr || factory_ == nullptr) {
+    return;
+  }
+  for (std::size_t index = 0; index < data_->SubStations().size(); ++index) {
+    if (data_->SubStations()[index]->Id() == sub_station_id) {
+      AddSubStationView(static_cast<int>(index));
+      Layout();
+      return;
+    }
+  }
+  platform::Log::Error("EscapeStationMono: no sub-station ", sub_station_id, " to show");
+}
+
+}  // namespace escape

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "framework/EventBase.h"
+
+namespace escape {
+
+// The unlimited-energy period was found over.
+class EnergyUnlimitedTimeEndEvent : public EventBase<> {};
+
+}  // namespace escape

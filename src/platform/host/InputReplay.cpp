@@ -1,0 +1,96 @@
+#include "platform/host/InputReplay.h"
+
+#include "platform/core/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace platform {
+namespace {
+
+const std::map<std::string, ReplayEventKind, std::less<>> kKindsByName{{"down", ReplayEventKind::Down},
+                                                                       {"up", ReplayEventKind::Up},
+                                                                       {"move", ReplayEventKind::Move},
+                                                                       {"back", ReplayEventKind::Back}};
+
+// Nothing, with an error naming the entry, when it breaks the rules.
+std::optional<ReplayEvent> ParseEvent(const nlohmann::json& entry, std::string_view origin,
+                                      std::size_t index) {
+  const auto refuse = [&](std::string_view why) {
+    Log::Error("replay ", origin, ": entry ", index, " ", why, "; the replay is refused");
+    return std::nullopt;
+  };
+  if (!entry.is_object()) {
+    return refuse("is not an object");
+  }
+  const auto frame = entry.find("frame");
+  if (frame == entry.end() || !frame->is_number_integer() || frame->get<std::int64_t>() < 0) {
+    return refuse("has no \"frame\" that is a whole number of at least 0");
+  }
+  const auto type = entry.find("type");
+  const auto kind = type != entry.end() && type->is_string() ? kKindsByName.find(type->get<std::string>())
+                                                             : kKindsByName.end();
+  if (kind == kKindsByName.end()) {
+    return refuse("has no \"type\" of down, up, move or back");
+  }
+  ReplayEvent event{frame->get<std::int64_t>(), kind->second, {}};
+  if (event.kind == ReplayEventKind::Back) {
+    return event;
+  }
+  const auto x = entry.find("x");
+  const auto y = entry.find("y");
+  if (x == entry.end() || y == entry.end() || !x->is_number() || !y->is_number()) {
+    return refuse("has no numbers \"x\" and \"y\"");
+  }
+  event.window_point = {x->get<double>(), y->get<double>()};
+  return event;
+}
+
+}  // namespace
+
+std::optional<InputReplay> InputReplay::Parse(std::string_view json_text, std::string_view origin) {
+  const auto document = nlohmann::json::parse(json_text, nullptr, false);
+  if (document.is_discarded() || !document.is_array()) {
+    Log::Error("replay ", origin, ": not a JSON list; the replay is refused");
+    return std::nullopt;
+  }
+  InputReplay replay;
+  for (std::size_t index = 0; index < document.size(); ++index) {
+    std::optional<ReplayEvent> event = ParseEvent(document[index], origin, index);
+    if (!event) {
+      return std::nullopt;
+    }
+    replay.events_.push_back(*event);
+  }
+  std::stable_sort(replay.events_.begin(), replay.events_.end(),
+                   [](const ReplayEvent& a, const ReplayEvent& b) { return a.frame < b.frame; });
+  std::reverse(replay.events_.begin(), replay.events_.end());
+  return replay;
+}
+
+std::optional<InputReplay> InputReplay::Load(const std::filesystem::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) {
+    Log::Error("replay ", file.string(), ": cannot be read");
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << stream.rdbuf();
+  return Parse(text.str(), file.string());
+}
+
+std::vector<ReplayEvent> InputReplay::TakeDue(std::int64_t frame) {
+  std::vector<ReplayEvent> due;
+  while (!events_.empty() && events_.back().frame <= frame) {
+    due.push_back(events_.back());
+    events_.pop_back();
+  }
+  return due;
+}
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/math/Vector2.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+enum class ReplayEventKind { Down, Up, Move, Back };
+
+// One scripted input: at frame `frame` (Clock::FrameCount), a pointer event at a point in window pixels
+// from the top left, or a back-button press (no point).
+struct ReplayEvent {
+  std::int64_t frame = 0;
+  ReplayEventKind kind = ReplayEventKind::Down;
+  Vector2 window_point;
+};
+
+// Input scripted ahead for a run (the app's --replay file): a JSON list of
+// {"frame": n, "type": "down"|"up"|"move"|"back", "x": px, "y": px}, x and y left out for "back". A text
+// with any entry that breaks these rules is refused whole, with an error naming the entry, since a test
+// that replays half its script proves nothing.
+class InputReplay {
+ public:
+  static std::optional<InputReplay> Parse(std::string_view json_text, std::string_view origin);
+  static std::optional<InputReplay> Load(const std::filesystem::path& file);
+
+  // The events due by `frame`, in frame order and, within a frame, in file order; they leave the script.
+  std::vector<ReplayEvent> TakeDue(std::int64_t frame);
+  std::size_t PendingCount() const { return events_.size(); }
+
+ private:
+  // Sorted by frame; the earliest at the back, so taking is cheap.
+  std::vector<ReplayEvent> events_;
+};
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+#include "platform/sdl/SdlOffscreenSurface.h"
+
+#include "platform/core/Log.h"
+
+namespace platform {
+
+std::unique_ptr<SdlOffscreenSurface> SdlOffscreenSurface::Open(int width, int height) {
+  SdlSurface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!surface) {
+    Log::Error("SDL: no ", width, "x", height, " surface (", SDL_GetError(), ")");
+    return nullptr;
+  }
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface.get());
+  if (renderer == nullptr) {
+    Log::Error("SDL: no software renderer (", SDL_GetError(), ")");
+    return nullptr;
+  }
+  return std::unique_ptr<SdlOffscreenSurface>(new SdlOffscreenSurface(std::move(surface), renderer));
+}
+
+SdlOffscreenSurface::~SdlOffscreenSurface() {
+  SDL_DestroyRenderer(&Renderer());
+}
+
+}  // namespace platform

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/math/Color.h"
+#include "platform/render/DrawCommand.h"
+#include "platform/render/IRenderer.h"
+#include "platform/sdl/SdlGlyphCache.h"
+#include "platform/sdl/SdlSpriteCache.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+class SdlRenderTarget;
+
+// Draws each frame's DrawList with SDL_RenderGeometry, in the list's order, over a plain background, and
+// shows it. Board shapes are filled in their colours (a ring around its hole). Images are their sprite (see
+// SdlSpriteCache) tinted by their colour, or a rectangle in their colour when they have none or it is
+// missing; fill_amount keeps that share from the left. Labels draw each glyph of their layout in its own
+// box and colours, centred, narrowed to the box when the font's glyph is wider. The target must outlive
+// this object.
+class SdlRenderer final : public IRenderer {
+ public:
+  static constexpr Color kBackground{0.11, 0.13, 0.17, 1};
+
+  SdlRenderer(SdlRenderTarget& target, std::filesystem::path resources_folder,
+              std::optional<std::filesystem::path> font_file);
+
+  void Render(const DrawList& list) override;
+  // Writes the next frame drawn to this PNG file, before it is shown.
+  void CaptureNextFrame(std::filesystem::path file);
+  // Captures that could not be written (each logged).
+  std::int64_t FailedCaptures() const { return failed_captures_; }
+  // Sprite and glyph textures made so far: a steady frame adds none.
+  std::int64_t TexturesCreated() const;
+
+ private:
+  // Draws of a masked command stay inside its clip; none lifts the clip.
+  void SetClip(const std::optional<Rect>& clip);
+  void Draw(const ShapeDraw& shape);
+  void Draw(const ImageDraw& image);
+  void Draw(const TextDraw& text);
+  void DrawGlyph(const GlyphDraw& glyph);
+  void AddVertex(Vector2 screen_point, Color color, SDL_FPoint texture_point = {0, 0});
+  void AddQuad(const std::array<Vector2, 4>& corners, const std::array<Color, 4>& colors,
+               SDL_FPoint texture_max);
+  // Draws the vertices and indices gathered since the last flush.
+  void Flush(SDL_Texture* texture);
+
+  SdlRenderTarget& target_;
+  SdlSpriteCache sprites_;
+  SdlGlyphCache glyphs_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  std::vector<std::filesystem::path> captures_;
+  double output_height_ = 0;
+  std::int64_t failed_captures_ = 0;
+  bool geometry_failure_logged_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#include "platform/sdl/SdlSpriteCache.h"
+
+#include "platform/core/Log.h"
+#include "platform/template/ResourcePath.h"
+
+#include <SDL2/SDL_image.h>
+
+namespace platform {
+
+SdlSpriteCache::SdlSpriteCache(SDL_Renderer& renderer, std::filesystem::path resources_folder)
+    : renderer_(renderer), resources_folder_(std::move(resources_folder)) {}
+
+SdlSpriteCache::~SdlSpriteCache() {
+  for (const auto& [name, texture] : textures_) {
+    if (texture != nullptr) {
+      SDL_DestroyTexture(texture);
+    }
+  }
+}
+
+SDL_Texture* SdlSpriteCache::Find(std::string_view name) {
+  if (const auto found = textures_.find(name); found != textures_.end()) {
+    return found->second;
+  }
+  SDL_Texture* texture = Load(name);
+  textures_.emplace(std::string(name), texture);
+  return texture;
+}
+
+SDL_Texture* SdlSpriteCache::Load(std::string_view name) {
+  const std::optional<std::filesystem::path> file = ResourcePath::Resolve(resources_folder_, name, ".png");
+  if (!file) {
+    return nullptr;
+  }
+  SDL_Surface* surface = IMG_Load(file->string().c_str());
+  if (surface == nullptr) {
+    Log::Warning("sprite \"", name, "\": ", file->string(), " not loaded (", IMG_GetError(),
+                 "); drawn as its rectangle");
+    return nullptr;
+  }
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(&renderer_, surface);
+  SDL_FreeSurface(surface);
+  if (texture == nullptr) {
+    Log::Warning("sprite \"", name, "\": no texture (", SDL_GetError(), "); drawn as its rectangle");
+    return nullptr;
+  }
+  ++textures_created_;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
+}
+
+}  // namespace platform

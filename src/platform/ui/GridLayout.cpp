@@ -1,0 +1,47 @@
+#include "platform/ui/GridLayout.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+int GridLayout::EffectiveColumns() const {
+  if (columns_ > 0) {
+    return columns_;
+  }
+  const RectTransform* rect = GetGameObject().GetComponent<RectTransform>();
+  const double width = rect != nullptr ? rect->Size().x - padding_.x : 0;
+  const double step = cell_size_.x + spacing_.x;
+  if (step <= 0) {
+    return 1;
+  }
+  return std::max(1, static_cast<int>(std::floor((width + spacing_.x) / step)));
+}
+
+void GridLayout::Rebuild() {
+  const int columns = EffectiveColumns();
+  int placed = 0;
+  GameObject& object = GetGameObject();
+  for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+    GameObject* child = object.Child(i);
+    RectTransform* rect = child != nullptr ? child->GetComponent<RectTransform>() : nullptr;
+    if (rect == nullptr || !child->ActiveSelf()) {
+      continue;
+    }
+    const int column = placed % columns;
+    const int row = placed / columns;
+    ++placed;
+    rect->SetAnchorMin({0, 1});
+    rect->SetAnchorMax({0, 1});
+    rect->SetSizeDelta(cell_size_);
+    const Vector2 pivot = rect->Pivot();
+    const double left = padding_.x + column * (cell_size_.x + spacing_.x);
+    const double top = padding_.y + row * (cell_size_.y + spacing_.y);
+    rect->SetAnchoredPosition({left + pivot.x * cell_size_.x, -top - (1 - pivot.y) * cell_size_.y});
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "meta/IPurchaseFeedback.h"
+
+namespace escape::testing {
+
+// Writes what the player would see into a journal: "open", "close", "message: ...".
+class RecordingFeedback final : public IPurchaseFeedback {
+ public:
+  void OpenWaiting() override { journal.push_back("open"); }
+  void CloseWaiting() override { journal.push_back("close"); }
+  void ShowMessage(std::string_view message) override {
+    journal.push_back("message: " + std::string(message));
+  }
+
+  std::vector<std::string> journal;
+};
+
+}  // namespace escape::testing

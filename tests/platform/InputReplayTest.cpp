@@ -1,0 +1,60 @@
+#include "platform/core/Log.h"
+#include "platform/host/InputReplay.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+TEST(InputReplayTest, EventsComeOutByFrameInFileOrder) {
+  std::optional<InputReplay> replay = InputReplay::Parse(R"([
+      {"frame": 5, "type": "up", "x": 10, "y": 20},
+      {"frame": 2, "type": "down", "x": 10.5, "y": 20},
+      {"frame": 5, "type": "back"},
+      {"frame": 0, "type": "move", "x": 1, "y": 2}])",
+                                                         "test");
+  ASSERT_TRUE(replay);
+
+  const std::vector<ReplayEvent> first = replay->TakeDue(1);
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0].kind, ReplayEventKind::Move);
+  const std::vector<ReplayEvent> second = replay->TakeDue(2);
+  ASSERT_EQ(second.size(), 1u);
+  EXPECT_EQ(second[0].window_point, (Vector2{10.5, 20}));
+  EXPECT_TRUE(replay->TakeDue(4).empty());
+  const std::vector<ReplayEvent> fifth = replay->TakeDue(5);
+  ASSERT_EQ(fifth.size(), 2u);
+  EXPECT_EQ(fifth[0].kind, ReplayEventKind::Up);
+  EXPECT_EQ(fifth[1].kind, ReplayEventKind::Back);
+  EXPECT_EQ(replay->PendingCount(), 0u);
+}
+
+TEST(InputReplayTest, AnyBrokenEntryRefusesTheScriptNamingIt) {
+  const struct {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {R"({"frame": 1})", "not a JSON list"},
+      {R"([{"frame": 1, "type": "down", "x": 1, "y": 2}, 3])", "entry 1 is not an object"},
+      {R"([{"type": "down", "x": 1, "y": 2}])", "entry 0 has no \"frame\""},
+      {R"([{"frame": -1, "type": "down", "x": 1, "y": 2}])", "entry 0 has no \"frame\""},
+      {R"([{"frame": 1.5, "type": "down", "x": 1, "y": 2}])", "entry 0 has no \"frame\""},
+      {R"([{"frame": 1, "type": "tap", "x": 1, "y": 2}])", "entry 0 has no \"type\""},
+      {R"([{"frame": 1, "type": "up", "x": 1}])", "entry 0 has no numbers"},
+      {R"([{"frame": 1, "type": "move", "x": "1", "y": 2}])", "entry 0 has no numbers"},
+  };
+  for (const auto& [text, message] : cases) {
+    ScopedLogCapture log;
+    EXPECT_FALSE(InputReplay::Parse(text, "r.json")) << text;
+    EXPECT_TRUE(log.Contains(LogLevel::Error, message)) << text;
+  }
+}
+
+TEST(InputReplayTest, AMissingFileIsRefused) {
+  ScopedLogCapture log;
+  EXPECT_FALSE(InputReplay::Load("/nonexistent/replay.json"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot be read"));
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The app's automation interface end to end, with no display: a 600-frame headless run writes its screenshots
+# and a report that parses, a replay is taken, and bad arguments get the usage line and exit code 2.
+set -euo pipefail
+escape=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+unset DISPLAY WAYLAND_DISPLAY
+
+cat > "$work/replay.json" <<'JSON'
+[{"frame": 10, "type": "down", "x": 270, "y": 480}, {"frame": 11, "type": "move", "x": 280, "y": 490},
+ {"frame": 12, "type": "up", "x": 280, "y": 490}, {"frame": 20, "type": "back"}]
+JSON
+"$escape" --headless --frames 600 --fixed-step --size 270x480 --replay "$work/replay.json" \
+  --screenshot "$work/out.png" --screenshot-at "300:$work/middle.png" --report "$work/run.json" \
+  --data-dir "$work/data" 2> "$work/log" || { cat "$work/log"; echo "headless run failed"; exit 1; }
+for file in out.png middle.png run.json; do
+  [ -s "$work/$file" ] || { cat "$work/log"; echo "$file was not written"; exit 1; }
+done
+head -c 8 "$work/out.png" | od -An -c | grep -q 'P   N   G' || { echo "out.png is not a PNG"; exit 1; }
+python3 - "$work/run.json" <<'PY'
+import json, sys
+report = json.load(open(sys.argv[1]))
+assert report["frames"] == 600, report
+assert report["frame_ms"]["max"] >= report["frame_ms"]["median"] > 0, report
+PY
+[ -s "$work/data/escape/escape.log" ] || { echo "the log did not go under --data-dir"; exit 1; }
+
+expect_usage() {
+  local status=0
+  "$escape" "$@" > /dev/null 2> "$work/usage" || status=$?
+  [ "$status" -eq 2 ] || { echo "escape $* exited with $status, not 2"; exit 1; }
+  grep -q '^usage: escape' "$work/usage" || { echo "escape $* printed no usage line"; exit 1; }
+}
+expect_usage --frames
+expect_usage --frames 0
+expect_usage --size 540by960
+expect_usage --screenshot-at out.png
+expect_usage --bogus
+
+echo '[{"frame": 1, "type": "tap"}]' > "$work/bad.json"
+status=0
+"$escape" --headless --frames 1 --replay "$work/bad.json" --data-dir "$work/data" 2> "$work/log" || status=$?
+[ "$status" -eq 2 ] || { echo "a broken replay exited with $status, not 2"; exit 1; }
+grep -q 'entry 0' "$work/log" || { echo "a broken replay was not named"; exit 1; }

@@ -1,0 +1,218 @@
+#include "OffscreenScreen.h"
+#include "platform/ScopedTempFolder.h"
+#include "platform/UiTestScene.h"
+#include "platform/core/Log.h"
+#include "platform/render/DrawListBuilder.h"
+#include "platform/sdl/SdlFontFile.h"
+#include "platform/ui/Label.h"
+
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+using testing::CirclePoints;
+using testing::OffscreenScreen;
+using testing::Rgb;
+using testing::ToRgb;
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+constexpr Color kYellow{1, 1, 0, 1};
+
+ShapeDraw Shape(ShapeKind kind, Color color, std::vector<Vector2> outline, std::vector<Vector2> hole = {}) {
+  return ShapeDraw{kind, color, std::move(outline), std::move(hole), 10};
+}
+
+ImageDraw Rectangle(Rect rect, Color color, std::string sprite = {}, double fill = 1) {
+  return ImageDraw{
+      {rect.Min(), Vector2{rect.x, rect.y + rect.height}, rect.Max(), Vector2{rect.x + rect.width, rect.y}},
+      color,
+      std::move(sprite),
+      {},
+      fill,
+      std::nullopt};
+}
+
+class SdlRendererTest : public ::testing::Test {
+ protected:
+  SdlRendererTest() : screen(720, 1280, resources.Path(), SdlFontFile::Find({})) {
+    // An 8 x 8 white sprite, to be tinted.
+    std::filesystem::create_directories(resources / "Sprites");
+    SdlSurface white(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(white.get(), nullptr, 0xFFFFFFFF);
+    IMG_SavePNG(white.get(), (resources / "Sprites" / "White.png").c_str());
+  }
+
+  // A label whose rectangle covers the screen rectangle, in the scene's layer.
+  Label& AddLabel(Rect rect, std::string text, Color color, double font_size) {
+    GameObject& object = scene.engine.CreateObject("Label", layer);
+    Label* label = object.AddComponent<Label>();
+    RectTransform* transform = label->GetRectTransform();
+    transform->SetAnchorMin({0, 0});
+    transform->SetAnchorMax({0, 0});
+    transform->SetPivot({0, 0});
+    transform->SetSizeDelta(rect.Size());
+    transform->SetAnchoredPosition(rect.Min());
+    label->SetColor(color);
+    label->SetFontSize(font_size);
+    label->SetText(std::move(text));
+    return *label;
+  }
+
+  // Pixels of the rectangle close to the colour.
+  static int CountNear(const testing::FramePixels& frame, Rect rect, Color color) {
+    const Rgb wanted = ToRgb(color);
+    int count = 0;
+    for (int y = static_cast<int>(rect.y); y < rect.y + rect.height; ++y) {
+      for (int x = static_cast<int>(rect.x); x < rect.x + rect.width; ++x) {
+        const Rgb pixel = frame.At(x, y);
+        if (std::abs(pixel.r - wanted.r) + std::abs(pixel.g - wanted.g) + std::abs(pixel.b - wanted.b) < 40) {
+          ++count;
+        }
+      }
+    }
+    return count;
+  }
+
+  testing::ScopedTempFolder resources;
+  testing::HeadlessSdl sdl;
+  OffscreenScreen screen;
+  testing::UiTestScene scene;
+  GameObject* layer = &scene.AddLayer("Layer", 100);
+  const Rgb background = ToRgb(SdlRenderer::kBackground);
+};
+
+TEST_F(SdlRendererTest, ShapesFillTheirOutlineAndARingLeavesItsHole) {
+  DrawList list;
+  list.commands.emplace_back(Shape(ShapeKind::Disc, kRed, CirclePoints({200, 200}, 50)));
+  list.commands.emplace_back(
+      Shape(ShapeKind::Ring, kBlue, CirclePoints({500, 200}, 60), CirclePoints({500, 200}, 30)));
+  list.commands.emplace_back(
+      Shape(ShapeKind::Box, kYellow, {{100, 600}, {300, 600}, {300, 700}, {100, 700}}));
+  screen.renderer.Render(list);
+  const testing::FramePixels frame = screen.ReadFrame();
+
+  EXPECT_EQ(frame.At(200, 200), ToRgb(kRed));
+  EXPECT_EQ(frame.At(200, 262), background);
+  EXPECT_EQ(frame.At(500, 200), background);
+  EXPECT_EQ(frame.At(545, 200), ToRgb(kBlue));
+  EXPECT_EQ(frame.At(500, 155), ToRgb(kBlue));
+  EXPECT_EQ(frame.At(500, 270), background);
+  // Bottom-left origin: the box is low on the screen's rows counted from the top.
+  EXPECT_EQ(frame.At(200, 650), ToRgb(kYellow));
+  EXPECT_EQ(frame.At(200, 750), background);
+}
+
+TEST_F(SdlRendererTest, AMaskedCommandIsClippedAndTheClipEndsWithIt) {
+  DrawList list;
+  ImageDraw masked = Rectangle({100, 100, 200, 200}, kRed);
+  masked.clip = Rect{100, 100, 100, 200};
+  list.commands.emplace_back(masked);
+  list.commands.emplace_back(Rectangle({400, 100, 100, 100}, kBlue));
+  screen.renderer.Render(list);
+  const testing::FramePixels frame = screen.ReadFrame();
+
+  EXPECT_EQ(frame.At(150, 200), ToRgb(kRed));
+  EXPECT_EQ(frame.At(250, 200), background);
+  EXPECT_EQ(frame.At(450, 150), ToRgb(kBlue));
+}
+
+TEST_F(SdlRendererTest, ALaterCommandCoversAnEarlierOne) {
+  DrawList list;
+  list.commands.emplace_back(Rectangle({100, 100, 200, 200}, kRed));
+  list.commands.emplace_back(Shape(ShapeKind::Disc, kBlue, CirclePoints({200, 200}, 40)));
+  list.commands.emplace_back(Rectangle({180, 180, 200, 200}, {0, 1, 0, 0.5}));
+  screen.renderer.Render(list);
+  const testing::FramePixels frame = screen.ReadFrame();
+
+  EXPECT_EQ(frame.At(120, 120), ToRgb(kRed));
+  EXPECT_EQ(frame.At(170, 200), ToRgb(kBlue));
+  // Half-transparent green over the disc blends with it.
+  const Rgb blend = frame.At(200, 200);
+  EXPECT_NEAR(blend.g, 128, 2);
+  EXPECT_NEAR(blend.b, 127, 2);
+  EXPECT_EQ(blend.r, 0);
+}
+
+TEST_F(SdlRendererTest, ImagesAreTintedSpritesOrRectanglesAndFillFromTheLeft) {
+  ScopedLogCapture log;
+  DrawList list;
+  list.commands.emplace_back(Rectangle({0, 0, 100, 100}, kBlue, "Sprites/White"));
+  list.commands.emplace_back(Rectangle({200, 0, 100, 100}, kRed, "Sprites/Missing"));
+  list.commands.emplace_back(Rectangle({400, 0, 200, 100}, kYellow, {}, 0.25));
+  screen.renderer.Render(list);
+  screen.renderer.Render(list);
+  const testing::FramePixels frame = screen.ReadFrame();
+
+  EXPECT_EQ(frame.At(50, 50), ToRgb(kBlue));
+  EXPECT_EQ(frame.At(250, 50), ToRgb(kRed));
+  EXPECT_EQ(frame.At(420, 50), ToRgb(kYellow));
+  EXPECT_EQ(frame.At(480, 50), background);
+  int missing_lines = 0;
+  for (const auto& entry : log.Sink().Entries()) {
+    missing_lines += entry.message.find("Sprites/Missing") != std::string::npos ? 1 : 0;
+  }
+  EXPECT_EQ(missing_lines, 1);
+}
+
+TEST_F(SdlRendererTest, LabelsDrawTheirGlyphsInTheirColoursInsideTheirRectangle) {
+  ASSERT_TRUE(SdlFontFile::Find({})) << "DejaVu Sans is missing: install fonts-dejavu-core";
+  AddLabel({100, 600, 400, 60}, "<color=#0000FF>HHHH</color>HHHH", kYellow, 50)
+      .SetAlignment(TextAlignment::Left);
+  screen.renderer.Render(DrawListBuilder::Build(scene.engine, nullptr));
+  const testing::FramePixels frame = screen.ReadFrame();
+
+  // Eight glyphs of 25 pixels from the left edge: blue ones, then yellow ones.
+  EXPECT_GT(CountNear(frame, {100, 600, 100, 60}, kBlue), 200);
+  EXPECT_EQ(CountNear(frame, {100, 600, 100, 60}, kYellow), 0);
+  EXPECT_GT(CountNear(frame, {200, 600, 100, 60}, kYellow), 200);
+  EXPECT_EQ(CountNear(frame, {0, 0, 720, 595}, kYellow) + CountNear(frame, {0, 665, 720, 615}, kYellow), 0);
+}
+
+TEST_F(SdlRendererTest, ASteadyFrameMakesNoTexture) {
+  AddLabel({100, 600, 400, 60}, "Level 12", kYellow, 40);
+  DrawList list = DrawListBuilder::Build(scene.engine, nullptr);
+  list.commands.emplace_back(Rectangle({0, 0, 100, 100}, kBlue, "Sprites/White"));
+  screen.renderer.Render(list);
+  const std::int64_t after_first = screen.renderer.TexturesCreated();
+  EXPECT_GE(after_first, 1 + (SdlFontFile::Find({}) ? 6 : 0));
+
+  screen.renderer.Render(list);
+  screen.renderer.Render(list);
+  EXPECT_EQ(screen.renderer.TexturesCreated(), after_first);
+}
+
+TEST_F(SdlRendererTest, WithoutAFontLabelsAreSkippedAndTheRestIsDrawn) {
+  ScopedLogCapture log;
+  OffscreenScreen fontless(720, 1280, resources.Path(), std::nullopt);
+  AddLabel({100, 600, 400, 60}, "HHHH", kYellow, 50);
+  DrawList list = DrawListBuilder::Build(scene.engine, nullptr);
+  list.commands.emplace_back(Rectangle({0, 0, 100, 100}, kBlue));
+  fontless.renderer.Render(list);
+  const testing::FramePixels frame = fontless.ReadFrame();
+
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "no font file DejaVuSans.ttf"));
+  EXPECT_EQ(frame.At(50, 50), ToRgb(kBlue));
+  EXPECT_EQ(frame.At(110, 630), background);
+}
+
+TEST_F(SdlRendererTest, ACaptureWritesTheNextFrameOnly) {
+  testing::ScopedTempFolder output;
+  DrawList red;
+  red.commands.emplace_back(Rectangle({0, 0, 720, 1280}, kRed));
+  screen.renderer.CaptureNextFrame(output / "red.png");
+  screen.renderer.Render(red);
+  screen.renderer.Render(DrawList{});
+
+  SdlSurface written(IMG_Load((output / "red.png").c_str()));
+  ASSERT_TRUE(written);
+  EXPECT_EQ(written->w, 720);
+  EXPECT_EQ(written->h, 1280);
+  SdlSurface pixel(SDL_ConvertSurfaceFormat(written.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  EXPECT_EQ(*static_cast<const Uint32*>(pixel->pixels) & 0xFFFFFF, 0xFF0000u);
+}
+
+}  // namespace
+}  // namespace platform
