@@ -1,21 +1,13 @@
 #include "app/EscapeGameEntry.h"
 
-#include "app/App.h"
-#include "framework/ConfigManager.h"
-#include "framework/SingletonRegistry.h"
-#include "framework/ui/UIManager.h"
 #include "levelscene/EscapeLevelPreview.h"
 #include "levelscene/flow/EscapeDataStatistics.h"
 #include "levelscene/flow/EscapeGameEntrance.h"
 #include "levelscene/flow/EscapeLevelStage.h"
-#include "levelscene/flow/LevelConfigLogicLoader.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/host/GameHost.h"
 #include "platform/host/RunReport.h"
 #include "platform/render/FrameRenderer.h"
-#include "platform/storage/PreferenceStore.h"
-#include "platform/system/AppSettings.h"
 #include "puzzle/model/EscapeDataManager.h"
 #include "startup/boot/GameStartup.h"
 
@@ -51,24 +43,26 @@ nlohmann::json LevelReport() {
   return {{"number", data->LoadedLevelConfig().Level}, {"state", StateName(data->GameStateData().State())}};
 }
 
+StartUpSeams Seams(ILevelLaunch& launch) {
+  StartUpSeams seams;
+  seams.level = &launch;
+  return seams;
+}
+
 }  // namespace
 
-EscapeGameEntry::EscapeGameEntry() = default;
+EscapeGameEntry::EscapeGameEntry() : startup_(ESCAPE_PACKAGES_DIR, Seams(launch_)) {}
 EscapeGameEntry::~EscapeGameEntry() = default;
 
 void EscapeGameEntry::Setup(platform::GameHost& host) {
-  resources_ = std::make_unique<platform::Resources>(host.content_folder / "resources");
-  templates_ = std::make_unique<platform::TemplateInstantiator>(host.engine, *resources_, registry_);
-  StartUpSeams seams;
-  seams.level = &launch_;
-  const platform::AppSettings settings = platform::AppSettings::Load(
-      platform::AppSettingsSearch::FromEnvironment(host.content_folder, App::kApplicationFolder));
-  startup_ = std::make_unique<GameStartup>(AppStartUpContext{
-      host.engine, host.tweens, registry_, *templates_, settings,
-      GameStartup::PackageRoots(ESCAPE_PACKAGES_DIR, host.data_folder / "packages"), seams, nullptr, true});
-  startup_->Boot();
+  startup_.Setup(host);
+  GameStartup* startup = startup_.Startup();
+  if (startup == nullptr || startup->TextAssets() == nullptr) {
+    platform::Log::Error("game: the start-up did not boot; no level can be played");
+    return;
+  }
   stage_ = std::make_unique<EscapeLevelStage>(host.engine, host.tweens, host.content_folder / "resources",
-                                              *startup_->TextAssets(), &EscapeDataStatistics::Instance());
+                                              *startup->TextAssets(), &EscapeDataStatistics::Instance());
   EscapeDataStatistics::Instance().InitData([] { return EscapeGameEntrance::Instance().IsWired(); });
   EscapeGameEntrance::Instance().Wire(*stage_, surroundings_);
   host.frame_renderer.SetBoardCamera(stage_->MainCamera());
@@ -80,13 +74,7 @@ void EscapeGameEntry::Setup(platform::GameHost& host) {
 void EscapeGameEntry::Shutdown() {
   EscapeGameEntrance::Instance().Unwire();
   stage_.reset();
-  if (startup_ != nullptr && startup_->HasBooted()) {
-    startup_->Store().Save();
-  }
-  startup_.reset();
-  UIManager::Reset();
-  ConfigManager::Reset();
-  SingletonRegistry::ResetAll();
+  startup_.Shutdown();
 }
 
 }  // namespace escape

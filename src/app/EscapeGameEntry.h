@@ -3,19 +3,16 @@
 #include <memory>
 
 #include "platform/host/IGameEntry.h"
-#include "platform/template/ComponentRegistry.h"
-#include "platform/template/Resources.h"
-#include "platform/template/TemplateInstantiator.h"
-#include "startup/flow/LevelLaunchFromLoading.h"
+#include "startup/boot/EscapeGameEntranceLaunch.h"
+#include "startup/boot/StartupGameEntry.h"
 #include "startup/flow/LevelSurroundings.h"
 
 namespace escape {
 
 class EscapeLevelStage;
-class GameStartup;
 
-// The game as the desktop host runs it: boots from the built packages into the loading sequence, then level 1
-// on a first launch, with the level flow wired to the level stage.
+// The game as the desktop host runs it: the start-up boots from the built packages, and the level flow it
+// starts level 1 through is wired to the level stage, which draws the board.
 class EscapeGameEntry final : public platform::IGameEntry {
  public:
   EscapeGameEntry();
@@ -27,12 +24,9 @@ class EscapeGameEntry final : public platform::IGameEntry {
   void Shutdown() override;
 
  private:
-  std::unique_ptr<platform::Resources> resources_;
-  platform::ComponentRegistry registry_;
-  std::unique_ptr<platform::TemplateInstantiator> templates_;
-  LevelLaunchFromLoading launch_;
+  EscapeGameEntranceLaunch launch_;
   LevelSurroundings surroundings_{nullptr};
-  std::unique_ptr<GameStartup> startup_;
+  StartupGameEntry startup_;
   std::unique_ptr<EscapeLevelStage> stage_;
 };
 

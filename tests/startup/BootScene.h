@@ -40,7 +40,7 @@ class BootScene {
     SingletonRegistry::ResetAll();
   }
 
-  void Boot(std::function<bool()> can_save = [] { return true; }) {
+  void Boot(std::function<bool()> can_save = {}) {
     StartUpSeams seams;
     seams.level = &level;
     seams.home = &home;

@@ -55,6 +55,14 @@ TEST(GameStartupTest, ALevelThatFailsToStartOpensHome) {
   EXPECT_GT(scene.RunUntil([&] { return !scene.LoadingScreenOpen(); }), 0);
 }
 
+TEST(GameStartupTest, ALevelThatNeverReportsItsStartGivesWayToHome) {
+  testing::BootScene scene;
+  scene.Boot();
+  ASSERT_GT(scene.RunUntil([&] { return scene.level.launches > 0; }), 0);
+  EXPECT_GT(scene.RunUntil([&] { return scene.home.opened > 0; }, 700), 590);
+  EXPECT_GT(scene.RunUntil([&] { return !scene.LoadingScreenOpen(); }), 0);
+}
+
 TEST(GameStartupTest, ThePlayerIsToldWhenProgressCannotBeSaved) {
   testing::BootScene scene;
   scene.Boot([] { return false; });

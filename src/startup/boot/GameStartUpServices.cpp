@@ -174,10 +174,16 @@ bool GameStartUpServices::ShouldStartLevelFromLaunch() {
 
 void GameStartUpServices::StartLevelFromLaunch(std::function<void()> on_started,
                                                std::function<void()> on_failed) {
-  seams_.level->StartGame_FromLv1Launch(std::move(on_started), std::move(on_failed));
+  seams_.level->StartGame_FromLv1Launch(
+      [this, on_started = std::move(on_started)] {
+        scene_name_ = "level";
+        on_started();
+      },
+      std::move(on_failed));
 }
 
 void GameStartUpServices::OpenHomeShell() {
+  scene_name_ = "home";
   seams_.home ? seams_.home->Create() : Skipped("home shell");
 }
 

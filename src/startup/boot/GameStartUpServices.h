@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "startup/seam/StartUpSeams.h"
 #include "startup/sequence/IStartUpServices.h"
 
@@ -30,11 +32,15 @@ class GameStartUpServices final : public IStartUpServices {
   void StartLevelFromLaunch(std::function<void()> on_started, std::function<void()> on_failed) override;
   void OpenHomeShell() override;
 
+  // Where the start-up led: "loading" until the level has started ("level") or home opened ("home").
+  const std::string& SceneName() const { return scene_name_; }
+
  private:
   static void LogLabelStatus();
   void UpdateLabelInfo();
 
   StartUpSeams seams_;
+  std::string scene_name_ = "loading";
 };
 
 }  // namespace escape

@@ -90,6 +90,7 @@ void GameStartup::OpenPreferenceStore() {
     } catch (const platform::PreferenceStoreInUse& error) {
       platform::Log::Error("start-up: the preference store is in use by another process: ", error.what());
       owned_store_ = std::make_unique<platform::PreferenceStore>(platform::PreferenceStore::InMemory());
+      store_in_use_elsewhere_ = true;
     }
     store_ = owned_store_.get();
   }
@@ -97,13 +98,19 @@ void GameStartup::OpenPreferenceStore() {
   if (!CanSave()) {
     platform::Log::Error("start-up: the player's progress cannot be saved");
   }
+  // A store that stops saving later (a full disk) tells the player once, like one that never could.
+  store_->SetWriteFailureHandler([](const std::string&) { MessageBox::Create(kCannotSaveMessage, false); });
 }
 
 bool GameStartup::CanSave() const {
-  if (store_ == nullptr) {
+  if (store_ == nullptr || store_in_use_elsewhere_) {
     return false;
   }
-  return context_.seams.can_save ? context_.seams.can_save() : store_->IsPersistent();
+  return context_.seams.can_save ? context_.seams.can_save() : store_->IsWritable();
+}
+
+std::string GameStartup::SceneName() const {
+  return services_ ? services_->SceneName() : std::string("loading");
 }
 
 ConfigReloadFlag& GameStartup::ReloadConfig() {

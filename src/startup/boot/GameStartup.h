@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "platform/system/AppSettings.h"
 #include "startup/package/ContentPackageRoots.h"
@@ -64,6 +65,8 @@ class GameStartup {
   platform::PreferenceStore& Store() const { return *store_; }
   // The packages' texts (tables, level documents); null before Boot.
   ITextAssetSource* TextAssets() const { return package_source_.get(); }
+  // "loading", "level" or "home"; "loading" before Boot.
+  std::string SceneName() const;
 
  private:
   void OpenPreferenceStore();
@@ -76,6 +79,8 @@ class GameStartup {
   std::unique_ptr<GameStartUpServices> services_;
   std::shared_ptr<ITextAssetSource> package_source_;
   LayerController* layers_ = nullptr;
+  // Another process holds the store file: this run keeps its values in memory only.
+  bool store_in_use_elsewhere_ = false;
   bool booted_ = false;
 };
 

@@ -371,7 +371,8 @@ platform::Task ContentPackageController::RunLoad(std::shared_ptr<LoadPackageOper
     if (cached->Package) {
       handle->Complete(cached->Package);
     } else {
-      handle->Fail(cached->Error.empty() ? "package " + mapped + ": released during its load" : cached->Error);
+      handle->Fail(cached->Error.empty() ? "package " + mapped + ": released during its load"
+                                         : cached->Error);
     }
     co_return;
   }

@@ -18,8 +18,7 @@ struct StartUpSeams {
   IFeatureStartUp* features = nullptr;
   IHomeShell* home = nullptr;
   ILevelLaunch* level = nullptr;
-  // Whether the preference store can save; another check than "is the file open". Null: the store's own
-  // persistence flag answers.
+  // Whether the preference store can save. Null: the store's own IsWritable answers.
   std::function<bool()> can_save;
 };
 

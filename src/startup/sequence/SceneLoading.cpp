@@ -2,6 +2,7 @@
 
 #include "framework/ui/LayerController.h"
 #include "platform/core/Log.h"
+#include "platform/task/TaskAwaitables.h"
 #include "platform/tween/FadeTweens.h"
 #include "platform/tween/Tweener.h"
 #include "platform/ui/CanvasGroup.h"
@@ -52,24 +53,39 @@ void SceneLoading::GoMainSceneOrLevel() {
   services->SendStartBeginGame();
   if (services->ShouldStartLevelFromLaunch()) {
     platform::WeakHandle<SceneLoading> self(this);
-    // A level that fails to start must not leave the player behind the loading screen: home opens instead.
+    // A level that fails to start, or never says so, must not leave the player behind the loading screen.
     services->StartLevelFromLaunch(
         [self] {
           if (SceneLoading* screen = self.Get()) {
             screen->CloseLoading();
           }
         },
-        [self, services] {
-          platform::Log::Error("SceneLoading: the first level did not start; opening home");
-          services->OpenHomeShell();
+        [self] {
           if (SceneLoading* screen = self.Get()) {
-            screen->CloseLoading();
+            screen->FallBackHome();
           }
         });
+    StartTask(WatchLevelStart());
     return;
   }
   services->OpenHomeShell();
   CloseLoading();
+}
+
+void SceneLoading::FallBackHome() {
+  if (is_closing_) {
+    return;
+  }
+  platform::Log::Error("SceneLoading: the first level did not start; opening home");
+  if (IStartUpServices* services = GameLoader::Instance().Services()) {
+    services->OpenHomeShell();
+  }
+  CloseLoading();
+}
+
+platform::Task SceneLoading::WatchLevelStart() {
+  co_await platform::WaitRealSeconds(kLevelStartWatchdogSeconds);
+  FallBackHome();
 }
 
 void SceneLoading::CloseLoading() {

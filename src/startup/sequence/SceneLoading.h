@@ -3,6 +3,7 @@
 #include "framework/EventListener.h"
 #include "framework/ui/LayerContainer.h"
 #include "platform/core/WeakHandle.h"
+#include "platform/task/Task.h"
 
 namespace platform {
 class CanvasGroup;
@@ -21,6 +22,8 @@ class SceneLoading final : public LayerContainer {
   static constexpr std::string_view kTemplatePath = "SceneLoading";
   static constexpr int kLayer = 155;
   static constexpr float kFadeSeconds = 0.3f;
+  // Real seconds the first level gets to report its start before home opens instead.
+  static constexpr double kLevelStartWatchdogSeconds = 10.0;
 
   // The finish callback of the start-up sequence.
   void GoMainSceneOrLevel();
@@ -36,6 +39,8 @@ class SceneLoading final : public LayerContainer {
 
   void OnProgress(const LoadingProgressUpdatedEvent& event);
   void CloseLoading();
+  void FallBackHome();
+  platform::Task WatchLevelStart();
 
   platform::Image* loading_slider_ = nullptr;
   platform::Label* loading_text_ = nullptr;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/host/IGameEntry.h"
+#include "platform/template/ComponentRegistry.h"
+#include "startup/seam/StartUpSeams.h"
+
+namespace platform {
+class Resources;
+class RunReport;
+class TemplateInstantiator;
+}  // namespace platform
+
+namespace escape {
+
+class GameStartup;
+
+// The game as the desktop host runs it: Setup reads the settings, boots from the shipped packages and adds
+// the "scene" and "open_screens" report sections; Shutdown saves the player's records.
+class StartupGameEntry final : public platform::IGameEntry {
+ public:
+  // `packages_folder`: the content build's output (ESCAPE_PACKAGES_DIR). The seams' objects outlive this.
+  StartupGameEntry(std::filesystem::path packages_folder, StartUpSeams seams);
+  ~StartupGameEntry() override;
+
+  void Setup(platform::GameHost& host) override;
+  void Shutdown() override;
+
+  // Null before Setup and after Shutdown.
+  GameStartup* Startup() const { return startup_.get(); }
+
+ private:
+  std::filesystem::path packages_folder_;
+  StartUpSeams seams_;
+  platform::ComponentRegistry registry_;
+  std::unique_ptr<platform::Resources> resources_;
+  std::unique_ptr<platform::TemplateInstantiator> instantiator_;
+  std::unique_ptr<GameStartup> startup_;
+  platform::RunReport* report_ = nullptr;
+};
+
+}  // namespace escape
