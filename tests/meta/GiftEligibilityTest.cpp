@@ -123,8 +123,8 @@ TEST_F(GiftTest, TwoHomeSlotsWithTheirCountdowns) {
   EXPECT_EQ(Gifts().GetGiftsInMainScene()[0].Gift().Id, 3002) << "a taken gift loses its slot at once";
 }
 
-// The shipped stall 1 offers small-amount gifts 3201 and 3202 (one group) before gifts 3001, 3002, 3501 and
-// 3502; the no-ads gift 3101 pops by its own rule.
+// The shipped stall 1 offers small-amount gifts 3201 and 3202 (group 1) and 3203 (group 2) before gifts 3001,
+// 3002, 3501 and 3502; the no-ads gift 3101 pops by its own rule.
 TEST_F(GiftTest, ThePopChainOverSeveralDays) {
   struct Step {
     int day, hour, level;
@@ -132,7 +132,7 @@ TEST_F(GiftTest, ThePopChainOverSeveralDays) {
   };
   const Step steps[] = {
       {1, 9, 5, 3201},    // small-amount group first
-      {1, 10, 6, 0},      // 3201 in turn but cooling for 3 levels: the group blocks the ordinary list
+      {1, 10, 6, 3203},   // 3201 in turn but cooling for 3 levels: its group gives nothing, the next does
       {1, 11, 9, 3201},   // cooled down
       {2, 9, 13, 3201},   // third and last automatic pop of 3201
       {2, 10, 17, 3202},  // 3201 spent: the next of its group is in turn
@@ -160,6 +160,7 @@ TEST_F(GiftTest, ThePopChainOverSeveralDays) {
 
   // Small-amount gifts spent: the ordinary list in priority order.
   SpendAllLimits(3202);
+  SpendAllLimits(3203);
   SetCount(PropType::Money, 0);
   SetCount(PropType::Energy, 0);
   const int ordinary[] = {3001, 3002, 3501, 3502};
@@ -207,7 +208,7 @@ TEST_F(GiftTest, EveryAutomaticPopCallsBackExactlyOnce) {
        true},
       {"nothing eligible",
        [](testing::RecordingGiftDialogs&) {
-         for (int id : {3201, 3202, 3001, 3002, 3501, 3502}) {
+         for (int id : {3201, 3202, 3203, 3001, 3002, 3501, 3502}) {
            SpendAllLimits(id);
          }
        },

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MetaTestBed.h"
@@ -42,6 +42,8 @@ class RecordingGiftDialogs final : public IGiftDialogs {
     }
     return ids;
   }
+  // 0 when nothing opened.
+  int FirstGiftId() const { return opened.empty() ? 0 : opened.front().data.Config->GiftId(); }
   void CloseAll(bool taken) {
     for (Opened& dialog : opened) {
       if (dialog.close) {
