@@ -321,5 +321,32 @@ TEST_F(GiftRulesTest, SmallAmountGroupsDecideBeforeTheOrdinaryList) {
   EXPECT_EQ(HomePop(), 3001) << "no small-amount gift can show: the ordinary list";
 }
 
+TEST_F(GiftRulesTest, DailyCountersResetOnceADayAndOnlyForward) {
+  GameGift hint_lover;
+  hint_lover.PopAndConditions = {"HintLover"};
+  DB::GiftStalls().SetDailyUsedHintPropCount(2);
+  struct Step {
+    int day, hour;
+    int expected_hints;
+  };
+  const Step steps[] = {
+      {1, 9, 2},   // the first home entry ever only stamps the day
+      {1, 23, 2},  // same day
+      {0, 12, 2},  // the clock set back a day
+      {2, 0, 0},   // the first entry of a new day, before any label is read
+      {2, 8, 5},   // counted again during the day, kept
+  };
+  for (const Step& step : steps) {
+    SetDay(step.day, step.hour);
+    if (step.expected_hints == 5) {
+      DB::GiftStalls().SetDailyUsedHintPropCount(5);
+    }
+    Gifts().RefreshData();
+    EXPECT_EQ(DB::GiftStalls().DailyUsedHintPropCount(), step.expected_hints) << step.day << " " << step.hour;
+    EXPECT_EQ(Gifts().CheckMeetPopConditions(hint_lover), step.expected_hints > 1);
+  }
+  EXPECT_EQ(DB::GiftStalls().LastRefreshPopConditionDataTime(), "20260102000000");
+}
+
 }  // namespace
 }  // namespace escape
