@@ -489,8 +489,10 @@ void GiftManager::SetDefaultData() {
   }
 }
 
+// A record not set up yet (read before the next SetDefaultData) answers a new player's stall.
 int GiftManager::GetCurrentStall() const {
-  return DB::GiftStalls().CurrentStall();
+  const int stall = DB::GiftStalls().CurrentStall();
+  return stall > 0 ? stall : CalculateStall(gift_const::GiftStallsDefaultPurchasePoint);
 }
 
 const GameGiftStalls* GiftManager::GetGiftStallConfig() const {
