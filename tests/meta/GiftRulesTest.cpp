@@ -252,6 +252,7 @@ TEST_F(GiftRulesTest, CombinationThenLoopGiftsOverDays) {
   SetDay(3, 9);
   Gifts().RefreshData();
   EXPECT_EQ(CombinationPop(), 3403) << "no combination eligible any more: the loop still gets its turn";
+  EXPECT_EQ(Combination().GetGiftsInMainScene()->Gift().Id, 3403);
   SetDay(4, 10);
   EXPECT_TRUE(Combination().CheckShowTimeEnd(Row(3403))) << "ran out after 24 hours";
   SetDay(3, 10);

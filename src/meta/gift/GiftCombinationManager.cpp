@@ -90,8 +90,8 @@ std::optional<GiftData> GiftCombinationManager::GetGiftsInMainScene() {
         info != nullptr && !CheckShowTimeEnd(*info->Config)) {
       return GetGiftData(*info->Config);
     }
-    return std::nullopt;
   }
+  // Taken, run out or never chosen today: the loop gift on show, as the automatic pop offers it.
   CheckCombinationLoopGiftShowTimeEnd();
   if (const GiftInfo* info = GetCombinationLoopGiftInfo();
       info != nullptr && !CheckShowTimeEnd(*info->Config)) {
