@@ -19,7 +19,7 @@ bool LocalDayChange::IsNewDay(std::string_view last_refresh_time, const DateTime
                            "; the day counts as new");
     return true;
   }
-  return TimeTool::TotalDays(*last) != TimeTool::TotalDays(now);
+  return TimeTool::TotalDays(now) > TimeTool::TotalDays(*last);
 }
 
 }  // namespace escape

@@ -18,7 +18,7 @@ DateTime LocalTime(int year, int month, int day, int hour, int minute, int secon
 }
 
 class GiftRecordsTest : public PlayerDataTest {
-protected:
+ protected:
   static void Restart() {
     GameDataManager::ResetInstance();
     Start();
@@ -66,6 +66,7 @@ std::vector<DayCase> DayCases() {
       {"just after midnight", "20240131235959", LocalTime(2024, 2, 1, 0, 0, 0), true},
       {"same date a year later", "20230131120000", LocalTime(2024, 1, 31, 12, 0, 0), true},
       {"unreadable refresh time", "31/01/2024", LocalTime(2024, 1, 31, 12, 0, 0), true},
+      {"clock set back a day", "20240131120000", LocalTime(2024, 1, 30, 12, 0, 0), false},
   };
 }
 
