@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace escape {
+
+// The attribution settings; the dev key comes from the settings file, never from code, and is never logged.
+struct AppsflyerSetting {
+  std::string AndroidAppKey;
+  // The provider's install-data host ("https://..."), a setting of the build.
+  std::string InstallDataHost;
+};
+
+}  // namespace escape
