@@ -72,10 +72,10 @@ class AdsTest : public AnalyticsTest {
     logger_.Init();
     manager_.Initialize();
   }
-  // Frames of 0.1 s for `seconds`.
+  // Frames of 1/8 s, exact in binary, so interval edges are met exactly.
   void Run(double seconds) {
-    for (double passed = 0; passed < seconds - 1e-9; passed += 0.1) {
-      engine_.Step(0.1);
+    for (double passed = 0; passed < seconds; passed += 0.125) {
+      engine_.Step(0.125);
     }
   }
   std::function<void(const std::string&)> Collect() {
