@@ -20,7 +20,10 @@ std::int32_t AppsFlyerAdRevenueSDK::AndroidNetworkCode(int network) {
   if (network == 2) {
     return 0;
   }
-  if (network >= 3 && network <= 13) {
+  if (network == kApplovinMax) {
+    return 1;
+  }
+  if (network >= 4 && network <= 13) {
     return network - 1;
   }
   return -1;
