@@ -53,8 +53,12 @@ class AttributionTest : public AnalyticsTest {
 
   CountingReload reload_;
   RecordingInstallDataRequest request_;
-  AppsflyerManualConversion conversion_{
-      engine_, events_, reload_, request_, {"af-dev-key-SECRET", "https://install.test"}, "com.game.app"};
+  AppsflyerManualConversion conversion_{engine_,
+                                        events_,
+                                        reload_,
+                                        request_,
+                                        {platform::SecretText("af-dev-key-SECRET"), "https://install.test"},
+                                        "com.game.app"};
 };
 
 TEST_F(AttributionTest, PushedDataSetsTheLabelsOnceAndCancelsThePull) {
@@ -130,8 +134,8 @@ TEST_F(AttributionTest, AttributionStartReachesThePullAndTheAdRevenueStart) {
   delegate.OnConversionDataSuccess = [this](const std::string& text) {
     conversion_.OnConversionDataSuccess(text, "SDK");
   };
-  appsflyer.Initialize({"af-dev-key-SECRET", "https://install.test"}, "device-1", std::move(delegate),
-                       [this, &ad_revenue](const std::string& uid) {
+  appsflyer.Initialize({platform::SecretText("af-dev-key-SECRET"), "https://install.test"}, "device-1",
+                       std::move(delegate), [this, &ad_revenue](const std::string& uid) {
                          conversion_.ManualGetConversionData(uid);
                          ad_revenue.Init();
                        });

@@ -69,7 +69,7 @@ void AppsflyerManualConversion::ManualGetConversionData(const std::string& uid) 
 
 std::string AppsflyerManualConversion::InstallDataUrl(const std::string& uid) const {
   return setting_.InstallDataHost + "/install_data/v4.0/" + PercentEncoded(application_id_) +
-         "?devkey=" + PercentEncoded(setting_.AndroidAppKey) + "&device_id=" + PercentEncoded(uid);
+         "?devkey=" + PercentEncoded(setting_.AndroidAppKey.Reveal()) + "&device_id=" + PercentEncoded(uid);
 }
 
 void AppsflyerManualConversion::FrameUpdate(const platform::Clock& clock) {

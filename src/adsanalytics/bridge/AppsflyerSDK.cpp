@@ -35,7 +35,7 @@ void AppsflyerSDK::Initialize(const AppsflyerSetting& setting, const std::string
           }}});
   }
   SetCustomerUserId(device_id);
-  class_.Call("initialize", setting.AndroidAppKey);
+  class_.Call("initialize", setting.AndroidAppKey.Reveal());
 }
 
 void AppsflyerSDK::SendEvent(const std::string& name, const TrackParams* params) {
