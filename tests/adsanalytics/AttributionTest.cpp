@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "AdsTestBed.h"
 #include "AnalyticsTestBed.h"
+#include "adsanalytics/AdServices.h"
 #include "adsanalytics/attribution/AppsflyerManualConversion.h"
 #include "adsanalytics/bridge/AppsFlyerAdRevenueSDK.h"
 #include "adsanalytics/seam/IConfigReloadRequest.h"
 #include "adsanalytics/seam/IInstallDataRequest.h"
 #include "platform/core/Log.h"
+#include "platform/core/ManualWallClock.h"
 #include "playerdata/UserLabelGetters.h"
 
 namespace escape::test {
@@ -126,29 +129,32 @@ TEST_F(AttributionTest, ThePullIsMadeOnceAfterFiveSecondsWithoutLoggingTheKey) {
   }
 }
 
-TEST_F(AttributionTest, AttributionStartReachesThePullAndTheAdRevenueStart) {
+// The services as start-up makes them: the attribution start applies the pushed answer, starts the pull and
+// the ad-revenue reporting; the ad start initialises the proxy; no log line holds the dev key.
+TEST_F(AttributionTest, StartUpOrderOfTheAttributionAndAdStarts) {
   platform::ScopedLogCapture log;
-  AppsFlyerAdRevenueSDK ad_revenue(side_);
-  AppsflyerSDK appsflyer(side_, dispatcher_, engine_);
-  AppsflyerConversionDelegate delegate;
-  delegate.OnConversionDataSuccess = [this](const std::string& text) {
-    conversion_.OnConversionDataSuccess(text, "SDK");
-  };
-  appsflyer.Initialize({platform::SecretText("af-dev-key-SECRET"), "https://install.test"}, "device-1",
-                       std::move(delegate), [this, &ad_revenue](const std::string& uid) {
-                         conversion_.ManualGetConversionData(uid);
-                         ad_revenue.Init();
-                       });
+  platform::ManualWallClock clock;
+  AnalyticsServices analytics(side_, dispatcher_, engine_, clock, context_, tables_);
+  RecordingAdScreens screens;
+  CountingInterstitialPlays plays;
+  AdServices ads(analytics, side_, dispatcher_, engine_, {screens, plays, reload_, request_},
+                 {platform::SecretText("af-dev-key-SECRET"), "https://install.test"}, "com.game.app");
+  ads.StartAttribution("device-1");
   dispatcher_.DeliverPending();
-  ad_revenue.Init();
+  ads.StartAds(3, false, AppLovinMaxSetting{}, "device-1");
   const Lines calls = side_.CallLines();
-  EXPECT_EQ(calls, (Lines{R"(AppsflyerSDK.setCustomerUserId("device-1"))",
-                          R"(AppsflyerSDK.initialize("af-dev-key-SECRET"))",
-                          "AFAdRevenueSDK::start(<application>, 1)",
-                          R"(ThinkingAnalyticsSDK.userSet({"Label_organic_new":"Organic"}))",
-                          R"(ThinkingAnalyticsSDK.userSet({"Source":"Organic"}))"}));
+  EXPECT_EQ(
+      calls,
+      (Lines{
+          R"(AppsflyerSDK.setCustomerUserId("device-1"))", R"(AppsflyerSDK.initialize("af-dev-key-SECRET"))",
+          "AFAdRevenueSDK::start(<application>, 1)",
+          R"(ThinkingAnalyticsSDK.userSet({"Label_organic_new":"Organic"}))",
+          R"(ThinkingAnalyticsSDK.userSet({"Source":"Organic"}))",
+          R"(AdvertisingProxy.initialize("{\"SDK_ID\":\"\",\"RewardUnitID\":\"\",\"InterstitialID\":\"\",\"BannerID\":\"\",\"Amazon_AppID\":\"\",\"Amazon_RewardUnitID\":\"\",\"Amazon_InterstitialID\":\"\",\"Amazon_BannerID\":\"\",\"UserID\":\"device-1\",\"USER_ID\":\"device-1\",\"playDays\":\"3\",\"isPay\":\"False\"}", "AppLovinMax"))"}));
   EXPECT_TRUE(UserLabelGetters::Organic());
-  EXPECT_TRUE(conversion_.IsPullPending());
+  EXPECT_TRUE(ads.Conversion().IsPullPending());
+  EXPECT_TRUE(dispatcher_.IsRegistered(NewMaxAdsLogger::kObjectName));
+  EXPECT_TRUE(dispatcher_.IsRegistered(AdvertisingInterfaceSDK::kObjectName));
   for (const auto& entry : log.Sink().Entries()) {
     EXPECT_EQ(entry.message.find("af-dev-key-SECRET"), std::string::npos) << entry.message;
   }
