@@ -1,5 +1,6 @@
 #pragma once
 
+#include "adsanalytics/seam/IInterstitialPlayCounter.h"
 #include "framework/EventListener.h"
 #include "framework/Singleton.h"
 #include "meta/ReviveWay.h"
@@ -12,12 +13,13 @@ class IAPBuySuccessEvent;
 
 // The spend, purchase, interstitial, revive and prop-buy counters behind the gift offers' labels. It only
 // adds; the offers' daily refresh sets the daily ones back to 0.
-class StoreDataChangeManager final : public Singleton<StoreDataChangeManager> {
+class StoreDataChangeManager final : public Singleton<StoreDataChangeManager>,
+                                     public IInterstitialPlayCounter {
  public:
   // The first call listens to bag changes and purchases; later calls change nothing.
   void Init();
 
-  void AddInterstitialPlayCount(int count);
+  void AddInterstitialPlayCount(int count) override;
   void AddReviveCount(ReviveWay way, int count);
   void AddAdBuyPropCount(PropType type, int count);
   void AddUseGoldCoinBuyPropCount(PropType type, int count);

@@ -90,7 +90,7 @@ class AnalyticsTest : public PlayerDataTest {
   platform::SimulatedAndroidSide side_{dispatcher_};
   ThinkingDataSDK tracker_{side_};
   FirebaseSDK firebase_{side_};
-  AppsflyerSDK appsflyer_{side_};
+  AppsflyerSDK appsflyer_{side_, dispatcher_, engine_};
   FacebookMetaSDK facebook_{side_, dispatcher_, engine_};
   FixedAnalyticsContext context_;
   AnalyticsTableRows tables_;

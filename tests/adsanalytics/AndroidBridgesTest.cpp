@@ -171,7 +171,7 @@ TEST_F(AndroidBridgesTest, NoSecretReachesTheLogOrTheEventLog) {
   platform::SimulatedAndroidSide side(dispatcher_, event_log);
   ThinkingDataSDK tracker(side);
   FirebaseSDK firebase(side);
-  AppsflyerSDK appsflyer(side);
+  AppsflyerSDK appsflyer(side, dispatcher_, engine_);
   FacebookMetaSDK facebook(side, dispatcher_, engine_);
   TrackEvent events({tracker, firebase, appsflyer, facebook}, context_, tables_);
   platform::ScopedLogCapture log;

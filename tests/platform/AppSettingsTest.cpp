@@ -252,3 +252,21 @@ TEST(AppSettingsTest, ShippedSettingsParseCleanly) {
 
 }  // namespace
 }  // namespace platform
+
+TEST(AppSettingsTest, SimulatedAdsTakeOnlyNumbersInTheirRange) {
+  platform::ScopedLogCapture log;
+  const auto good = platform::AppSettings::Parse(
+      R"({"simulated_ads":{"load_seconds":1.5,"fill_rate":0.25,"show_seconds":3}})", "test", "/tmp/p.db");
+  ASSERT_TRUE(good);
+  EXPECT_EQ(good->SimulatedAds().load_seconds, 1.5);
+  EXPECT_EQ(good->SimulatedAds().fill_rate, 0.25);
+  EXPECT_EQ(good->SimulatedAds().show_seconds, 3.0);
+  const auto bad = platform::AppSettings::Parse(
+      R"({"simulated_ads":{"load_seconds":-1,"fill_rate":2,"show_seconds":"long"}})", "test", "/tmp/p.db");
+  ASSERT_TRUE(bad);
+  const platform::SimulatedAdSettings defaults;
+  EXPECT_EQ(bad->SimulatedAds().load_seconds, defaults.load_seconds);
+  EXPECT_EQ(bad->SimulatedAds().fill_rate, defaults.fill_rate);
+  EXPECT_EQ(bad->SimulatedAds().show_seconds, defaults.show_seconds);
+  EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "simulated_ads.fill_rate"));
+}

@@ -44,8 +44,9 @@ std::string TextArgument(const std::vector<NativeValue>& arguments, std::size_t 
 }  // namespace
 
 SimulatedAndroidSide::SimulatedAndroidSide(AndroidMessageDispatcher& dispatcher,
-                                           std::optional<std::filesystem::path> event_log_file)
-    : dispatcher_(dispatcher) {
+                                           std::optional<std::filesystem::path> event_log_file,
+                                           SimulatedAdSettings ad_settings)
+    : dispatcher_(dispatcher), ads_(dispatcher, ad_settings, 1) {
   if (event_log_file) {
     event_log_ = AndroidEventLog(*event_log_file);
   }
@@ -152,9 +153,29 @@ NativeValue SimulatedAndroidSide::Answer(const std::string& class_name, const st
     }
   } else if (class_name == kAppsflyerAdRevenueClass && method == "start") {
     Start(kAppsFlyerAdRevenue);
-  } else if (class_name == kAdvertisingProxyClass &&
-             (method == "isReadyRewardAd" || method == "isReadyInterstitial")) {
-    return false;
+  } else if (class_name == kAdvertisingProxyClass) {
+    return AnswerAdProxy(method, arguments);
+  }
+  return {};
+}
+
+NativeValue SimulatedAndroidSide::AnswerAdProxy(const std::string& method,
+                                                const std::vector<NativeValue>& arguments) {
+  using Format = SimulatedAdMediation::Format;
+  if (method == "initialize") {
+    ads_.Initialize();
+  } else if (method == "isReadyRewardAd") {
+    return ads_.IsReady(Format::Rewarded);
+  } else if (method == "isReadyInterstitial") {
+    return ads_.IsReady(Format::Interstitial);
+  } else if (method == "showRewardAds") {
+    ads_.Show(Format::Rewarded, TextArgument(arguments, 0));
+  } else if (method == "showInterstitialAds") {
+    ads_.Show(Format::Interstitial, TextArgument(arguments, 0));
+  } else if (method == "showBanner") {
+    ads_.ShowBanner();
+  } else if (method == "hideBanner") {
+    ads_.HideBanner();
   }
   return {};
 }

@@ -13,6 +13,7 @@
 #include "platform/android/AndroidEventLog.h"
 #include "platform/android/AndroidMessageDispatcher.h"
 #include "platform/android/IAndroidSide.h"
+#include "platform/android/SimulatedAdMediation.h"
 
 namespace platform {
 
@@ -31,7 +32,8 @@ class SimulatedAndroidSide final : public IAndroidSide {
 
   // Messages go to `dispatcher`, which must outlive this side; events go to `event_log_file` when given.
   explicit SimulatedAndroidSide(AndroidMessageDispatcher& dispatcher,
-                                std::optional<std::filesystem::path> event_log_file = std::nullopt);
+                                std::optional<std::filesystem::path> event_log_file = std::nullopt,
+                                SimulatedAdSettings ad_settings = {});
 
   NativeValue CallStatic(const std::string& class_name, const std::string& method,
                          const std::vector<NativeValue>& arguments) override;
@@ -53,6 +55,8 @@ class SimulatedAndroidSide final : public IAndroidSide {
   void ClearCalls() { calls_.clear(); }
   // The services initialised so far, by the name they have in the event log.
   const std::set<std::string>& StartedServices() const { return started_services_; }
+  // The ad mediation service behind the ad proxy; the owner adds it to the engine's Input phase.
+  SimulatedAdMediation& Ads() { return ads_; }
 
   // The services' names in the event log.
   static constexpr const char* kFirebase = "Firebase";
@@ -69,9 +73,11 @@ class SimulatedAndroidSide final : public IAndroidSide {
   void Record(const std::string& service, const std::string& event, const std::vector<NativeValue>& arguments,
               std::size_t parameters_at);
   void Start(const std::string& service) { started_services_.insert(service); }
+  NativeValue AnswerAdProxy(const std::string& method, const std::vector<NativeValue>& arguments);
 
   AndroidMessageDispatcher& dispatcher_;
   AndroidEventLog event_log_;
+  SimulatedAdMediation ads_;
   std::vector<AndroidCall> calls_;
   std::map<std::pair<std::string, std::string>, NativeValue> answers_;
   std::set<std::string> started_services_;

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 
@@ -25,6 +26,38 @@ std::string TextField(const nlohmann::json& document, const char* field, std::st
     return {};
   }
   return found->get<std::string>();
+}
+
+// A number of the "simulated_ads" object within [min, max]; anything else keeps the default, with a warning.
+void AdNumberField(const nlohmann::json& ads, const char* field, double min, double max,
+                   std::string_view origin, double& into) {
+  const auto found = ads.find(field);
+  if (found == ads.end()) {
+    return;
+  }
+  if (!found->is_number() || !std::isfinite(found->get<double>()) || found->get<double>() < min ||
+      found->get<double>() > max) {
+    Log::Warning("settings ", origin, ": field \"simulated_ads.", field, "\" is not a number from ", min,
+                 " to ", max, "; using ", into);
+    return;
+  }
+  into = found->get<double>();
+}
+
+SimulatedAdSettings SimulatedAdsField(const nlohmann::json& document, std::string_view origin) {
+  SimulatedAdSettings ads;
+  const auto found = document.find("simulated_ads");
+  if (found == document.end()) {
+    return ads;
+  }
+  if (!found->is_object()) {
+    Log::Warning("settings ", origin, ": field \"simulated_ads\" is not an object; using the defaults");
+    return ads;
+  }
+  AdNumberField(*found, "load_seconds", 0.0, 3600.0, origin, ads.load_seconds);
+  AdNumberField(*found, "fill_rate", 0.0, 1.0, origin, ads.fill_rate);
+  AdNumberField(*found, "show_seconds", 0.0, 3600.0, origin, ads.show_seconds);
+  return ads;
 }
 
 std::string HostField(const nlohmann::json& document, const char* field, std::string_view origin) {
@@ -111,6 +144,7 @@ std::optional<AppSettings> AppSettings::Parse(std::string_view json_text, std::s
   settings.client_id_ = SecretText(TextField(document, "client_id", origin));
   settings.attribution_dev_key_ = SecretText(TextField(document, "attribution_dev_key", origin));
   settings.tracker_app_key_ = SecretText(TextField(document, "tracker_app_key", origin));
+  settings.simulated_ads_ = SimulatedAdsField(document, origin);
   return settings;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/android/SimulatedAdMediation.h"
 #include "platform/system/SecretText.h"
 
 #include <cstdint>
@@ -66,6 +67,8 @@ class AppSettings {
   const SecretText& AttributionDevKey() const { return attribution_dev_key_; }
   // The analytics tracker's project key.
   const SecretText& TrackerAppKey() const { return tracker_app_key_; }
+  // The simulated ad service's load delay, fill rate and ad length ("simulated_ads").
+  const SimulatedAdSettings& SimulatedAds() const { return simulated_ads_; }
 
   // The file the values came from; empty when none was usable.
   const std::filesystem::path& Source() const { return source_; }
@@ -82,6 +85,7 @@ class AppSettings {
   SecretText client_id_;
   SecretText attribution_dev_key_;
   SecretText tracker_app_key_;
+  SimulatedAdSettings simulated_ads_;
   std::filesystem::path source_;
 };
 
