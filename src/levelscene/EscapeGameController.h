@@ -18,7 +18,6 @@ class Tween;
 namespace escape {
 
 class AbsEscapeTileContentMono;
-class EscapeInstantProcessFactory;
 class EscapePathManager;
 class EscapeService;
 class EscapeWorldInputControl;
@@ -92,7 +91,7 @@ class EscapeGameController final : public IEscapeGameController {
   std::unique_ptr<EscapeWorldInputControl> input_control_;
   std::unique_ptr<InputActionInfoRecorder> action_info_recorder_;
   std::unique_ptr<EscapePathManager> path_manager_;
-  std::unique_ptr<EscapeInstantProcessFactory> instant_processes_;
+  std::unique_ptr<IEscapeProcessFactory> own_processes_;
   std::unique_ptr<EscapeService> service_;
   EscapeWorldZoneMono* world_ = nullptr;
   FinalLoadedLevelConfig loaded_level_config_;
