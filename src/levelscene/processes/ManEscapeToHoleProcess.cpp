@@ -19,7 +19,8 @@ void ManEscapeToHoleProcess::Init(int action_id, int hole_id, int man_id,
 }
 
 void ManEscapeToHoleProcess::Start(std::function<void()> on_jump, std::function<void()> on_end) {
-  if (started_) {
+  // Never restarted, and never started once killed.
+  if (started_ || killed_) {
     return;
   }
   started_ = true;
@@ -71,6 +72,7 @@ void ManEscapeToHoleProcess::OnEnd() {
 }
 
 void ManEscapeToHoleProcess::Kill() {
+  killed_ = true;
   on_jump_ = nullptr;
   on_end_ = nullptr;
   if (handle_ != nullptr) {

@@ -59,6 +59,7 @@ class ManEscapeToHoleProcess final : public IManEscapeToHoleProcess,
   std::shared_ptr<platform::Sequence> handle_;
   platform::WeakHandle<EscapeManMono> man_;
   bool started_ = false;
+  bool killed_ = false;
 };
 
 }  // namespace escape
