@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "puzzle/ModelInvariants.h"
+#include "puzzle/RuleLevel.h"
 #include "puzzle/model/EscapeDataListener_ManEscapeProcess.h"
 #include "puzzle/model/EscapeDataManager.h"
 #include "puzzle/services/EscapeService.h"
@@ -160,6 +162,84 @@ TEST(EscapePlayTest, EveryHoleOfTheFirstTwelveLevelsTappedThroughThePointerKeeps
     EXPECT_TRUE(broken.empty()) << broken.front();
     EXPECT_EQ(news.Count('J'), news.Count('E'));
     EXPECT_GT(news.Count('E'), 0u);
+  }
+}
+
+}  // namespace
+}  // namespace escape::test
+
+namespace escape::test {
+namespace {
+
+// What a level's model says once at rest, without content ids (fresh at every load).
+std::string RestSummary(EscapeDataManager& data) {
+  int on_board = 0;
+  for (const IEscapeTileContentData* man : data.MapData().GetContentsByType(MapElementType::Man)) {
+    on_board += man->IsAttachedToMap() ? 1 : 0;
+  }
+  int seated = 0;
+  for (const auto& sub_station : data.StationData().SubStations()) {
+    seated += static_cast<int>(sub_station->Seats().size());
+  }
+  return "state " + std::to_string(static_cast<int>(data.GameStateData().State())) + " board " +
+         std::to_string(on_board) + " seats " + std::to_string(seated) + " dead " +
+         std::to_string(data.FailData().GetAll().size()) + " boxes " +
+         std::to_string(data.GoalData().ExistsItemsCount());
+}
+
+std::vector<int> SortedHoleIds(EscapeDataManager& data) {
+  std::vector<int> ids;
+  for (const IEscapeTileContentData* hole : data.MapData().GetContentsByType(MapElementType::NormalHole)) {
+    ids.push_back(hole->GetContentId());
+  }
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
+TEST(EscapePlayTest, EverySampleLevelEndsInTheSameModelWithTheDrawnProcessesAsWithTheRulesDoublesInEachMode) {
+  LevelSceneFixture scene;
+  for (int level = 1; level <= RuleLevel::kSampleLevelCount; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    ASSERT_TRUE(scene.Preview().ShowSampleLevel(level));
+    scene.Step(kFrame);
+    const std::vector<int> hole_ids = SortedHoleIds(*EscapeDataManager::Instance());
+    // Taps by the hole's place among the level's holes, each made once the board is at rest.
+    std::vector<std::size_t> taps;
+    for (int turn = 0; turn < 40 && IsLevelLive() &&
+                       EscapeDataManager::Instance()->GameStateData().State() == EscapeGameState::Running;
+         ++turn) {
+      const auto holes = TappableHoles(scene);
+      if (holes.empty()) {
+        break;
+      }
+      const AbsEscapeTileContentMono& hole = *holes[static_cast<std::size_t>(turn) % holes.size()];
+      taps.push_back(static_cast<std::size_t>(
+          std::find(hole_ids.begin(), hole_ids.end(), hole.GetContentId()) - hole_ids.begin()));
+      Tap(scene, hole);
+      for (int frame = 0; frame < 900 && IsLevelLive() &&
+                          (frame < 2 || scene.Controller().Service()->IsMapContentProcessRunning());
+           ++frame) {
+        scene.Step(kFrame);
+      }
+      // The level's own waits (failure polls, the blocked-board recheck) after the last animation.
+      for (int frame = 0; frame < 120; ++frame) {
+        scene.Step(kFrame);
+      }
+    }
+    const std::string drawn = RestSummary(*EscapeDataManager::Instance());
+    for (const ProcessEndMode mode :
+         {ProcessEndMode::NextStep, ProcessEndMode::Manual, ProcessEndMode::InsideStart}) {
+      SCOPED_TRACE("mode " + std::to_string(static_cast<int>(mode)));
+      RuleLevel rules(RuleLevel::SampleLevel(level), mode);
+      rules.ReleaseRulesOnSuccess();
+      const std::vector<int> ids = SortedHoleIds(rules.Data());
+      for (const std::size_t tap : taps) {
+        ASSERT_LT(tap, ids.size());
+        rules.Tap(ids[tap]);
+        rules.Settle();
+      }
+      EXPECT_EQ(RestSummary(rules.Data()), drawn);
+    }
   }
 }
 
