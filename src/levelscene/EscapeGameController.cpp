@@ -9,6 +9,8 @@
 #include "levelscene/screens/IEscapeLevelScreens.h"
 #include "levelscene/views/AbsEscapeTileContentMono.h"
 #include "levelscene/views/EscapeGoalMono.h"
+#include "levelscene/views/EscapeManMono.h"
+#include "levelscene/views/EscapeManSelfScrollComponent.h"
 #include "levelscene/views/EscapeMapMono.h"
 #include "levelscene/views/EscapeStationMono.h"
 #include "levelscene/views/EscapeWorldAdaptUIPosition.h"
@@ -259,6 +261,19 @@ void EscapeGameController::ShowRevive(GameFailType fail_type) {
 void EscapeGameController::PerformSuccess(const LevelSuccInfo& info) {
   UnloadLevelLogics();
   DelayScreen(kVictoryScreenDelay, [this, info] { context_.Screens.OpenVictoryScreen(info); });
+}
+
+void EscapeGameController::PlayManDisappear() {
+  if (world_ == nullptr || world_->Map == nullptr) {
+    return;
+  }
+  for (const auto& [id, view] : world_->Map->ContendDict()) {
+    auto* man = dynamic_cast<EscapeManMono*>(view);
+    const EscapeManSelfScrollComponent* roller = man != nullptr ? man->SelfScroller() : nullptr;
+    if (man != nullptr && (roller == nullptr || (!roller->Running() && !roller->Jumping()))) {
+      man->PlayDisappearEffect(context_.Tweens);
+    }
+  }
 }
 
 int EscapeGameController::NewActionId() {

@@ -71,7 +71,8 @@ class EscapeGameController final : public IEscapeGameController {
   void WaitFail(GameFailType fail_type) override;
   void ShowRevive(GameFailType fail_type) override;
   void PerformSuccess(const LevelSuccInfo& info) override;
-  void PlayManDisappear() override {}
+  // Every man view standing still (neither running nor jumping) fades.
+  void PlayManDisappear() override;
   InputActionInfoRecorder& ActionRecorder() override { return *action_info_recorder_; }
   int NewActionId() override;
 

@@ -14,6 +14,7 @@
 #include "levelscene/views/ManJumpAniParam.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RandomSource.h"
+#include "platform/render/ShapeRenderer.h"
 #include "puzzle/model/EscapeDataManager.h"
 #include "puzzle/model/EscapeTileContent_Man.h"
 #include "puzzle/search/EscapePathManager.h"
@@ -226,6 +227,31 @@ TEST(EscapeProcessTest, TheSameSeedPlaysTheSameRun) {
     ends.push_back(run.Man().GetTransform().Position());
   }
   EXPECT_NEAR((ends[0] - ends[1]).Magnitude(), 0.0, 1e-9);
+}
+
+}  // namespace
+}  // namespace escape::test
+
+namespace escape::test {
+namespace {
+
+double GemScale(const EscapeManMono& man) {
+  const platform::ShapeRenderer* gem = man.MainShape();
+  return gem != nullptr ? gem->GetTransform().LossyScale().x : -1;
+}
+
+TEST(EscapeProcessTest, MenStandingStillFadeAfterASecondOfRealTimeAndARevivePutsThemBack) {
+  EscapeRun run;
+  ASSERT_TRUE(run.Choose(true, 3));
+  const double standing = GemScale(run.Man());
+  ASSERT_GT(standing, 0);
+  run.scene_.Controller().PlayManDisappear();
+  run.StepFor(0.9);
+  EXPECT_DOUBLE_EQ(GemScale(run.Man()), standing);
+  run.StepFor(0.4);
+  EXPECT_NEAR(GemScale(run.Man()), 0.0, 1e-9);
+  run.scene_.Controller().World()->ReviveRecoverAllMen();
+  EXPECT_GT(GemScale(run.Man()), 0);
 }
 
 }  // namespace
