@@ -227,6 +227,8 @@ TEST(EscapePlayTest, EverySampleLevelEndsInTheSameModelWithTheDrawnProcessesAsWi
       }
     }
     const std::string drawn = RestSummary(*EscapeDataManager::Instance());
+    // The model and the buff manager are one per process: the scene's level goes before the rules' own.
+    scene.Controller().UnloadLevel();
     for (const ProcessEndMode mode :
          {ProcessEndMode::NextStep, ProcessEndMode::Manual, ProcessEndMode::InsideStart}) {
       SCOPED_TRACE("mode " + std::to_string(static_cast<int>(mode)));
