@@ -1,16 +1,21 @@
 #include "levelscene/EscapeGameController.h"
 
 #include "framework/CameraManager.h"
+#include "levelscene/EscapeSceneResLoader.h"
 #include "levelscene/EscapeWorldManager.h"
 #include "levelscene/input/EscapeWorldInputControl.h"
 #include "levelscene/processes/EscapeInstantProcessFactory.h"
+#include "levelscene/processes/EscapeProcessFactory.h"
 #include "levelscene/screens/IEscapeLevelScreens.h"
 #include "levelscene/views/AbsEscapeTileContentMono.h"
 #include "levelscene/views/EscapeGoalMono.h"
+#include "levelscene/views/EscapeManMono.h"
+#include "levelscene/views/EscapeManSelfScrollComponent.h"
 #include "levelscene/views/EscapeMapMono.h"
 #include "levelscene/views/EscapeStationMono.h"
 #include "levelscene/views/EscapeWorldAdaptUIPosition.h"
 #include "levelscene/views/EscapeWorldZoneMono.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/Tweener.h"
@@ -90,8 +95,14 @@ bool EscapeGameController::LoadLevel(const FinalLoadedLevelConfig& loaded_level_
   bufs.Load(level.Map);
   IEscapeProcessFactory* processes = context_.Processes;
   if (processes == nullptr) {
-    instant_processes_ = std::make_unique<EscapeInstantProcessFactory>(world_->Map);
-    processes = instant_processes_.get();
+    if (context_.InstantProcesses || world_->Map == nullptr) {
+      own_processes_ = std::make_unique<EscapeInstantProcessFactory>(world_->Map);
+    } else {
+      own_processes_ = std::make_unique<EscapeProcessFactory>(
+          EscapeManMoveContext{context_.Tweens, context_.Engine.GetRandom(), context_.Loader.JumpParam(),
+                               *path_manager_, *world_->Map});
+    }
+    processes = own_processes_.get();
   }
   EscapeLevelSeam seam;
   seam.Controller = this;
@@ -151,7 +162,7 @@ void EscapeGameController::UnloadLevel() {
   KillPendingScreen();
   // The rules are destroyed here, outside every rule call, once released.
   service_.reset();
-  instant_processes_.reset();
+  own_processes_.reset();
   path_manager_.reset();
   const EscapeWorldManager* worlds = EscapeWorldManager::Instance();
   if (world_ != nullptr && worlds != nullptr && worlds->WorldZone() == world_) {
@@ -252,6 +263,19 @@ void EscapeGameController::ShowRevive(GameFailType fail_type) {
 void EscapeGameController::PerformSuccess(const LevelSuccInfo& info) {
   UnloadLevelLogics();
   DelayScreen(kVictoryScreenDelay, [this, info] { context_.Screens.OpenVictoryScreen(info); });
+}
+
+void EscapeGameController::PlayManDisappear() {
+  if (world_ == nullptr || world_->Map == nullptr) {
+    return;
+  }
+  for (const auto& [id, view] : world_->Map->ContendDict()) {
+    auto* man = dynamic_cast<EscapeManMono*>(view);
+    const EscapeManSelfScrollComponent* roller = man != nullptr ? man->SelfScroller() : nullptr;
+    if (man != nullptr && (roller == nullptr || (!roller->Running() && !roller->Jumping()))) {
+      man->PlayDisappearEffect(context_.Tweens);
+    }
+  }
 }
 
 int EscapeGameController::NewActionId() {

@@ -18,7 +18,6 @@ class Tween;
 namespace escape {
 
 class AbsEscapeTileContentMono;
-class EscapeInstantProcessFactory;
 class EscapePathManager;
 class EscapeService;
 class EscapeWorldInputControl;
@@ -72,7 +71,8 @@ class EscapeGameController final : public IEscapeGameController {
   void WaitFail(GameFailType fail_type) override;
   void ShowRevive(GameFailType fail_type) override;
   void PerformSuccess(const LevelSuccInfo& info) override;
-  void PlayManDisappear() override {}
+  // Every man view standing still (neither running nor jumping) fades.
+  void PlayManDisappear() override;
   InputActionInfoRecorder& ActionRecorder() override { return *action_info_recorder_; }
   int NewActionId() override;
 
@@ -92,7 +92,7 @@ class EscapeGameController final : public IEscapeGameController {
   std::unique_ptr<EscapeWorldInputControl> input_control_;
   std::unique_ptr<InputActionInfoRecorder> action_info_recorder_;
   std::unique_ptr<EscapePathManager> path_manager_;
-  std::unique_ptr<EscapeInstantProcessFactory> instant_processes_;
+  std::unique_ptr<IEscapeProcessFactory> own_processes_;
   std::unique_ptr<EscapeService> service_;
   EscapeWorldZoneMono* world_ = nullptr;
   FinalLoadedLevelConfig loaded_level_config_;

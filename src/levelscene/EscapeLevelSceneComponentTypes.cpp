@@ -3,7 +3,9 @@
 #include "levelscene/input/TouchInputReader.h"
 #include "levelscene/views/EscapeEntranceMono.h"
 #include "levelscene/views/EscapeGoalMono.h"
+#include "levelscene/views/EscapeHoleIceMono.h"
 #include "levelscene/views/EscapeManMono.h"
+#include "levelscene/views/EscapeManSelfScrollComponent.h"
 #include "levelscene/views/EscapeMapMono.h"
 #include "levelscene/views/EscapeNormalHoleMono.h"
 #include "levelscene/views/EscapeStationMono.h"
@@ -16,6 +18,9 @@
 #include "levelscene/views/EscapeWorldLabel.h"
 #include "levelscene/views/EscapeWorldZoneMono.h"
 #include "levelscene/views/SingleHoleMono.h"
+#include "platform/recorders/Animator.h"
+#include "platform/recorders/ParticleSystem.h"
+#include "platform/recorders/SkeletonAnimation.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/template/ComponentRegistry.h"
 #include "platform/ui/RectTransform.h"
@@ -41,17 +46,27 @@ void EscapeLevelSceneComponentTypes::Register(platform::ComponentRegistry& regis
   registry.Register<EscapeGoalMono>("EscapeGoalMono").Reference("_groupsRoot", &EscapeGoalMono::_groupsRoot);
   registry.Register<EscapeTileFloorMono>("EscapeTileFloorMono")
       .Reference("_renderer", &EscapeTileFloorMono::_renderer);
+  registry.Register<EscapeManSelfScrollComponent>("EscapeManSelfScrollComponent");
   registry.Register<EscapeManMono>("EscapeManMono")
       .Reference("_gemModelPos", &EscapeManMono::_gemModelPos)
       .Reference("_hiddenGo", &EscapeManMono::_hiddenGo);
   registry.Register<EscapeNormalHoleMono>("EscapeNormalHoleMono")
       .Reference("_goalModelPos", &EscapeNormalHoleMono::_goalModelPos)
       .Reference("_lockRoot", &EscapeNormalHoleMono::_lockRoot)
-      .Reference("_limitText", &EscapeNormalHoleMono::_limitText);
+      .Reference("_limitText", &EscapeNormalHoleMono::_limitText)
+      .Reference("_bombLimitObj", &EscapeNormalHoleMono::_bombLimitObj)
+      .Reference("_hourGlassSkeleton", &EscapeNormalHoleMono::_hourGlassSkeleton)
+      .Reference("_bombSandEffect", &EscapeNormalHoleMono::_bombSandEffect)
+      .Reference("_iceMono", &EscapeNormalHoleMono::_iceMono);
+  registry.Register<EscapeHoleIceMono>("EscapeHoleIceMono")
+      .Reference("_text", &EscapeHoleIceMono::_text)
+      .Reference("_spiderNetAni", &EscapeHoleIceMono::_spiderNetAni)
+      .Reference("_starSkeleton", &EscapeHoleIceMono::_starSkeleton);
   registry.Register<SingleHoleMono>("SingleHoleMono")
       .Reference("_band", &SingleHoleMono::_band)
       .Reference("_renderer_multiColor1", &SingleHoleMono::_renderer_multiColor1)
-      .Reference("_renderer_multiColor2", &SingleHoleMono::_renderer_multiColor2);
+      .Reference("_renderer_multiColor2", &SingleHoleMono::_renderer_multiColor2)
+      .Reference("_inhaleEffect", &SingleHoleMono::_inhaleEffect);
   registry.Register<EscapeWoodMono>("EscapeWoodMono").Reference("_renderer", &EscapeWoodMono::_renderer);
   registry.Register<EscapeEntranceMono>("EscapeEntranceMono")
       .Reference("_rotateRoot", &EscapeEntranceMono::_rotateRoot)

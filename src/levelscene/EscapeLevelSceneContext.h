@@ -29,8 +29,10 @@ struct EscapeLevelSceneContext {
   IEscapeDataStatistics& Statistics;
   IEscapeTrackEvent& Tracking;
   IEscapePlayerProgress& Player;
-  // The board animations; null: processes that end at once.
+  // The board animations; null: the facade's own, drawn on the board's views.
   IEscapeProcessFactory* Processes = nullptr;
+  // With no Processes given: every animation ends inside its own start instead.
+  bool InstantProcesses = false;
 };
 
 }  // namespace escape

@@ -9,8 +9,8 @@ namespace escape::test {
 namespace {
 
 std::string Describe(const IEscapeTileContentData& content) {
-  std::string text =
-      std::string(MapElementTypeName(content.GetContentType())) + " " + std::to_string(content.GetContentId());
+  std::string text = std::string(MapElementTypeName(content.GetContentType())) + " " +
+                     std::to_string(content.GetContentId());
   if (content.GetContentType() == MapElementType::Man) {
     const auto state = static_cast<const EscapeTileContent_Man&>(content).State();
     text += " (state " + std::to_string(static_cast<int>(state)) + ")";
@@ -51,19 +51,22 @@ bool HoldsATile(const EscapeMapData& map, const IEscapeTileContentData& content)
 }  // namespace
 
 std::vector<std::string> ModelInvariants::Check(RuleLevel& level) {
+  return Check(level.Data(), level.Rules(), level.Processes().PendingCount() == 0);
+}
+
+std::vector<std::string> ModelInvariants::Check(EscapeDataManager& data, EscapeService& rules, bool at_rest) {
   std::vector<std::string> broken;
-  const bool at_rest = level.Processes().PendingCount() == 0;
-  CheckTiles(level, broken);
-  CheckBoxes(level, broken);
-  CheckMen(level, at_rest, broken);
+  CheckTiles(data, broken);
+  CheckBoxes(data, broken);
+  CheckMen(data, at_rest, broken);
   if (at_rest) {
-    CheckRest(level, broken);
+    CheckRest(data, rules, broken);
   }
   return broken;
 }
 
-void ModelInvariants::CheckTiles(RuleLevel& level, std::vector<std::string>& broken) {
-  const EscapeMapData& map = level.Data().MapData();
+void ModelInvariants::CheckTiles(EscapeDataManager& data, std::vector<std::string>& broken) {
+  const EscapeMapData& map = data.MapData();
   for (const auto& content : map.TileContents()) {
     // A man arriving from an entrance or a multi-man group holds his tile before he becomes Idle.
     if (IsArriving(*content)) {
@@ -74,9 +77,11 @@ void ModelInvariants::CheckTiles(RuleLevel& level, std::vector<std::string>& bro
       const EscapeTileData* tile = map.TileDict().TryGetValue(cover);
       const bool holds = tile != nullptr && tile->ContentData() == content.get();
       if (on_board && !holds) {
-        broken.push_back(Describe(*content) + " is on the board but tile " + cover.ToString() + " does not hold it");
+        broken.push_back(Describe(*content) + " is on the board but tile " + cover.ToString() +
+                         " does not hold it");
       } else if (!on_board && holds) {
-        broken.push_back(Describe(*content) + " has left the board but tile " + cover.ToString() + " holds it");
+        broken.push_back(Describe(*content) + " has left the board but tile " + cover.ToString() +
+                         " holds it");
       }
     }
   }
@@ -95,13 +100,14 @@ void ModelInvariants::CheckTiles(RuleLevel& level, std::vector<std::string>& bro
       covered = covered || cover == coord;
     }
     if (!covered) {
-      broken.push_back("tile " + coord.ToString() + " holds " + Describe(*held) + ", which does not cover it");
+      broken.push_back("tile " + coord.ToString() + " holds " + Describe(*held) +
+                       ", which does not cover it");
     }
   }
 }
 
-void ModelInvariants::CheckBoxes(RuleLevel& level, std::vector<std::string>& broken) {
-  EscapeGoalData& goal = level.Data().GoalData();
+void ModelInvariants::CheckBoxes(EscapeDataManager& data, std::vector<std::string>& broken) {
+  EscapeGoalData& goal = data.GoalData();
   for (int lane = 0; lane < goal.GroupCount(); ++lane) {
     for (const auto& box : goal.Item(lane).Items()) {
       if (static_cast<int>(box->CollectedList().size()) > box->GoalCount()) {
@@ -113,10 +119,10 @@ void ModelInvariants::CheckBoxes(RuleLevel& level, std::vector<std::string>& bro
   }
 }
 
-void ModelInvariants::CheckMen(RuleLevel& level, bool at_rest, std::vector<std::string>& broken) {
+void ModelInvariants::CheckMen(EscapeDataManager& data, bool at_rest, std::vector<std::string>& broken) {
   // Where each man is listed, by man id.
   std::map<int, std::vector<std::string>> places;
-  EscapeGoalData& goal = level.Data().GoalData();
+  EscapeGoalData& goal = data.GoalData();
   for (int lane = 0; lane < goal.GroupCount(); ++lane) {
     for (const auto& box : goal.Item(lane).Items()) {
       for (const int man : box->CollectedList()) {
@@ -124,18 +130,18 @@ void ModelInvariants::CheckMen(RuleLevel& level, bool at_rest, std::vector<std::
       }
     }
   }
-  for (const auto& sub_station : level.Data().StationData().SubStations()) {
+  for (const auto& sub_station : data.StationData().SubStations()) {
     for (const int man : sub_station->Seats()) {
       places[man].push_back("seat of " + std::to_string(sub_station->Id()));
     }
   }
-  for (const int man : level.Data().FailData().GetAll()) {
+  for (const int man : data.FailData().GetAll()) {
     places[man].push_back("dead pool");
   }
-  for (const IEscapeTileContentData* content : level.Data().MapData().GetContentsByType(MapElementType::Man)) {
+  for (const IEscapeTileContentData* content : data.MapData().GetContentsByType(MapElementType::Man)) {
     const auto& man = static_cast<const EscapeTileContent_Man&>(*content);
     std::vector<std::string>& listed = places[man.GetContentId()];
-    if (man.IsAttachedToMap() || (IsArriving(man) && HoldsATile(level.Data().MapData(), man))) {
+    if (man.IsAttachedToMap() || (IsArriving(man) && HoldsATile(data.MapData(), man))) {
       listed.push_back("board");
     }
     const std::string who = Describe(man);
@@ -161,11 +167,12 @@ void ModelInvariants::CheckMen(RuleLevel& level, bool at_rest, std::vector<std::
   }
 }
 
-void ModelInvariants::CheckRest(RuleLevel& level, std::vector<std::string>& broken) {
-  if (level.Rules().IsMapContentProcessRunning()) {
+void ModelInvariants::CheckRest(EscapeDataManager& data, EscapeService& rules,
+                                std::vector<std::string>& broken) {
+  if (rules.IsMapContentProcessRunning()) {
     broken.push_back("a rule service reports a running animation with no process end pending");
   }
-  switch (level.Data().GameStateData().State()) {
+  switch (data.GameStateData().State()) {
     case EscapeGameState::Running:
     case EscapeGameState::Success:
     case EscapeGameState::FailWaitRevive:
@@ -173,7 +180,7 @@ void ModelInvariants::CheckRest(RuleLevel& level, std::vector<std::string>& brok
       break;
     default:
       broken.push_back("the level is stuck in state " +
-                       std::to_string(static_cast<int>(level.Data().GameStateData().State())) +
+                       std::to_string(static_cast<int>(data.GameStateData().State())) +
                        " with no process running");
   }
 }

@@ -16,12 +16,14 @@ class ModelInvariants {
  public:
   // One line per broken rule; empty when the model is sound.
   static std::vector<std::string> Check(RuleLevel& level);
+  // The same for a model run by other processes; at_rest when none of them has an end to come.
+  static std::vector<std::string> Check(EscapeDataManager& data, EscapeService& rules, bool at_rest);
 
  private:
-  static void CheckTiles(RuleLevel& level, std::vector<std::string>& broken);
-  static void CheckBoxes(RuleLevel& level, std::vector<std::string>& broken);
-  static void CheckMen(RuleLevel& level, bool at_rest, std::vector<std::string>& broken);
-  static void CheckRest(RuleLevel& level, std::vector<std::string>& broken);
+  static void CheckTiles(EscapeDataManager& data, std::vector<std::string>& broken);
+  static void CheckBoxes(EscapeDataManager& data, std::vector<std::string>& broken);
+  static void CheckMen(EscapeDataManager& data, bool at_rest, std::vector<std::string>& broken);
+  static void CheckRest(EscapeDataManager& data, EscapeService& rules, std::vector<std::string>& broken);
 };
 
 }  // namespace escape::test

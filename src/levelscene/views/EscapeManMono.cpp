@@ -1,13 +1,57 @@
 #include "levelscene/views/EscapeManMono.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "levelscene/EscapeGameController.h"
 #include "levelscene/views/EscapeComponentFactory.h"
+#include "levelscene/views/EscapeManMoveContext.h"
+#include "levelscene/views/EscapeManSelfScrollComponent.h"
 #include "levelscene/views/EscapeMapMono.h"
+#include "levelscene/views/ManJumpAniParam.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/RandomSource.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/ShapeRenderer.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/TweenManager.h"
 #include "puzzle/model/EscapeMapDefine.h"
 #include "puzzle/model/EscapeTileContent_Man.h"
 
 namespace escape {
+namespace {
+
+double Draw(platform::RandomSource& random, double min, double max) {
+  return random.UniformFloat(std::min(min, max), std::max(min, max));
+}
+
+int Sign(int value) {
+  return (value > 0) - (value < 0);
+}
+
+// The first cell, every cell where the step direction changes, and the last.
+std::vector<TileCoord> KeepTurns(const std::vector<TileCoord>& path) {
+  std::vector<TileCoord> kept;
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    const bool inner = i > 0 && i + 1 < path.size();
+    if (inner && path[i].X() - path[i - 1].X() == path[i + 1].X() - path[i].X() &&
+        path[i].Y() - path[i - 1].Y() == path[i + 1].Y() - path[i].Y()) {
+      continue;
+    }
+    kept.push_back(path[i]);
+  }
+  return kept;
+}
+
+platform::Ease CurveEase(const std::vector<platform::Vector2>& keys) {
+  std::vector<platform::Keyframe> frames;
+  for (const platform::Vector2& key : keys) {
+    frames.push_back({static_cast<float>(key.x), static_cast<float>(key.y), 0, 0});
+  }
+  return platform::Ease(platform::AnimationCurve(std::move(frames)));
+}
+
+}  // namespace
 
 void EscapeManMono::OnCreate(const IEscapeTileContentData& data, EscapeComponentFactory& factory) {
   const auto& man = dynamic_cast<const EscapeTileContent_Man&>(data);
@@ -27,8 +71,188 @@ void EscapeManMono::OnCreate(const IEscapeTileContentData& data, EscapeComponent
       gem_ = gem->Handle();
     }
   }
+  self_scroller_ = GetGameObject().GetComponent<EscapeManSelfScrollComponent>();
+  if (self_scroller_ == nullptr) {
+    self_scroller_ = GetGameObject().AddComponent<EscapeManSelfScrollComponent>();
+  }
   ShowHidden(man.IsHidden());
   SetClickEnable(true, "default");
+}
+
+void EscapeManMono::SetClickEnable(bool b, const std::string& reason) {
+  AbsEscapeTileContentMono::SetClickEnable(b, reason);
+  if (auto* collider = GetGameObject().GetComponent<platform::Collider>()) {
+    collider->SetEnabled(ClickEnable());
+  }
+}
+
+void EscapeManMono::OnRelease() {
+  KillMoves();
+  if (disappear_tween_ != nullptr) {
+    disappear_tween_->Kill();
+    disappear_tween_.reset();
+  }
+}
+
+void EscapeManMono::KillMoves() {
+  if (move_tweens_ != nullptr) {
+    platform::TransformTweens(*move_tweens_, GetTransform()).Kill();
+  }
+}
+
+std::shared_ptr<platform::Sequence> EscapeManMono::PlayEscapeToHole(
+    const EscapeManMoveContext& context, const std::vector<EscapePathManager::HoleEnterTile>& enter_tiles,
+    int hole_id, platform::Vector3 hole_position, std::function<void()> on_jump,
+    std::function<void()> on_end) {
+  move_tweens_ = &context.Tweens;
+  KillMoves();
+  const EscapePathManager::ManToHoleResult route = context.Paths.ManToHole(cover_, hole_id, &enter_tiles);
+  std::shared_ptr<platform::Sequence> run = context.Tweens.CreateSequence();
+  run->SetId(EscapeGameController::kBoardTweenId);
+  run->SetTarget(platform::TweenTarget::Of(GetTransform()));
+  const auto jump = [this, &context, hole_position, on_jump = std::move(on_jump),
+                     on_end = std::move(on_end)]() mutable {
+    Jump(context, hole_position, std::move(on_jump), std::move(on_end));
+  };
+  if (!route.HasPath || route.Path.empty()) {
+    // Jumps from his tile rather than waiting for ever: his escape must end for the rules to count him.
+    run->AppendInterval(kNoPathWait);
+    run->AppendCallback(jump);
+    return run;
+  }
+  const std::vector<TileCoord> kept = KeepTurns(route.Path);
+  const ManJumpAniParam& param = context.Param;
+  const double grid = Draw(context.Random, param.minOneGridDuration, param.maxOneGridDuration);
+  int cells = 0;
+  for (std::size_t i = 1; i < kept.size(); ++i) {
+    cells += std::abs(kept[i].X() - kept[i - 1].X()) + std::abs(kept[i].Y() - kept[i - 1].Y());
+  }
+  const double spare = context.Random.UniformFloat(0, 0.1);
+  const double duration = kept.size() < 2 ? std::max(grid, spare) : std::max(grid, grid * cells + spare);
+  std::vector<platform::Vector3> waypoints = Waypoints(context, kept);
+  self_scroller_->StartRun();
+  std::shared_ptr<platform::Tweener> move =
+      platform::TransformTweens(context.Tweens, GetTransform())
+          .MovePath(std::move(waypoints), static_cast<float>(duration), platform::PathType::Linear, 10);
+  move->SetEase(CurveEase(param.moveAnimCurve));
+  move->OnComplete([this] { self_scroller_->StopRun(); });
+  run->Append(move);
+  run->AppendCallback(jump);
+  return run;
+}
+
+std::vector<platform::Vector3> EscapeManMono::Waypoints(const EscapeManMoveContext& context,
+                                                        const std::vector<TileCoord>& kept) const {
+  const ManJumpAniParam& param = context.Param;
+  double offset = Draw(context.Random, param.minPathOffset, param.maxPathOffset);
+  if (!(context.Random.UniformFloat(0, 1) > 0.5)) {
+    offset = -offset;
+  }
+  std::vector<platform::Vector3> waypoints;
+  for (const TileCoord& cell : kept) {
+    waypoints.push_back(context.Map.CalculateTileCoordWorldPosition(cell));
+  }
+  const platform::Vector3 start = GetTransform().Position();
+  double px = waypoints[0].x - start.x;
+  double py = waypoints[0].z - start.z;
+  for (std::size_t i = 0; i < waypoints.size(); ++i) {
+    if (i > 0) {
+      double nx = px;
+      double ny = py;
+      if (i + 1 < kept.size()) {
+        nx = Sign(kept[i + 1].X() - kept[i].X());
+        ny = Sign(kept[i + 1].Y() - kept[i].Y());
+      }
+      if (nx != px || ny != py) {
+        if (px == 0 && nx != 0) {
+          waypoints[i].x += offset;
+        }
+        if (px != 0 && ny != 0) {
+          offset = -offset;
+        }
+        px = nx;
+        py = ny;
+      }
+    }
+    if (px == 0) {
+      waypoints[i].x += offset;
+    } else {
+      waypoints[i].z += offset;
+    }
+  }
+  return waypoints;
+}
+
+void EscapeManMono::Jump(const EscapeManMoveContext& context, platform::Vector3 hole_position,
+                         std::function<void()> on_jump, std::function<void()> on_end) {
+  const ManJumpAniParam& param = context.Param;
+  const platform::Vector3 target =
+      hole_position + platform::Vector3{Draw(context.Random, param.minXOffset, param.maxXlOffset),
+                                        Draw(context.Random, param.minYOffset, param.maxYOffset), 0};
+  const platform::Vector3 start = GetTransform().Position();
+  const double height = Draw(context.Random, param.minJumpHeight, param.maxJumpHeight);
+  const double along = Draw(context.Random, param.randomMinPosRate, param.randomMaxPosRate);
+  const platform::Vector3 top =
+      start + (target - start) * along +
+      platform::Vector3{Draw(context.Random, param.minHeightOffset, param.maxHeightOffset), height, 0};
+  const double duration = height * Draw(context.Random, param.minJumpDuration, param.maxJumpDuration);
+  self_scroller_->StartJump();
+  if (on_jump) {
+    on_jump();
+  }
+  std::shared_ptr<platform::Sequence> jump = context.Tweens.CreateSequence();
+  jump->SetId(EscapeGameController::kBoardTweenId);
+  jump->SetTarget(platform::TweenTarget::Of(GetTransform()));
+  std::shared_ptr<platform::Tweener> arc =
+      platform::TransformTweens(context.Tweens, GetTransform())
+          .MovePath({top, target}, static_cast<float>(duration), platform::PathType::CatmullRom, 10);
+  arc->SetEase(platform::EaseType::Linear);
+  jump->Append(arc);
+  jump->OnComplete([this, &context, target, on_end = std::move(on_end)]() mutable {
+    self_scroller_->EndJump();
+    Fall(context, target, std::move(on_end));
+  });
+}
+
+void EscapeManMono::Fall(const EscapeManMoveContext& context, platform::Vector3 target,
+                         std::function<void()> on_end) {
+  const float duration = context.Param.fallDuration;
+  const platform::TransformTweens moves(context.Tweens, GetTransform());
+  std::shared_ptr<platform::Sequence> fall = context.Tweens.CreateSequence();
+  fall->SetId(EscapeGameController::kBoardTweenId);
+  fall->SetTarget(platform::TweenTarget::Of(GetTransform()));
+  std::shared_ptr<platform::Tweener> drop =
+      moves.Move(target + platform::Vector3{0, 0, -kFallDepth}, duration);
+  drop->SetEase(platform::EaseType::Linear);
+  std::shared_ptr<platform::Tweener> shrink = moves.Scale(kFallScale, duration);
+  shrink->SetEase(platform::EaseType::Linear);
+  fall->Append(drop);
+  fall->Join(shrink);
+  fall->OnComplete([on_end = std::move(on_end)] {
+    if (on_end) {
+      on_end();
+    }
+  });
+}
+
+void EscapeManMono::PlayDisappearEffect(platform::TweenManager& tweens) {
+  if (disappear_tween_ != nullptr) {
+    disappear_tween_->Kill();
+  }
+  disappear_tween_ = tweens.DelayedCall(kDisappearDelay, [this, &tweens] {
+    if (platform::GameObject* gem = gem_.Get()) {
+      platform::TransformTweens(tweens, gem->GetTransform()).Scale(0.0, kDisappearDuration);
+    }
+  });
+  disappear_tween_->SetClock(platform::TweenClock::Real);
+  disappear_tween_->SetTarget(platform::TweenTarget::Of(*this));
+}
+
+void EscapeManMono::ReviveRecover() {
+  if (platform::GameObject* gem = gem_.Get()) {
+    gem->SetActive(!hidden_);
+    gem->GetTransform().SetLocalScale(platform::Vector3::One());
+  }
 }
 
 void EscapeManMono::OnLayout(EscapeMapMono& map) {

@@ -1,27 +1,64 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "levelscene/views/AbsEscapeTileContentMono.h"
 #include "platform/core/WeakHandle.h"
+#include "platform/math/Vector3.h"
 #include "puzzle/model/TileCoord.h"
+#include "puzzle/search/EscapePathManager.h"
 
 namespace platform {
 class GameObject;
-}
+class Sequence;
+class Tween;
+class TweenManager;
+}  // namespace platform
 
 namespace escape {
 
 // One man: a gem of his colour on his cell, or the grey cover while he is hidden.
+struct EscapeManMoveContext;
+class EscapeManSelfScrollComponent;
+
+// One man: a gem of his colour on his cell, or the grey cover while he is hidden. His moves are tween
+// sequences tagged "EscapeAnim" on his transform; the caller that starts one may kill it.
 class EscapeManMono final : public AbsEscapeTileContentMono {
  public:
   using AbsEscapeTileContentMono::OnCreate;
 
   static constexpr double kInverseWoodHeight = 0.8;
+  // A man whose path search gives nothing waits this long on his tile before he jumps.
+  static constexpr float kNoPathWait = 0.2f;
+  static constexpr double kFallDepth = 0.3;
+  static constexpr double kFallScale = 0.1;
+  static constexpr float kDisappearDelay = 1.0f;
+  static constexpr float kDisappearDuration = 0.15f;
 
   void OnCreate(const IEscapeTileContentData& data, EscapeComponentFactory& factory) override;
   void OnLayout(EscapeMapMono& map) override;
   int GetContentId() const override { return id_; }
-  void OnRelease() override {}
+  // Kills his moves and his pending fade.
+  void OnRelease() override;
   void PlayUnHidden() override;
+  void SetClickEnable(bool b, const std::string& reason) override;
+
+  // Runs him along his path to the hole's edge and makes him jump in: on_jump as the jump starts, on_end
+  // once he has dropped inside. A man the path search cannot route jumps from his tile after kNoPathWait.
+  // The returned run is the first of his sequences; KillMoves stops all of them.
+  std::shared_ptr<platform::Sequence> PlayEscapeToHole(
+      const EscapeManMoveContext& context, const std::vector<EscapePathManager::HoleEnterTile>& enter_tiles,
+      int hole_id, platform::Vector3 hole_position, std::function<void()> on_jump,
+      std::function<void()> on_end);
+  // Every tween on his transform, without completing.
+  void KillMoves();
+  // After kDisappearDelay of real time his gem shrinks away.
+  void PlayDisappearEffect(platform::TweenManager& tweens);
+  // His gem back at scale 1.
+  void ReviveRecover();
+  EscapeManSelfScrollComponent* SelfScroller() const { return self_scroller_; }
   std::string_view KindName() const override { return "man"; }
   const platform::ShapeRenderer* MainShape() const override;
 
@@ -33,6 +70,11 @@ class EscapeManMono final : public AbsEscapeTileContentMono {
 
  private:
   void ShowHidden(bool hidden);
+  void Jump(const EscapeManMoveContext& context, platform::Vector3 hole_position,
+            std::function<void()> on_jump, std::function<void()> on_end);
+  void Fall(const EscapeManMoveContext& context, platform::Vector3 target, std::function<void()> on_end);
+  std::vector<platform::Vector3> Waypoints(const EscapeManMoveContext& context,
+                                           const std::vector<TileCoord>& kept) const;
 
   int id_ = 0;
   int color_id_ = 0;
@@ -40,6 +82,9 @@ class EscapeManMono final : public AbsEscapeTileContentMono {
   bool hidden_ = false;
   bool inverse_wood_ = false;
   platform::WeakHandle<platform::GameObject> gem_;
+  EscapeManSelfScrollComponent* self_scroller_ = nullptr;
+  platform::TweenManager* move_tweens_ = nullptr;
+  std::shared_ptr<platform::Tween> disappear_tween_;
 };
 
 }  // namespace escape

@@ -1,13 +1,19 @@
 #include "levelscene/views/EscapeNormalHoleMono.h"
 
+#include "framework/ConstGroups.h"
 #include "levelscene/input/EscapeVibrateUtil.h"
 #include "levelscene/views/EscapeComponentFactory.h"
+#include "levelscene/views/EscapeHoleIceMono.h"
 #include "levelscene/views/EscapeMapMono.h"
 #include "levelscene/views/EscapeWorldLabel.h"
 #include "levelscene/views/SingleHoleMono.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/recorders/ParticleSystem.h"
+#include "platform/recorders/SkeletonAnimation.h"
 #include "platform/render/ShapeRenderer.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/TweenManager.h"
 #include "puzzle/model/EscapeDataManager.h"
 #include "puzzle/model/EscapeMapDefine.h"
 #include "puzzle/model/EscapeTileContent_NormalHole.h"
@@ -23,6 +29,9 @@ void EscapeNormalHoleMono::OnCreate(const IEscapeTileContentData& data, EscapeCo
   ShowModel(factory);
   if (data_->IsIceLimit()) {
     SetClickEnable(false, "IceLimit");
+    if (_iceMono != nullptr) {
+      _iceMono->Init(data_->RemainIceLimitCount());
+    }
   } else {
     SetClickEnable(true, "");
   }
@@ -40,9 +49,12 @@ void EscapeNormalHoleMono::OnCreate(const IEscapeTileContentData& data, EscapeCo
     }
   }
   UpdateLimitUI();
+  UpdateBombLimitUI(true, true);
+  running_to_this_man_count_ = 0;
   listened_ = EscapeDataManager::Instance();
   if (listened_ != nullptr) {
     listened_->Listener().HoleListeners.Add(this);
+    listened_->Listener().ManEscapeProcessListener.Add(this);
   }
 }
 
@@ -76,21 +88,82 @@ void EscapeNormalHoleMono::OnLayout(EscapeMapMono& map) {
 }
 
 void EscapeNormalHoleMono::OnRelease() {
+  KillTweens();
   StopListening();
   data_ = nullptr;
+  std::function<void()> release_anim = std::move(on_release_anim_action_);
+  on_release_anim_action_ = nullptr;
+  if (release_anim) {
+    release_anim();
+  }
 }
 
 void EscapeNormalHoleMono::StopListening() {
   if (listened_ != nullptr && EscapeDataManager::Instance() == listened_) {
     listened_->Listener().HoleListeners.Remove(this);
+    listened_->Listener().ManEscapeProcessListener.Remove(this);
   }
   listened_ = nullptr;
 }
 
+void EscapeNormalHoleMono::KillTweens() {
+  if (platform::TweenManager* tweens = platform::TweenManager::Current()) {
+    platform::TransformTweens(*tweens, GetTransform()).Kill();
+  }
+}
+
+void EscapeNormalHoleMono::Pulse(double scale, float duration) {
+  platform::TweenManager* tweens = platform::TweenManager::Current();
+  if (tweens == nullptr) {
+    return;
+  }
+  KillTweens();
+  std::shared_ptr<platform::Tweener> pulse =
+      platform::TransformTweens(*tweens, GetTransform()).Scale(scale, duration);
+  pulse->SetLoops(2, platform::LoopType::Yoyo);
+  pulse->OnComplete([this] { GetTransform().SetLocalScale(platform::Vector3::One()); });
+}
+
+void EscapeNormalHoleMono::PlayClickEff() {
+  Pulse(kClickScale, kClickDuration);
+}
+
+void EscapeNormalHoleMono::PlayRainbowEff() {
+  Pulse(kRainbowScale, kRainbowDuration);
+}
+
+void EscapeNormalHoleMono::OnHoleCollectManAnimStart(int /*man_id*/, int hole_id, int /*action_id*/,
+                                                     IEscapeTileContentData& /*man*/) {
+  if (hole_id != id_) {
+    return;
+  }
+  if (running_to_this_man_count_++ == 0) {
+    if (SingleHoleMono* model = model_.Get()) {
+      model->PlayInhaleEffect();
+    }
+  }
+}
+
 void EscapeNormalHoleMono::OnHoleCollectManAnimEnd(int /*man_id*/, int hole_id, int /*action_id*/,
                                                    IEscapeTileContentData& /*man*/) {
-  if (hole_id == id_) {
-    EscapeVibrateUtil::PerformHoleCollectMan(GetEngine().GetClock().Time());
+  if (hole_id != id_) {
+    return;
+  }
+  EscapeVibrateUtil::PerformHoleCollectMan(GetEngine().GetClock().Time());
+  // A man collected without a start here (the carrier prop) leaves the count alone.
+  if (running_to_this_man_count_ > 0 && --running_to_this_man_count_ == 0) {
+    if (SingleHoleMono* model = model_.Get()) {
+      model->StopInhaleEffect();
+    }
+  }
+}
+
+void EscapeNormalHoleMono::OnManEscapeStartJump(int /*action_id*/, int hole_id, int /*man_id*/) {
+  if (hole_id != id_) {
+    return;
+  }
+  if (SingleHoleMono* model = model_.Get()) {
+    model->PlayManEnter();
   }
 }
 
@@ -137,7 +210,17 @@ void EscapeNormalHoleMono::UpdateLimitUI() {
 
 void EscapeNormalHoleMono::PlayLimitOverHidden() {
   SetClickEnable(false, "LimitOver");
-  GetGameObject().SetActive(false);
+  on_release_anim_action_ = [this] {
+    platform::TweenManager* tweens = platform::TweenManager::Current();
+    GetGameObject().SetActive(true);
+    if (tweens == nullptr) {
+      GetGameObject().SetActive(false);
+      return;
+    }
+    std::shared_ptr<platform::Tweener> shrink =
+        platform::TransformTweens(*tweens, GetTransform()).Scale(0.0, kLimitOverDuration);
+    shrink->OnComplete([this] { GetGameObject().SetActive(false); });
+  };
 }
 
 void EscapeNormalHoleMono::PlaySecondLayerHoleHidden() {
@@ -145,26 +228,65 @@ void EscapeNormalHoleMono::PlaySecondLayerHoleHidden() {
   UpdateLimitUI();
   int second_color = 0;
   int second_need = 0;
-  if (data_ != nullptr && !data_->IsSecondLayerActive(second_color, second_need) && factory_ != nullptr) {
-    if (SingleHoleMono* model = model_.Get()) {
-      model->GetGameObject().Destroy();
-    }
-    ShowModel(*factory_);
-    // The reason itself is dropped (not only the flag), so that later locks and unlocks open the hole again.
-    SetClickEnable(true, "SecondLayerHidden");
+  if (data_ == nullptr || data_->IsSecondLayerActive(second_color, second_need) || factory_ == nullptr) {
+    return;
   }
+  if (SingleHoleMono* model = model_.Get()) {
+    model->PlaySecondLayerHide();
+  }
+  ShowModel(*factory_);
+  SingleHoleMono* shown = model_.Get();
+  std::shared_ptr<platform::Tween> grow = shown != nullptr ? shown->PlayFirstLayerShow() : nullptr;
+  // The reason itself is dropped (not only the flag), so that later locks and unlocks open the hole again.
+  if (grow == nullptr) {
+    SetClickEnable(true, "SecondLayerHidden");
+    return;
+  }
+  grow->OnComplete([this] { SetClickEnable(true, "SecondLayerHidden"); });
 }
 
 void EscapeNormalHoleMono::DecreaseIceLimit(int count) {
-  ice_remain_ -= count;
+  ice_remain_ =
+      _iceMono != nullptr ? _iceMono->DecreaseScore(count, common_const::IceCubeRatio) : ice_remain_ - count;
   if (ice_remain_ <= 0) {
     SetClickEnable(true, "IceLimit");
   }
   UpdateLimitUI();
 }
 
-void EscapeNormalHoleMono::UpdateBombLimitUI(bool /*init_mode*/, bool /*has_man_of_color*/) {
+void EscapeNormalHoleMono::UpdateBombLimitUI(bool init_mode, bool has_man_of_color) {
   UpdateLimitUI();
+  if (_bombLimitObj == nullptr || data_ == nullptr) {
+    return;
+  }
+  const int left = data_->RemainBombLimitCount();
+  if (!data_->IsBombLimit() || !has_man_of_color || (left <= 0 && init_mode)) {
+    _bombLimitObj->SetActive(false);
+    return;
+  }
+  _bombLimitObj->SetActive(true);
+  if (_hourGlassSkeleton == nullptr) {
+    return;
+  }
+  if (left > 0) {
+    _hourGlassSkeleton->SetTimeScale(1);
+    if (left <= 3) {
+      _hourGlassSkeleton->SetAnimation(0, "warn", true);
+    } else if (init_mode) {
+      _hourGlassSkeleton->SetAnimation(0, "idle", true);
+    } else {
+      _hourGlassSkeleton->SetAnimation(0, "steps", false);
+      _hourGlassSkeleton->AddAnimation(0, "idle", true, 0);
+    }
+    return;
+  }
+  _hourGlassSkeleton->SetTimeScale(0.5);
+  _hourGlassSkeleton->SetAnimation(0, "broken", false);
+  _hourGlassSkeleton->AddAnimation(0, "broken_loop", true, 0);
+  if (_bombSandEffect != nullptr) {
+    _bombSandEffect->GetGameObject().SetActive(true);
+    _bombSandEffect->Play();
+  }
 }
 
 }  // namespace escape

@@ -1,29 +1,45 @@
 #pragma once
 
+#include <functional>
+
 #include "levelscene/views/AbsEscapeTileContentMono.h"
 #include "platform/core/WeakHandle.h"
 #include "puzzle/model/EscapeDataListener_Hole.h"
+#include "puzzle/model/EscapeDataListener_ManEscapeProcess.h"
 #include "puzzle/seam/IEscapeHoleView.h"
 
 namespace platform {
 class GameObject;
-}
+class ParticleSystem;
+class SkeletonAnimation;
+class TweenManager;
+}  // namespace platform
 
 namespace escape {
 
 class EscapeDataManager;
+class EscapeHoleIceMono;
 class EscapeTileContent_NormalHole;
 class EscapeWorldLabel;
 class SingleHoleMono;
 
 // One hole: a ring of its colour (two rings for a two-colour hole) over its cells, its counters as text
 // (men still taken, bomb taps left, ice left), and a lock or a key when it has one. Reads its record while
-// on the map, and listens to the model's hole news meanwhile (a light haptic per man collected).
+// on the map, and listens to the model's hole news meanwhile: it breathes in while men run into it (a light
+// haptic per man collected) and twitches as each one jumps. Its tweens run on the current tween manager.
 class EscapeNormalHoleMono final : public AbsEscapeTileContentMono,
                                    public IEscapeHoleView,
-                                   public EscapeDataListener_Hole {
+                                   public EscapeDataListener_Hole,
+                                   public EscapeDataListener_ManEscapeProcess {
  public:
   using AbsEscapeTileContentMono::OnCreate;
+
+  static constexpr double kClickScale = 1.07;
+  static constexpr float kClickDuration = 0.12f;
+  static constexpr double kRainbowScale = 1.2;
+  static constexpr float kRainbowDuration = 0.2f;
+  static constexpr float kLimitOverDuration = 0.3f;
+  static constexpr float kLabelFadeDuration = 0.3f;
 
   void OnCreate(const IEscapeTileContentData& data, EscapeComponentFactory& factory) override;
   void OnLayout(EscapeMapMono& map) override;
@@ -35,17 +51,24 @@ class EscapeNormalHoleMono final : public AbsEscapeTileContentMono,
   std::string_view KindName() const override { return "hole"; }
   const platform::ShapeRenderer* MainShape() const override;
 
-  void PlayClickEff() override {}
+  void PlayClickEff() override;
   void PlayUnHidden() override { AbsEscapeTileContentMono::PlayUnHidden(); }
   void UpdateLimitUI() override;
   void UpdateSecondLayerHoleUI() override { UpdateLimitUI(); }
   void PlayLimitOverHidden() override;
   void PlaySecondLayerHoleHidden() override;
-  void PlayRainbowEff() override {}
+  void PlayRainbowEff() override;
   void DecreaseIceLimit(int count) override;
   void UpdateBombLimitUI(bool init_mode, bool has_man_of_color) override;
 
+  void OnHoleCollectManAnimStart(int man_id, int hole_id, int action_id,
+                                 IEscapeTileContentData& man) override;
   void OnHoleCollectManAnimEnd(int man_id, int hole_id, int action_id, IEscapeTileContentData& man) override;
+  void OnManEscapeStartJump(int action_id, int hole_id, int man_id) override;
+
+  // Men on their way into this hole.
+  int RunningToThisManCount() const { return running_to_this_man_count_; }
+  SingleHoleMono* HoleModel() const { return model_.Get(); }
 
   int ColorId() const { return color_id_; }
   // The counter as shown ("" when none).
@@ -54,13 +77,22 @@ class EscapeNormalHoleMono final : public AbsEscapeTileContentMono,
   platform::GameObject* _goalModelPos = nullptr;
   platform::GameObject* _lockRoot = nullptr;
   EscapeWorldLabel* _limitText = nullptr;
+  platform::GameObject* _bombLimitObj = nullptr;
+  platform::SkeletonAnimation* _hourGlassSkeleton = nullptr;
+  platform::ParticleSystem* _bombSandEffect = nullptr;
+  EscapeHoleIceMono* _iceMono = nullptr;
 
  protected:
-  void OnDestroy() override { StopListening(); }
+  void OnDestroy() override {
+    StopListening();
+    on_release_anim_action_ = nullptr;
+  }
 
  private:
   void ShowModel(EscapeComponentFactory& factory);
   void StopListening();
+  void Pulse(double scale, float duration);
+  void KillTweens();
 
   const EscapeTileContent_NormalHole* data_ = nullptr;
   EscapeDataManager* listened_ = nullptr;
@@ -69,6 +101,9 @@ class EscapeNormalHoleMono final : public AbsEscapeTileContentMono,
   int color_id_ = 0;
   int ice_remain_ = 0;
   platform::WeakHandle<SingleHoleMono> model_;
+  int running_to_this_man_count_ = 0;
+  // Played when the map releases the hole.
+  std::function<void()> on_release_anim_action_;
 };
 
 }  // namespace escape

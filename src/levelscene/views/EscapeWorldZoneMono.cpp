@@ -2,6 +2,7 @@
 
 #include "levelscene/views/AbsEscapeTileContentMono.h"
 #include "levelscene/views/EscapeGoalMono.h"
+#include "levelscene/views/EscapeManMono.h"
 #include "levelscene/views/EscapeMapMono.h"
 #include "levelscene/views/EscapeStationMono.h"
 #include "levelscene/views/EscapeWorldAdaptUIPosition.h"
@@ -81,6 +82,17 @@ void EscapeWorldZoneMono::DestroyAllUfoViews() {
     platform::GameObject* child = EffectRoot->Child(index);
     if (child != nullptr && child->Name() == "EscapeUFO") {
       child->Destroy();
+    }
+  }
+}
+
+void EscapeWorldZoneMono::ReviveRecoverAllMen() {
+  if (Map == nullptr) {
+    return;
+  }
+  for (const auto& [id, view] : Map->ContendDict()) {
+    if (auto* man = dynamic_cast<EscapeManMono*>(view)) {
+      man->ReviveRecover();
     }
   }
 }

@@ -44,7 +44,7 @@ class EscapeWorldZoneMono final : public platform::Component,
   double MapAdaptScale() const { return map_adapt_scale_; }
 
   void DestroyAllUfoViews() override;
-  void ReviveRecoverAllMen() override {}
+  void ReviveRecoverAllMen() override;
   void ResetManView(int man_id) override;
   platform::TaskHandle StartTask(platform::Task task) override;
 
