@@ -3,6 +3,7 @@
 #include "framework/CameraManager.h"
 #include "levelscene/EscapeWorldManager.h"
 #include "levelscene/input/EscapeWorldInputControl.h"
+#include "levelscene/processes/EscapeCarrierProcessFactory.h"
 #include "levelscene/processes/EscapeInstantProcessFactory.h"
 #include "levelscene/screens/IEscapeLevelScreens.h"
 #include "levelscene/views/AbsEscapeTileContentMono.h"
@@ -11,6 +12,7 @@
 #include "levelscene/views/EscapeStationMono.h"
 #include "levelscene/views/EscapeWorldAdaptUIPosition.h"
 #include "levelscene/views/EscapeWorldZoneMono.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/Tweener.h"
@@ -84,13 +86,16 @@ bool EscapeGameController::LoadLevel(const FinalLoadedLevelConfig& loaded_level_
   data.Load(level.Map, level.Station, level.Goal, loaded_level_config);
   path_manager_ = std::make_unique<EscapePathManager>(data.MapData());
   world_->LoadMap(data.MapData(), data, context_.Factory);
-  world_->LoadStation(data.StationData(), context_.Factory);
-  world_->LoadGoal(data.GoalData());
+  world_->LoadStation(data.StationData(), context_.Factory, context_.Tweens);
+  world_->LoadGoal(data.GoalData(), context_.Factory, context_.Tweens);
   EscapeBufManager::Create(data.MapData(), data.Listener().HoleListeners, nullptr).Load(level.Map);
   IEscapeProcessFactory* processes = context_.Processes;
   if (processes == nullptr) {
     instant_processes_ = std::make_unique<EscapeInstantProcessFactory>(world_->Map);
-    processes = instant_processes_.get();
+    carrier_processes_ = std::make_unique<EscapeCarrierProcessFactory>(
+        EscapeCarrierSceneParts{*world_, context_.Loader, context_.Tweens, context_.Engine.GetRandom()},
+        *instant_processes_);
+    processes = carrier_processes_.get();
   }
   EscapeLevelSeam seam;
   seam.Controller = this;
@@ -148,6 +153,7 @@ void EscapeGameController::UnloadLevel() {
   KillPendingScreen();
   // The rules are destroyed here, outside every rule call, once released.
   service_.reset();
+  carrier_processes_.reset();
   instant_processes_.reset();
   path_manager_.reset();
   const EscapeWorldManager* worlds = EscapeWorldManager::Instance();

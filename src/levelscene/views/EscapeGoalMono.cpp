@@ -1,17 +1,153 @@
 #include "levelscene/views/EscapeGoalMono.h"
 
+#include "levelscene/EscapeSceneResLoader.h"
+#include "levelscene/views/EscapeGoalGroupMono.h"
+#include "levelscene/views/EscapeGoalItemMono.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/tween/TweenManager.h"
+#include "puzzle/model/EscapeGoalData.h"
+#include "puzzle/model/LinkGroup.h"
 
 namespace escape {
 
+void EscapeGoalMono::LoadData(EscapeGoalData& data, EscapeSceneResLoader& loader,
+                              platform::TweenManager& tweens, const ManJumpAniParam& param) {
+  data_ = &data;
+  tweens_ = &tweens;
+  groups_.clear();
+  if (data.GroupCount() > kMaxLanes) {
+    platform::Log::Error("logic not implement: a goal of ", data.GroupCount(), " lanes");
+    return;
+  }
+  platform::GameObject& parent = _groupsRoot != nullptr ? *_groupsRoot : GetGameObject();
+  for (int lane_id = 0; lane_id < data.GroupCount(); ++lane_id) {
+    platform::GameObject* object = loader.Instantiate("EscapeGoalGroup", &parent);
+    if (object == nullptr) {
+      platform::Log::Error("EscapeGoalMono: the lane template \"EscapeGoalGroup\" cannot be built");
+      return;
+    }
+    auto* lane = object->AddComponent<EscapeGoalGroupMono>();
+    lane->OnCreate(data.Item(lane_id), loader, tweens, param);
+    groups_.push_back(lane);
+  }
+  ReLayoutGroups();
+}
+
+void EscapeGoalMono::UnloadData() {
+  for (EscapeGoalGroupMono* lane : groups_) {
+    lane->OnWillDestroy();
+  }
+  groups_.clear();
+  data_ = nullptr;
+}
+
 void EscapeGoalMono::AdaptScreen(double scale, double station_top_z,
                                  std::optional<platform::Vector3> anchor) {
-  GetTransform().SetLocalScale({scale, scale, scale});
+  for (EscapeGoalGroupMono* lane : groups_) {
+    lane->AdaptScreen(scale);
+  }
+  ReLayoutGroups();
   if (!anchor) {
     return;
   }
   GetTransform().SetPosition(
       {anchor->x, anchor->y, anchor->z + (station_top_z - anchor->z) * kPullTowardStation});
+}
+
+void EscapeGoalMono::ReLayoutGroups() {
+  if (groups_.empty()) {
+    return;
+  }
+  const double width = groups_.front()->BoundsWidth();
+  const double count = static_cast<double>(groups_.size());
+  for (std::size_t index = 0; index < groups_.size(); ++index) {
+    const double x = (static_cast<double>(index) - (count - 1) / 2) * width;
+    groups_[index]->GetTransform().SetLocalPosition({x, 0, 0});
+  }
+}
+
+IEscapeGoalItemView* EscapeGoalMono::GetItemById(int lane_id, int box_id) {
+  EscapeGoalGroupMono* lane = GetGroup(lane_id);
+  return lane != nullptr ? lane->GetItemById(box_id) : nullptr;
+}
+
+EscapeGoalItemMono* EscapeGoalMono::FindItem(int box_id) const {
+  for (EscapeGoalGroupMono* lane : groups_) {
+    if (EscapeGoalItemMono* item = lane->GetItemById(box_id)) {
+      return item;
+    }
+  }
+  return nullptr;
+}
+
+EscapeGoalGroupMono* EscapeGoalMono::GetGroup(int lane_id) const {
+  if (lane_id < 0 || lane_id >= static_cast<int>(groups_.size())) {
+    return nullptr;
+  }
+  return groups_[static_cast<std::size_t>(lane_id)];
+}
+
+std::shared_ptr<EscapeGoalMono::LinkTurnOutHandle> EscapeGoalMono::PlayTurnOutLinkGroup(
+    const LinkGroup& group, const CalculateTurnInfoResult& result, std::function<void()> on_end) {
+  auto handle = std::make_shared<LinkTurnOutHandle>();
+  std::vector<int> box_ids = group.ItemIds();
+  auto lanes = result.GetWillTurnGroups();
+  WaitLinkPacks(box_ids, handle, 0, [this, handle, box_ids, lanes, on_end = std::move(on_end)] {
+    auto fly_up = tweens_->CreateSequence();
+    fly_up->SetTarget(platform::TweenTarget::Of(GetTransform()));
+    for (const int box_id : box_ids) {
+      if (EscapeGoalItemMono* item = FindItem(box_id)) {
+        fly_up->Join(item->PlayLinkFullWillDestroy());
+      }
+    }
+    fly_up->AppendInterval(kPauseBeforeLanesMove);
+    fly_up->OnComplete([this, handle, lanes, on_end] {
+      if (!*handle->alive_) {
+        return;
+      }
+      auto move = tweens_->CreateSequence();
+      move->SetTarget(platform::TweenTarget::Of(GetTransform()));
+      for (const auto& [lane_id, plans] : lanes) {
+        if (EscapeGoalGroupMono* lane = GetGroup(lane_id)) {
+          move->Join(lane->PlayTurnOut(plans, true));
+        }
+      }
+      move->OnComplete([handle, on_end] {
+        if (*handle->alive_) {
+          *handle->alive_ = false;
+          on_end();
+        }
+      });
+    });
+  });
+  return handle;
+}
+
+void EscapeGoalMono::WaitLinkPacks(std::vector<int> box_ids, std::shared_ptr<LinkTurnOutHandle> handle,
+                                   double waited, std::function<void()> next) {
+  if (!*handle->alive_) {
+    return;
+  }
+  bool packed = true;
+  for (const int box_id : box_ids) {
+    const EscapeGoalItemMono* item = FindItem(box_id);
+    packed = packed && (item == nullptr || item->IsLinkedFullCloseAnimEnd());
+  }
+  if (!packed && waited >= kLinkPackTimeout) {
+    platform::Log::Error("EscapeGoalMono: a linked box never packed; the link turns out without it");
+    packed = true;
+  }
+  if (packed) {
+    next();
+    return;
+  }
+  auto poll = tweens_->DelayedCall(static_cast<float>(kLinkPackPoll), [] {});
+  poll->SetTarget(platform::TweenTarget::Of(GetTransform()));
+  poll->SetClock(platform::TweenClock::Real);
+  poll->OnComplete([this, box_ids = std::move(box_ids), handle, waited, next = std::move(next)] {
+    WaitLinkPacks(box_ids, handle, waited + kLinkPackPoll, next);
+  });
 }
 
 }  // namespace escape
