@@ -93,7 +93,12 @@ std::shared_ptr<EscapeGoalMono::LinkTurnOutHandle> EscapeGoalMono::PlayTurnOutLi
   auto handle = std::make_shared<LinkTurnOutHandle>();
   std::vector<int> box_ids = group.ItemIds();
   auto lanes = result.GetWillTurnGroups();
-  WaitLinkPacks(box_ids, handle, 0, [this, handle, box_ids, lanes, on_end = std::move(on_end)] {
+  auto timed_out = std::make_shared<bool>(false);
+  auto deadline =
+      tweens_->DelayedCall(static_cast<float>(kLinkPackTimeout), [timed_out] { *timed_out = true; });
+  deadline->SetTarget(platform::TweenTarget::Of(GetTransform()));
+  deadline->SetClock(platform::TweenClock::Real);
+  WaitLinkPacks(box_ids, handle, timed_out, [this, handle, box_ids, lanes, on_end = std::move(on_end)] {
     auto fly_up = tweens_->CreateSequence();
     fly_up->SetTarget(platform::TweenTarget::Of(GetTransform()));
     for (const int box_id : box_ids) {
@@ -125,7 +130,7 @@ std::shared_ptr<EscapeGoalMono::LinkTurnOutHandle> EscapeGoalMono::PlayTurnOutLi
 }
 
 void EscapeGoalMono::WaitLinkPacks(std::vector<int> box_ids, std::shared_ptr<LinkTurnOutHandle> handle,
-                                   double waited, std::function<void()> next) {
+                                   std::shared_ptr<bool> timed_out, std::function<void()> next) {
   if (!*handle->alive_) {
     return;
   }
@@ -134,7 +139,7 @@ void EscapeGoalMono::WaitLinkPacks(std::vector<int> box_ids, std::shared_ptr<Lin
     const EscapeGoalItemMono* item = FindItem(box_id);
     packed = packed && (item == nullptr || item->IsLinkedFullCloseAnimEnd());
   }
-  if (!packed && waited >= kLinkPackTimeout) {
+  if (!packed && *timed_out) {
     platform::Log::Error("EscapeGoalMono: a linked box never packed; the link turns out without it");
     packed = true;
   }
@@ -142,11 +147,10 @@ void EscapeGoalMono::WaitLinkPacks(std::vector<int> box_ids, std::shared_ptr<Lin
     next();
     return;
   }
-  auto poll = tweens_->DelayedCall(static_cast<float>(kLinkPackPoll), [] {});
+  auto poll = tweens_->DelayedCall(0, [] {});
   poll->SetTarget(platform::TweenTarget::Of(GetTransform()));
-  poll->SetClock(platform::TweenClock::Real);
-  poll->OnComplete([this, box_ids = std::move(box_ids), handle, waited, next = std::move(next)] {
-    WaitLinkPacks(box_ids, handle, waited + kLinkPackPoll, next);
+  poll->OnComplete([this, box_ids = std::move(box_ids), handle, timed_out, next = std::move(next)] {
+    WaitLinkPacks(box_ids, handle, timed_out, next);
   });
 }
 

@@ -32,7 +32,6 @@ class EscapeGoalMono final : public platform::Component, public IEscapeGoalView 
   static constexpr float kPauseBeforeLanesMove = 0.5f;
   // A link whose boxes never report their pack would hold the level for good (real seconds).
   static constexpr double kLinkPackTimeout = 10;
-  static constexpr double kLinkPackPoll = 1.0 / 60;
 
   // A running link turn-out; disposing it stops the wait (sequences already started run on).
   class LinkTurnOutHandle {
@@ -68,8 +67,9 @@ class EscapeGoalMono final : public platform::Component, public IEscapeGoalView 
 
  private:
   void ReLayoutGroups();
-  void WaitLinkPacks(std::vector<int> box_ids, std::shared_ptr<LinkTurnOutHandle> handle, double waited,
-                     std::function<void()> next);
+  // Checks once a frame.
+  void WaitLinkPacks(std::vector<int> box_ids, std::shared_ptr<LinkTurnOutHandle> handle,
+                     std::shared_ptr<bool> timed_out, std::function<void()> next);
 
   EscapeGoalData* data_ = nullptr;
   platform::TweenManager* tweens_ = nullptr;
