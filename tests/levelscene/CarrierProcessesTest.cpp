@@ -14,7 +14,9 @@
 #include "levelscene/views/EscapeManMono.h"
 #include "levelscene/views/EscapeStationMono.h"
 #include "levelscene/views/EscapeSubStation32Mono.h"
+#include "levelscene/views/EscapeUFOMono.h"
 #include "levelscene/views/EscapeWorldLabel.h"
+#include "levelscene/views/EscapeWorldZoneMono.h"
 #include "platform/core/GameObject.h"
 #include "puzzle/model/EscapeDataManager.h"
 #include "puzzle/model/EscapeGoalData.h"
@@ -125,6 +127,67 @@ TEST_F(CarrierProcessesTest, AGoalCarrierCountsItsMenInAtOnceAndEndsAfterTheLate
   }
   StepUntil([] { return false; }, 2);
   EXPECT_EQ(ends, 1);
+}
+
+int CarrierCount(EscapeWorldZoneMono& world) {
+  return static_cast<int>(world.EffectRoot->GetComponentsInChildren<EscapeUFOMono>(true).size());
+}
+
+TEST_F(CarrierProcessesTest, AStationCarrierEndsAfterItsStepAndReleaseAndGoesTwoSecondsLater) {
+  const std::vector<int> men = ManIds(1);
+  auto process = carriers_->CreateManCollectToStation(0, men[0], 0, 1);
+  EXPECT_EQ(CarrierCount(World()), 1);
+  int ends = 0;
+  process->AddTask({men[0], 0, 5}, [] {});
+  process->SubmitEnd([&] { ++ends; });
+  // The 0.4 s step, the 0.2 s output animation, then 0.23 s.
+  EXPECT_NEAR(StepUntil([&] { return ends > 0; }), 0.83, 3 * kFrame);
+  EXPECT_NEAR(StepUntil([&] { return CarrierCount(World()) == 0; }), 2.1, 3 * kFrame);
+  const platform::Vector3 seat = World().Station->GetChild(0)->GetSeatWorldPosition(5);
+  const platform::Vector3 man = scene_.Map().FindContent(men[0])->GetTransform().Position();
+  EXPECT_NEAR(man.x, seat.x, 1e-6);
+  EXPECT_NEAR(man.z, seat.z, 1e-6);
+  EXPECT_EQ(ends, 1);
+}
+
+TEST_F(CarrierProcessesTest, TheDeadPoolCarrierStaysAfterItsEndUntilKilled) {
+  const std::vector<int> men = ManIds(1);
+  auto process = carriers_->CreateManCollectFail(1, men[0]);
+  int ends = 0;
+  process->AddTask({men[0], 0, -1}, [] {});
+  process->SubmitEnd([&] { ++ends; });
+  // The 0.1 s step, then 0.23 s.
+  EXPECT_NEAR(StepUntil([&] { return ends > 0; }), 0.33, 3 * kFrame);
+  StepUntil([] { return false; }, 3);
+  EXPECT_EQ(CarrierCount(World()), 1);
+  process->Kill();
+  scene_.Step(kFrame);
+  EXPECT_EQ(CarrierCount(World()), 0);
+  EXPECT_EQ(ends, 1);
+}
+
+TEST_F(CarrierProcessesTest, OneShotProcessesKilledMidwayNeverEnd) {
+  const std::vector<int> men = ManIds(2);
+  EscapeGoalItemMono& box = FrontBox(0);
+  std::vector<ItemTurnOutCalculateInfo> plans;
+  for (const auto& record : EscapeDataManager::Instance()->GoalData().Item(0).Items()) {
+    plans.push_back(
+        {plans.empty() ? ItemTurnState::Remove : ItemTurnState::None, record, plans.empty() ? 0 : 1});
+  }
+  const std::vector<std::pair<const char*, std::shared_ptr<IEscapeOneShotProcess>>> cases = {
+      {"carrier prop", carriers_->CreateUfoCollect(men, box.GoalId(), 1)},
+      {"lane turn-out", carriers_->CreateGoalGroupTurnOut(1, 0, plans)},
+  };
+  for (const auto& [name, process] : cases) {
+    SCOPED_TRACE(name);
+    int ends = 0;
+    process->Start([&] { ++ends; });
+    scene_.Step(kFrame);
+    process->Kill();
+    process->Kill();
+    StepUntil([] { return false; }, 3);
+    EXPECT_EQ(ends, 0);
+  }
 }
 
 TEST_F(CarrierProcessesTest, SeatChangesApplyInAnnouncedOrderOneAFrame) {
