@@ -7,6 +7,7 @@
 #include "levelscene/EscapeWorldManager.h"
 #include "levelscene/input/EscapeWorldInputControl.h"
 #include "levelscene/views/AbsEscapeTileContentMono.h"
+#include "levelscene/views/EscapeGoalConnectorMono.h"
 #include "levelscene/views/EscapeGoalGroupMono.h"
 #include "levelscene/views/EscapeGoalItemMono.h"
 #include "levelscene/views/EscapeGoalMono.h"
@@ -15,11 +16,16 @@
 #include "levelscene/views/EscapeSubStation32Mono.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RandomSource.h"
+#include "puzzle/model/EscapeDataManager.h"
+#include "puzzle/model/EscapeGoalData.h"
 #include "puzzle/model/EscapeGoalItemData.h"
+#include "puzzle/model/LinkGroup.h"
 #include "puzzle/services/EscapeService.h"
 
 namespace escape::test {
 namespace {
+
+constexpr int kLinkedLevel = 12;
 
 bool Requested(EscapeBoardOnlyScreens& screens, std::size_t first, const std::string& prefix) {
   const auto& requests = screens.Requests();
@@ -113,6 +119,32 @@ TEST(LevelWinTest, TheFirstLevelIsWonWhateverTheFrameTimingAndItsBoxesAllLeave) 
     }
     EXPECT_EQ(world.Goal->GetGameObject().GetComponentsInChildren<EscapeGoalItemMono>().size(), 0u);
   }
+}
+
+TEST(LevelWinTest, ALinksConnectorStandsBetweenItsBoxesAndGoesWhenTheyTurnOutTogether) {
+  LevelSceneFixture scene;
+  ASSERT_TRUE(scene.Preview().ShowSampleLevel(kLinkedLevel));
+  scene.Step();
+  EscapeGoalMono& goal = *scene.Controller().World()->Goal;
+  const std::vector<int> links = EscapeDataManager::Instance()->GoalData().GetLinkIds();
+  ASSERT_EQ(links.size(), 1u);
+  const EscapeGoalConnectorMono* connector = goal.GetConnector(links.front());
+  ASSERT_NE(connector, nullptr);
+  const LinkGroup& group = EscapeDataManager::Instance()->GoalData().GetLinkGroup(links.front());
+  const platform::Vector3 a = goal.FindItem(group.ItemIds().front())->GetTransform().Position();
+  const platform::Vector3 b = goal.FindItem(group.ItemIds().back())->GetTransform().Position();
+  EXPECT_NEAR(connector->GetTransform().Position().x, (a.x + b.x) / 2 + connector->_layoutOffset.x, 1e-6);
+  // The play loads the level afresh.
+  ASSERT_TRUE(PlayToTheEnd(scene, kLinkedLevel, 5));
+  for (int frame = 0; frame < 120; ++frame) {
+    scene.Step(1.0 / 60);
+  }
+  EXPECT_EQ(EscapeWorldManager::Instance()
+                ->WorldZone()
+                ->Goal->GetGameObject()
+                .GetComponentsInChildren<EscapeGoalConnectorMono>(true)
+                .size(),
+            0u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "levelscene/views/EscapeColorConfig.h"
+#include "levelscene/views/EscapeGoalConnectorMono.h"
 #include "levelscene/views/EscapeGoalGroupMono.h"
 #include "levelscene/views/EscapeWorldLabel.h"
 #include "levelscene/views/ManJumpAniParam.h"
@@ -226,6 +227,10 @@ std::shared_ptr<platform::Sequence> EscapeGoalItemMono::PlayLinkFullWillDestroy(
   sequence->Append(
       platform::TransformTweens(*tweens_, GetTransform()).MoveAxis(platform::Axis::Y, kLinkFlightY, 0.3f));
   sequence->AppendCallback([this] {
+    // The connector goes once, with whichever of its boxes comes first.
+    if (platform::GameObject* connector = connector_.Get()) {
+      connector->GetComponent<EscapeGoalConnectorMono>()->Release();
+    }
     OnWillDestroy();
     GetGameObject().Destroy();
   });
@@ -240,6 +245,10 @@ void EscapeGoalItemMono::OnWillDestroy() {
   }
   reveal_delay_.reset();
   destroy_delay_.reset();
+}
+
+void EscapeGoalItemMono::OnBindConnector(EscapeGoalConnectorMono& connector) {
+  connector_ = connector.GetGameObject().Handle();
 }
 
 int EscapeGoalItemMono::GoalId() const {

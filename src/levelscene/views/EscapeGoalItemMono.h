@@ -21,6 +21,7 @@ class TweenManager;
 namespace escape {
 
 class EscapeColorConfig;
+class EscapeGoalConnectorMono;
 class EscapeGoalGroupMono;
 class EscapeGoalItemData;
 class EscapeWorldLabel;
@@ -65,6 +66,7 @@ class EscapeGoalItemMono final : public platform::Component, public IEscapeGoalI
   void PlayTurnOutAndDestroy();
   std::shared_ptr<platform::Sequence> PlayLinkFullWillDestroy();
   void OnWillDestroy();
+  void OnBindConnector(EscapeGoalConnectorMono& connector);
 
   int GoalId() const;
   int LayoutIndex() const { return layout_index_; }
@@ -107,6 +109,7 @@ class EscapeGoalItemMono final : public platform::Component, public IEscapeGoalI
   bool link_full_close_ended_ = false;
   bool is_destroying_ = false;
   std::vector<platform::WeakHandle<platform::GameObject>> own_men_;
+  platform::WeakHandle<platform::GameObject> connector_;
   std::shared_ptr<platform::Tween> reveal_delay_;
   std::shared_ptr<platform::Tween> destroy_delay_;
 };

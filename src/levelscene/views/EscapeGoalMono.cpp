@@ -1,6 +1,7 @@
 #include "levelscene/views/EscapeGoalMono.h"
 
 #include "levelscene/EscapeSceneResLoader.h"
+#include "levelscene/views/EscapeGoalConnectorMono.h"
 #include "levelscene/views/EscapeGoalGroupMono.h"
 #include "levelscene/views/EscapeGoalItemMono.h"
 #include "platform/core/GameObject.h"
@@ -31,7 +32,41 @@ void EscapeGoalMono::LoadData(EscapeGoalData& data, EscapeSceneResLoader& loader
     lane->OnCreate(data.Item(lane_id), loader, tweens, param);
     groups_.push_back(lane);
   }
+  for (const int link_id : data.GetLinkIds()) {
+    LoadLinkMono(data.GetLinkGroup(link_id), loader);
+  }
   ReLayoutGroups();
+}
+
+void EscapeGoalMono::LoadLinkMono(const LinkGroup& group, EscapeSceneResLoader& loader) {
+  const char* path = group.ItemIds().size() == 2 ? "EscapeGoalConnect_C2" : "EscapeGoalConnect_C3";
+  platform::GameObject* object =
+      loader.Instantiate(path, _groupsRoot != nullptr ? _groupsRoot : &GetGameObject());
+  if (object == nullptr) {
+    platform::Log::Error("EscapeGoalMono: the connector template \"", path, "\" cannot be built");
+    return;
+  }
+  std::vector<EscapeGoalItemMono*> items;
+  for (const int box_id : group.ItemIds()) {
+    if (EscapeGoalItemMono* item = FindItem(box_id)) {
+      items.push_back(item);
+    }
+  }
+  auto* connector = object->AddComponent<EscapeGoalConnectorMono>();
+  connector->OnCreate(*this, group.Id(), items);
+  for (EscapeGoalItemMono* item : items) {
+    item->OnBindConnector(*connector);
+  }
+  connectors_[group.Id()] = connector;
+}
+
+EscapeGoalConnectorMono* EscapeGoalMono::GetConnector(int link_id) const {
+  const auto found = connectors_.find(link_id);
+  return found != connectors_.end() ? found->second : nullptr;
+}
+
+void EscapeGoalMono::RemoveLinkMono(const EscapeGoalConnectorMono& connector) {
+  connectors_.erase(connector.Id());
 }
 
 void EscapeGoalMono::UnloadData() {
@@ -39,6 +74,7 @@ void EscapeGoalMono::UnloadData() {
     lane->OnWillDestroy();
   }
   groups_.clear();
+  connectors_.clear();
   data_ = nullptr;
 }
 
@@ -46,6 +82,9 @@ void EscapeGoalMono::AdaptScreen(double scale, double station_top_z,
                                  std::optional<platform::Vector3> anchor) {
   for (EscapeGoalGroupMono* lane : groups_) {
     lane->AdaptScreen(scale);
+  }
+  for (const auto& [id, connector] : connectors_) {
+    connector->GetTransform().SetLocalScale({scale, scale, scale});
   }
   ReLayoutGroups();
   if (!anchor) {

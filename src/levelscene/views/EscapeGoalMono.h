@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -17,6 +18,7 @@ class TweenManager;
 
 namespace escape {
 
+class EscapeGoalConnectorMono;
 class EscapeGoalData;
 class EscapeGoalGroupMono;
 class EscapeGoalItemMono;
@@ -56,6 +58,9 @@ class EscapeGoalMono final : public platform::Component, public IEscapeGoalView 
   EscapeGoalItemMono* FindItem(int box_id) const;
   EscapeGoalGroupMono* GetGroup(int lane_id) const;
   const std::vector<EscapeGoalGroupMono*>& Groups() const { return groups_; }
+  // Null when the link has no connector (any more).
+  EscapeGoalConnectorMono* GetConnector(int link_id) const;
+  void RemoveLinkMono(const EscapeGoalConnectorMono& connector);
 
   // Waits for every linked box's pack, flies them up, pauses, moves the lanes forward, then calls on_end
   // once.
@@ -67,6 +72,7 @@ class EscapeGoalMono final : public platform::Component, public IEscapeGoalView 
 
  private:
   void ReLayoutGroups();
+  void LoadLinkMono(const LinkGroup& group, EscapeSceneResLoader& loader);
   // Checks once a frame.
   void WaitLinkPacks(std::vector<int> box_ids, std::shared_ptr<LinkTurnOutHandle> handle,
                      std::shared_ptr<bool> timed_out, std::function<void()> next);
@@ -74,6 +80,7 @@ class EscapeGoalMono final : public platform::Component, public IEscapeGoalView 
   EscapeGoalData* data_ = nullptr;
   platform::TweenManager* tweens_ = nullptr;
   std::vector<EscapeGoalGroupMono*> groups_;
+  std::map<int, EscapeGoalConnectorMono*> connectors_;
 };
 
 }  // namespace escape
