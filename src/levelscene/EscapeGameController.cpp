@@ -4,6 +4,7 @@
 #include "levelscene/EscapeSceneResLoader.h"
 #include "levelscene/EscapeWorldManager.h"
 #include "levelscene/input/EscapeWorldInputControl.h"
+#include "levelscene/processes/EscapeCarrierProcessFactory.h"
 #include "levelscene/processes/EscapeInstantProcessFactory.h"
 #include "levelscene/processes/EscapeProcessFactory.h"
 #include "levelscene/screens/IEscapeLevelScreens.h"
@@ -89,20 +90,25 @@ bool EscapeGameController::LoadLevel(const FinalLoadedLevelConfig& loaded_level_
   data.Load(level.Map, level.Station, level.Goal, loaded_level_config);
   path_manager_ = std::make_unique<EscapePathManager>(data.MapData());
   world_->LoadMap(data.MapData(), data, context_.Factory);
-  world_->LoadStation(data.StationData(), context_.Factory);
-  world_->LoadGoal(data.GoalData());
+  world_->LoadStation(data.StationData(), context_.Factory, context_.Tweens);
+  world_->LoadGoal(data.GoalData(), context_.Factory, context_.Tweens);
   EscapeBufManager& bufs = EscapeBufManager::Create(data.MapData(), data.Listener().HoleListeners, nullptr);
   bufs.Load(level.Map);
   IEscapeProcessFactory* processes = context_.Processes;
   if (processes == nullptr) {
     if (context_.InstantProcesses || world_->Map == nullptr) {
       own_processes_ = std::make_unique<EscapeInstantProcessFactory>(world_->Map);
+      processes = own_processes_.get();
     } else {
+      // The carriers and turn-outs over the escapes, over processes that end at once for the rest.
       own_processes_ = std::make_unique<EscapeProcessFactory>(
           EscapeManMoveContext{context_.Tweens, context_.Engine.GetRandom(), context_.Loader.JumpParam(),
                                *path_manager_, *world_->Map});
+      carrier_processes_ = std::make_unique<EscapeCarrierProcessFactory>(
+          EscapeCarrierSceneParts{*world_, context_.Loader, context_.Tweens, context_.Engine.GetRandom()},
+          *own_processes_);
+      processes = carrier_processes_.get();
     }
-    processes = own_processes_.get();
   }
   EscapeLevelSeam seam;
   seam.Controller = this;
@@ -162,6 +168,7 @@ void EscapeGameController::UnloadLevel() {
   KillPendingScreen();
   // The rules are destroyed here, outside every rule call, once released.
   service_.reset();
+  carrier_processes_.reset();
   own_processes_.reset();
   path_manager_.reset();
   const EscapeWorldManager* worlds = EscapeWorldManager::Instance();

@@ -18,6 +18,7 @@ class Tween;
 namespace escape {
 
 class AbsEscapeTileContentMono;
+class EscapeCarrierProcessFactory;
 class EscapePathManager;
 class EscapeService;
 class EscapeWorldInputControl;
@@ -93,6 +94,8 @@ class EscapeGameController final : public IEscapeGameController {
   std::unique_ptr<InputActionInfoRecorder> action_info_recorder_;
   std::unique_ptr<EscapePathManager> path_manager_;
   std::unique_ptr<IEscapeProcessFactory> own_processes_;
+  // Over own_processes_; null when those end at once.
+  std::unique_ptr<EscapeCarrierProcessFactory> carrier_processes_;
   std::unique_ptr<EscapeService> service_;
   EscapeWorldZoneMono* world_ = nullptr;
   FinalLoadedLevelConfig loaded_level_config_;

@@ -17,7 +17,10 @@
 #include "levelscene/views/EscapeWorldEdgeMono.h"
 #include "levelscene/views/EscapeWorldLabel.h"
 #include "levelscene/views/EscapeWorldZoneMono.h"
+#include "levelscene/views/MultiLightMono.h"
+#include "levelscene/views/ParticleSystemControl.h"
 #include "levelscene/views/SingleHoleMono.h"
+#include "levelscene/views/SmokeMono.h"
 #include "platform/recorders/Animator.h"
 #include "platform/recorders/ParticleSystem.h"
 #include "platform/recorders/SkeletonAnimation.h"
@@ -79,6 +82,12 @@ void EscapeLevelSceneComponentTypes::Register(platform::ComponentRegistry& regis
       .Value("text", &EscapeWorldLabel::SetText)
       .Value("fontSize", &EscapeWorldLabel::SetFontSize)
       .Value("color", &EscapeWorldLabel::SetColor);
+  registry.Register<SmokeMono>("SmokeMono").Reference("_smokeEffect", &SmokeMono::_smokeEffect);
+  registry.Register<MultiLightMono>("MultiLightMono")
+      .Reference("_loopEffects", &MultiLightMono::_loopEffects)
+      .Reference("_disappearEffects", &MultiLightMono::_disappearEffects);
+  registry.Register<ParticleSystemControl>("ParticleSystemControl")
+      .Value("bDestroySelf", &ParticleSystemControl::bDestroySelf);
   registry.Register<TouchInputReader>("TouchInputReader");
   registry.Register<EscapeWorldAdaptUIPosition>("EscapeWorldAdaptUIPosition")
       .Reference("VerticalAreas", &EscapeWorldAdaptUIPosition::VerticalAreas)

@@ -27,6 +27,7 @@ class LevelSceneFixture {
   }
 
   platform::Engine& Engine() { return engine_; }
+  platform::TweenManager& Tweens() { return tweens_; }
   EscapeLevelPreview& Preview() { return *preview_; }
   platform::PointerInput& Pointer() { return pointer_; }
   platform::TweenManager& Tweens() { return tweens_; }

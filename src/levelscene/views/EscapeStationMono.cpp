@@ -9,9 +9,11 @@
 
 namespace escape {
 
-void EscapeStationMono::LoadData(EscapeStationData& data, EscapeComponentFactory& factory) {
+void EscapeStationMono::LoadData(EscapeStationData& data, EscapeComponentFactory& factory,
+                                 platform::TweenManager* tweens) {
   data_ = &data;
   factory_ = &factory;
+  tweens_ = tweens;
   sub_stations_.clear();
   for (std::size_t index = 0; index < data.SubStations().size(); ++index) {
     AddSubStationView(static_cast<int>(index));
@@ -31,24 +33,40 @@ void EscapeStationMono::AddSubStationView(int index) {
   }
   platform::GameObject& parent = _subStationRoot != nullptr ? *_subStationRoot : GetGameObject();
   if (EscapeSubStation32Mono* view = factory_->CreateSubStation32(parent)) {
-    view->OnCreate(*sub_station);
+    view->OnCreate(*sub_station, &factory_->Colors(), tweens_);
     view->SetAdaptScale(scale_);
     sub_stations_.push_back(view);
   }
 }
 
 void EscapeStationMono::UnloadData() {
+  for (EscapeSubStation32Mono* sub_station : sub_stations_) {
+    sub_station->UnloadData();
+  }
   sub_stations_.clear();
   data_ = nullptr;
 }
 
 void EscapeStationMono::Layout() {
-  const double count = static_cast<double>(sub_stations_.size());
+  // Side by side with equal gaps, the row centred on the station's origin.
+  std::vector<double> starts;
+  double start = 0;
+  for (const EscapeSubStation32Mono* sub_station : sub_stations_) {
+    starts.push_back(start);
+    start += sub_station->DesignBounds().Size().x + kSubStationGap;
+  }
   for (std::size_t index = 0; index < sub_stations_.size(); ++index) {
     const double width = sub_stations_[index]->DesignBounds().Size().x;
-    const double x = (static_cast<double>(index) - (count - 1) / 2) * (width + kSubStationGap);
+    const double x = starts[index] - (start - kSubStationGap) / 2 + width / 2;
     sub_stations_[index]->GetTransform().SetLocalPosition({x, 0, 0});
   }
+}
+
+EscapeSubStation32Mono* EscapeStationMono::GetChild(int station_index) const {
+  if (station_index < 0 || station_index >= static_cast<int>(sub_stations_.size())) {
+    return nullptr;
+  }
+  return sub_stations_[static_cast<std::size_t>(station_index)];
 }
 
 double EscapeStationMono::FirstHalfDepth() const {

@@ -9,7 +9,8 @@
 
 namespace platform {
 class GameObject;
-}
+class TweenManager;
+}  // namespace platform
 
 namespace escape {
 
@@ -27,12 +28,15 @@ class EscapeStationMono final : public platform::Component, public IEscapeStatio
 
   // A block whose seat count is not 32 is left out with a "logic err" log line. The record and the factory
   // must outlive the level.
-  void LoadData(EscapeStationData& data, EscapeComponentFactory& factory);
+  void LoadData(EscapeStationData& data, EscapeComponentFactory& factory,
+                platform::TweenManager* tweens = nullptr);
   void UnloadData();
   // With the map's scale and top; without an anchor the station keeps its place across and in height.
   void AdaptScreen(double scale, double map_top_z, std::optional<platform::Vector3> anchor);
   double GetStationTopZ() const;
   const std::vector<EscapeSubStation32Mono*>& SubStations() const { return sub_stations_; }
+  // Null when the index has no view.
+  EscapeSubStation32Mono* GetChild(int station_index) const;
 
   void RuntimeAddSubStation32(int sub_station_id) override;
 
@@ -45,6 +49,7 @@ class EscapeStationMono final : public platform::Component, public IEscapeStatio
 
   EscapeStationData* data_ = nullptr;
   EscapeComponentFactory* factory_ = nullptr;
+  platform::TweenManager* tweens_ = nullptr;
   std::vector<EscapeSubStation32Mono*> sub_stations_;
   double scale_ = 1;
 };

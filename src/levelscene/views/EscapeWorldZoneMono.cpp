@@ -1,6 +1,8 @@
 #include "levelscene/views/EscapeWorldZoneMono.h"
 
+#include "levelscene/EscapeSceneResLoader.h"
 #include "levelscene/views/AbsEscapeTileContentMono.h"
+#include "levelscene/views/EscapeComponentFactory.h"
 #include "levelscene/views/EscapeGoalMono.h"
 #include "levelscene/views/EscapeManMono.h"
 #include "levelscene/views/EscapeMapMono.h"
@@ -25,15 +27,17 @@ void EscapeWorldZoneMono::LoadMap(EscapeMapData& map_data, EscapeDataManager& da
   }
 }
 
-void EscapeWorldZoneMono::LoadStation(EscapeStationData& station_data, EscapeComponentFactory& factory) {
+void EscapeWorldZoneMono::LoadStation(EscapeStationData& station_data, EscapeComponentFactory& factory,
+                                      platform::TweenManager& tweens) {
   if (Station != nullptr) {
-    Station->LoadData(station_data, factory);
+    Station->LoadData(station_data, factory, &tweens);
   }
 }
 
-void EscapeWorldZoneMono::LoadGoal(EscapeGoalData& goal_data) {
+void EscapeWorldZoneMono::LoadGoal(EscapeGoalData& goal_data, EscapeComponentFactory& factory,
+                                   platform::TweenManager& tweens) {
   if (Goal != nullptr) {
-    Goal->LoadData(goal_data);
+    Goal->LoadData(goal_data, factory.Loader(), tweens, factory.Loader().JumpParam());
   }
 }
 

@@ -6,7 +6,8 @@
 
 namespace platform {
 class GameObject;
-}
+class TweenManager;
+}  // namespace platform
 
 namespace escape {
 
@@ -33,8 +34,10 @@ class EscapeWorldZoneMono final : public platform::Component,
   void OnWillDestroy() {}
 
   void LoadMap(EscapeMapData& map_data, EscapeDataManager& data, EscapeComponentFactory& factory);
-  void LoadStation(EscapeStationData& station_data, EscapeComponentFactory& factory);
-  void LoadGoal(EscapeGoalData& goal_data);
+  // The tweens run the station's and goal's display changes; they must outlive the level.
+  void LoadStation(EscapeStationData& station_data, EscapeComponentFactory& factory,
+                   platform::TweenManager& tweens);
+  void LoadGoal(EscapeGoalData& goal_data, EscapeComponentFactory& factory, platform::TweenManager& tweens);
   void UnloadMap();
   void UnloadStation();
   void UnloadGoal();

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace platform {
+class RandomSource;
+class TweenManager;
+}  // namespace platform
+
+namespace escape {
+
+class EscapeSceneResLoader;
+class EscapeWorldZoneMono;
+
+// What the carrier and turn-out processes draw with; none owned, all alive while the level's processes are.
+struct EscapeCarrierSceneParts {
+  EscapeWorldZoneMono& World;
+  EscapeSceneResLoader& Loader;
+  platform::TweenManager& Tweens;
+  platform::RandomSource& Random;
+};
+
+}  // namespace escape

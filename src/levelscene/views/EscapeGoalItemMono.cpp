@@ -1,0 +1,302 @@
+#include "levelscene/views/EscapeGoalItemMono.h"
+
+#include <algorithm>
+
+#include "levelscene/views/EscapeColorConfig.h"
+#include "levelscene/views/EscapeGoalConnectorMono.h"
+#include "levelscene/views/EscapeGoalGroupMono.h"
+#include "levelscene/views/EscapeWorldLabel.h"
+#include "levelscene/views/ManJumpAniParam.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/render/ShapeRenderer.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/TweenManager.h"
+#include "puzzle/model/EscapeGoalItemData.h"
+
+namespace escape {
+namespace {
+
+constexpr platform::Color kHiddenColor{0.35, 0.35, 0.38, 1};
+
+}  // namespace
+
+void EscapeGoalItemMono::OnCreate(EscapeGoalGroupMono& lane, const EscapeGoalItemData& data, int index,
+                                  const EscapeColorConfig& colors, platform::TweenManager& tweens,
+                                  const ManJumpAniParam& param) {
+  lane_ = &lane;
+  data_ = &data;
+  colors_ = &colors;
+  tweens_ = &tweens;
+  close_delay_ = param.GoalBoxClose_Delay_After_CollectFromMap;
+  time_scale_ = param.GoalBox_AnimTimeScale > 0 ? param.GoalBox_AnimTimeScale : 1;
+  if (_box == nullptr) {
+    if (platform::GameObject* box = GetGameObject().FindChild("Box")) {
+      _box = box->GetComponent<platform::ShapeRenderer>();
+    }
+  }
+  if (_text == nullptr) {
+    if (platform::GameObject* text = GetGameObject().FindChild("Text")) {
+      _text = text->GetComponent<EscapeWorldLabel>();
+    }
+  }
+  if (_box != nullptr) {
+    if (data.IsHidden()) {
+      _box->SetColor(kHiddenColor);
+    } else {
+      ShowRealColor();
+    }
+  }
+  layout_index_ = index;
+  ice_count_ = data.IceRemainLockNum();
+  ui_count_ = data.RemainNeedCount();
+  ShowCount(ui_count_);
+  SetLabelVisible(index == 0);
+}
+
+void EscapeGoalItemMono::OnLayout(platform::Vector3 local_position) {
+  if (!is_destroying_) {
+    GetTransform().SetLocalPosition(local_position);
+  }
+}
+
+platform::Vector3 EscapeGoalItemMono::GetEnterPosition() const {
+  return GetTransform().TransformPoint(_innerBounds.center + platform::Vector3{0, _innerBounds.extents.y, 0});
+}
+
+void EscapeGoalItemMono::ReceiveMan(platform::GameObject& man) {
+  man.SetParent(&GetGameObject(), true);
+  // A received man never leaves the inside of the box.
+  const platform::Vector3 low = _innerBounds.center - _innerBounds.extents;
+  const platform::Vector3 high = _innerBounds.center + _innerBounds.extents;
+  const platform::Vector3 local = man.GetTransform().LocalPosition();
+  man.GetTransform().SetLocalPosition({std::clamp(local.x, low.x, high.x), std::clamp(local.y, low.y, high.y),
+                                       std::clamp(local.z, low.z, high.z)});
+  man.SetActive(true);
+  own_men_.push_back(man.Handle());
+}
+
+bool EscapeGoalItemMono::UpdateTextNumberActiveState(bool dry_run) {
+  const bool visible =
+      layout_index_ == 0 && !is_destroying_ && !IsLinkedFullCloseAnimEnd() && ice_count_ <= 0;
+  if (!dry_run) {
+    SetLabelVisible(visible);
+  }
+  return visible;
+}
+
+void EscapeGoalItemMono::PreOpenBoxForCollect() {
+  OpenBox();
+}
+
+void EscapeGoalItemMono::PlayManMonoCollectStart(bool auto_count, float delay, int count) {
+  collecting_count_ += count;
+  if (auto_count) {
+    UpdateUICount(delay, count);
+  }
+  OpenBox();
+}
+
+void EscapeGoalItemMono::PlayManMonoCollectEnd(float delay, int count) {
+  UpdateUICount(delay, count);
+}
+
+void EscapeGoalItemMono::PlayStationToGoalCollect(float duration, int count) {
+  collecting_count_ += count;
+  UpdateUICount(duration, count);
+}
+
+void EscapeGoalItemMono::UpdateUICount(float delay, int count) {
+  After(delay / 2, false, [this, count, delay] {
+    ShowCount(ui_count_ - count);
+    After(delay / 2, false, [this, count, delay] {
+      ui_count_ -= count;
+      collected_count_ += count;
+      ShowCount(ui_count_);
+      collecting_count_ -= count;
+      if (collecting_count_ > 0 || !is_open_) {
+        return;
+      }
+      const bool full = collected_count_ >= data_->GoalCount();
+      if (full) {
+        SetLabelVisible(false);
+      }
+      CloseBox(full, {});
+    });
+  });
+}
+
+void EscapeGoalItemMono::OpenBox() {
+  if (is_open_) {
+    return;
+  }
+  is_open_ = true;
+  if (_box != nullptr) {
+    _box->SetKind(platform::ShapeKind::Ring);
+  }
+}
+
+void EscapeGoalItemMono::CloseBox(bool full, std::function<void()> on_closed) {
+  if (!is_open_) {
+    if (on_closed) {
+      on_closed();
+    }
+    return;
+  }
+  is_open_ = false;
+  float delay = kCloseTime * time_scale_;
+  After(delay, true, [this] {
+    if (_box != nullptr) {
+      _box->SetKind(platform::ShapeKind::Box);
+    }
+  });
+  if (data_->HasLinks() && full) {
+    After(delay + kLinkFullAfterPack, true, [this] { link_full_close_ended_ = true; });
+    delay += kPackTime / time_scale_;
+  }
+  if (on_closed) {
+    After(delay, true, std::move(on_closed));
+  }
+}
+
+void EscapeGoalItemMono::InitializeIce(int remain) {
+  ice_count_ = remain;
+  UpdateTextNumberActiveState(false);
+}
+
+void EscapeGoalItemMono::PlayIceScoreUpdate(int remain) {
+  ice_count_ = remain;
+}
+
+void EscapeGoalItemMono::PlayIceUnlock() {
+  ice_count_ = 0;
+  UpdateTextNumberActiveState(false);
+}
+
+std::shared_ptr<platform::Sequence> EscapeGoalItemMono::DoLayoutAnim(platform::Vector3 local_position,
+                                                                     int new_index) {
+  layout_index_ = new_index;
+  auto sequence = tweens_->CreateSequence();
+  sequence->SetTarget(platform::TweenTarget::Of(GetTransform()));
+  sequence->Append(platform::TransformTweens(*tweens_, GetTransform())
+                       .Move(local_position, kLayoutMoveTime, platform::Space::Self));
+  if (new_index == 0) {
+    sequence->InsertCallback(0.1f, [this] {
+      const bool show = UpdateTextNumberActiveState(true);
+      if (!data_->IsHidden()) {
+        SetLabelVisible(show);
+        return;
+      }
+      if (reveal_delay_ != nullptr) {
+        reveal_delay_->Kill();
+      }
+      reveal_delay_ = After(0.4f, true, [this, show] {
+        SetLabelVisible(show);
+        ShowRealColor();
+      });
+    });
+  }
+  return sequence;
+}
+
+void EscapeGoalItemMono::PlayTurnOutAndDestroy() {
+  is_destroying_ = true;
+  CloseBox(true, [this] {
+    if (data_->IsHidden()) {
+      ShowRealColor();
+    }
+    After(close_delay_, false, [this] { HideReceivedMen(); });
+    SetLabelVisible(false);
+    if (destroy_delay_ != nullptr) {
+      destroy_delay_->Kill();
+    }
+    destroy_delay_ = After(kDestroyAfterClose, true, [this] {
+      OnWillDestroy();
+      GetGameObject().Destroy();
+    });
+  });
+}
+
+std::shared_ptr<platform::Sequence> EscapeGoalItemMono::PlayLinkFullWillDestroy() {
+  is_destroying_ = true;
+  if (lane_ != nullptr) {
+    lane_->RemoveItem(*this);
+  }
+  auto sequence = tweens_->CreateSequence();
+  sequence->SetTarget(platform::TweenTarget::Of(GetTransform()));
+  sequence->Append(
+      platform::TransformTweens(*tweens_, GetTransform()).MoveAxis(platform::Axis::Y, kLinkFlightY, 0.3f));
+  sequence->AppendCallback([this] {
+    // The connector goes once, with whichever of its boxes comes first.
+    if (platform::GameObject* connector = connector_.Get()) {
+      connector->GetComponent<EscapeGoalConnectorMono>()->Release();
+    }
+    OnWillDestroy();
+    GetGameObject().Destroy();
+  });
+  return sequence;
+}
+
+void EscapeGoalItemMono::OnWillDestroy() {
+  if (tweens_ != nullptr) {
+    tweens_->KillTarget(&GetTransform());
+    tweens_->KillTarget(&GetGameObject());
+    tweens_->KillTarget(this);
+  }
+  reveal_delay_.reset();
+  destroy_delay_.reset();
+}
+
+void EscapeGoalItemMono::OnBindConnector(EscapeGoalConnectorMono& connector) {
+  connector_ = connector.GetGameObject().Handle();
+}
+
+int EscapeGoalItemMono::GoalId() const {
+  return data_ != nullptr ? data_->Id() : 0;
+}
+
+bool EscapeGoalItemMono::IsLinkedFullCloseAnimEnd() const {
+  return data_ != nullptr && data_->HasLinks() && link_full_close_ended_;
+}
+
+void EscapeGoalItemMono::ShowCount(int count) {
+  if (_text != nullptr) {
+    _text->SetText(std::to_string(count));
+  }
+}
+
+void EscapeGoalItemMono::SetLabelVisible(bool visible) {
+  if (_text != nullptr) {
+    _text->GetGameObject().SetActive(visible);
+  }
+}
+
+void EscapeGoalItemMono::ShowRealColor() {
+  if (_box == nullptr || colors_ == nullptr || data_ == nullptr) {
+    return;
+  }
+  if (colors_->Has(data_->ColorId())) {
+    _box->SetColor(colors_->Get(data_->ColorId()).Color);
+  } else {
+    platform::Log::Error("EscapeGoalItemMono: goal box ", data_->Id(), " has colour ", data_->ColorId(),
+                         " which the colour table lacks");
+  }
+}
+
+void EscapeGoalItemMono::HideReceivedMen() {
+  for (const auto& man : own_men_) {
+    if (platform::GameObject* view = man.Get()) {
+      view->SetActive(false);
+    }
+  }
+}
+
+std::shared_ptr<platform::Tween> EscapeGoalItemMono::After(float seconds, bool real_time,
+                                                           std::function<void()> call) {
+  auto delay = tweens_->DelayedCall(seconds, std::move(call));
+  delay->SetTarget(platform::TweenTarget::Of(GetTransform()));
+  delay->SetClock(real_time ? platform::TweenClock::Real : platform::TweenClock::Scaled);
+  return delay;
+}
+
+}  // namespace escape

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/WeakHandle.h"
+#include "platform/math/Bounds.h"
+#include "platform/math/Vector3.h"
+#include "puzzle/seam/IEscapeGoalView.h"
+
+namespace platform {
+class GameObject;
+class Sequence;
+class ShapeRenderer;
+class Tween;
+class TweenManager;
+}  // namespace platform
+
+namespace escape {
+
+class EscapeColorConfig;
+class EscapeGoalConnectorMono;
+class EscapeGoalGroupMono;
+class EscapeGoalItemData;
+class EscapeWorldLabel;
+struct ManJumpAniParam;
+
+// One goal box: its colour, the count it still needs, its opening and closing, the men it has received, its
+// place in its lane and its leaving. Times are scaled seconds unless named real.
+class EscapeGoalItemMono final : public platform::Component, public IEscapeGoalItemView {
+ public:
+  static constexpr double kLayoutGap = 0.3;
+  static constexpr float kOpenTime = 0.3f;
+  static constexpr float kCloseTime = 0.56f;
+  static constexpr float kPackTime = 1.3f;
+  static constexpr float kLinkFullAfterPack = 0.8f;
+  static constexpr float kLayoutMoveTime = 0.3f;
+  static constexpr float kDestroyAfterClose = 1.5f;
+  static constexpr double kLinkFlightY = 13;
+
+  using platform::Component::OnCreate;
+
+  // The record, the colours, the tweens and the tuning must outlive the box.
+  void OnCreate(EscapeGoalGroupMono& lane, const EscapeGoalItemData& data, int index,
+                const EscapeColorConfig& colors, platform::TweenManager& tweens,
+                const ManJumpAniParam& param);
+  void OnLayout(platform::Vector3 local_position);
+  platform::Vector3 GetEnterPosition() const;
+  // Keeps the man inside the box, reparented keeping his world place.
+  void ReceiveMan(platform::GameObject& man);
+  // Applies the label's visibility unless dry_run; returns it.
+  bool UpdateTextNumberActiveState(bool dry_run);
+
+  void PreOpenBoxForCollect();
+  void PlayManMonoCollectStart(bool auto_count, float delay, int count);
+  void PlayManMonoCollectEnd(float delay, int count);
+  void PlayStationToGoalCollect(float duration, int count);
+
+  void InitializeIce(int remain) override;
+  void PlayIceScoreUpdate(int remain) override;
+  void PlayIceUnlock() override;
+
+  std::shared_ptr<platform::Sequence> DoLayoutAnim(platform::Vector3 local_position, int new_index);
+  void PlayTurnOutAndDestroy();
+  std::shared_ptr<platform::Sequence> PlayLinkFullWillDestroy();
+  void OnWillDestroy();
+  void OnBindConnector(EscapeGoalConnectorMono& connector);
+
+  int GoalId() const;
+  int LayoutIndex() const { return layout_index_; }
+  int UiCount() const { return ui_count_; }
+  bool IsBoxOpen() const { return is_open_; }
+  bool IsLinkedFullCloseAnimEnd() const;
+  bool IsDestroying() const { return is_destroying_; }
+  const EscapeGoalItemData& Data() const { return *data_; }
+  EscapeGoalGroupMono* Parent() const { return lane_; }
+  const platform::Bounds& Bounds() const { return _bounds; }
+  std::size_t ReceivedManCount() const { return own_men_.size(); }
+
+  platform::Bounds _bounds{{0, 0.3, 0}, {0.8, 0.3, 0.8}};
+  platform::Bounds _innerBounds{{0, 0.3, 0}, {0.6, 0.2, 0.6}};
+  platform::ShapeRenderer* _box = nullptr;
+  EscapeWorldLabel* _text = nullptr;
+
+ private:
+  void OpenBox();
+  void CloseBox(bool full, std::function<void()> on_closed);
+  void UpdateUICount(float delay, int count);
+  void ShowCount(int count);
+  void SetLabelVisible(bool visible);
+  void ShowRealColor();
+  void HideReceivedMen();
+  std::shared_ptr<platform::Tween> After(float seconds, bool real_time, std::function<void()> call);
+
+  EscapeGoalGroupMono* lane_ = nullptr;
+  const EscapeGoalItemData* data_ = nullptr;
+  const EscapeColorConfig* colors_ = nullptr;
+  platform::TweenManager* tweens_ = nullptr;
+  float close_delay_ = 0.2f;
+  float time_scale_ = 1;
+  int layout_index_ = 0;
+  int ui_count_ = 0;
+  int collecting_count_ = 0;
+  int collected_count_ = 0;
+  int ice_count_ = 0;
+  bool is_open_ = false;
+  bool link_full_close_ended_ = false;
+  bool is_destroying_ = false;
+  std::vector<platform::WeakHandle<platform::GameObject>> own_men_;
+  platform::WeakHandle<platform::GameObject> connector_;
+  std::shared_ptr<platform::Tween> reveal_delay_;
+  std::shared_ptr<platform::Tween> destroy_delay_;
+};
+
+}  // namespace escape
