@@ -5,9 +5,12 @@
 #include <limits>
 
 #include "framework/FrameworkComponentTypes.h"
+#include "framework/ui/LayerController.h"
 #include "levelscene/EscapeGameController.h"
 #include "levelscene/EscapeLevelSceneComponentTypes.h"
 #include "levelscene/EscapeWorldManager.h"
+#include "levelscene/hud/EscapeGameUI.h"
+#include "levelscene/hud/EscapeHudScreens.h"
 #include "levelscene/views/AbsEscapeTileContentMono.h"
 #include "levelscene/views/EscapeMapMono.h"
 #include "levelscene/views/EscapeWorldZoneMono.h"
@@ -15,6 +18,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ShapeRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
 #include "puzzle/model/EscapeDataManager.h"
 #include "puzzle/model/EscapeTileContent_Man.h"
 #include "puzzle/model/EscapeTileContent_NormalHole.h"
@@ -63,7 +69,8 @@ nlohmann::ordered_json ScreenRect(const platform::ShapeRenderer& shape, const pl
 }  // namespace
 
 EscapeLevelPreview::EscapeLevelPreview(platform::Engine& engine, platform::TweenManager& tweens,
-                                       const std::filesystem::path& content_root)
+                                       const std::filesystem::path& content_root,
+                                       IEscapeHudServices* hud_services)
     : engine_(engine),
       tweens_(tweens),
       resources_(content_root / "resources"),
@@ -74,12 +81,31 @@ EscapeLevelPreview::EscapeLevelPreview(platform::Engine& engine, platform::Tween
   EscapeLevelSceneComponentTypes::Register(registry_);
   loader_.Preload();
   cameras_ = EscapeSceneSetup::Setup(engine_, resources_);
-  screens_ = std::make_unique<EscapeBoardOnlyScreens>(loader_);
+  if (hud_services == nullptr) {
+    screens_ = std::make_unique<EscapeBoardOnlyScreens>(&loader_);
+    return;
+  }
+  screens_ = std::make_unique<EscapeBoardOnlyScreens>(nullptr);
+  hud_screens_ = std::make_unique<EscapeHudScreens>(*hud_services, *screens_);
+  platform::GameObject& root = engine_.CreateObject("UIRoot");
+  root.AddComponent<platform::RectTransform>();
+  root.AddComponent<platform::Canvas>();
+  root.AddComponent<platform::CanvasScaler>()->SetReferenceResolution({1080, 1920});
+  root.AddComponent<LayerController>()->AddLayerLoader(
+      [this](std::string_view path, LayerController::LayerInfo& layer) -> platform::GameObject* {
+        platform::RectTransform* layer_root = layer.Root.Get();
+        return layer_root != nullptr ? loader_.Instantiate(path, &layer_root->GetGameObject()) : nullptr;
+      });
+  ui_root_ = root.Handle();
 }
 
 EscapeLevelPreview::~EscapeLevelPreview() {
   EscapeGameController::Destroy();
   EscapeWorldManager::Destroy();
+  EscapeGameUI::SClose();
+  if (platform::GameObject* root = ui_root_.Get()) {
+    root->Destroy();
+  }
 }
 
 bool EscapeLevelPreview::ShowSampleLevel(int number) {
@@ -93,8 +119,15 @@ bool EscapeLevelPreview::ShowSampleLevel(int number) {
 bool EscapeLevelPreview::ShowLevel(int number, const EscapeLevelDocumentLoader::Result& documents) {
   EscapeGameController::Destroy();
   EscapeWorldManager::Create(loader_).LoadWorld();
+  IEscapeLevelScreens& level_screens =
+      hud_screens_ != nullptr ? static_cast<IEscapeLevelScreens&>(*hud_screens_) : *screens_;
+  if (hud_screens_ != nullptr) {
+    if (platform::GameObject* root = ui_root_.Get()) {
+      root->GetComponent<LayerController>()->StartTask(hud_screens_->OpenHud());
+    }
+  }
   EscapeGameController& controller = EscapeGameController::Create(
-      EscapeLevelSceneContext{engine_, tweens_, loader_, factory_, documents_, *screens_, *screens_,
+      EscapeLevelSceneContext{engine_, tweens_, loader_, factory_, documents_, level_screens, *screens_,
                               *screens_, *screens_, *screens_});
   FinalLoadedLevelConfig config;
   config.Level = number;
