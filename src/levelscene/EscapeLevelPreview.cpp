@@ -88,9 +88,12 @@ EscapeLevelPreview::EscapeLevelPreview(platform::Engine& engine, platform::Tween
   screens_ = std::make_unique<EscapeBoardOnlyScreens>(nullptr);
   hud_screens_ = std::make_unique<EscapeHudScreens>(*hud_services, *screens_);
   platform::GameObject& root = engine_.CreateObject("UIRoot");
-  root.AddComponent<platform::RectTransform>();
+  root.AddComponent<platform::RectTransform>()->StretchOverParent();
   root.AddComponent<platform::Canvas>();
-  root.AddComponent<platform::CanvasScaler>()->SetReferenceResolution({1080, 1920});
+  auto* scaler = root.AddComponent<platform::CanvasScaler>();
+  scaler->SetReferenceResolution({1080, 1920});
+  scaler->SetMatchWidthOrHeight(0);
+  scaler->Apply();
   root.AddComponent<LayerController>()->AddLayerLoader(
       [this](std::string_view path, LayerController::LayerInfo& layer) -> platform::GameObject* {
         platform::RectTransform* layer_root = layer.Root.Get();

@@ -67,10 +67,9 @@ class HudTest : public ::testing::Test {
     ConfigManager::Reset();
   }
 
-  // The level as the player's level, HUD shown, started; a few frames for the HUD's adaptation.
+  // The level at services_.player_level, HUD shown, started; a few frames for the HUD's adaptation.
   void Play(int level) {
-    services_.player_level = level;
-    scene_->Preview().Screens().SetLevel(level);
+    scene_->Preview().Screens().SetLevel(services_.player_level);
     ASSERT_TRUE(scene_->Preview().ShowSampleLevel(level));
     Run(0.1);
   }
