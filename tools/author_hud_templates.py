@@ -73,19 +73,15 @@ def badge(name, sprite, text, active):
                 children=[node("Text", rect((0, -80), (200, 40)), [label(text, 32)])])
 
 
-def band(name, r):
-    return node(name, r)
-
-
 GAME_UI = screen([
     node("InputReader", FULL, [{"type": "TouchArea"}, {"type": "TouchInputReader"}]),
     node("WorldAdaptUIPosition", FULL, [{"type": "EscapeWorldAdaptUIPosition", "fields": {
         "VerticalAreas": ["GoalArea", "StationAnchor", "MapArea"], "HorizAreas": ["FullWidth", "MapWidth"]}}], [
-        band("GoalArea", rect((0, -380), (0, 300), (0, 1), (1, 1))),
-        band("StationAnchor", rect((0, -760), (0, 10), (0, 1), (1, 1))),
-        band("MapArea", rect((0, -345), (0, -1070), (0, 0), (1, 1))),
-        band("FullWidth", rect((0, 0), (0, 10), (0, 0.5), (1, 0.5))),
-        band("MapWidth", rect((0, 0), (-80, 10), (0, 0.5), (1, 0.5)))]),
+        node("GoalArea", rect((0, -380), (0, 300), (0, 1), (1, 1))),
+        node("StationAnchor", rect((0, -760), (0, 10), (0, 1), (1, 1))),
+        node("MapArea", rect((0, -345), (0, -1070), (0, 0), (1, 1))),
+        node("FullWidth", rect((0, 0), (0, 10), (0, 0.5), (1, 0.5))),
+        node("MapWidth", rect((0, 0), (-80, 10), (0, 0.5), (1, 0.5)))]),
     node("Top", rect((0, -110), (0, 160), (0, 1), (1, 1)), children=[
         node("LevelText", rect((0, 0), (500, 110)), [label("Level 1", 80)]),
         badge("BadgeHard", "EscapeUI/Sprites/BadgeHard", "Hard", False),
@@ -148,13 +144,14 @@ FEATURE_UNLOCK_UI = dialog("FeatureUnlockUI", {
 
 HARD_LEVEL_TIP_UI = screen([
     node("Panel", FULL, [{"type": "CanvasGroup"}], [
-    node("Hard", rect((0, 200), (900, 300)), [image("EscapeUI/Sprites/Panel", [1, 0.55, 0.1, 1])], active=False,
-         children=[node("Text", FULL, [label("Hard Level", 96, WHITE)])]),
-    node("BloodyHard", rect((0, 200), (900, 300)), [image("EscapeUI/Sprites/Panel", [0.8, 0.1, 0.15, 1])],
-         active=False, children=[node("Text", FULL, [label("Super Hard Level", 96, WHITE)])])])],
+        node("Hard", rect((0, 200), (900, 300)), [image("EscapeUI/Sprites/Panel", [1, 0.55, 0.1, 1])],
+             active=False, children=[node("Text", FULL, [label("Hard Level", 96, WHITE)])]),
+        node("BloodyHard", rect((0, 200), (900, 300)), [image("EscapeUI/Sprites/Panel", [0.8, 0.1, 0.15, 1])],
+             active=False, children=[node("Text", FULL, [label("Super Hard Level", 96, WHITE)])])])],
     [image("EscapeUI/Sprites/Dim", [0, 0, 0, 0], False),
      {"type": "HardLevelTipUI", "fields": {"root": "Panel", "maskAlpha": 0,
                                            "hardStyles": ["Panel/Hard", "Panel/BloodyHard"]}}])
+
 
 GAME_COMMON_MSG_UI = dialog("GameCommonMsgUI", {
     "_title": "Panel/Title", "_content": "Panel/Content", "_okBtn": "Panel/OkButton"}, (860, 700), [
