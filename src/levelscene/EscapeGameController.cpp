@@ -138,6 +138,7 @@ bool EscapeGameController::LoadLevel(const FinalLoadedLevelConfig& loaded_level_
   }
   service_->MultiMan().CreateMultiLights();
   service_->ManWood().InitShow();
+  context_.Screens.OnLevelLoaded(loaded_level_config);
   return true;
 }
 
@@ -150,9 +151,11 @@ void EscapeGameController::StartLevel() {
     data->GameStateData().ChangeState_Running();
   }
   SetInteractEnable(true, "start");
+  context_.Screens.OnLevelStarted();
 }
 
 void EscapeGameController::UnloadLevelLogics() {
+  context_.Screens.OnLevelUnloading();
   if (input_control_ != nullptr) {
     input_control_->Release();
   }

@@ -60,8 +60,10 @@ nlohmann::ordered_json ScreenRect(const platform::ShapeRenderer& shape, const pl
 }  // namespace
 
 EscapeLevelPreview::EscapeLevelPreview(platform::Engine& engine, platform::TweenManager& tweens,
-                                       const std::filesystem::path& content_root)
-    : documents_(content_root), stage_(engine, tweens, content_root / "resources", documents_) {}
+                                       const std::filesystem::path& content_root,
+                                       IEscapeHudServices* hud_services)
+    : documents_(content_root),
+      stage_(engine, tweens, content_root / "resources", documents_, nullptr, hud_services) {}
 
 bool EscapeLevelPreview::ShowSampleLevel(int number) {
   char stem[32];
@@ -73,6 +75,7 @@ bool EscapeLevelPreview::ShowSampleLevel(int number) {
 
 bool EscapeLevelPreview::ShowLevel(int number, const EscapeLevelDocumentLoader::Result& documents) {
   stage_.DestroyLevel();
+  stage_.StartOpenHud();
   stage_.EnsureGameComponentsLoaded();
   EscapeGameController& controller = *EscapeGameController::Instance();
   FinalLoadedLevelConfig config;

@@ -17,15 +17,17 @@ class TweenManager;
 namespace escape {
 
 class EscapeGameController;
+class EscapeHudScreens;
+class IEscapeHudServices;
 
 // A test-only entry into the level scene: the level stage over the shipped sample levels of the content
-// folder. Engine and tweens must outlive it; it sets up CameraManager and owns the facade and the world while
-// it lives.
+// folder, with the in-level HUD when HUD services are given. Engine and tweens must outlive it; it sets up
+// CameraManager and owns the facade and the world while it lives.
 class EscapeLevelPreview {
  public:
   // content_root is the content folder (resources under "resources", level documents under "escape").
   EscapeLevelPreview(platform::Engine& engine, platform::TweenManager& tweens,
-                     const std::filesystem::path& content_root);
+                     const std::filesystem::path& content_root, IEscapeHudServices* hud_services = nullptr);
   EscapeLevelPreview(const EscapeLevelPreview&) = delete;
   EscapeLevelPreview& operator=(const EscapeLevelPreview&) = delete;
 
@@ -39,6 +41,7 @@ class EscapeLevelPreview {
 
   platform::Camera* MainCamera() const { return stage_.MainCamera(); }
   EscapeBoardOnlyScreens& Screens() { return stage_.Screens(); }
+  EscapeHudScreens* HudScreens() { return stage_.HudScreens(); }
   EscapeComponentFactory& Factory() { return stage_.Factory(); }
 
   // The board report of whatever level the facade holds, whoever loaded it.

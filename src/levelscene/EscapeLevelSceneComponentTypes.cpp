@@ -1,5 +1,16 @@
 #include "levelscene/EscapeLevelSceneComponentTypes.h"
 
+#include "framework/CustomButton.h"
+#include "framework/ui/ScreenComponentTypes.h"
+#include "levelscene/hud/EffectUI.h"
+#include "levelscene/hud/EscapeGameUI.h"
+#include "levelscene/hud/FeatureUnlockUI.h"
+#include "levelscene/hud/GameCommonMsgUI.h"
+#include "levelscene/hud/HardLevelTipUI.h"
+#include "levelscene/hud/HollowOutMask.h"
+#include "levelscene/hud/ItemPropUI.h"
+#include "levelscene/hud/PropBuyUI.h"
+#include "levelscene/hud/PropUnlockUI.h"
 #include "levelscene/input/TouchInputReader.h"
 #include "levelscene/views/EscapeEntranceMono.h"
 #include "levelscene/views/EscapeGoalMono.h"
@@ -26,11 +37,75 @@
 #include "platform/recorders/SkeletonAnimation.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/template/ComponentRegistry.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 
 namespace escape {
+namespace {
+
+void RegisterHud(platform::ComponentRegistry& registry) {
+  registry.Register<EscapeGameUI>("EscapeGameUI")
+      .Reference("WorldAdaptUIPosition", &EscapeGameUI::WorldAdaptUIPosition)
+      .Reference("InputReader", &EscapeGameUI::InputReader)
+      .Reference("GuideRoot", &EscapeGameUI::GuideRoot)
+      .Reference("settingButton", &EscapeGameUI::settingButton)
+      .Reference("LevelInfoTexts", &EscapeGameUI::LevelInfoTexts)
+      .Reference("LevelInfos", &EscapeGameUI::LevelInfos)
+      .Reference("propIcons", &EscapeGameUI::propIcons);
+  registry.Register<ItemPropUI>("ItemPropUI")
+      .Reference("_countText", &ItemPropUI::_countText)
+      .Reference("_iconImg", &ItemPropUI::_iconImg)
+      .Reference("_addImg", &ItemPropUI::_addImg)
+      .Reference("_button", &ItemPropUI::_button)
+      .Reference("_unlockLevelTxt", &ItemPropUI::_unlockLevelTxt)
+      .Reference("_lockObj", &ItemPropUI::_lockObj)
+      .Reference("_unlockObj", &ItemPropUI::_unlockObj)
+      .Reference("_unlockBg_normal", &ItemPropUI::_unlockBg_normal)
+      .Reference("_unlockBg_noProp", &ItemPropUI::_unlockBg_noProp)
+      .Reference("_selectedObj", &ItemPropUI::_selectedObj)
+      .Custom("_propType",
+              [](ItemPropUI& button, const nlohmann::ordered_json& json) -> std::optional<std::string> {
+                const std::optional<PropType> type =
+                    json.is_string() ? PropTypeFromName(json.get<std::string>()) : std::nullopt;
+                if (!type) {
+                  return "unknown prop " + json.dump();
+                }
+                button._propType = *type;
+                return std::nullopt;
+              });
+  auto buy = registry.Register<PropBuyUI>("PropBuyUI");
+  ScreenComponentTypes::DialogFields(buy)
+      .Reference("closeButton", &PropBuyUI::closeButton)
+      .Reference("buyButton", &PropBuyUI::buyButton)
+      .Reference("goldValueText", &PropBuyUI::goldValueText)
+      .Reference("propInfoObjs", &PropBuyUI::propInfoObjs)
+      .Reference("propValueText", &PropBuyUI::propValueText);
+  auto unlock = registry.Register<PropUnlockUI>("PropUnlockUI");
+  ScreenComponentTypes::DialogFields(unlock)
+      .Reference("claimButton", &PropUnlockUI::claimButton)
+      .Reference("propInfoObjs", &PropUnlockUI::propInfoObjs);
+  auto feature = registry.Register<FeatureUnlockUI>("FeatureUnlockUI");
+  ScreenComponentTypes::DialogFields(feature)
+      .Reference("icon", &FeatureUnlockUI::icon)
+      .Reference("desc", &FeatureUnlockUI::desc)
+      .Reference("continueBtn", &FeatureUnlockUI::continueBtn)
+      .Value("_featureSprites", &FeatureUnlockUI::_featureSprites);
+  auto hard = registry.Register<HardLevelTipUI>("HardLevelTipUI");
+  ScreenComponentTypes::DialogFields(hard).Reference("hardStyles", &HardLevelTipUI::hardStyles);
+  auto message = registry.Register<GameCommonMsgUI>("GameCommonMsgUI");
+  ScreenComponentTypes::DialogFields(message)
+      .Reference("_title", &GameCommonMsgUI::_title)
+      .Reference("_content", &GameCommonMsgUI::_content)
+      .Reference("_okBtn", &GameCommonMsgUI::_okBtn);
+  registry.Register<EffectUI>("EffectUI").Reference("Content", &EffectUI::Content);
+  registry.Register<HollowOutMask>("HollowOutMask");
+}
+
+}  // namespace
 
 void EscapeLevelSceneComponentTypes::Register(platform::ComponentRegistry& registry) {
+  RegisterHud(registry);
   registry.Register<EscapeWorldZoneMono>("EscapeWorldZoneMono")
       .Reference("Map", &EscapeWorldZoneMono::Map)
       .Reference("Edge", &EscapeWorldZoneMono::Edge)

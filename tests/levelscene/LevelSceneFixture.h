@@ -17,9 +17,10 @@ namespace escape::test {
 // The level scene on a phone screen of the given size, stepped by hand.
 class LevelSceneFixture {
  public:
-  explicit LevelSceneFixture(int width = 1080, int height = 1920) {
+  explicit LevelSceneFixture(int width = 1080, int height = 1920,
+                             IEscapeHudServices* hud_services = nullptr) {
     engine_.GetDevice().SetScreenSize(width, height);
-    preview_ = std::make_unique<EscapeLevelPreview>(engine_, tweens_, ESCAPE_CONTENT_DIR);
+    preview_ = std::make_unique<EscapeLevelPreview>(engine_, tweens_, ESCAPE_CONTENT_DIR, hud_services);
   }
   ~LevelSceneFixture() {
     preview_.reset();

@@ -5,13 +5,21 @@
 #include "levelscene/EscapeLevelSceneComponentTypes.h"
 #include "levelscene/EscapeLevelSceneContext.h"
 #include "levelscene/EscapeWorldManager.h"
+#include "framework/ui/LayerController.h"
+#include "levelscene/hud/EscapeGameUI.h"
+#include "levelscene/hud/EscapeHudScreens.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
 
 namespace escape {
 
 EscapeLevelStage::EscapeLevelStage(platform::Engine& engine, platform::TweenManager& tweens,
                                    const std::filesystem::path& resources_folder, ITextAssetSource& documents,
-                                   IEscapeDataStatistics* statistics)
+                                   IEscapeDataStatistics* statistics, IEscapeHudServices* hud_services)
     : engine_(engine),
       tweens_(tweens),
       resources_(resources_folder),

@@ -8,6 +8,7 @@
 #include "levelscene/flow/ILevelFlowStage.h"
 #include "levelscene/screens/EscapeBoardOnlyScreens.h"
 #include "levelscene/views/EscapeComponentFactory.h"
+#include "platform/core/WeakHandle.h"
 #include "platform/template/ComponentRegistry.h"
 #include "platform/template/Resources.h"
 
@@ -18,7 +19,9 @@ class TweenManager;
 
 namespace escape {
 
+class EscapeHudScreens;
 class IEscapeDataStatistics;
+class IEscapeHudServices;
 class ITextAssetSource;
 
 // The level on screen for the level transitions: the cameras, the board's loader and view factory, the world
@@ -26,10 +29,12 @@ class ITextAssetSource;
 // sets up CameraManager and destroys the facade and the world it made when it goes.
 class EscapeLevelStage final : public ILevelFlowStage {
  public:
-  // statistics receives the level's counters; null: they are only logged.
+  // statistics receives the level's counters; null: they are only logged. With HUD services the level is
+  // played with the in-level HUD on a UI root of its own (its touch area and bands, tutorials and idle
+  // hint); without, on the bare board UI.
   EscapeLevelStage(platform::Engine& engine, platform::TweenManager& tweens,
                    const std::filesystem::path& resources_folder, ITextAssetSource& documents,
-                   IEscapeDataStatistics* statistics = nullptr);
+                   IEscapeDataStatistics* statistics = nullptr, IEscapeHudServices* hud_services = nullptr);
   ~EscapeLevelStage() override;
   EscapeLevelStage(const EscapeLevelStage&) = delete;
   EscapeLevelStage& operator=(const EscapeLevelStage&) = delete;
@@ -46,6 +51,10 @@ class EscapeLevelStage final : public ILevelFlowStage {
 
   platform::Camera* MainCamera() const { return cameras_.Main; }
   EscapeBoardOnlyScreens& Screens() { return *screens_; }
+  // Null without HUD services.
+  EscapeHudScreens* HudScreens() { return hud_screens_.get(); }
+  // Opens the HUD on the stage's own UI root, for callers that do not run the level flow; nothing without HUD.
+  void StartOpenHud();
   EscapeComponentFactory& Factory() { return factory_; }
 
  private:
@@ -59,6 +68,10 @@ class EscapeLevelStage final : public ILevelFlowStage {
   IEscapeDataStatistics* statistics_;
   EscapeSceneSetup::Cameras cameras_;
   std::unique_ptr<EscapeBoardOnlyScreens> screens_;
+  std::unique_ptr<EscapeHudScreens> hud_screens_;
+  platform::WeakHandle<platform::GameObject> ui_root_;
+
+  void MakeHudRoot();
 };
 
 }  // namespace escape

@@ -8,8 +8,9 @@
 
 namespace escape {
 
-EscapeBoardOnlyScreens::EscapeBoardOnlyScreens(EscapeSceneResLoader& loader) {
-  if (platform::GameObject* board_ui = loader.Instantiate(kBoardUITemplate, nullptr)) {
+EscapeBoardOnlyScreens::EscapeBoardOnlyScreens(EscapeSceneResLoader* loader) {
+  if (platform::GameObject* board_ui =
+          loader != nullptr ? loader->Instantiate(kBoardUITemplate, nullptr) : nullptr) {
     board_ui_ = board_ui->Handle();
   }
 }

@@ -29,7 +29,8 @@ class EscapeBoardOnlyScreens final : public IEscapeLevelScreens,
  public:
   static constexpr const char* kBoardUITemplate = "EscapeUI/LevelBoardUI";
 
-  explicit EscapeBoardOnlyScreens(EscapeSceneResLoader& loader);
+  // Without a loader there is no board UI: the HUD stands in for it.
+  explicit EscapeBoardOnlyScreens(EscapeSceneResLoader* loader);
   ~EscapeBoardOnlyScreens() override;
   EscapeBoardOnlyScreens(const EscapeBoardOnlyScreens&) = delete;
   EscapeBoardOnlyScreens& operator=(const EscapeBoardOnlyScreens&) = delete;

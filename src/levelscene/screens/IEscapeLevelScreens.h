@@ -22,6 +22,10 @@ class IEscapeLevelScreens {
   virtual void OpenHardLevelTip(LevelHardClass difficulty) = 0;
   virtual void OpenVictoryScreen(const LevelSuccInfo& info) = 0;
   virtual void OpenFailScreen(GameFailType fail_type) = 0;
+  // The level's tutorials and idle hint: once the level is built, when it starts, before it is torn down.
+  virtual void OnLevelLoaded(const FinalLoadedLevelConfig& /*config*/) {}
+  virtual void OnLevelStarted() {}
+  virtual void OnLevelUnloading() {}
 };
 
 }  // namespace escape

@@ -1,0 +1,76 @@
+#include "levelscene/hud/GuideOverlay.h"
+
+#include "framework/ui/LayerController.h"
+#include "levelscene/hud/EscapeGameUI.h"
+#include "levelscene/hud/HudPlacement.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/RectTransform.h"
+
+namespace escape {
+
+GuideOverlay::GuideOverlay(platform::GameObject& root) : root_(root.Handle()) {
+  HideAll();
+}
+
+GuideOverlay::~GuideOverlay() {
+  if (platform::GameObject* root = root_.Get()) {
+    root->Destroy();
+  }
+}
+
+std::unique_ptr<GuideOverlay> GuideOverlay::Create(const std::string& template_path) {
+  EscapeGameUI* hud = EscapeGameUI::Instance();
+  platform::GameObject* root = nullptr;
+  if (hud != nullptr && hud->GuideRoot != nullptr && LayerController::HasInstance()) {
+    root = LayerController::Instance().InstantiateTemplate(template_path, hud->GuideRoot->Owner());
+  }
+  if (root == nullptr) {
+    platform::Log::Error("tutorial: no overlay ", template_path);
+    return nullptr;
+  }
+  return std::unique_ptr<GuideOverlay>(new GuideOverlay(*root));
+}
+
+platform::GameObject* GuideOverlay::Child(const std::string& name) const {
+  const platform::GameObject* root = root_.Get();
+  return root != nullptr ? root->FindChild(name) : nullptr;
+}
+
+void GuideOverlay::Show(const std::string& child) {
+  if (platform::GameObject* object = Child(child)) {
+    object->SetActive(true);
+    if (auto* rect = object->GetComponent<platform::RectTransform>()) {
+      platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+    }
+  }
+}
+
+void GuideOverlay::ShowAt(const std::string& child, platform::Vector3 position) {
+  if (platform::GameObject* object = Child(child)) {
+    HudPlacement::ShowAt(*object, position);
+  }
+}
+
+void GuideOverlay::Hide(const std::string& child) {
+  if (platform::GameObject* object = Child(child)) {
+    object->SetActive(false);
+  }
+}
+
+void GuideOverlay::HideAll() {
+  if (platform::GameObject* root = root_.Get()) {
+    for (std::size_t i = 0; i < root->ChildCount(); ++i) {
+      root->Child(i)->SetActive(false);
+    }
+  }
+}
+
+bool GuideOverlay::IsShown(const std::string& child) const {
+  const platform::GameObject* object = Child(child);
+  return object != nullptr && object->ActiveSelf();
+}
+
+}  // namespace escape

@@ -1,0 +1,161 @@
+#include "levelscene/hud/LevelGuideManager.h"
+
+#include <array>
+
+#include "levelscene/hud/BoardClickLocks.h"
+#include "levelscene/hud/EscapeGameUI.h"
+#include "levelscene/hud/GuideOverlay.h"
+#include "levelscene/hud/HudPlacement.h"
+#include "levelscene/hud/IdleClickGuideManager.h"
+#include "platform/core/WeakHandle.h"
+#include "platform/task/TaskAwaitables.h"
+#include "playerdata/DB.h"
+#include "playerdata/GameProcess.h"
+
+namespace escape {
+namespace {
+
+std::array<std::unique_ptr<LevelGuideManager>, 2>& Instances() {
+  static std::array<std::unique_ptr<LevelGuideManager>, 2> instances;
+  return instances;
+}
+
+std::size_t SlotOf(int level) {
+  return level == 2 ? 1 : 0;
+}
+
+void PauseIdleHint(bool pause) {
+  if (IdleClickGuideManager* idle = IdleClickGuideManager::Instance()) {
+    if (pause) {
+      idle->Forbidden();
+    } else {
+      idle->UnForbidden();
+    }
+  }
+}
+
+}  // namespace
+
+const LevelGuideManager::Script& LevelGuideManager::Level1() {
+  static const Script script{
+      1, "lv1guide", "EscapeUI/Guide/GuideLevel1", {{1, 1}, {0, 0}, "Desc0"}, {{5, 2}, {6, 0}, "Desc1"}};
+  return script;
+}
+
+const LevelGuideManager::Script& LevelGuideManager::Level2() {
+  static const Script script{
+      2, "lv2guide", "EscapeUI/Guide/GuideLevel2", {{1, 0}, {1, 0}, ""}, {{0, 8}, {0, 8}, "Desc0"}};
+  return script;
+}
+
+LevelGuideManager* LevelGuideManager::Instance(int level) {
+  return level == 1 || level == 2 ? Instances()[SlotOf(level)].get() : nullptr;
+}
+
+void LevelGuideManager::Init(const FinalLoadedLevelConfig& config) {
+  for (const Script* script : {&Level1(), &Level2()}) {
+    std::unique_ptr<LevelGuideManager>& slot = Instances()[SlotOf(script->Level)];
+    if (slot == nullptr) {
+      slot.reset(new LevelGuideManager(*script));
+    }
+    slot->Start(config.Level);
+  }
+}
+
+void LevelGuideManager::Release() {
+  for (std::unique_ptr<LevelGuideManager>& slot : Instances()) {
+    slot.reset();
+  }
+}
+
+bool LevelGuideManager::IsGuideRunning(int level) {
+  const LevelGuideManager* manager = Instance(level);
+  return manager != nullptr && manager->_guideRunning;
+}
+
+LevelGuideManager::LevelGuideManager(const Script& script) : script_(script) {}
+
+LevelGuideManager::~LevelGuideManager() {
+  _subscriber.Dispose();
+}
+
+bool LevelGuideManager::IsDone() const {
+  return script_.Level == 1 ? DB::GameProcess().NewGuideEnd() : DB::GameProcess().NewGuideEnd_level2();
+}
+
+void LevelGuideManager::SetDone() {
+  if (script_.Level == 1) {
+    DB::GameProcess().SetNewGuideEnd(true);
+  } else {
+    DB::GameProcess().SetNewGuideEnd_level2(true);
+  }
+}
+
+void LevelGuideManager::Start(int level) {
+  if (IsDone()) {
+    return;
+  }
+  step_token_.reset();
+  _curLevel = level;
+  _curStep = 0;
+  if (level != script_.Level) {
+    return;
+  }
+  PauseIdleHint(true);
+  BoardClickLocks::LockAll(script_.Reason);
+  _guideRunning = true;
+  _ui = GuideOverlay::Create(script_.Template);
+  if (EscapeGameUI* hud = EscapeGameUI::Instance()) {
+    step_token_ = std::make_shared<bool>(true);
+    hud->StartTask(ShowFirstStepLater(this, step_token_));
+  }
+  _curStep = 1;
+  _subscriber.Dispose();
+  _subscriber.AddListen<IGuideHole>([this](const IGuideHole& event) { OnGuideHole(event); });
+}
+
+platform::Task LevelGuideManager::ShowFirstStepLater(LevelGuideManager* self, std::weak_ptr<bool> token) {
+  co_await platform::WaitSeconds(kFirstStepDelay);
+  if (token.expired() || self->_ui == nullptr || !self->_ui->IsAlive() || !self->_guideRunning) {
+    co_return;
+  }
+  BoardClickLocks::UnlockAt(self->script_.First.Unlock, self->script_.Reason);
+  self->ShowStep(self->script_.First);
+}
+
+void LevelGuideManager::ShowStep(const Step& step) {
+  if (_ui == nullptr) {
+    return;
+  }
+  _ui->HideAll();
+  if (!step.Panel.empty()) {
+    _ui->Show(step.Panel);
+  }
+  if (const std::optional<int> id = BoardClickLocks::ContentAt(step.Hand)) {
+    if (const std::optional<platform::Vector3> position = HudPlacement::ContentUIPos(*id)) {
+      _ui->ShowAt(GuideOverlay::kHand, *position);
+    }
+  }
+}
+
+void LevelGuideManager::OnGuideHole(const IGuideHole& /*event*/) {
+  if (_curLevel != script_.Level || !_guideRunning) {
+    return;
+  }
+  if (_curStep == 1) {
+    BoardClickLocks::LockAll(script_.Reason);
+    BoardClickLocks::UnlockAt(script_.Second.Unlock, script_.Reason);
+    ShowStep(script_.Second);
+    _curStep = 2;
+    return;
+  }
+  BoardClickLocks::UnlockAll(script_.Reason);
+  if (_ui != nullptr) {
+    _ui->HideAll();
+  }
+  _guideRunning = false;
+  SetDone();
+  PauseIdleHint(false);
+}
+
+}  // namespace escape

@@ -1,0 +1,211 @@
+#!/usr/bin/env python3
+"""Writes the in-level screen templates (HUD, prop dialogs, banners, tutorial overlays) as JSON node trees
+laid out for the 1080 x 1920 reference canvas.
+
+Usage: tools/author_hud_templates.py [resources folder]   (default: content/resources)
+"""
+import json
+import sys
+from pathlib import Path
+
+WHITE = [1, 1, 1, 1]
+DARK = [0.15, 0.15, 0.2, 1]
+
+
+def rect(pos=(0, 0), size=(0, 0), anchor_min=(0.5, 0.5), anchor_max=None):
+    return {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max or anchor_min),
+            "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
+
+
+def node(name, r, components=(), children=(), active=True):
+    n = {"name": name, "rect": r}
+    if not active:
+        n["active"] = False
+    if components:
+        n["components"] = list(components)
+    if children:
+        n["children"] = list(children)
+    return n
+
+
+def image(sprite, color=WHITE, catches=False):
+    return {"type": "Image", "fields": {"sprite": sprite, "color": color, "catchesInput": catches}}
+
+
+def label(text, size, color=DARK):
+    return {"type": "Label", "fields": {"text": text, "fontSize": size, "alignment": "Center", "color": color,
+                                        "catchesInput": False}}
+
+
+def button(name, r, sprite, text="", text_size=56, children=()):
+    kids = [node("Text", FULL, [label(text, text_size, WHITE)])] if text else []
+    return node(name, r, [image(sprite, catches=True), {"type": "CustomButton"}], kids + list(children))
+
+
+def screen(children, components=()):
+    return {"rect": FULL, "components": list(components), "children": children}
+
+
+def prop_button(name, x, prop_type):
+    return node(name, rect((x, 150), (220, 220), (0.5, 0)), [{"type": "ItemPropUI", "fields": {
+        "_propType": prop_type, "_countText": "Unlock/Count/Text", "_iconImg": "Unlock/Icon",
+        "_addImg": "Unlock/Add", "_button": "Button", "_unlockLevelTxt": "Lock/Text", "_lockObj": "Lock",
+        "_unlockObj": "Unlock", "_unlockBg_normal": "Unlock/BgNormal", "_unlockBg_noProp": "Unlock/BgNoProp",
+        "_selectedObj": "Selected"}}], [
+        button("Button", FULL, "EscapeUI/Sprites/PropButtonBg"),
+        node("Unlock", FULL, children=[
+            node("BgNormal", FULL, [image("EscapeUI/Sprites/PropButtonBg")]),
+            node("BgNoProp", FULL, [image("EscapeUI/Sprites/PropButtonBgEmpty")], active=False),
+            node("Icon", rect((0, 10), (160, 160)), [image("")]),
+            node("Count", rect((80, 80), (80, 80)), [image("EscapeUI/Sprites/CountBadge")],
+                 [node("Text", FULL, [label("0", 48, WHITE)])]),
+            node("Add", rect((80, 80), (80, 80)), [image("EscapeUI/Sprites/PropAdd")], active=False)]),
+        node("Lock", FULL, [image("EscapeUI/Sprites/PropLocked")],
+             [node("Text", rect((0, -70), (220, 60)), [label("", 36, WHITE)])], active=False),
+        node("Selected", rect((0, 0), (250, 250)), [image("EscapeUI/Sprites/PropSelected")], active=False)])
+
+
+def badge(name, sprite, text, active):
+    return node(name, rect((260, -110), (120, 120), (0.5, 1)), [image(sprite)], active=active,
+                children=[node("Text", rect((0, -80), (200, 40)), [label(text, 32)])])
+
+
+GAME_UI = screen([
+    node("InputReader", FULL, [{"type": "TouchArea"}, {"type": "TouchInputReader"}]),
+    node("WorldAdaptUIPosition", FULL, [{"type": "EscapeWorldAdaptUIPosition", "fields": {
+        "VerticalAreas": ["GoalArea", "StationAnchor", "MapArea"], "HorizAreas": ["FullWidth", "MapWidth"]}}], [
+        node("GoalArea", rect((0, -380), (0, 300), (0, 1), (1, 1))),
+        node("StationAnchor", rect((0, -760), (0, 10), (0, 1), (1, 1))),
+        node("MapArea", rect((0, -345), (0, -1070), (0, 0), (1, 1))),
+        node("FullWidth", rect((0, 0), (0, 10), (0, 0.5), (1, 0.5))),
+        node("MapWidth", rect((0, 0), (-80, 10), (0, 0.5), (1, 0.5)))]),
+    node("Top", rect((0, -110), (0, 160), (0, 1), (1, 1)), children=[
+        node("LevelText", rect((0, 0), (500, 110)), [label("Level 1", 80)]),
+        badge("BadgeHard", "EscapeUI/Sprites/BadgeHard", "Hard", False),
+        badge("BadgeBloodyHard", "EscapeUI/Sprites/BadgeBloodyHard", "Super Hard", False),
+        badge("BadgeNormal", "EscapeUI/Sprites/BadgeNormal", "Normal", True),
+        button("SettingButton", rect((-440, 0), (130, 130)), "EscapeUI/Sprites/Setting")]),
+    node("Props", rect((0, 0), (0, 0), (0, 0), (1, 0)), children=[
+        prop_button("StationPlus", -300, "StationPlus"),
+        prop_button("Rainbow", 0, "Rainbow"),
+        prop_button("UFO", 300, "UFO")]),
+    node("GuideRoot", FULL)],
+    [{"type": "EscapeGameUI", "fields": {
+        "WorldAdaptUIPosition": "WorldAdaptUIPosition", "InputReader": "InputReader", "GuideRoot": "GuideRoot",
+        "settingButton": "Top/SettingButton", "LevelInfoTexts": ["Top/LevelText"],
+        "LevelInfos": ["Top/BadgeHard", "Top/BadgeBloodyHard", "Top/BadgeNormal"],
+        "propIcons": ["Props/StationPlus", "Props/Rainbow", "Props/UFO"]}}])
+
+
+def dialog(component, fields, panel_size, children, dim=0.7):
+    """A dialog: the dimming mask on the root, then the dialog component, and the panel it animates."""
+    return screen([node("Panel", rect((0, 0), panel_size),
+                        [image("EscapeUI/Sprites/Panel", catches=True), {"type": "CanvasGroup"}], children)],
+                  [image("EscapeUI/Sprites/Dim", [0, 0, 0, dim], True),
+                   {"type": component, "fields": {"root": "Panel", "maskAlpha": dim, **fields}}])
+
+
+def prop_infos():
+    return [node(name, rect((0, 120), (300, 300)), [image("PropIcon/Prop_%d" % number)], active=False,
+                 children=[node("Name", rect((0, -190), (600, 70)), [label(title, 56)])])
+            for name, number, title in (("StationPlus", 10, "Extra Seats"), ("Rainbow", 11, "Rainbow"),
+                                        ("UFO", 12, "UFO"))]
+
+
+PROP_BUY_UI = dialog("PropBuyUI", {
+    "closeButton": "Panel/CloseButton", "buyButton": "Panel/BuyButton", "goldValueText": "Panel/BuyButton/GoldValue",
+    "propInfoObjs": ["Panel/Infos/StationPlus", "Panel/Infos/Rainbow", "Panel/Infos/UFO"],
+    "propValueText": "Panel/PropValue"}, (860, 900), [
+    node("Title", rect((0, 370), (700, 100)), [label("Buy Props", 72)]),
+    node("Infos", FULL, children=prop_infos()),
+    node("PropValue", rect((0, -150), (300, 80)), [label("x0", 64)]),
+    button("BuyButton", rect((0, -330), (460, 150)), "EscapeUI/Sprites/ButtonGreen", children=[
+        node("Coin", rect((-150, 0), (90, 90)), [image("PropIcon/Prop_0")]),
+        node("GoldValue", rect((40, 0), (260, 100)), [label("0", 64, WHITE)])]),
+    button("CloseButton", rect((390, 410), (110, 110)), "EscapeUI/Sprites/ButtonClose")])
+
+PROP_UNLOCK_UI = dialog("PropUnlockUI", {
+    "claimButton": "Panel/ClaimButton",
+    "propInfoObjs": ["Panel/Infos/StationPlus", "Panel/Infos/Rainbow", "Panel/Infos/UFO"]}, (860, 900), [
+    node("Title", rect((0, 370), (700, 100)), [label("New Prop!", 72)]),
+    node("Infos", FULL, children=prop_infos()),
+    button("ClaimButton", rect((0, -330), (460, 150)), "EscapeUI/Sprites/ButtonGreen", "Claim")])
+
+FEATURE_UNLOCK_UI = dialog("FeatureUnlockUI", {
+    "icon": "Panel/Icon", "desc": "Panel/Desc", "continueBtn": "Panel/ContinueButton",
+    "_featureSprites": ["EscapeUI/Sprites/Feature"]}, (860, 900), [
+    node("Title", rect((0, 370), (700, 100)), [label("New Feature!", 72)]),
+    node("Icon", rect((0, 120), (300, 300)), [image("EscapeUI/Sprites/Feature")]),
+    node("Desc", rect((0, -120), (760, 160)), [label("", 48)]),
+    button("ContinueButton", rect((0, -330), (460, 150)), "EscapeUI/Sprites/ButtonGreen", "Continue")])
+
+HARD_LEVEL_TIP_UI = screen([
+    node("Panel", FULL, [{"type": "CanvasGroup"}], [
+        node("Hard", rect((0, 200), (900, 300)), [image("EscapeUI/Sprites/Panel", [1, 0.55, 0.1, 1])],
+             active=False, children=[node("Text", FULL, [label("Hard Level", 96, WHITE)])]),
+        node("BloodyHard", rect((0, 200), (900, 300)), [image("EscapeUI/Sprites/Panel", [0.8, 0.1, 0.15, 1])],
+             active=False, children=[node("Text", FULL, [label("Super Hard Level", 96, WHITE)])])])],
+    [image("EscapeUI/Sprites/Dim", [0, 0, 0, 0], False),
+     {"type": "HardLevelTipUI", "fields": {"root": "Panel", "maskAlpha": 0,
+                                           "hardStyles": ["Panel/Hard", "Panel/BloodyHard"]}}])
+
+
+GAME_COMMON_MSG_UI = dialog("GameCommonMsgUI", {
+    "_title": "Panel/Title", "_content": "Panel/Content", "_okBtn": "Panel/OkButton"}, (860, 700), [
+    node("Title", rect((0, 270), (760, 100)), [label("", 64)]),
+    node("Content", rect((0, 40), (760, 300)), [label("", 48)]),
+    button("OkButton", rect((0, -240), (400, 140)), "EscapeUI/Sprites/ButtonGreen", "OK")], dim=0.9)
+
+EFFECT_UI = screen([node("Content", FULL)], [{"type": "EffectUI", "fields": {"Content": "Content"}}])
+
+
+def hand():
+    return node("Hand", rect((0, 0), (160, 160)), [image("EscapeUI/Sprites/Hand")], active=False)
+
+
+def text_panel(name, text, y):
+    return node(name, rect((0, y), (900, 200)), [image("EscapeUI/Sprites/Panel")], active=False,
+                children=[node("Text", FULL, [label(text, 52)])])
+
+
+GUIDE_LEVEL1 = {"rect": FULL, "children": [
+    text_panel("Desc0", "Tap a hole to call the men of its colour", 500),
+    text_panel("Desc1", "Fill the goal boxes to win", 500), hand()]}
+GUIDE_LEVEL2 = {"rect": FULL, "children": [text_panel("Desc0", "Clear the way to the hole", 500), hand()]}
+PROP_GUIDE_UI = {"rect": FULL, "children": [
+    node("PropMask", rect((0, 0), (260, 260)), [image("EscapeUI/Sprites/Frame")], active=False),
+    node("CoordMask", rect((0, 0), (300, 200)), [image("EscapeUI/Sprites/Frame")], active=False),
+    node("GroupMask", rect((0, 0), (300, 300)), [image("EscapeUI/Sprites/Frame")], active=False),
+    text_panel("DescStationPlus", "Extra seats give the station more room", 300),
+    text_panel("DescRainbow", "Tap a hole to fill it with the rainbow", 300),
+    text_panel("DescUFO", "Tap a man to carry his group away", 300), hand()]}
+IDLE_CLICK_GUIDE_UI = {"rect": FULL, "children": [hand()]}
+
+TEMPLATES = {
+    "EscapeUI/GameUI": GAME_UI,
+    "EscapeUI/PropBuyUI": PROP_BUY_UI,
+    "EscapeUI/PropUnlockUI": PROP_UNLOCK_UI,
+    "EscapeUI/FeatureUnlockUI": FEATURE_UNLOCK_UI,
+    "EscapeUI/HardLevelTipUI": HARD_LEVEL_TIP_UI,
+    "EscapeUI/GameCommonMsgUI": GAME_COMMON_MSG_UI,
+    "EscapeUI/EffectUI": EFFECT_UI,
+    "EscapeUI/Guide/GuideLevel1": GUIDE_LEVEL1,
+    "EscapeUI/Guide/GuideLevel2": GUIDE_LEVEL2,
+    "EscapeUI/Guide/PropGuideUI": PROP_GUIDE_UI,
+    "EscapeUI/Guide/IdleClickGuideUI": IDLE_CLICK_GUIDE_UI,
+}
+
+
+def main():
+    root = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "content/resources"
+    for name, tree in TEMPLATES.items():
+        path = root / (name + ".json")
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(json.dumps(tree, indent=2) + "\n")
+
+
+if __name__ == "__main__":
+    main()
