@@ -66,7 +66,8 @@ TEST(LevelPlayTest, EverySampleLevelPlaysThroughTheBoardToItsVictoryOrFailScreen
       if (!TapHole(scene, turn)) {
         break;
       }
-      for (int frame = 0; frame < 25 && !IsOver(scene, first); ++frame) {
+      // The men's runs, the carriers and the turn-outs take their time before the next tap.
+      for (int frame = 0; frame < 60 && !IsOver(scene, first); ++frame) {
         scene.Step(0.1);
       }
     }

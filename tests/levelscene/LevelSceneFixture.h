@@ -31,7 +31,6 @@ class LevelSceneFixture {
   platform::TweenManager& Tweens() { return tweens_; }
   EscapeLevelPreview& Preview() { return *preview_; }
   platform::PointerInput& Pointer() { return pointer_; }
-  platform::TweenManager& Tweens() { return tweens_; }
   EscapeGameController& Controller() { return *EscapeGameController::Instance(); }
   EscapeMapMono& Map() { return *Controller().World()->Map; }
   void Step(double seconds = 1.0 / 60) { engine_.Step(seconds); }

@@ -31,11 +31,45 @@ EscapeLevelStage::EscapeLevelStage(platform::Engine& engine, platform::TweenMana
   EscapeLevelSceneComponentTypes::Register(registry_);
   loader_.Preload();
   cameras_ = EscapeSceneSetup::Setup(engine_, resources_);
-  screens_ = std::make_unique<EscapeBoardOnlyScreens>(loader_);
+  if (hud_services == nullptr) {
+    screens_ = std::make_unique<EscapeBoardOnlyScreens>(&loader_);
+    return;
+  }
+  screens_ = std::make_unique<EscapeBoardOnlyScreens>(nullptr);
+  hud_screens_ = std::make_unique<EscapeHudScreens>(*hud_services, *screens_);
+  MakeHudRoot();
 }
 
 EscapeLevelStage::~EscapeLevelStage() {
   DestroyLevel();
+  EscapeGameUI::SClose();
+  if (platform::GameObject* root = ui_root_.Get()) {
+    root->Destroy();
+  }
+}
+
+void EscapeLevelStage::MakeHudRoot() {
+  platform::GameObject& root = engine_.CreateObject("UIRoot");
+  root.AddComponent<platform::RectTransform>()->StretchOverParent();
+  root.AddComponent<platform::Canvas>();
+  auto* scaler = root.AddComponent<platform::CanvasScaler>();
+  scaler->SetReferenceResolution({1080, 1920});
+  scaler->SetMatchWidthOrHeight(0);
+  // The HUD's first fit needs the scale of this screen.
+  scaler->Apply();
+  root.AddComponent<LayerController>()->AddLayerLoader(
+      [this](std::string_view path, LayerController::LayerInfo& layer) -> platform::GameObject* {
+        platform::RectTransform* layer_root = layer.Root.Get();
+        return layer_root != nullptr ? loader_.Instantiate(path, &layer_root->GetGameObject()) : nullptr;
+      });
+  ui_root_ = root.Handle();
+}
+
+void EscapeLevelStage::StartOpenHud() {
+  platform::GameObject* root = ui_root_.Get();
+  if (hud_screens_ != nullptr && root != nullptr) {
+    root->GetComponent<LayerController>()->StartTask(hud_screens_->OpenHud());
+  }
 }
 
 void EscapeLevelStage::EnsureGameComponentsLoaded() {
@@ -46,17 +80,25 @@ void EscapeLevelStage::EnsureGameComponentsLoaded() {
   world->LoadWorld();
   if (EscapeGameController::Instance() == nullptr) {
     IEscapeDataStatistics& statistics = statistics_ != nullptr ? *statistics_ : *screens_;
+    IEscapeLevelScreens& level_screens =
+        hud_screens_ != nullptr ? static_cast<IEscapeLevelScreens&>(*hud_screens_) : *screens_;
     EscapeGameController::Create(EscapeLevelSceneContext{engine_, tweens_, loader_, factory_, documents_,
-                                                         *screens_, *screens_, statistics, *screens_,
+                                                         level_screens, *screens_, statistics, *screens_,
                                                          *screens_});
   }
 }
 
 platform::Task EscapeLevelStage::OpenHud() {
-  co_return;
+  if (hud_screens_ != nullptr) {
+    co_await hud_screens_->OpenHud();
+  }
 }
 
-void EscapeLevelStage::CloseHud() {}
+void EscapeLevelStage::CloseHud() {
+  if (hud_screens_ != nullptr) {
+    hud_screens_->CloseHud();
+  }
+}
 
 void EscapeLevelStage::LoadLevel(const FinalLoadedLevelConfig& config) {
   EscapeGameController* controller = EscapeGameController::Instance();
