@@ -10,7 +10,7 @@ FUZZ_SEED ?= 1
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DESCAPE_WERROR=ON
 
-.PHONY: all deps build build-asan build-fuzz test test-plain test-asan test-fuzz run bench layering clean
+.PHONY: all deps build build-asan build-fuzz test test-plain test-asan test-fuzz run bench layering format format-check clean
 
 all: build
 
@@ -35,7 +35,13 @@ build-fuzz: deps
 layering:
 	bash scripts/check-layering.sh
 
-test-plain: build layering
+format:
+	bash scripts/check-format.sh --fix
+
+format-check: deps
+	bash scripts/check-format.sh
+
+test-plain: build layering format-check
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 test-asan: build-asan

@@ -8,8 +8,8 @@
 
 #include "framework/MemoryTextAssetSource.h"
 #include "platform/core/Log.h"
-#include "puzzle/model/EscapeDataManager.h"
 #include "puzzle/document/EscapeLevelDocumentLoader.h"
+#include "puzzle/model/EscapeDataManager.h"
 
 namespace {
 
@@ -76,10 +76,12 @@ std::pair<escape::MemoryTextAssetSource, EscapeLevelDocumentNames> LargestSample
       largest = stem.substr(0, stem.size() - 4);
     }
   }
-  return {std::move(source), {"levels/" + largest + "_map", "levels/" + largest + "_goal", "levels/" + largest + "_station"}};
+  return {std::move(source),
+          {"levels/" + largest + "_map", "levels/" + largest + "_goal", "levels/" + largest + "_station"}};
 }
 
-void LoadLevel(benchmark::State& state, escape::MemoryTextAssetSource& source, const EscapeLevelDocumentNames& names) {
+void LoadLevel(benchmark::State& state, escape::MemoryTextAssetSource& source,
+               const EscapeLevelDocumentNames& names) {
   platform::Log::SetEnabled(false);
   for (auto _ : state) {
     auto result = EscapeLevelDocumentLoader::Load(source, names);

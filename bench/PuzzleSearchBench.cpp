@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "puzzle/model/EscapeGameDefine.h"
+#include "puzzle/model/EscapeTileContent_Man.h"
+#include "puzzle/model/EscapeTileContent_NormalHole.h"
 #include "puzzle/search/EscapeManSearchAlg.h"
 #include "puzzle/search/EscapeManSearchAlg_Rainbow.h"
 #include "puzzle/search/EscapePathManager.h"
-#include "puzzle/model/EscapeTileContent_Man.h"
-#include "puzzle/model/EscapeTileContent_NormalHole.h"
 
 namespace {
 
@@ -66,7 +66,8 @@ struct TapBoard {
         covers.emplace_back(x, y);
       }
     }
-    auto hole = std::make_shared<escape::EscapeTileContent_NormalHole>(escape::EscapeGameDefine::MapContentIdGenerate());
+    auto hole = std::make_shared<escape::EscapeTileContent_NormalHole>(
+        escape::EscapeGameDefine::MapContentIdGenerate());
     hole->Init(color, {}, covers);
     Place(hole);
     holes.push_back(hole.get());
@@ -77,7 +78,8 @@ struct TapBoard {
     property.Value = color;
     for (const TileCoord& tile : {TileCoord(2 * cx, 2 * cy), TileCoord(2 * cx + 1, 2 * cy),
                                   TileCoord(2 * cx, 2 * cy + 1), TileCoord(2 * cx + 1, 2 * cy + 1)}) {
-      auto man = std::make_shared<escape::EscapeTileContent_Man>(escape::EscapeGameDefine::MapContentIdGenerate());
+      auto man =
+          std::make_shared<escape::EscapeTileContent_Man>(escape::EscapeGameDefine::MapContentIdGenerate());
       man->Init(tile, property);
       Place(man);
     }
@@ -94,8 +96,8 @@ struct TapBoard {
   std::vector<escape::EscapeTileContent_NormalHole*> holes;
 };
 
-// One productive tap: the recursive reach query, the men leaving their tiles, the hole's enter tiles and every
-// man's path; the men are put back afterwards so that each iteration sees the same board.
+// One productive tap: the recursive reach query, the men leaving their tiles, the hole's enter tiles and
+// every man's path; the men are put back afterwards so that each iteration sees the same board.
 void BM_TapReachAndPaths(benchmark::State& state) {
   TapBoard board;
   EscapeManSearchAlg search(board.map);
@@ -104,7 +106,8 @@ void BM_TapReachAndPaths(benchmark::State& state) {
   std::size_t men = 0;
   std::size_t path_tiles = 0;
   for (auto _ : state) {
-    const auto groups = search.QueryEscapes({1}, hole.Covers(), 32, true, EscapeManSearchAlg::QueryExtraOption::None);
+    const auto groups =
+        search.QueryEscapes({1}, hole.Covers(), 32, true, EscapeManSearchAlg::QueryExtraOption::None);
     std::vector<std::pair<escape::EscapeTileData*, escape::IEscapeTileContentData*>> taken;
     for (const auto& group : groups) {
       for (const TileCoord& coord : group.ManList) {

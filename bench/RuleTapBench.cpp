@@ -49,7 +49,8 @@ BENCHMARK(BM_PlainTapOnASampleLevel)->Unit(benchmark::kMicrosecond);
 // The plain hole of the 64 x 64 board with every content kind, its 48 men of the hole's colour ringing it.
 void BM_TapOnTheEveryKindBoard(benchmark::State& state) {
   const auto texts = LevelDocumentText::Write(EveryKindLevel::Draft().Documents());
-  const EscapeLevelDocuments documents = LevelDocumentText::Read(texts, {"every/map", "every/goal", "every/station"});
+  const EscapeLevelDocuments documents =
+      LevelDocumentText::Read(texts, {"every/map", "every/goal", "every/station"});
   state.counters["map_bytes"] = static_cast<double>(texts.Map.size());
   TimeOneTap(state, documents, EveryKindLevel::PlainHole());
 }

@@ -1,13 +1,13 @@
-#include "platform/render/Camera.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
-#include "platform/render/DrawListBuilder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawListBuilder.h"
+#include "platform/render/ShapeRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/render/ShapeRenderer.h"
 #include "platform/ui/UIRaycaster.h"
 
 #include <benchmark/benchmark.h>

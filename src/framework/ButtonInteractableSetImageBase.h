@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "framework/ButtonInteractableSetBase.h"
-#include "platform/ui/Image.h"
 #include "platform/core/WeakHandle.h"
+#include "platform/ui/Image.h"
 
 namespace escape {
 

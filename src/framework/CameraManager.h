@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "platform/render/Camera.h"
 #include "platform/core/WeakHandle.h"
+#include "platform/render/Camera.h"
 
 namespace escape {
 
 // Holder of the board's main camera and the UI camera, made by Setup at boot; Instance is null before that.
 class CameraManager {
-public:
+ public:
   static CameraManager* Instance() { return instance_.get(); }
   // Replaces Instance by a new holder of both cameras; the starting pitch is the main camera's world x angle.
   static void Setup(platform::Camera& main_camera, platform::Camera& ui_camera);
@@ -25,7 +25,7 @@ public:
   // Pitches the main camera to angle degrees, or back to its starting pitch when angle is 0.01 or less.
   void ResetMainCamFixAngle(float angle);
 
-private:
+ private:
   CameraManager(platform::Camera& main_camera, platform::Camera& ui_camera);
 
   platform::WeakHandle<platform::Camera> main_camera_;

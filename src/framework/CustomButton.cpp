@@ -5,10 +5,10 @@
 #include "framework/EventSender.h"
 #include "framework/TutorialsTouchButton.h"
 #include "framework/VibrationController.h"
-#include "platform/ui/PointerDispatch.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/PointerDispatch.h"
 
 namespace escape {
 

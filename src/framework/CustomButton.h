@@ -10,10 +10,10 @@
 #include "framework/IEventSender.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/PointerHandlers.h"
-#include "platform/tween/Tweener.h"
-#include "platform/math/Vector3.h"
 #include "platform/core/WeakHandle.h"
+#include "platform/math/Vector3.h"
+#include "platform/tween/Tweener.h"
+#include "platform/ui/PointerHandlers.h"
 
 namespace escape {
 

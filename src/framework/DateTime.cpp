@@ -45,9 +45,9 @@ std::optional<DateTime> DateTime::FromMilliseconds(std::int64_t milliseconds_sin
 
 std::optional<DateTime> DateTime::FromCalendar(int year_number, int month_number, int day_number, int hour,
                                                int minute, int second, int millisecond, DateTimeKind kind) {
-  if (year_number < kMinYear || year_number > kMaxYear || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
-      second < 0 || second > 59 || millisecond < 0 || millisecond > 999 || month_number < 1 || month_number > 12 ||
-      day_number < 1 || day_number > 31) {
+  if (year_number < kMinYear || year_number > kMaxYear || hour < 0 || hour > 23 || minute < 0 ||
+      minute > 59 || second < 0 || second > 59 || millisecond < 0 || millisecond > 999 || month_number < 1 ||
+      month_number > 12 || day_number < 1 || day_number > 31) {
     return std::nullopt;
   }
   const year_month_day date(year(year_number), month(static_cast<unsigned>(month_number)),
@@ -55,7 +55,8 @@ std::optional<DateTime> DateTime::FromCalendar(int year_number, int month_number
   if (!date.ok()) {
     return std::nullopt;
   }
-  const std::int64_t time_of_day = ((hour * 60LL + minute) * 60 + second) * kMillisecondsPerSecond + millisecond;
+  const std::int64_t time_of_day =
+      ((hour * 60LL + minute) * 60 + second) * kMillisecondsPerSecond + millisecond;
   return DateTime(DaysSince1970(date) * kMillisecondsPerDay + time_of_day, kind);
 }
 

@@ -11,7 +11,7 @@ enum class DateTimeKind { Unspecified, Utc, Local };
 // A calendar reading (year 1 to 9999, to the millisecond) with a label saying whether it is UTC, local or
 // unspecified. The label never changes the reading: two readings are equal when their clock values are.
 class DateTime {
-public:
+ public:
   static constexpr std::int64_t kMillisecondsPerSecond = 1000;
   static constexpr std::int64_t kMillisecondsPerDay = 86400 * kMillisecondsPerSecond;
 
@@ -37,9 +37,11 @@ public:
   int Millisecond() const;
 
   bool operator==(const DateTime& other) const { return milliseconds_ == other.milliseconds_; }
-  std::strong_ordering operator<=>(const DateTime& other) const { return milliseconds_ <=> other.milliseconds_; }
+  std::strong_ordering operator<=>(const DateTime& other) const {
+    return milliseconds_ <=> other.milliseconds_;
+  }
 
-private:
+ private:
   DateTime(std::int64_t milliseconds, DateTimeKind kind) : milliseconds_(milliseconds), kind_(kind) {}
   std::int64_t MillisecondOfDay() const;
 

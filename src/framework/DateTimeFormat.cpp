@@ -32,12 +32,18 @@ const FieldToken* TokenAt(std::string_view format, std::size_t position) {
 
 int ValueOf(const DateTime& time, Field field) {
   switch (field) {
-    case Field::Year: return time.Year();
-    case Field::Month: return time.Month();
-    case Field::Day: return time.Day();
-    case Field::Hour: return time.Hour();
-    case Field::Minute: return time.Minute();
-    case Field::Second: return time.Second();
+    case Field::Year:
+      return time.Year();
+    case Field::Month:
+      return time.Month();
+    case Field::Day:
+      return time.Day();
+    case Field::Hour:
+      return time.Hour();
+    case Field::Minute:
+      return time.Minute();
+    case Field::Second:
+      return time.Second();
   }
   return 0;
 }
@@ -79,7 +85,8 @@ std::string DateTimeFormat::Format(const DateTime& time, std::string_view format
   return out;
 }
 
-std::optional<DateTime> DateTimeFormat::Parse(std::string_view text, std::string_view format, DateTimeKind kind) {
+std::optional<DateTime> DateTimeFormat::Parse(std::string_view text, std::string_view format,
+                                              DateTimeKind kind) {
   std::array<int, 6> values = {1, 1, 1, 0, 0, 0};
   std::size_t read = 0;
   for (std::size_t position = 0; position < format.size();) {

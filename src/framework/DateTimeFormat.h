@@ -11,7 +11,7 @@ namespace escape {
 // Exact, culture-free date-time texts. A format is made of the fields yyyy (four digits), MM, dd, HH (24-hour
 // clock), mm and ss (two digits each); every other character stands for itself.
 class DateTimeFormat {
-public:
+ public:
   static std::string Format(const DateTime& time, std::string_view format);
   // The reading written in text, labelled kind; nullopt unless text matches the format exactly and names a
   // date and time that exist.

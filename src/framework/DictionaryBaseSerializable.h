@@ -12,7 +12,7 @@ namespace escape {
 // GetValue and SetValue convert). Entries enumerate in the order their keys were first set.
 template <typename TKey, typename TValue, typename TValueStorage>
 class DictionaryBaseSerializable {
-public:
+ public:
   virtual ~DictionaryBaseSerializable() = default;
 
   // Rebuilds both arrays from the entries, in their order.
@@ -66,18 +66,19 @@ public:
   auto end() const { return entries_.end(); }
 
   // The stored arrays, as content loading fills them and serialising leaves them.
-  void SetStoredArrays(std::optional<std::vector<TKey>> keys, std::optional<std::vector<TValueStorage>> values) {
+  void SetStoredArrays(std::optional<std::vector<TKey>> keys,
+                       std::optional<std::vector<TValueStorage>> values) {
     keys_ = std::move(keys);
     values_ = std::move(values);
   }
   const std::optional<std::vector<TKey>>& StoredKeys() const { return keys_; }
   const std::optional<std::vector<TValueStorage>>& StoredValues() const { return values_; }
 
-protected:
+ protected:
   virtual void SetValue(std::vector<TValueStorage>& storage, std::size_t index, const TValue& value) = 0;
   virtual TValue GetValue(const std::vector<TValueStorage>& storage, std::size_t index) const = 0;
 
-private:
+ private:
   std::vector<std::pair<TKey, TValue>> entries_;
   std::unordered_map<TKey, std::size_t> index_;
   std::optional<std::vector<TKey>> keys_;
@@ -87,11 +88,13 @@ private:
 // Values stored as they are.
 template <typename TKey, typename TValue>
 class DictionarySerializable : public DictionaryBaseSerializable<TKey, TValue, TValue> {
-protected:
+ protected:
   void SetValue(std::vector<TValue>& storage, std::size_t index, const TValue& value) override {
     storage[index] = value;
   }
-  TValue GetValue(const std::vector<TValue>& storage, std::size_t index) const override { return storage[index]; }
+  TValue GetValue(const std::vector<TValue>& storage, std::size_t index) const override {
+    return storage[index];
+  }
 };
 
 }  // namespace escape

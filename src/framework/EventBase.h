@@ -8,13 +8,13 @@
 
 namespace escape {
 
-// Base of the concrete events, with 0, 1, 2, 3 or 6 payload fields. A concrete event derives from one of these
-// and adds nothing: `class LoadingProgressUpdatedEvent : public EventBase<float> {};`.
+// Base of the concrete events, with 0, 1, 2, 3 or 6 payload fields. A concrete event derives from one of
+// these and adds nothing: `class LoadingProgressUpdatedEvent : public EventBase<float> {};`.
 template <typename... Fields>
 class EventBase : public Event {
   static_assert(sizeof...(Fields) <= 3 || sizeof...(Fields) == 6, "events carry 0, 1, 2, 3 or 6 fields");
 
-public:
+ public:
   void Initialize(Fields... params) {
     Stamp();
     fields_ = std::tuple<Fields...>(std::move(params)...);
@@ -27,7 +27,7 @@ public:
   const auto& Field5() const requires(sizeof...(Fields) >= 5) { return std::get<4>(fields_); }
   const auto& Field6() const requires(sizeof...(Fields) >= 6) { return std::get<5>(fields_); }
 
-private:
+ private:
   std::tuple<Fields...> fields_{};
 };
 

@@ -12,10 +12,9 @@ namespace escape {
 // same object, the same free function, or are copies of one callable handler.
 template <typename TEvent>
 class EventHandler {
-public:
+ public:
   template <typename Owner, typename Class>
-    requires std::derived_from<Owner, Class>
-  EventHandler(Owner* owner, void (Class::*method)(const TEvent&))
+  requires std::derived_from<Owner, Class> EventHandler(Owner* owner, void (Class::*method)(const TEvent&))
       : identity_(HandlerIdentity::OfMember(static_cast<const Class*>(owner), method)),
         call_([owner, method](const TEvent& event) { (owner->*method)(event); }) {}
 
@@ -24,7 +23,7 @@ public:
 
   // Any other callable gets an identity of its own: keep the handler to unregister it later.
   template <typename Callable>
-    requires std::invocable<Callable&, const TEvent&>
+  requires std::invocable<Callable&, const TEvent&>
   static EventHandler FromCallable(Callable callable) {
     return EventHandler(HandlerIdentity::Fresh(), std::function<void(const TEvent&)>(std::move(callable)));
   }
@@ -32,7 +31,7 @@ public:
   void operator()(const TEvent& event) const { call_(event); }
   bool operator==(const EventHandler& other) const { return identity_ == other.identity_; }
 
-private:
+ private:
   EventHandler(HandlerIdentity identity, std::function<void(const TEvent&)> call)
       : identity_(identity), call_(std::move(call)) {}
 

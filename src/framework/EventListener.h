@@ -12,7 +12,7 @@ namespace escape {
 // The subscriptions of one owner. Dispose (or the owner's destruction, which destroys the listener) ends them
 // all; the listener can be filled again afterwards.
 class EventListener {
-public:
+ public:
   EventListener() = default;
   ~EventListener() { Dispose(); }
   EventListener(const EventListener&) = delete;
@@ -25,21 +25,19 @@ public:
   }
 
   template <typename Owner, typename Class, typename TEvent>
-    requires std::derived_from<Owner, Class>
+  requires std::derived_from<Owner, Class>
   void AddListen(Owner* owner, void (Class::*method)(const TEvent&)) {
     AddListen(EventHandler<TEvent>(owner, method));
   }
 
   template <typename TEvent, typename Callable>
-    requires std::invocable<Callable&, const TEvent&>
-  void AddListen(Callable callable) {
-    AddListen(EventHandler<TEvent>::FromCallable(std::move(callable)));
-  }
+  requires std::invocable<Callable&, const TEvent&>
+  void AddListen(Callable callable) { AddListen(EventHandler<TEvent>::FromCallable(std::move(callable))); }
 
   // Unregisters every subscription in the order it was added.
   void Dispose();
 
-private:
+ private:
   std::vector<std::function<void()>> subscriptions_;
 };
 

@@ -11,10 +11,10 @@
 
 namespace escape {
 
-// Idle events per exact run-time type, so that posting a type again reuses an object. A stack never holds more
-// events than were in use at once for its type.
+// Idle events per exact run-time type, so that posting a type again reuses an object. A stack never holds
+// more events than were in use at once for its type.
 class EventPool {
-public:
+ public:
   // An idle event of exactly that type, or null when there is none.
   std::unique_ptr<IEvent> Get(std::type_index type);
 
@@ -43,7 +43,7 @@ public:
     return IdleCount(typeid(TEvent));
   }
 
-private:
+ private:
   std::unordered_map<std::type_index, std::vector<std::unique_ptr<IEvent>>> recycler_;
 };
 

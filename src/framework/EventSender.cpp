@@ -11,7 +11,8 @@ struct EventSender::BusState {
 };
 
 EventSender::BusState& EventSender::State() {
-  // Never destroyed: listeners owned by objects that live to the end of the process unregister after main returns.
+  // Never destroyed: listeners owned by objects that live to the end of the process unregister after main
+  // returns.
   static BusState* state = new BusState();
   return *state;
 }
@@ -30,7 +31,8 @@ EventSender::HandlerListBase* EventSender::FindList(std::type_index type) {
   return found == State().actions.end() ? nullptr : found->second.get();
 }
 
-EventSender::HandlerListBase& EventSender::AddList(std::type_index type, std::unique_ptr<HandlerListBase> list) {
+EventSender::HandlerListBase& EventSender::AddList(std::type_index type,
+                                                   std::unique_ptr<HandlerListBase> list) {
   return *State().actions.emplace(type, std::move(list)).first->second;
 }
 

@@ -16,7 +16,8 @@ bool ExtendAction::CanInvoke(bool is_empty, bool is_target_destroyed) {
     return false;
   }
   if (is_target_destroyed) {
-    platform::Log::Error("InvokeSafe: act is 'null', please check logic, is need function (addDelayForceExecute)?");
+    platform::Log::Error(
+        "InvokeSafe: act is 'null', please check logic, is need function (addDelayForceExecute)?");
     return false;
   }
   return true;

@@ -9,7 +9,7 @@ namespace escape {
 // Runs a callback handed over earlier only when it can still run: an empty callback or one whose scene object
 // was destroyed is logged and skipped. Errors raised by the callback reach the caller.
 class ExtendAction {
-public:
+ public:
   static void InvokeSafe(const SafeCallback<>& act);
 
   template <typename T>
@@ -19,7 +19,7 @@ public:
     }
   }
 
-private:
+ private:
   static bool CanInvoke(bool is_empty, bool is_target_destroyed);
 };
 

@@ -5,7 +5,7 @@
 namespace escape {
 
 class ExtendColor {
-public:
+ public:
   // Sets the alpha of the graphic's colour, keeping red, green and blue; returns the graphic.
   static platform::Graphic& SetAlpha(platform::Graphic& graphic, float alpha);
 };

@@ -4,13 +4,13 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "platform/math/Rect.h"
 #include "platform/core/Transform.h"
+#include "platform/math/Rect.h"
 
 namespace escape {
 
 class ExtendComponent {
-public:
+ public:
   // The rectangle of the component's RectTransform; an empty one, logged, when its object has none.
   static platform::Rect Rect(const platform::Component& component);
   // Local scale becomes (v, v, old z).

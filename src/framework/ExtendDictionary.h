@@ -3,7 +3,7 @@
 namespace escape {
 
 class ExtendDictionary {
-public:
+ public:
   // The key's value; a default-made value is added under the key first when it is absent.
   template <typename Map, typename Key>
   static auto& GetOrCreate(Map& dictionary, const Key& key) {

@@ -11,7 +11,7 @@ namespace escape {
 
 // Unseeded random picks from lists: every call draws from a new generator with an unpredictable seed.
 class ExtendList {
-public:
+ public:
   // A uniformly chosen element. Throws std::out_of_range for an empty list.
   template <std::ranges::random_access_range List>
   static decltype(auto) Random(const List& list) {

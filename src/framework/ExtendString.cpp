@@ -80,8 +80,8 @@ std::vector<std::vector<int>> ExtendString::ToIntNumber(std::string_view text, i
   for (std::string_view row_text : Split(text, row_separator)) {
     const std::vector<std::string_view> fields = Split(row_text, column_separator);
     if (fields.size() < columns) {
-      throw std::invalid_argument("ToIntNumber: row '" + std::string(row_text) + "' of '" + std::string(text) +
-                                  "' has fewer than " + std::to_string(col) + " fields");
+      throw std::invalid_argument("ToIntNumber: row '" + std::string(row_text) + "' of '" +
+                                  std::string(text) + "' has fewer than " + std::to_string(col) + " fields");
     }
     std::vector<int>& row = grid.emplace_back();
     for (std::size_t i = 0; i < columns; ++i) {
@@ -118,7 +118,8 @@ std::string ExtendString::ConvertPriceStringToFloat(std::string_view price) {
   // decimal mark.
   std::string number;
   std::vector<std::size_t> separators;
-  for (const char c : price.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(last - first + 1))) {
+  for (const char c :
+       price.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(last - first + 1))) {
     if (IsSeparatorMark(c)) {
       separators.push_back(number.size());
       number += c;

@@ -9,13 +9,13 @@ namespace escape {
 
 // Number lists of the configuration tables and the parts of a store price text.
 class ExtendString {
-public:
+ public:
   // The text split at every separator, each part a decimal integer. Throws std::invalid_argument naming the
   // part when one is empty or not an integer.
   static std::vector<int> ToIntNumber(std::string_view text, char separator);
   // One row per part of the text split at row_separator, each holding the first col integers of that row;
-  // reward lists "3:5|7:2" read as [[3, 5], [7, 2]]. Throws std::invalid_argument for a row with fewer than col
-  // fields or a field that is not an integer.
+  // reward lists "3:5|7:2" read as [[3, 5], [7, 2]]. Throws std::invalid_argument for a row with fewer than
+  // col fields or a field that is not an integer.
   static std::vector<std::vector<int>> ToIntNumber(std::string_view text, int col, char row_separator,
                                                    char column_separator);
 
@@ -24,8 +24,8 @@ public:
   // The price without its number: "US$4.99" gives "US$"; empty for a price without digits.
   static std::string GetPriceSymbol(std::string_view price);
   // The price's number as a plain decimal text that a float parser reads: the grouping marks are dropped and
-  // the decimal mark becomes ".", so "1.234,56 €" gives "1234.56" and "¥1,200" gives "1200"; empty for a price
-  // without digits.
+  // the decimal mark becomes ".", so "1.234,56 €" gives "1234.56" and "¥1,200" gives "1200"; empty for a
+  // price without digits.
   static std::string ConvertPriceStringToFloat(std::string_view price);
 };
 

@@ -3,14 +3,14 @@
 #include "framework/ExtendAction.h"
 #include "framework/LanguageBase.h"
 #include "framework/LanguageRichText.h"
-#include "framework/MultilingualExtend.h"
 #include "framework/MBezier.h"
+#include "framework/MultilingualExtend.h"
 #include "framework/TimeTool.h"
 #include "framework/ui/PanelSlide.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/CanvasGroup.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -41,8 +41,9 @@ int ReachedNumber(double value, int start, int end) {
 }
 
 // Input stays off until the panel stands still.
-std::shared_ptr<platform::Sequence> Slide(platform::TweenManager& tweens, platform::Transform& tf, double from_y,
-                                          PanelSlide::Leg over, PanelSlide::Leg to, bool fade_in) {
+std::shared_ptr<platform::Sequence> Slide(platform::TweenManager& tweens, platform::Transform& tf,
+                                          double from_y, PanelSlide::Leg over, PanelSlide::Leg to,
+                                          bool fade_in) {
   platform::CanvasGroup& group = GroupOf(tf);
   group.SetInteractable(false);
   tf.SetLocalPosition({tf.LocalPosition().x, from_y, 0});
@@ -61,12 +62,14 @@ std::shared_ptr<platform::Sequence> Slide(platform::TweenManager& tweens, platfo
 
 std::shared_ptr<platform::Sequence> ExtendTween::DialogIn(platform::Transform& tf, platform::Vector2 orign) {
   platform::TweenManager* tweens = Tweens("DialogIn");
-  return tweens != nullptr ? Slide(*tweens, tf, orign.y + 200, {orign.y - 10, 0.2f}, {orign.y, 0.1f}, true) : nullptr;
+  return tweens != nullptr ? Slide(*tweens, tf, orign.y + 200, {orign.y - 10, 0.2f}, {orign.y, 0.1f}, true)
+                           : nullptr;
 }
 
 std::shared_ptr<platform::Sequence> ExtendTween::DialogOut(platform::Transform& tf, platform::Vector2 orign) {
   platform::TweenManager* tweens = Tweens("DialogOut");
-  return tweens != nullptr ? Slide(*tweens, tf, orign.y, {orign.y - 10, 0.1f}, {orign.y + 200, 0.2f}, false) : nullptr;
+  return tweens != nullptr ? Slide(*tweens, tf, orign.y, {orign.y - 10, 0.1f}, {orign.y + 200, 0.2f}, false)
+                           : nullptr;
 }
 
 std::shared_ptr<platform::Tweener> ExtendTween::DOLocalBezier(platform::Transform& self, float delay,
@@ -75,8 +78,9 @@ std::shared_ptr<platform::Tweener> ExtendTween::DOLocalBezier(platform::Transfor
   return Bezier(self, delay, p1, p2, p3, true);
 }
 
-std::shared_ptr<platform::Tweener> ExtendTween::DOBezier(platform::Transform& self, float delay, platform::Vector3 p1,
-                                                         platform::Vector3 p2, platform::Vector3 p3) {
+std::shared_ptr<platform::Tweener> ExtendTween::DOBezier(platform::Transform& self, float delay,
+                                                         platform::Vector3 p1, platform::Vector3 p2,
+                                                         platform::Vector3 p3) {
   return Bezier(self, delay, p1, p2, p3, false);
 }
 
@@ -89,17 +93,16 @@ std::shared_ptr<platform::Tweener> ExtendTween::Bezier(platform::Transform& self
   }
   // The tween stops before its target's object is gone, so the transform outlives every call.
   platform::Transform* moved = &self;
-  auto tween = tweens->To<float>(
-      [] { return 0.0f; },
-      [moved, p1, p2, p3, local](float t) {
-        const platform::Vector3 point = MBezier::GetPoint(t, p1, p2, p3);
-        if (local) {
-          moved->SetLocalPosition(point);
-        } else {
-          moved->SetPosition(point);
-        }
-      },
-      1.0f, duration);
+  auto tween = tweens->To<float>([] { return 0.0f; },
+                                 [moved, p1, p2, p3, local](float t) {
+                                   const platform::Vector3 point = MBezier::GetPoint(t, p1, p2, p3);
+                                   if (local) {
+                                     moved->SetLocalPosition(point);
+                                   } else {
+                                     moved->SetPosition(point);
+                                   }
+                                 },
+                                 1.0f, duration);
   tween->SetTarget(platform::TweenTarget::Of(self));
   return tween;
 }
@@ -111,19 +114,18 @@ std::shared_ptr<platform::Tweener> ExtendTween::Counter(platform::Component* tar
     return nullptr;
   }
   auto last_delivered = std::make_shared<std::optional<int>>();
-  auto tween = tweens->To<double>(
-      [start] { return static_cast<double>(start); },
-      [start, end, last_delivered, callback = std::move(callback)](double value) {
-        const int reached = ReachedNumber(value, start, end);
-        if (*last_delivered == reached) {
-          return;
-        }
-        *last_delivered = reached;
-        if (!callback.IsEmpty()) {
-          ExtendAction::InvokeSafe(callback, reached);
-        }
-      },
-      static_cast<double>(end), duration);
+  auto tween = tweens->To<double>([start] { return static_cast<double>(start); },
+                                  [start, end, last_delivered, callback = std::move(callback)](double value) {
+                                    const int reached = ReachedNumber(value, start, end);
+                                    if (*last_delivered == reached) {
+                                      return;
+                                    }
+                                    *last_delivered = reached;
+                                    if (!callback.IsEmpty()) {
+                                      ExtendAction::InvokeSafe(callback, reached);
+                                    }
+                                  },
+                                  static_cast<double>(end), duration);
   tween->SetEase(platform::EaseType::Linear);
   if (target != nullptr) {
     tween->SetTarget(platform::TweenTarget::Of(*target));
@@ -136,10 +138,12 @@ std::shared_ptr<platform::Tweener> ExtendTween::TweenCounter(platform::Component
   return Counter(&target, start, end, duration, std::move(callback));
 }
 
-std::shared_ptr<platform::Tweener> ExtendTween::DOCounter(platform::Label& target, int start, int end, float duration,
+std::shared_ptr<platform::Tweener> ExtendTween::DOCounter(platform::Label& target, int start, int end,
+                                                          float duration,
                                                           std::function<std::string(int)> callback) {
   platform::Label* label = &target;
-  return Counter(&target, start, end, duration, SafeCallback<int>(target.Handle(), [label, callback](int value) {
+  return Counter(&target, start, end, duration,
+                 SafeCallback<int>(target.Handle(), [label, callback](int value) {
                    if (callback) {
                      label->SetText(callback(value));
                    }
@@ -162,14 +166,13 @@ std::shared_ptr<platform::Tweener> ExtendTween::DOCounter(float start, float end
   if (tweens == nullptr) {
     return nullptr;
   }
-  auto tween = tweens->To<float>(
-      [start] { return start; },
-      [callback = std::move(callback)](float value) {
-        if (!callback.IsEmpty()) {
-          ExtendAction::InvokeSafe(callback, value);
-        }
-      },
-      end, duration);
+  auto tween = tweens->To<float>([start] { return start; },
+                                 [callback = std::move(callback)](float value) {
+                                   if (!callback.IsEmpty()) {
+                                     ExtendAction::InvokeSafe(callback, value);
+                                   }
+                                 },
+                                 end, duration);
   tween->SetEase(platform::EaseType::Linear);
   return tween;
 }
@@ -212,7 +215,8 @@ std::shared_ptr<platform::Tweener> ExtendTween::Delay(platform::Component* targe
   if (tweens == nullptr) {
     return nullptr;
   }
-  auto tween = tweens->DelayedCall(delay, [callback = std::move(callback)] { ExtendAction::InvokeSafe(callback); });
+  auto tween =
+      tweens->DelayedCall(delay, [callback = std::move(callback)] { ExtendAction::InvokeSafe(callback); });
   if (target != nullptr) {
     tween->SetTarget(platform::TweenTarget::Of(*target));
   }

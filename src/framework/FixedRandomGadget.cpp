@@ -98,7 +98,8 @@ std::int32_t FixedRandomGadget::RandomInt(std::int32_t min, std::int32_t max) {
   if (range <= kMbig) {
     return static_cast<std::int32_t>(Sample() * static_cast<double>(range)) + min;
   }
-  return static_cast<std::int32_t>(static_cast<std::int64_t>(LargeRangeSample() * static_cast<double>(range)) + min);
+  return static_cast<std::int32_t>(
+      static_cast<std::int64_t>(LargeRangeSample() * static_cast<double>(range)) + min);
 }
 
 }  // namespace escape

@@ -9,7 +9,7 @@ namespace escape {
 // Who a handler is, so that it can be found again to unregister it: an object and its member function, a free
 // function, or a fresh token for any other callable (copies of one handler share its token).
 class HandlerIdentity {
-public:
+ public:
   template <typename Owner, typename Method>
   static HandlerIdentity OfMember(const Owner* owner, Method method) {
     static_assert(sizeof(Method) <= sizeof(callee_), "member function pointer does not fit");
@@ -30,7 +30,7 @@ public:
 
   bool operator==(const HandlerIdentity& other) const = default;
 
-private:
+ private:
   enum class Kind : std::uint8_t { Member, Function, Token };
 
   HandlerIdentity(Kind kind, const void* target) : kind_(kind), target_(target) {}

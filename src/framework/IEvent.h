@@ -4,7 +4,7 @@ namespace escape {
 
 // Every event of the bus; the pool calls Release before it keeps an event for a later post.
 class IEvent {
-public:
+ public:
   virtual ~IEvent() = default;
   virtual void Release() = 0;
 };

@@ -4,7 +4,7 @@ namespace escape {
 
 // Marks the classes that post events; they pass themselves as the sender, which the bus does not use.
 class IEventSender {
-protected:
+ protected:
   IEventSender() = default;
   ~IEventSender() = default;
   IEventSender(const IEventSender&) = default;

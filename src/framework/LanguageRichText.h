@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/LanguageBase.h"
-#include "platform/ui/Label.h"
 #include "platform/core/WeakHandle.h"
+#include "platform/ui/Label.h"
 
 namespace escape {
 

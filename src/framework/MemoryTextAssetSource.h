@@ -9,12 +9,12 @@ namespace escape {
 
 // Text assets held in memory, keyed by package and asset; for tests and tools.
 class MemoryTextAssetSource final : public ITextAssetSource {
-public:
+ public:
   void Put(const std::string& package, const std::string& asset, std::string text);
   void Remove(const std::string& package, const std::string& asset);
   std::optional<std::string> LoadTextAsset(const std::string& package, const std::string& asset) override;
 
-private:
+ private:
   std::map<std::pair<std::string, std::string>, std::string> texts_;
 };
 

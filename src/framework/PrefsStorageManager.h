@@ -9,11 +9,12 @@ class PreferenceStore;
 
 namespace escape {
 
-// The door to the preference store for the values that are not part of a player record (the prop bag's counts,
-// the chosen language): every call goes straight to the store, without prefix, cache or save. Start-up binds
-// the store; until then reads give the default and writes are refused, both with an error line.
+// The door to the preference store for the values that are not part of a player record (the prop bag's
+// counts, the chosen language): every call goes straight to the store, without prefix, cache or save.
+// Start-up binds the store; until then reads give the default and writes are refused, both with an error
+// line.
 class PrefsStorageManager {
-public:
+ public:
   // The store must outlive the binding; Unbind before it goes.
   static void Bind(platform::PreferenceStore& store);
   static void Unbind();
@@ -27,7 +28,7 @@ public:
   static void SetString(std::string_view key, std::string_view value);
   static void DeleteKey(std::string_view key);
 
-private:
+ private:
   static platform::PreferenceStore* Store(std::string_view operation, std::string_view key);
 };
 

@@ -1,7 +1,7 @@
 #include "framework/SimpleTypeName.h"
 
-#include <cstdlib>
 #include <cxxabi.h>
+#include <cstdlib>
 #include <memory>
 
 namespace escape {

@@ -6,12 +6,13 @@
 
 namespace escape {
 
-// Base of plain process-wide managers, made on the first Instance. Set-up that may reach Instance again belongs
-// in OnInstanceCreate: the instance is stored before it runs. The instance is never destroyed at exit, so a
-// manager may be used from other objects' destructors; tests drop it with ResetInstance or SingletonRegistry.
+// Base of plain process-wide managers, made on the first Instance. Set-up that may reach Instance again
+// belongs in OnInstanceCreate: the instance is stored before it runs. The instance is never destroyed at
+// exit, so a manager may be used from other objects' destructors; tests drop it with ResetInstance or
+// SingletonRegistry.
 template <typename T>
 class Singleton {
-public:
+ public:
   Singleton(const Singleton&) = delete;
   Singleton& operator=(const Singleton&) = delete;
 
@@ -29,12 +30,12 @@ public:
 
   static void ResetInstance() { delete static_cast<Singleton*>(std::exchange(instance_, nullptr)); }
 
-protected:
+ protected:
   Singleton() = default;
   virtual ~Singleton() = default;
   virtual void OnInstanceCreate() {}
 
-private:
+ private:
   inline static T* instance_ = nullptr;
 };
 

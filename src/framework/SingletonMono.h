@@ -20,7 +20,7 @@ namespace escape {
 // returns. Instance needs a running engine (platform::Engine::Current()).
 template <typename T>
 class SingletonMono : public platform::Component {
-public:
+ public:
   static constexpr std::string_view RootObjectName = "SingletonRoot";
 
   static T& Instance() {
@@ -61,7 +61,7 @@ public:
     instance_ = platform::WeakHandle<T>();
   }
 
-protected:
+ protected:
   SingletonMono() = default;
 
   virtual void Init() {}
@@ -87,7 +87,7 @@ protected:
     }
   }
 
-private:
+ private:
   static platform::Engine& CurrentEngine() {
     platform::Engine* engine = platform::Engine::Current();
     if (engine == nullptr) {

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-
 #include "framework/DateTimeFormat.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -49,7 +48,8 @@ DateTime TimeTool::Now() {
   return ReadingOf(CurrentWallClock().LocalNowMilliseconds(), DateTimeKind::Local);
 }
 
-DateTime TimeTool::GetDateTimeByString(std::string_view time_info, std::string_view time_type, bool is_local) {
+DateTime TimeTool::GetDateTimeByString(std::string_view time_info, std::string_view time_type,
+                                       bool is_local) {
   const DateTimeKind kind = is_local ? DateTimeKind::Local : DateTimeKind::Unspecified;
   if (const std::optional<DateTime> parsed = DateTimeFormat::Parse(time_info, time_type, kind)) {
     return *parsed;
@@ -104,7 +104,8 @@ std::string TimeTool::ToStringFull(const DateTime& time) {
   return DateTimeFormat::Format(time, kFullFormat);
 }
 
-void TimeTool::SecondsToDetailTime(std::int64_t total_seconds, int& days, int& hours, int& minutes, int& seconds) {
+void TimeTool::SecondsToDetailTime(std::int64_t total_seconds, int& days, int& hours, int& minutes,
+                                   int& seconds) {
   days = static_cast<int>(total_seconds / kSecondsPerDay);
   SecondsToDetailTime(total_seconds % kSecondsPerDay, hours, minutes, seconds);
 }

@@ -9,9 +9,10 @@
 namespace escape {
 
 // Date and time conversions shared by every dated feature. Every count is taken on the reading it is given;
-// nothing converts between time zones. Divisions truncate toward zero, so negative counts give negative parts.
+// nothing converts between time zones. Divisions truncate toward zero, so negative counts give negative
+// parts.
 class TimeTool {
-public:
+ public:
   static constexpr std::string_view kDateFormat = "yyyyMMdd";
   static constexpr std::string_view kFullFormat = "yyyyMMddHHmmss";
 
@@ -41,7 +42,8 @@ public:
   static std::string ToStringDate(const DateTime& time);
   static std::string ToStringFull(const DateTime& time);
 
-  static void SecondsToDetailTime(std::int64_t total_seconds, int& days, int& hours, int& minutes, int& seconds);
+  static void SecondsToDetailTime(std::int64_t total_seconds, int& days, int& hours, int& minutes,
+                                  int& seconds);
   // Every full hour goes into hours, which do not wrap at 24.
   static void SecondsToDetailTime(std::int64_t total_seconds, int& hours, int& minutes, int& seconds);
   // "HH:mm:ss" with hours not wrapped: 90061 shows as 25:01:01.

@@ -34,8 +34,9 @@ int TimerManager::SetupAlert(double delay_time, SafeCallback<> callback) {
 
 void TimerManager::Insert(ActionEvent entry) {
   // In front of the first entry due at the same time or later: of equal deadlines the newest runs first.
-  const auto position = std::find_if(delay_action_list_.begin(), delay_action_list_.end(),
-                                     [&entry](const ActionEvent& other) { return other.TimeStamp >= entry.TimeStamp; });
+  const auto position =
+      std::find_if(delay_action_list_.begin(), delay_action_list_.end(),
+                   [&entry](const ActionEvent& other) { return other.TimeStamp >= entry.TimeStamp; });
   delay_action_list_.insert(position, std::move(entry));
 }
 

@@ -11,11 +11,11 @@ namespace escape {
 
 // One-shot alerts after a delay of real seconds (unaffected by the time scale) or at a UTC second, run by the
 // per-frame hook in deadline order. Alerts are not tied to their callers: an owner cancels its alerts when it
-// goes, and a callback bound to a scene object (SafeCallback with a handle) is dropped once that object is gone.
-// A destruction hook that cancels checks HasInstance() first, so that the engine's shutdown does not make a new
-// manager.
+// goes, and a callback bound to a scene object (SafeCallback with a handle) is dropped once that object is
+// gone. A destruction hook that cancels checks HasInstance() first, so that the engine's shutdown does not
+// make a new manager.
 class TimerManager final : public SingletonMono<TimerManager> {
-public:
+ public:
   struct ActionEvent {
     int ID = 0;
     // Deadline on the real-time clock, in seconds since start-up.
@@ -37,10 +37,10 @@ public:
   // Ids are never reused within a process, even across managers; tests start the count again here.
   static void ResetIdCounter() { timer_id_counter_ = 0; }
 
-protected:
+ protected:
   void OnUpdate() override;
 
-private:
+ private:
   static int NextId();
   void Insert(ActionEvent entry);
 

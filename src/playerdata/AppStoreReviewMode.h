@@ -6,13 +6,13 @@ namespace escape {
 
 // Whether the installed version is under store review; off until the loading sequence sets it.
 class AppStoreReviewMode {
-public:
+ public:
   // On exactly for ResultType::On.
   static void Set(RemoteReviewModeLoader::ResultType result);
   static bool IsOn() { return is_on_; }
   static void Reset() { is_on_ = false; }
 
-private:
+ private:
   static inline bool is_on_ = false;
 };
 

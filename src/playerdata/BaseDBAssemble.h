@@ -12,7 +12,7 @@ class BaseDBField;
 // The field table of one record, in declaration order, and the record's key prefix (DBName: the registered
 // record class's name). The fields enter themselves when the record is constructed.
 class BaseDBAssemble {
-public:
+ public:
   explicit BaseDBAssemble(std::string_view db_name) : db_name_(db_name) {}
   BaseDBAssemble(const BaseDBAssemble&) = delete;
   BaseDBAssemble& operator=(const BaseDBAssemble&) = delete;
@@ -29,7 +29,7 @@ public:
   // Stores an int under "<DBName>.<key>" whatever the store kind (the bag's per-type counts).
   void ForceSave(std::string_view key, int value) const;
 
-private:
+ private:
   friend class BaseDBField;
   void Register(BaseDBField& field) { fields_.push_back(&field); }
 

@@ -17,7 +17,7 @@ class BaseDBAssemble;
 // One stored field of a player record, entered in its record's field table when it is constructed. The value
 // lives in memory; the preference store bound to PrefsStorageManager keeps it under "<DBName>.<SaveName>".
 class BaseDBField {
-public:
+ public:
   virtual ~BaseDBField() = default;
   BaseDBField(const BaseDBField&) = delete;
   BaseDBField& operator=(const BaseDBField&) = delete;
@@ -32,12 +32,12 @@ public:
   // Stores the value whatever the store kind.
   void ForceSave() const;
 
-protected:
+ protected:
   BaseDBField(BaseDBAssemble& ass, std::string_view name, DBStoreAndPutType attribute);
   // The write-through of every change: stores the value unless the store kind is None.
   void Save() const;
 
-private:
+ private:
   virtual void WriteEntry(platform::PreferenceStore& store) const = 0;
   virtual bool ReadEntry(const platform::PreferenceStore& store, platform::PreferenceKind kind) = 0;
 

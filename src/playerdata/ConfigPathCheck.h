@@ -8,7 +8,7 @@ namespace escape {
 // folder, both parts made of letters, digits, "_", "-" and "." and neither of them "." or "..". Segment rules
 // come with downloadable content, so their paths are checked before any of them is loaded.
 class ConfigPathCheck {
-public:
+ public:
   static bool IsConfigFilePath(std::string_view path);
 };
 

@@ -25,7 +25,7 @@ class UserTrack;
 // InvalidOperationError before InitData, or after GameDataManager::Clear until the next InitData. Hold no
 // reference across a reload: the records are replaced.
 class DB {
-public:
+ public:
   static void InitData();
 
   static escape::ActivityCenter& ActivityCenter();

@@ -13,7 +13,7 @@ namespace escape {
 // it: the entry is copied, with its kind, to "<key>#corrupt" (a newer unreadable entry replaces an older
 // one).
 class DBCorruptEntry {
-public:
+ public:
   static std::string SideKey(std::string_view key);
   static void KeepAside(platform::PreferenceStore& store, const std::string& key);
 };

@@ -17,7 +17,7 @@ namespace escape {
 // the whole list when asked to (is_save), so nothing changes the store behind the record's back.
 template <typename T>
 class DBList final : public BaseDBField {
-public:
+ public:
   DBList(BaseDBAssemble& ass, std::string_view name, DBStoreAndPutType attribute = {})
       : BaseDBField(ass, name, std::move(attribute)) {}
 
@@ -74,7 +74,7 @@ public:
     SaveIf(is_save);
   }
 
-private:
+ private:
   bool IsIndex(std::size_t index, std::string_view operation) const {
     if (index < list_.size()) {
       return true;

@@ -11,12 +11,12 @@ namespace escape {
 // killed in between. The values in memory change at once. Nested scopes join the outermost one. Does nothing
 // when no preference store is bound.
 class DBTransaction {
-public:
+ public:
   DBTransaction();
   DBTransaction(const DBTransaction&) = delete;
   DBTransaction& operator=(const DBTransaction&) = delete;
 
-private:
+ private:
   std::optional<platform::PreferenceTransaction> transaction_;
 };
 

@@ -12,7 +12,7 @@ namespace escape {
 
 // Ad revenue totals of the analytics ad-impression event. Every assignment is stored at once.
 class IFirebaseLogEvent : public DBRecord {
-public:
+ public:
   const std::map<std::string, float>& AdValue() const { return adValue_.Get(); }
   void SetAdValue(std::map<std::string, float> value) { adValue_.Set(std::move(value)); }
   // Sets one entry and stores the whole map.
@@ -20,7 +20,7 @@ public:
     adValue_.Change([&](std::map<std::string, float>& map) { map[key] = value; });
   }
 
-protected:
+ protected:
   explicit IFirebaseLogEvent(std::string_view db_name) : DBRecord(db_name) {}
 
   // Ad revenue accumulated per key by the analytics ad-impression event.
@@ -29,7 +29,7 @@ protected:
 };
 
 class FirebaseLogEvent final : public IFirebaseLogEvent {
-public:
+ public:
   static constexpr std::string_view kClassName = "FirebaseLogEvent";
   explicit FirebaseLogEvent(std::string_view db_name) : IFirebaseLogEvent(db_name) {}
 };

@@ -9,7 +9,7 @@ namespace escape {
 
 // Per-level statistics of the level scene. Every assignment is stored at once.
 class IGameDataStatistics : public DBRecord {
-public:
+ public:
   int ClickHoleValid() const { return clickHoleValid_.Get(); }
   void SetClickHoleValid(int value) { clickHoleValid_.Set(value); }
   int StationPlusUse() const { return stationPlusUse_.Get(); }
@@ -33,7 +33,7 @@ public:
   float LevelPayedNum() const { return levelPayedNum_.Get(); }
   void SetLevelPayedNum(float value) { levelPayedNum_.Set(value); }
 
-protected:
+ protected:
   explicit IGameDataStatistics(std::string_view db_name) : DBRecord(db_name) {}
 
   // Valid hole taps in the current level (0 at level start).
@@ -61,7 +61,7 @@ protected:
 };
 
 class GameDataStatistics final : public IGameDataStatistics {
-public:
+ public:
   static constexpr std::string_view kClassName = "GameDataStatistics";
   explicit GameDataStatistics(std::string_view db_name) : IGameDataStatistics(db_name) {}
 };

@@ -9,7 +9,7 @@ namespace escape {
 
 // Unlock announcements and tutorial progress. Every assignment is stored at once.
 class IGameProcess : public DBRecord {
-public:
+ public:
   int CurFeatureUnlockLv() const { return curFeatureUnlockLv_.Get(); }
   void SetCurFeatureUnlockLv(int value) { curFeatureUnlockLv_.Set(value); }
   int CurPropUnlockLv() const { return curPropUnlockLv_.Get(); }
@@ -21,7 +21,7 @@ public:
   bool NewGuideEnd_level2() const { return newGuideEnd_level2_.Get(); }
   void SetNewGuideEnd_level2(bool value) { newGuideEnd_level2_.Set(value); }
 
-protected:
+ protected:
   explicit IGameProcess(std::string_view db_name) : DBRecord(db_name) {}
 
   // Highest level at which a feature unlock has been announced.
@@ -37,7 +37,7 @@ protected:
 };
 
 class GameProcess final : public IGameProcess {
-public:
+ public:
   static constexpr std::string_view kClassName = "GameProcess";
   explicit GameProcess(std::string_view db_name) : IGameProcess(db_name) {}
 };

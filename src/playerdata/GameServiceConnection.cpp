@@ -1,8 +1,8 @@
 #include "playerdata/GameServiceConnection.h"
 
-#include "platform/system/AppSettings.h"
 #include "platform/core/Device.h"
 #include "platform/http/HttpClient.h"
+#include "platform/system/AppSettings.h"
 
 namespace escape {
 namespace {

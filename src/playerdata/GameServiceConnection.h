@@ -30,7 +30,7 @@ struct GameServiceSettings {
 // The HTTP client and settings every game-service request uses. Start-up binds them; until then requests are
 // made but never sent (with an error line). Requests keep the client alive while they hold a transfer.
 class GameServiceConnection {
-public:
+ public:
   static void Bind(std::shared_ptr<platform::HttpClient> client, GameServiceSettings settings);
   static void Unbind();
 

@@ -12,7 +12,7 @@ namespace escape {
 
 // The player's level, ad removal, offers taken and rating prompt state. Every assignment is stored at once.
 class IGameUser : public DBRecord {
-public:
+ public:
   bool NoAd() const { return noAd_.Get(); }
   void SetNoAd(bool value) { noAd_.Set(value); }
   bool IsSubscriber() const { return isSubscriber_.Get(); }
@@ -38,7 +38,7 @@ public:
   int RateDailyPassLevelCount() const { return rateDailyPassLevelCount_.Get(); }
   void SetRateDailyPassLevelCount(int value) { rateDailyPassLevelCount_.Set(value); }
 
-protected:
+ protected:
   explicit IGameUser(std::string_view db_name) : DBRecord(db_name) {}
 
   // Ads are removed.
@@ -65,7 +65,7 @@ protected:
 };
 
 class GameUser final : public IGameUser {
-public:
+ public:
   static constexpr std::string_view kClassName = "GameUser";
   explicit GameUser(std::string_view db_name) : IGameUser(db_name) {}
 
@@ -76,7 +76,7 @@ public:
   void SetUILevel(int level) { ui_level_ = level; }
   void SyncUILevel() { ui_level_ = -1; }
 
-private:
+ private:
   // Never stored.
   int ui_level_ = -1;
 };

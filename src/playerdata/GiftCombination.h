@@ -13,7 +13,7 @@ namespace escape {
 
 // Counters and marks of the daily combination and loop gifts. Every assignment is stored at once.
 class IGiftCombination : public DBRecord {
-public:
+ public:
   int DailyUsedHintPropTimes() const { return dailyUsedHintPropTimes_.Get(); }
   void SetDailyUsedHintPropTimes(int value) { dailyUsedHintPropTimes_.Set(value); }
   int DailyUsedFreezePropTimes() const { return dailyUsedFreezePropTimes_.Get(); }
@@ -59,7 +59,7 @@ public:
   int UseGiftStall() const { return useGiftStall_.Get(); }
   void SetUseGiftStall(int value) { useGiftStall_.Set(value); }
 
-protected:
+ protected:
   explicit IGiftCombination(std::string_view db_name) : DBRecord(db_name) {}
 
   // Spendings of `StationPlus` today (one per spending change of the bag).
@@ -102,7 +102,7 @@ protected:
 };
 
 class GiftCombination final : public IGiftCombination {
-public:
+ public:
   static constexpr std::string_view kClassName = "GiftCombination";
   explicit GiftCombination(std::string_view db_name) : IGiftCombination(db_name) {}
 

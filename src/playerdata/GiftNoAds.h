@@ -12,7 +12,7 @@ namespace escape {
 
 // Counters of the no-ads gift. Every assignment is stored at once.
 class IGiftNoAds : public DBRecord {
-public:
+ public:
   const std::string& LastRefreshTime() const { return lastRefreshTime_.Get(); }
   void SetLastRefreshTime(std::string value) { lastRefreshTime_.Set(std::move(value)); }
   int PlayInterstitialSuccessCount() const { return playInterstitialSuccessCount_.Get(); }
@@ -22,7 +22,7 @@ public:
   int IsCloseAutoPop() const { return isCloseAutoPop_.Get(); }
   void SetIsCloseAutoPop(int value) { isCloseAutoPop_.Set(value); }
 
-protected:
+ protected:
   explicit IGiftNoAds(std::string_view db_name) : DBRecord(db_name) {}
 
   // Local time of the last daily reset.
@@ -37,7 +37,7 @@ protected:
 };
 
 class GiftNoAds final : public IGiftNoAds {
-public:
+ public:
   static constexpr std::string_view kClassName = "GiftNoAds";
   explicit GiftNoAds(std::string_view db_name) : IGiftNoAds(db_name) {}
 

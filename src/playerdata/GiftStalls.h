@@ -16,7 +16,7 @@ namespace escape {
 // Price stalls, per-gift pop-up history and the counters the offer rules test. Every assignment is stored at
 // once.
 class IGiftStalls : public DBRecord {
-public:
+ public:
   int CurrentStall() const { return currentStall_.Get(); }
   void SetCurrentStall(int value) { currentStall_.Set(value); }
   const std::string& StallRefreshTime() const { return stallRefreshTime_.Get(); }
@@ -146,7 +146,7 @@ public:
   const std::string& LastPurchasePointDownTime() const { return lastPurchasePointDownTime_.Get(); }
   void SetLastPurchasePointDownTime(std::string value) { lastPurchasePointDownTime_.Set(std::move(value)); }
 
-protected:
+ protected:
   explicit IGiftStalls(std::string_view db_name) : DBRecord(db_name) {}
 
   // The current price stall.
@@ -246,7 +246,7 @@ protected:
 };
 
 class GiftStalls final : public IGiftStalls {
-public:
+ public:
   static constexpr std::string_view kClassName = "GiftStalls";
   explicit GiftStalls(std::string_view db_name) : IGiftStalls(db_name) {}
 

@@ -8,7 +8,7 @@ namespace escape {
 
 // A test on one label of a player.
 class IUserLabelFilter {
-public:
+ public:
   virtual ~IUserLabelFilter() = default;
   virtual const std::string& Name() const = 0;
   virtual const std::string& Field() const = 0;

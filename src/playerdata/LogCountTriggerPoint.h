@@ -13,7 +13,7 @@ namespace escape {
 
 // Analytics count triggers already sent. Every assignment is stored at once.
 class ILogCountTriggerPoint : public DBRecord {
-public:
+ public:
   DBList<std::string>& LogNames() { return logNames_; }
   const DBList<std::string>& LogNames() const { return logNames_; }
   const std::map<std::string, float>& AdRevenue() const { return adRevenue_.Get(); }
@@ -27,7 +27,7 @@ public:
   int LevelFailCount() const { return levelFailCount_.Get(); }
   void SetLevelFailCount(int value) { levelFailCount_.Set(value); }
 
-protected:
+ protected:
   explicit ILogCountTriggerPoint(std::string_view db_name) : DBRecord(db_name) {}
 
   // The one-time count events already sent, each as its source type number, "_" and its event name.
@@ -42,7 +42,7 @@ protected:
 };
 
 class LogCountTriggerPoint final : public ILogCountTriggerPoint {
-public:
+ public:
   static constexpr std::string_view kClassName = "LogCountTriggerPoint";
   explicit LogCountTriggerPoint(std::string_view db_name) : ILogCountTriggerPoint(db_name) {}
 };

@@ -9,7 +9,7 @@ namespace escape {
 
 // Low-level player marks; stored, but no feature reads them. Every assignment is stored at once.
 class ILowLevelUserDetect : public DBRecord {
-public:
+ public:
   bool LowLevelFlag() const { return lowLevelFlag_.Get(); }
   void SetLowLevelFlag(bool value) { lowLevelFlag_.Set(value); }
   int FailCountForAddFlag() const { return failCountForAddFlag_.Get(); }
@@ -19,7 +19,7 @@ public:
   bool IsLowFlagRemoved() const { return isLowFlagRemoved_.Get(); }
   void SetIsLowFlagRemoved(bool value) { isLowFlagRemoved_.Set(value); }
 
-protected:
+ protected:
   explicit ILowLevelUserDetect(std::string_view db_name) : DBRecord(db_name) {}
 
   DBField<bool> lowLevelFlag_{ass_, "lowLevelFlag", false};
@@ -29,7 +29,7 @@ protected:
 };
 
 class LowLevelUserDetect final : public ILowLevelUserDetect {
-public:
+ public:
   static constexpr std::string_view kClassName = "LowLevelUserDetect";
   explicit LowLevelUserDetect(std::string_view db_name) : ILowLevelUserDetect(db_name) {}
 };

@@ -10,7 +10,7 @@ namespace escape {
 // time), then closes the box when the phone is online or asks again. Closing, by either way, runs on_close
 // once. The screen that shows it owns it and forwards its buttons and frames.
 class NetWorkTipBox {
-public:
+ public:
   // Opens the box on the popup layer; set by the screens layer.
   using Opener = std::function<void(bool is_disable_games, std::function<void()> on_close)>;
 
@@ -28,7 +28,7 @@ public:
   void Update(float delta_seconds);
   bool IsChecking() const { return is_check_; }
 
-private:
+ private:
   void CloseBox();
 
   INetWorkTipBoxView& view_;

@@ -12,8 +12,8 @@ namespace escape {
 struct NetworkInspectionHooks {
   // The phone's internet reachability; reachable when unset.
   std::function<bool()> is_reachable;
-  // The common message box (content key, title key, called once when the player closes it). Without one no box
-  // can be shown and the caller's action runs at once.
+  // The common message box (content key, title key, called once when the player closes it). Without one no
+  // box can be shown and the caller's action runs at once.
   std::function<void(const std::string&, const std::string&, std::function<void()>)> open_message_box;
 };
 
@@ -21,7 +21,7 @@ struct NetworkInspectionHooks {
 // action always runs exactly once: at once, or when the box closes. The boxes shown today are counted in
 // UserTrack.PopNetworkBoxCount.
 class NetworkInspectionManager final : public Singleton<NetworkInspectionManager> {
-public:
+ public:
   void SetHooks(NetworkInspectionHooks hooks) { hooks_ = std::move(hooks); }
   // Takes the switch from network_inspection_const.
   void InitData();
@@ -29,7 +29,7 @@ public:
   bool CheckNetwork(std::function<void()> have_net_call_back);
   bool IsHaveNetwork() const;
 
-private:
+ private:
   friend class Singleton<NetworkInspectionManager>;
   NetworkInspectionManager() = default;
 

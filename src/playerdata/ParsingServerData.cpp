@@ -2,7 +2,8 @@
 
 namespace escape {
 
-std::optional<nlohmann::json> ParsingServerData::ReadEnvelope(const ResultInfo& result, ServerDataRootBase& root) {
+std::optional<nlohmann::json> ParsingServerData::ReadEnvelope(const ResultInfo& result,
+                                                              ServerDataRootBase& root) {
   root.Tag = result.Tag;
   std::optional<nlohmann::json> data;
   bool is_envelope = false;

@@ -13,9 +13,10 @@
 namespace escape {
 
 // Turns the outcome of a request into the game service's envelope. A failed transfer, a body that is not a
-// JSON object or a "code" that is not an integer all give Code -1, so callers check only Code; nothing throws.
+// JSON object or a "code" that is not an integer all give Code -1, so callers check only Code; nothing
+// throws.
 class ParsingServerData {
-public:
+ public:
   template <typename T>
   static ServerDataRoot<T> ParsingData(const ResultInfo& result) {
     ServerDataRoot<T> root;
@@ -25,7 +26,7 @@ public:
     return root;
   }
 
-private:
+ private:
   // Fills code, msg and tag; gives the "data" member when the reply has a non-null one.
   static std::optional<nlohmann::json> ReadEnvelope(const ResultInfo& result, ServerDataRootBase& root);
 

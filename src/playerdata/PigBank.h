@@ -9,7 +9,7 @@ namespace escape {
 
 // Piggy bank state. Every assignment is stored at once.
 class IPigBank : public DBRecord {
-public:
+ public:
   int Gold() const { return gold_.Get(); }
   void SetGold(int value) { gold_.Set(value); }
   bool CanPop() const { return canPop_.Get(); }
@@ -17,7 +17,7 @@ public:
   bool PopEnd() const { return popEnd_.Get(); }
   void SetPopEnd(bool value) { popEnd_.Set(value); }
 
-protected:
+ protected:
   explicit IPigBank(std::string_view db_name) : DBRecord(db_name) {}
 
   // Coins saved in the piggy bank.
@@ -29,7 +29,7 @@ protected:
 };
 
 class PigBank final : public IPigBank {
-public:
+ public:
   static constexpr std::string_view kClassName = "PigBank";
   explicit PigBank(std::string_view db_name) : IPigBank(db_name) {}
 };

@@ -22,8 +22,9 @@ std::optional<std::vector<std::string>> ReadVersions(const std::string& body) {
     return std::nullopt;
   }
   const nlohmann::json& versions = reply["data"]["versions"];
-  const bool is_text_list = versions.is_array() && std::all_of(versions.begin(), versions.end(),
-                                                               [](const auto& item) { return item.is_string(); });
+  const bool is_text_list =
+      versions.is_array() &&
+      std::all_of(versions.begin(), versions.end(), [](const auto& item) { return item.is_string(); });
   if (!is_text_list) {
     platform::Log::Warning("review versions: \"versions\" is not a list of texts");
     return std::nullopt;
@@ -42,7 +43,8 @@ void RemoteReviewModeLoader::RequestRemoteExamineVersions() {
     return;
   }
   const auto http = RequestsMgr::Instance().Create(
-      platform::HttpMethod::Post, GameServiceConnection::Url("/utils/api/v1/getExamineVersions"), &OnCallback);
+      platform::HttpMethod::Post, GameServiceConnection::Url("/utils/api/v1/getExamineVersions"),
+      &OnCallback);
   for (const auto& [name, value] : headers.Entries()) {
     http->AddHeader(name, value);
   }
@@ -61,7 +63,8 @@ void RemoteReviewModeLoader::OnCallback(const ResultInfo& result) {
     }
     return;
   }
-  // Any successful HTTP answer counts, whatever its code; one without a list keeps the list of an earlier one.
+  // Any successful HTTP answer counts, whatever its code; one without a list keeps the list of an earlier
+  // one.
   response_ok_ = true;
   if (auto versions = ReadVersions(result.Response ? result.Response->body : std::string())) {
     open_version_ = std::move(*versions);
@@ -76,8 +79,9 @@ RemoteReviewModeLoader::ResultType RemoteReviewModeLoader::CheckContainCurrentVe
     return ResultType::Off;
   }
   const std::string current = "android_" + GameServiceConnection::Settings().application_version;
-  return std::find(open_version_.begin(), open_version_.end(), current) != open_version_.end() ? ResultType::On
-                                                                                              : ResultType::Off;
+  return std::find(open_version_.begin(), open_version_.end(), current) != open_version_.end()
+             ? ResultType::On
+             : ResultType::Off;
 }
 
 platform::ProgressTask RemoteReviewModeLoader::WaitForReviewMode() {

@@ -10,7 +10,7 @@ namespace escape {
 
 // Asks the game service, through a signed request, which app versions are under store review.
 class RemoteReviewModeLoader {
-public:
+ public:
   enum class ResultType { RequestFail = 0, Off = 1, On = 2 };
 
   static constexpr float kCustomTimeout = 8.0f;
@@ -27,7 +27,7 @@ public:
   // Back to the state of a fresh start; for tests.
   static void Reset();
 
-private:
+ private:
   static void OnCallback(const ResultInfo& result);
 
   static inline bool is_loading_ = false;

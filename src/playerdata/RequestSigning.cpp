@@ -9,16 +9,17 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/TimeTool.h"
+#include "platform/core/Log.h"
 #include "platform/system/Digest.h"
 #include "platform/system/Guid.h"
-#include "platform/core/Log.h"
 #include "playerdata/GameServiceConnection.h"
 
 namespace escape {
 namespace {
 
 bool IsLetters(std::string_view key) {
-  return !key.empty() && std::all_of(key.begin(), key.end(), [](unsigned char c) { return std::isalpha(c) != 0; });
+  return !key.empty() &&
+         std::all_of(key.begin(), key.end(), [](unsigned char c) { return std::isalpha(c) != 0; });
 }
 
 char Folded(char c) {
@@ -95,8 +96,8 @@ std::optional<std::string> RequestSigning::Sign(platform::HttpHeaders& headers, 
 }
 
 std::int64_t RequestSigning::GetLocalTimeStamp() {
-  const double seconds =
-      static_cast<double>(TimeTool::UtcNow().MillisecondsSince1970()) / static_cast<double>(DateTime::kMillisecondsPerSecond);
+  const double seconds = static_cast<double>(TimeTool::UtcNow().MillisecondsSince1970()) /
+                         static_cast<double>(DateTime::kMillisecondsPerSecond);
   return static_cast<std::int64_t>(std::nearbyint(seconds));
 }
 
@@ -108,7 +109,8 @@ bool RequestSigning::SignIgnoreHeader(std::string_view key) {
   return key == "Content-Type" || key == "solt" || key == "client_secret" || key == "Authorization";
 }
 
-std::string RequestSigning::GetDictionaryAsciiValue(std::vector<std::pair<std::string, std::string>> params_map) {
+std::string RequestSigning::GetDictionaryAsciiValue(
+    std::vector<std::pair<std::string, std::string>> params_map) {
   std::stable_sort(params_map.begin(), params_map.end(),
                    [](const auto& left, const auto& right) { return KeyLess(left.first, right.first); });
   std::string joined;

@@ -21,7 +21,7 @@ using SignParameters = std::vector<std::pair<std::string, SignValue>>;
 // constant, the client id and the signed values ordered by key, joined by "|". Keys that enter the signature
 // must be made of letters only, so their order is the same under any collation.
 class RequestSigning {
-public:
+ public:
   // "Content-Type", "clientId", "timestamp" (UTC now), "requestId" (a new GUID) and "solt", in this order.
   static platform::HttpHeaders GetCommonHeaders();
   static platform::HttpHeaders CommonHeaders(std::string_view client_id, std::int64_t timestamp,

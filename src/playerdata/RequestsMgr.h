@@ -18,16 +18,17 @@ using OwnSingleHttp = SingleHttp;
 // from Create, runs out first; the late completion of a timed-out request is dropped. Its object survives
 // scene changes; when it goes, its requests are aborted and their callbacks dropped.
 class RequestsMgr final : public SingletonMono<RequestsMgr> {
-public:
+ public:
   // The caller adds headers, body and time-out, then sends.
-  std::shared_ptr<OwnSingleHttp> Create(platform::HttpMethod type, std::string url, SingleHttp::Callback callback);
+  std::shared_ptr<OwnSingleHttp> Create(platform::HttpMethod type, std::string url,
+                                        SingleHttp::Callback callback);
   std::size_t Count() const { return https_.size(); }
 
-protected:
+ protected:
   void OnUpdate() override;
   void OnDestroy() override;
 
-private:
+ private:
   struct HttpInfo {
     std::shared_ptr<OwnSingleHttp> Http;
     SingleHttp::Callback ResultCallback;

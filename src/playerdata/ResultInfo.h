@@ -13,9 +13,12 @@ enum class RequestState { Success = 0, Aborted = 1, Fail = 2 };
 
 constexpr std::string_view RequestStateName(RequestState state) {
   switch (state) {
-    case RequestState::Success: return "Success";
-    case RequestState::Aborted: return "Aborted";
-    case RequestState::Fail: return "Fail";
+    case RequestState::Success:
+      return "Success";
+    case RequestState::Aborted:
+      return "Aborted";
+    case RequestState::Fail:
+      return "Fail";
   }
   return "Fail";
 }

@@ -1,7 +1,7 @@
 #include "playerdata/SeedHttpManager.h"
 
-#include "platform/http/HttpClient.h"
 #include "platform/core/Log.h"
+#include "platform/http/HttpClient.h"
 #include "platform/http/UrlForLog.h"
 #include "playerdata/GameServiceConnection.h"
 
@@ -27,7 +27,8 @@ SeedHttpManager::PendingRequest SeedHttpManager::Get(std::string url, Callback c
 void SeedHttpManager::PendingRequest::Send() const {
   const std::shared_ptr<platform::HttpClient>& client = GameServiceConnection::Client();
   if (!client) {
-    platform::Log::Error("====HTTPMgr.Request no HTTP client bound; not sent: ", platform::UrlForLog(request_.url));
+    platform::Log::Error("====HTTPMgr.Request no HTTP client bound; not sent: ",
+                         platform::UrlForLog(request_.url));
     return;
   }
   client->Send(request_, [request = request_, callback = callback_](const platform::HttpResult& result) {
@@ -50,7 +51,8 @@ void SeedHttpManager::OnFinished(const platform::HttpRequest& request, const pla
       }
       break;
     case platform::HttpResultState::Failed:
-      platform::Log::Error("Request Finished with Error! ", result.error.empty() ? "No Exception" : result.error);
+      platform::Log::Error("Request Finished with Error! ",
+                           result.error.empty() ? "No Exception" : result.error);
       break;
     case platform::HttpResultState::Aborted:
       platform::Log::Warning("Request Aborted!");

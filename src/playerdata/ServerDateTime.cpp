@@ -75,7 +75,8 @@ double ServerDateTime::ServerTimeUtc() const {
 }
 
 DateTime ServerDateTime::NetUtcTime() const {
-  const auto milliseconds = static_cast<std::int64_t>(std::floor(ServerTimeUtc())) * DateTime::kMillisecondsPerSecond;
+  const auto milliseconds =
+      static_cast<std::int64_t>(std::floor(ServerTimeUtc())) * DateTime::kMillisecondsPerSecond;
   return DateTime::FromMilliseconds(milliseconds, DateTimeKind::Utc).value_or(TimeTool::ZeroUTC());
 }
 

@@ -13,7 +13,7 @@ namespace escape {
 // since then, so neither the device clock nor the time scale moves it. Until the first answer it is the
 // device's UTC clock.
 class ServerDateTime final : public SingletonMono<ServerDateTime> {
-public:
+ public:
   static constexpr const char* REAL_TIME = "GetRealTime";
 
   // Nothing while a request is marked as running; callback_succ (may be empty) runs after a successful sync.
@@ -27,7 +27,7 @@ public:
   bool IsSynced() const { return is_server_time_synced_; }
   bool IsRequest() const { return is_request_; }
 
-private:
+ private:
   void OnRealTimeResult(const ResultInfo& result, const std::function<void()>& callback_succ);
   double RealTimeSinceStartup() const;
 

@@ -17,7 +17,8 @@ SingleHttp::SingleHttp(platform::HttpMethod type, std::string url, Callback call
   request_.connect_timeout = std::chrono::seconds(20);
 }
 
-std::shared_ptr<SingleHttp> SingleHttp::Create(platform::HttpMethod type, std::string url, Callback callback) {
+std::shared_ptr<SingleHttp> SingleHttp::Create(platform::HttpMethod type, std::string url,
+                                               Callback callback) {
   TransferOutcome::Debug(platform::UrlForLog(url), false);
   std::shared_ptr<SingleHttp> http(new SingleHttp(type, std::move(url), std::move(callback)));
   http->request_.headers.Set("client-version", GameServiceConnection::Settings().application_version);

@@ -12,12 +12,13 @@
 
 namespace escape {
 
-// One game-service request (keyed, or signed and sent once). It keeps one HTTP request for its whole life, so every re-send repeats the
-// same URL, method, headers and body. Each send starts a new attempt; an attempt's completion is reported once,
-// on a later frame, unless the attempt was abandoned (its time-out was already reported) or a newer attempt
-// has started. Destroying the request aborts its transfer and drops the completion.
+// One game-service request (keyed, or signed and sent once). It keeps one HTTP request for its whole life, so
+// every re-send repeats the same URL, method, headers and body. Each send starts a new attempt; an attempt's
+// completion is reported once, on a later frame, unless the attempt was abandoned (its time-out was already
+// reported) or a newer attempt has started. Destroying the request aborts its transfer and drops the
+// completion.
 class SingleHttp : public std::enable_shared_from_this<SingleHttp> {
-public:
+ public:
   using Callback = std::function<void(const ResultInfo&)>;
 
   static constexpr float kDefaultCustomTimeout = 100.0f;
@@ -54,7 +55,7 @@ public:
   platform::HttpMethod Type() const { return request_.method; }
   const platform::HttpRequest& Request() const { return request_; }
 
-private:
+ private:
   enum class Attempt { Idle, InFlight, Abandoned };
 
   SingleHttp(platform::HttpMethod type, std::string url, Callback callback);

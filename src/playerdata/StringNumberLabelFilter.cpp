@@ -13,7 +13,8 @@ std::string Folded(std::string_view text) {
   return folded;
 }
 
-bool Test(StringNumberLabelFilter::CheckMethodType method, const std::string& label, const std::string& target) {
+bool Test(StringNumberLabelFilter::CheckMethodType method, const std::string& label,
+          const std::string& target) {
   using Method = StringNumberLabelFilter::CheckMethodType;
   switch (method) {
     case Method::Full:
@@ -37,8 +38,9 @@ bool StringNumberLabelFilter::Passes(const std::string& value) const {
     return false;
   }
   const std::string label = Folded(value);
-  return std::any_of(Targets().begin(), Targets().end(),
-                     [this, &label](const std::string& target) { return Test(CheckMethod(), label, Folded(target)); });
+  return std::any_of(Targets().begin(), Targets().end(), [this, &label](const std::string& target) {
+    return Test(CheckMethod(), label, Folded(target));
+  });
 }
 
 }  // namespace escape

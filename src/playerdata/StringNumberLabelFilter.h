@@ -8,9 +8,10 @@
 
 namespace escape {
 
-// Text tests that ignore case; each passes when at least one target satisfies it. An empty label never passes.
+// Text tests that ignore case; each passes when at least one target satisfies it. An empty label never
+// passes.
 class StringNumberLabelFilter final : public UserLabelFilter<std::string> {
-public:
+ public:
   enum class CheckMethodType : std::uint8_t {
     Full = 0,
     LabelContainTarget = 1,
@@ -27,7 +28,7 @@ public:
 
   CheckMethodType CheckMethod() const { return static_cast<CheckMethodType>(Method()); }
 
-protected:
+ protected:
   bool Passes(const std::string& value) const override;
 };
 

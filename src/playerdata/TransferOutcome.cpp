@@ -22,8 +22,9 @@ RequestState TransferOutcome::Judge(const platform::HttpResult& result, std::str
   Debug(platform::UrlForLog(url), true);
   switch (result.state) {
     case platform::HttpResultState::Finished:
-      Debug("Server sent Error:" + std::to_string(result.response.status) + "-" + result.response.status_message +
-                "-<" + std::to_string(result.response.body.size()) + " bytes>",
+      Debug("Server sent Error:" + std::to_string(result.response.status) + "-" +
+                result.response.status_message + "-<" + std::to_string(result.response.body.size()) +
+                " bytes>",
             true);
       return RequestState::Fail;
     case platform::HttpResultState::Failed:

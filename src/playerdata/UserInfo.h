@@ -11,7 +11,7 @@ namespace escape {
 
 // Account fields; nothing writes them yet. Every assignment is stored at once.
 class IUserInfo : public DBRecord {
-public:
+ public:
   const std::string& UserName() const { return userName_.Get(); }
   void SetUserName(std::string value) { userName_.Set(std::move(value)); }
   const std::string& UserEmail() const { return userEmail_.Get(); }
@@ -35,7 +35,7 @@ public:
   int RenameCount() const { return renameCount_.Get(); }
   void SetRenameCount(int value) { renameCount_.Set(value); }
 
-protected:
+ protected:
   explicit IUserInfo(std::string_view db_name) : DBRecord(db_name) {}
 
   // None.
@@ -63,7 +63,7 @@ protected:
 };
 
 class UserInfo final : public IUserInfo {
-public:
+ public:
   static constexpr std::string_view kClassName = "UserInfo";
   explicit UserInfo(std::string_view db_name) : IUserInfo(db_name) {}
 };

@@ -17,7 +17,7 @@ namespace escape {
 // without a label of type T, nothing passes.
 template <typename T>
 class UserLabelFilter : public IUserLabelFilter {
-public:
+ public:
   const std::string& Name() const override { return name_; }
   const std::string& Field() const override { return field_; }
   bool CheckIfItPasses(const IReadonlyUserLabels& labels) const override {
@@ -54,10 +54,13 @@ public:
     return std::nullopt;
   }
 
-protected:
+ protected:
   UserLabelFilter(std::string name, std::string field, std::vector<T> targets, std::string_view method,
                   std::span<const std::string_view> method_names)
-      : name_(std::move(name)), field_(std::move(field)), targets_(std::move(targets)), method_names_(method_names) {
+      : name_(std::move(name)),
+        field_(std::move(field)),
+        targets_(std::move(targets)),
+        method_names_(method_names) {
     SetFilterMethod(method);
   }
 
@@ -65,7 +68,7 @@ protected:
   int Method() const { return method_; }
   const std::vector<T>& Targets() const { return targets_; }
 
-private:
+ private:
   std::string name_;
   std::string field_;
   std::vector<T> targets_;

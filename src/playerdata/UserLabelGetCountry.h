@@ -11,7 +11,7 @@ namespace escape {
 // The player's country: the stored answer of the game service, asked for once per process through the
 // repeating requests. A changed answer is stored and asks for a configuration reload.
 class UserLabelGetCountry final : public Singleton<UserLabelGetCountry> {
-public:
+ public:
   static constexpr const char* kRequestKey = "UserLabelGetCountry";
   static constexpr const char* kCountryCodeKey = "CountryCode";
 
@@ -31,7 +31,7 @@ public:
   static std::string GetCountryCode();
   static std::string GetUserNationUrl();
 
-private:
+ private:
   friend class Singleton<UserLabelGetCountry>;
   UserLabelGetCountry() = default;
 

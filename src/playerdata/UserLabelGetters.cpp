@@ -14,8 +14,8 @@
 #include "playerdata/DB.h"
 #include "playerdata/GameUser.h"
 #include "playerdata/GiftStalls.h"
-#include "playerdata/UserTrack.h"
 #include "playerdata/UserLabelGetCountry.h"
+#include "playerdata/UserTrack.h"
 
 namespace escape {
 namespace {
@@ -174,7 +174,8 @@ UserLabelValue UserLabelGetters::GetNoPaidLabel() {
     return 0;
   }
   const DateTime now = TimeTool::Now();
-  const auto midnight = DateTime::FromCalendar(now.Year(), now.Month(), now.Day(), 0, 0, 0, 0, DateTimeKind::Local);
+  const auto midnight =
+      DateTime::FromCalendar(now.Year(), now.Month(), now.Day(), 0, 0, 0, 0, DateTimeKind::Local);
   const std::int64_t days =
       (midnight->MillisecondsSince1970() - bought->MillisecondsSince1970()) / DateTime::kMillisecondsPerDay;
   return static_cast<int>(std::clamp<std::int64_t>(days, 0, kMostNoPaidDays));

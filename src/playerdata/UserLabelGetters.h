@@ -11,7 +11,7 @@ namespace escape {
 // fetch that stores the labels in the label manager. Getters that read player records give none (logged)
 // while the records are not created.
 class UserLabelGetters {
-public:
+ public:
   static const std::vector<UserLabelGetter>& Getters();
   // Fetches every label into the manager, then logs the status.
   static void Fetch();

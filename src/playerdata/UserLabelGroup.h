@@ -7,7 +7,7 @@ namespace escape {
 
 // A segment: the filters a player must pass and must not pass, its priority and the rule it picks.
 class UserLabelGroup {
-public:
+ public:
   void AddIncludedFilter(std::string name) { included_filters_.push_back(std::move(name)); }
   void AddExcludedFilter(std::string name) { excluded_filters_.push_back(std::move(name)); }
   const std::vector<std::string>& IncludedFilters() const { return included_filters_; }
@@ -16,7 +16,7 @@ public:
   int Priority = 0;
   std::string RuleName;
 
-private:
+ private:
   std::vector<std::string> included_filters_;
   std::vector<std::string> excluded_filters_;
 };

@@ -9,7 +9,8 @@
 namespace escape {
 
 void UserLabelManager::InstallAsConfigPathReplacer() {
-  ConfigManager::SetPathReplacer([](const std::string& full_path) { return Instance().GetReplacement(full_path); });
+  ConfigManager::SetPathReplacer(
+      [](const std::string& full_path) { return Instance().GetReplacement(full_path); });
 }
 
 bool UserLabelManager::AddFilter(std::unique_ptr<IUserLabelFilter> filter) {
@@ -95,7 +96,9 @@ void UserLabelManager::RefreshMatchedRule() {
     return;
   }
   std::stable_sort(matching.begin(), matching.end(),
-                   [](const UserLabelGroup* left, const UserLabelGroup* right) { return left->Priority < right->Priority; });
+                   [](const UserLabelGroup* left, const UserLabelGroup* right) {
+                     return left->Priority < right->Priority;
+                   });
   const auto rule = rules_.find(matching.back()->RuleName);
   if (rule != rules_.end()) {
     matched_rule_ = rule->second;

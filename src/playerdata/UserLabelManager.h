@@ -24,7 +24,7 @@ struct UserLabelGetter {
 // The player's labels, the segmentation table (filters, groups, rules) and the rule of the segment the player
 // is in, which decides which configuration files are loaded in place of others.
 class UserLabelManager final : public Singleton<UserLabelManager> {
-public:
+ public:
   // ConfigManager asks GetReplacement for every configuration file it loads.
   static void InstallAsConfigPathReplacer();
 
@@ -65,7 +65,7 @@ public:
     return value;
   }
 
-private:
+ private:
   friend class Singleton<UserLabelManager>;
   UserLabelManager() = default;
 

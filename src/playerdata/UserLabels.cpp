@@ -6,12 +6,14 @@
 namespace escape {
 
 const UserLabelValue* UserLabels::FindLabel(std::string_view field) const {
-  const auto it = std::find_if(labels_.begin(), labels_.end(), [field](const auto& entry) { return entry.first == field; });
+  const auto it = std::find_if(labels_.begin(), labels_.end(),
+                               [field](const auto& entry) { return entry.first == field; });
   return it == labels_.end() ? nullptr : &it->second;
 }
 
 void UserLabels::SetValue(std::string_view field, UserLabelValue value) {
-  const auto it = std::find_if(labels_.begin(), labels_.end(), [field](const auto& entry) { return entry.first == field; });
+  const auto it = std::find_if(labels_.begin(), labels_.end(),
+                               [field](const auto& entry) { return entry.first == field; });
   if (it != labels_.end()) {
     it->second = std::move(value);
   } else {

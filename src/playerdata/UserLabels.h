@@ -14,7 +14,7 @@ using UserLabelEntries = std::vector<std::pair<std::string, UserLabelValue>>;
 
 // Read access to a set of labels, for filters.
 class IReadonlyUserLabels {
-public:
+ public:
   virtual ~IReadonlyUserLabels() = default;
   // In the order first set.
   virtual const UserLabelEntries& Labels() const = 0;
@@ -35,7 +35,7 @@ public:
 };
 
 class UserLabels final : public IReadonlyUserLabels {
-public:
+ public:
   const UserLabelEntries& Labels() const override { return labels_; }
   const UserLabelValue* FindLabel(std::string_view field) const override;
   // Sets or overwrites.
@@ -47,7 +47,7 @@ public:
   // The value as a text: empty for none.
   static std::string ValueText(const UserLabelValue& value);
 
-private:
+ private:
   UserLabelEntries labels_;
 };
 

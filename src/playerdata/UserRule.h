@@ -8,7 +8,7 @@ namespace escape {
 
 // The configuration files a segment loads in place of others, by full configuration path.
 class UserRule {
-public:
+ public:
   explicit UserRule(std::string name) : name_(std::move(name)) {}
 
   const std::string& Name() const { return name_; }
@@ -23,7 +23,7 @@ public:
   }
   const std::map<std::string, std::string>& Replacements() const { return string_replacements_; }
 
-private:
+ private:
   std::string name_;
   std::map<std::string, std::string> string_replacements_;
 };

@@ -9,13 +9,13 @@ namespace escape {
 
 // The settings panel's switches. Every assignment is stored at once.
 class IUserSetting : public DBRecord {
-public:
+ public:
   bool MusicAndSound() const { return musicAndSound_.Get(); }
   void SetMusicAndSound(bool value) { musicAndSound_.Set(value); }
   bool Vibrate() const { return vibrate_.Get(); }
   void SetVibrate(bool value) { vibrate_.Set(value); }
 
-protected:
+ protected:
   explicit IUserSetting(std::string_view db_name) : DBRecord(db_name) {}
 
   // Music and sound on.
@@ -25,7 +25,7 @@ protected:
 };
 
 class UserSetting final : public IUserSetting {
-public:
+ public:
   static constexpr std::string_view kClassName = "UserSetting";
   explicit UserSetting(std::string_view db_name) : IUserSetting(db_name) {}
 };

@@ -11,7 +11,7 @@ namespace escape {
 
 // Start, login, purchase and ad counters of analytics. Every assignment is stored at once.
 class IUserTrack : public DBRecord {
-public:
+ public:
   int OpenAppCount() const { return openAppCount_.Get(); }
   void SetOpenAppCount(int value) { openAppCount_.Set(value); }
   int LastLoginDay() const { return lastLoginDay_.Get(); }
@@ -47,7 +47,7 @@ public:
   int PopNetworkBoxCount() const { return popNetworkBoxCount_.Get(); }
   void SetPopNetworkBoxCount(int value) { popNetworkBoxCount_.Set(value); }
 
-protected:
+ protected:
   explicit IUserTrack(std::string_view db_name) : DBRecord(db_name) {}
 
   // Starts of the game.
@@ -83,7 +83,7 @@ protected:
 };
 
 class UserTrack final : public IUserTrack {
-public:
+ public:
   static constexpr std::string_view kClassName = "UserTrack";
   explicit UserTrack(std::string_view db_name) : IUserTrack(db_name) {}
 };

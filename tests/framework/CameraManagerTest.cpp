@@ -10,7 +10,7 @@ namespace escape {
 namespace {
 
 class CameraManagerTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     CameraManager::Reset();
     main_object_.GetTransform().SetEulerAngles({55, 0, 0});

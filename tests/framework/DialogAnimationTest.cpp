@@ -16,7 +16,7 @@ using testing::Journal;
 using testing::Live;
 
 class DialogAnimationTest : public ::testing::Test {
-protected:
+ protected:
   DialogAnimationTest() { scene.layers->CreateLayer(PopupLayer, std::make_unique<StackLayerController>()); }
 
   DialogBase& Add(std::string_view path) { return Live(UIManager::AddNode<DialogBase>(path, PopupLayer)); }

@@ -1,9 +1,9 @@
 #include "ScreenTestScene.h"
 
+#include "framework/CustomButton.h"
 #include "framework/ExtendAction.h"
 #include "framework/ui/DialogAnimation.h"
 #include "framework/ui/DialogBase.h"
-#include "framework/CustomButton.h"
 #include "framework/ui/StackLayerController.h"
 #include "framework/ui/UILayerEnum.h"
 #include "platform/task/TaskAwaitables.h"
@@ -19,13 +19,13 @@ using testing::Journal;
 
 // Opens and closes over a fixed time, so that a test can watch the dialog while it animates.
 class SlowDialogAnimation : public DialogAnimation {
-public:
+ public:
   void Open(SafeCallback<> callback) override { Later(std::move(callback)); }
   void Close(SafeCallback<> callback) override { Later(std::move(callback)); }
 
   float seconds_ = 0;
 
-private:
+ private:
   void Later(SafeCallback<> callback) {
     platform::TweenManager::Current()
         ->DelayedCall(seconds_, [callback] { ExtendAction::InvokeSafe(callback); })
@@ -37,9 +37,10 @@ private:
 class TaskHost : public platform::Component {};
 
 class DialogBaseTest : public ::testing::Test {
-protected:
+ protected:
   DialogBaseTest() {
-    scene.registry.Register<SlowDialogAnimation>("SlowDialogAnimation").Value("seconds", &SlowDialogAnimation::seconds_);
+    scene.registry.Register<SlowDialogAnimation>("SlowDialogAnimation")
+        .Value("seconds", &SlowDialogAnimation::seconds_);
     scene.layers->CreateLayer(PopupLayer, std::make_unique<StackLayerController>());
   }
 
@@ -50,7 +51,8 @@ protected:
   }
 
   static bool InputOpen(const DialogBase& dialog) {
-    return testing::Live(dialog.CanvasGroup()).Interactable() && testing::Live(dialog.CanvasGroup()).BlocksRaycasts();
+    return testing::Live(dialog.CanvasGroup()).Interactable() &&
+           testing::Live(dialog.CanvasGroup()).BlocksRaycasts();
   }
 
   SafeCallback<> Note(std::string text) {
@@ -88,7 +90,8 @@ TEST_F(DialogBaseTest, WithoutAnAnimationOpenAndCloseFinishInTheCallWhileTheMask
   EXPECT_NEAR(testing::Live(dialog.Mask()).Alpha(), 0.6, 1e-6);
 
   int layer_count_in_callback = -1;
-  dialog.Close([&] { layer_count_in_callback = scene.layers->GetLayerController(PopupLayer)->ContentCount(); });
+  dialog.Close(
+      [&] { layer_count_in_callback = scene.layers->GetLayerController(PopupLayer)->ContentCount(); });
   EXPECT_EQ(layer_count_in_callback, 1);
   EXPECT_EQ(scene.layers->GetLayerController(PopupLayer)->ContentCount(), 0);
   EXPECT_EQ(dialog.GetState(), DialogBase::State::Closed);

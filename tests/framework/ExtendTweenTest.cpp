@@ -13,7 +13,7 @@ namespace escape {
 namespace {
 
 class ExtendTweenTest : public ::testing::Test {
-protected:
+ protected:
   ExtendTweenTest() : label(*scene.engine.CreateObject("Timer").AddComponent<platform::Label>()) {}
 
   testing::ScreenTestScene scene;
@@ -70,11 +70,8 @@ TEST_F(ExtendTweenTest, CountersDeliverEachShownNumberOnceFirstToLast) {
     std::vector<int> expected;
   };
   const Case cases[] = {
-      {0, 3, 0.1, {0, 1, 2, 3}},
-      {0, 3, 1.0, {0, 1, 2, 3}},
-      {0, 3, 2.5, {0, 2, 3}},
-      {5, 2, 0.25, {5, 4, 3, 2}},
-      {7, 7, 0.5, {7}},
+      {0, 3, 0.1, {0, 1, 2, 3}},  {0, 3, 1.0, {0, 1, 2, 3}}, {0, 3, 2.5, {0, 2, 3}},
+      {5, 2, 0.25, {5, 4, 3, 2}}, {7, 7, 0.5, {7}},
   };
   for (const Case& c : cases) {
     std::vector<int> delivered;

@@ -62,8 +62,8 @@ TEST(FixedRandomGadgetTest, MinAboveMaxIsAnArgumentError) {
 }
 
 TEST(FixedRandomGadgetTest, ExtremeSeedsAndRangesStayInBounds) {
-  for (const std::int32_t seed : {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
-                                  -1, 161803398}) {
+  for (const std::int32_t seed :
+       {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), -1, 161803398}) {
     FixedRandomGadget gadget(seed);
     for (int i = 0; i < 200; ++i) {
       const std::int32_t raw = gadget.InternalSample();

@@ -8,8 +8,8 @@
 #include "framework/MBezier.h"
 
 #include "platform/core/Engine.h"
-#include "platform/ui/Image.h"
 #include "platform/core/Log.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
 #include "playerdata/PropType.h"
@@ -28,8 +28,10 @@ namespace {
 
 TEST(ExtendStringTest, IntegerListsAndGrids) {
   EXPECT_EQ(ExtendString::ToIntNumber("3,-5,+7, 12", ','), (std::vector<int>{3, -5, 7, 12}));
-  EXPECT_EQ(ExtendString::ToIntNumber("3:5|7:2", 2, '|', ':'), (std::vector<std::vector<int>>{{3, 5}, {7, 2}}));
-  EXPECT_EQ(ExtendString::ToIntNumber("3:5:9|7:2", 2, '|', ':'), (std::vector<std::vector<int>>{{3, 5}, {7, 2}}));
+  EXPECT_EQ(ExtendString::ToIntNumber("3:5|7:2", 2, '|', ':'),
+            (std::vector<std::vector<int>>{{3, 5}, {7, 2}}));
+  EXPECT_EQ(ExtendString::ToIntNumber("3:5:9|7:2", 2, '|', ':'),
+            (std::vector<std::vector<int>>{{3, 5}, {7, 2}}));
 }
 
 TEST(ExtendStringTest, MalformedNumberTextsAreErrorsNamingThePart) {
@@ -55,10 +57,18 @@ TEST(ExtendStringTest, PriceParts) {
     const char* number;
   };
   const std::vector<Case> cases = {
-      {"US$4.99", "US$", "4.99"},         {"1.234,56 €", " €", "1234.56"},  {"$1,234.56", "$", "1234.56"},
-      {"¥1,200", "¥", "1200"},            {"₩12,000,000", "₩", "12000000"}, {"4,99 €", " €", "4.99"},
-      {"CHF 1'234.50", "CHF ", "1234.50"}, {"0.990 KWD", " KWD", "0.990"},   {"1 234,56 zł", " zł", "1234.56"},
-      {"Rp 15000", "Rp ", "15000"},       {"free", "", ""},                 {"", "", ""},
+      {"US$4.99", "US$", "4.99"},
+      {"1.234,56 €", " €", "1234.56"},
+      {"$1,234.56", "$", "1234.56"},
+      {"¥1,200", "¥", "1200"},
+      {"₩12,000,000", "₩", "12000000"},
+      {"4,99 €", " €", "4.99"},
+      {"CHF 1'234.50", "CHF ", "1234.50"},
+      {"0.990 KWD", " KWD", "0.990"},
+      {"1 234,56 zł", " zł", "1234.56"},
+      {"Rp 15000", "Rp ", "15000"},
+      {"free", "", ""},
+      {"", "", ""},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ExtendString::GetPriceSymbol(c.price), c.symbol) << c.price;
@@ -99,7 +109,7 @@ TEST(ExtendEnumTest, PrintsNameThenEveryValue) {
 
 // Stores ints as their decimal texts, to show the storage conversion.
 class TextStoredDictionary final : public DictionaryBaseSerializable<std::string, int, std::string> {
-protected:
+ protected:
   void SetValue(std::vector<std::string>& storage, std::size_t index, const int& value) override {
     storage[index] = std::to_string(value);
   }
@@ -123,7 +133,8 @@ TEST(DictionarySerializableTest, ParallelArraysRoundTripInEntryOrder) {
   EXPECT_EQ(*dictionary.StoredKeys(), (std::vector<std::string>{"b", "a"}));
   EXPECT_EQ(*dictionary.StoredValues(), (std::vector<std::string>{"3", "1"}));
 
-  dictionary.SetStoredArrays(std::vector<std::string>{"x", "y", "x"}, std::vector<std::string>{"1", "2", "9"});
+  dictionary.SetStoredArrays(std::vector<std::string>{"x", "y", "x"},
+                             std::vector<std::string>{"1", "2", "9"});
   dictionary.OnAfterDeserialize();
   EXPECT_EQ(dictionary.Count(), 2u);
   EXPECT_EQ(ValueOr(dictionary, std::string("x"), -1), 9);

@@ -9,8 +9,8 @@
 #include "framework/MultilingualExtend.h"
 #include "framework/MultilingualManager.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/Label.h"
 #include "platform/core/Log.h"
+#include "platform/ui/Label.h"
 
 namespace escape {
 namespace {

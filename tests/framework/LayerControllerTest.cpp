@@ -5,9 +5,9 @@
 #include "framework/ui/LayerContainerCloseButton.h"
 #include "framework/ui/StackLayerController.h"
 #include "framework/ui/UILayerEnum.h"
+#include "platform/core/Log.h"
 #include "platform/ui/GraphicOrder.h"
 #include "platform/ui/Image.h"
-#include "platform/core/Log.h"
 #include "platform/ui/UIRaycaster.h"
 
 #include <gtest/gtest.h>
@@ -21,15 +21,15 @@ using testing::Journal;
 using testing::RecordingContainer;
 
 class LayerControllerTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     scene.layers->CreateLayer(PopupLayer, std::make_unique<StackLayerController>());
-    scene.layers->ContentAddedEvent().AddListener(
-        [this](LayerControllerBase& controller, LayerContainer&) {
-          journal.push_back("added on " + std::to_string(controller.Layer()));
-        });
-    scene.layers->ContentClosedEvent().AddListener(
-        [this](LayerControllerBase& controller) { journal.push_back("closed on " + std::to_string(controller.Layer())); });
+    scene.layers->ContentAddedEvent().AddListener([this](LayerControllerBase& controller, LayerContainer&) {
+      journal.push_back("added on " + std::to_string(controller.Layer()));
+    });
+    scene.layers->ContentClosedEvent().AddListener([this](LayerControllerBase& controller) {
+      journal.push_back("closed on " + std::to_string(controller.Layer()));
+    });
   }
 
   RecordingContainer& Place(int layer, const std::string& name) {
@@ -107,7 +107,8 @@ TEST_F(LayerControllerTest, AStackLayerHidesTheTopForANewScreenAndShowsItAgainWh
   EXPECT_TRUE(bottom.GetGameObject().ActiveSelf());
   EXPECT_EQ(stack.CurrentContainer(), &bottom);
   // The journal starts after each placement.
-  EXPECT_EQ(journal, (Journal{"added on 140", "A hidden", "added on 140", "B closed", "closed on 140", "A shown"}));
+  EXPECT_EQ(journal,
+            (Journal{"added on 140", "A hidden", "added on 140", "B closed", "closed on 140", "A shown"}));
 }
 
 TEST_F(LayerControllerTest, ClosingACoveredScreenLeavesTheTopAlone) {
@@ -182,12 +183,15 @@ TEST_F(LayerControllerTest, AScreenWithoutItsLayerClosesItself) {
 TEST_F(LayerControllerTest, AnExistingLayerKeepsItsControllerAndSaysSoWhenAnotherKindIsAsked) {
   Place(MainLayer, "A");
   platform::ScopedLogCapture capture;
-  LayerController::LayerInfo& again = scene.layers->CreateLayer(MainLayer, "Main", std::make_unique<StackLayerController>());
+  LayerController::LayerInfo& again =
+      scene.layers->CreateLayer(MainLayer, "Main", std::make_unique<StackLayerController>());
   EXPECT_NE(dynamic_cast<DefaultLayerController*>(again.Controller.get()), nullptr);
-  EXPECT_TRUE(capture.Contains(platform::LogLevel::Warning, "layer 55 already exists with another kind of controller"));
+  EXPECT_TRUE(capture.Contains(platform::LogLevel::Warning,
+                               "layer 55 already exists with another kind of controller"));
   scene.layers->CreateLayer(PopupLayer, std::make_unique<StackLayerController>());
   EXPECT_EQ(capture.Sink().Entries().size(), 1u);
-  EXPECT_EQ(scene.layers->CreateLayer(GuideLayer, "Guide", nullptr).Root->GetGameObject().Name(), "Layer:170(Guide)");
+  EXPECT_EQ(scene.layers->CreateLayer(GuideLayer, "Guide", nullptr).Root->GetGameObject().Name(),
+            "Layer:170(Guide)");
 }
 
 TEST_F(LayerControllerTest, HiddenLayersAndEmptyLayersAreNotVisible) {

@@ -9,7 +9,7 @@ namespace escape {
 namespace {
 
 class PrefsStorageManagerTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { PrefsStorageManager::Bind(store_); }
   void TearDown() override { PrefsStorageManager::Unbind(); }
   platform::PreferenceStore store_ = platform::PreferenceStore::InMemory();
@@ -35,7 +35,8 @@ TEST_F(PrefsStorageManagerTest, WithoutAStoreReadsGiveTheDefaultAndWritesAreRefu
   PrefsStorageManager::SetInt("GameBag.props.Star", 3);
   EXPECT_EQ(PrefsStorageManager::GetInt("GameBag.props.Star", 1), 1);
   EXPECT_EQ(PrefsStorageManager::GetString("LanguageIdentify", "English"), "English");
-  EXPECT_TRUE(capture.Contains(platform::LogLevel::Error, "PrefsStorageManager.SetInt \"GameBag.props.Star\""));
+  EXPECT_TRUE(
+      capture.Contains(platform::LogLevel::Error, "PrefsStorageManager.SetInt \"GameBag.props.Star\""));
   EXPECT_FALSE(store_.HasKey("GameBag.props.Star"));
 }
 

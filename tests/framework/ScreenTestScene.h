@@ -4,20 +4,20 @@
 #include "framework/SingletonRegistry.h"
 #include "framework/TimerManager.h"
 #include "framework/ui/LayerContainer.h"
-#include "framework/ui/ScreenComponentTypes.h"
 #include "framework/ui/LayerController.h"
+#include "framework/ui/ScreenComponentTypes.h"
 #include "framework/ui/UIManager.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
-#include "platform/template/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/PointerInput.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/template/ComponentRegistry.h"
 #include "platform/template/Resources.h"
 #include "platform/template/TemplateInstantiator.h"
 #include "platform/tween/TweenFrameUpdater.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/PointerInput.h"
+#include "platform/ui/RectTransform.h"
 
 #include <stdexcept>
 #include <string>
@@ -38,7 +38,7 @@ T& Live(T* pointer) {
 
 // A screen that writes what its layer does with it into a journal.
 class RecordingContainer : public LayerContainer {
-public:
+ public:
   void Watch(Journal& journal, std::string name) {
     journal_ = &journal;
     name_ = std::move(name);
@@ -56,7 +56,7 @@ public:
     LayerContainer::OnClose();
   }
 
-private:
+ private:
   void Note(const char* what) {
     if (journal_ != nullptr) {
       journal_->push_back(name_ + " " + what);
@@ -71,7 +71,7 @@ private:
 // controller), the shipped templates and then the test templates, a tween manager run by the engine and the
 // single pointer.
 class ScreenTestScene {
-public:
+ public:
   ScreenTestScene()
       : resources(std::string(ESCAPE_CONTENT_DIR) + "/resources"),
         fixture_resources(std::string(ESCAPE_FIXTURES_DIR) + "/resources"),

@@ -1,14 +1,14 @@
 #include "ScreenTestScene.h"
 
-#include "framework/ui/MessageBox.h"
 #include "framework/CustomButton.h"
+#include "framework/ui/MessageBox.h"
 #include "framework/ui/StackLayerController.h"
 #include "framework/ui/TipPopView.h"
 #include "framework/ui/TipView.h"
 #include "framework/ui/UILayerEnum.h"
 #include "framework/ui/WaitingDialog.h"
-#include "platform/ui/Image.h"
 #include "platform/core/Log.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/UIRaycaster.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ namespace {
 using testing::Journal;
 
 class ScreensTest : public ::testing::Test {
-protected:
+ protected:
   ScreensTest() {
     scene.layers->CreateLayer(PopupLayer, std::make_unique<StackLayerController>());
     scene.layers->CreateLayer(TipLayer, nullptr);
@@ -34,7 +34,8 @@ protected:
     testing::RecordingContainer& screen = scene.Place(MainLayer, "Home");
     auto* image = screen.GetGameObject().AddComponent<platform::Image>();
     image->GetRectTransform()->StretchOverParent();
-    screen.GetGameObject().AddComponent<CustomButton>()->OnClick().AddListener([this](CustomButton&) { ++taps_below_; });
+    screen.GetGameObject().AddComponent<CustomButton>()->OnClick().AddListener(
+        [this](CustomButton&) { ++taps_below_; });
     return taps_below_;
   }
 
@@ -60,7 +61,8 @@ protected:
 
 TEST_F(ScreensTest, AOneButtonMessageBoxShowsOnlyOkAndAnswersTrue) {
   std::optional<bool> answer;
-  MessageBox* box = MessageBox::Create("Language135", true, SafeCallback<bool>([&](bool confirmed) { answer = confirmed; }));
+  MessageBox* box = MessageBox::Create("Language135", true,
+                                       SafeCallback<bool>([&](bool confirmed) { answer = confirmed; }));
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->Layer(), PopupLayer);
   EXPECT_EQ(box->GetGameObject().Name(), "MessageBox");
@@ -82,12 +84,12 @@ TEST_F(ScreensTest, AOneButtonMessageBoxShowsOnlyOkAndAnswersTrue) {
 TEST_F(ScreensTest, ATwoButtonQuestionAnswersFalseOnCancelAndAnswersBeforeLeavingItsLayer) {
   int count_at_answer = -1;
   std::optional<bool> answer;
-  MessageBox* box = MessageBox::Create(
-      "Leave the level?", false, SafeCallback<bool>([&](bool confirmed) {
-        answer = confirmed;
-        count_at_answer = scene.layers->GetLayerController(PopupLayer)->ContentCount();
-      }),
-      true, "Language12");
+  MessageBox* box = MessageBox::Create("Leave the level?", false, SafeCallback<bool>([&](bool confirmed) {
+                                         answer = confirmed;
+                                         count_at_answer =
+                                             scene.layers->GetLayerController(PopupLayer)->ContentCount();
+                                       }),
+                                       true, "Language12");
   ASSERT_NE(box, nullptr);
   EXPECT_FALSE(Child(*box, "Panel/OkButton").ActiveSelf());
   EXPECT_TRUE(Child(*box, "Panel/ConfirmButton").ActiveSelf());

@@ -10,17 +10,17 @@ namespace escape {
 namespace {
 
 class SceneManagerProbe final : public SingletonMono<SceneManagerProbe> {
-public:
+ public:
   static inline int inits = 0;
 
-protected:
+ protected:
   void Init() override { ++inits; }
 };
 
 class OtherManagerProbe final : public SingletonMono<OtherManagerProbe> {};
 
 class SingletonMonoTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { SceneManagerProbe::inits = 0; }
   platform::Engine engine_;
 };

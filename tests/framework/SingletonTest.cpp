@@ -6,12 +6,12 @@ namespace escape {
 namespace {
 
 class CountingManager : public Singleton<CountingManager> {
-public:
+ public:
   static inline int constructed = 0;
   static inline CountingManager* seen_during_create = nullptr;
   CountingManager() { ++constructed; }
 
-protected:
+ protected:
   void OnInstanceCreate() override { seen_during_create = &Instance(); }
 };
 
@@ -21,7 +21,7 @@ class SecondManager : public Singleton<SecondManager> {
 };
 
 class SingletonTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { CountingManager::constructed = 0; }
   void TearDown() override { SingletonRegistry::ResetAll(); }
 };

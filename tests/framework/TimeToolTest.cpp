@@ -56,7 +56,8 @@ TEST(TimeToolTest, TextsArePaddedAndRoundTrip) {
   EXPECT_EQ(TimeTool::ToStringDate(time), "20260304");
   EXPECT_EQ(TimeTool::ToStringFull(time), "20260304050607");
   EXPECT_EQ(TimeTool::ToStringFull(At(987, 1, 1)), "09870101000000");
-  const auto parsed = DateTimeFormat::Parse(TimeTool::ToStringFull(time), TimeTool::kFullFormat, DateTimeKind::Local);
+  const auto parsed =
+      DateTimeFormat::Parse(TimeTool::ToStringFull(time), TimeTool::kFullFormat, DateTimeKind::Local);
   ASSERT_TRUE(parsed.has_value());
   EXPECT_EQ(*parsed, time);
   EXPECT_EQ(parsed->Kind(), DateTimeKind::Local);
@@ -90,8 +91,8 @@ TEST(TimeToolTest, ExactParseAcceptsOnlyMatchingTextsOfRealDates) {
     EXPECT_EQ(DateTimeFormat::Parse(c.text, c.format, DateTimeKind::Unspecified).has_value(), c.valid)
         << c.text << " as " << c.format;
   }
-  EXPECT_EQ(TimeTool::ToStringFull(*DateTimeFormat::Parse("2026-01-02 03:04:05", "yyyy-MM-dd HH:mm:ss",
-                                                          DateTimeKind::Utc)),
+  EXPECT_EQ(TimeTool::ToStringFull(
+                *DateTimeFormat::Parse("2026-01-02 03:04:05", "yyyy-MM-dd HH:mm:ss", DateTimeKind::Utc)),
             "20260102030405");
 }
 

@@ -1,5 +1,5 @@
-#include "framework/TimerManager.h"
 #include "framework/TimeTool.h"
+#include "framework/TimerManager.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -29,7 +29,7 @@ platform::Task CountFrames(int& frames) {
 constexpr std::int64_t kStartUtcSeconds = 1767225600;  // 2026-01-01 00:00:00 UTC
 
 class TimerManagerTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     TimerManager::ResetIdCounter();
     engine_.SetWallClock(
@@ -110,10 +110,10 @@ TEST_F(TimerManagerTest, CallbacksMaySetUpAndCancelWhileTheDueAlertsRun) {
   TimerManager& timers = TimerManager::Instance();
   int victim = 0;
   timers.SetupAlert(0.2, SafeCallback<>([&] {
-    journal_.push_back("first");
-    timers.CancelAlert(victim);
-    timers.SetupAlert(0.0, Note("set up by a callback"));
-  }));
+                      journal_.push_back("first");
+                      timers.CancelAlert(victim);
+                      timers.SetupAlert(0.0, Note("set up by a callback"));
+                    }));
   victim = timers.SetupAlert(0.3, Note("cancelled by a callback"));
 
   engine_.Step(1.0);
@@ -138,7 +138,8 @@ TEST_F(TimerManagerTest, AThrowingCallbackEndsTheFrameAndTheRestRunNextFrame) {
 
 TEST_F(TimerManagerTest, AnAlertOfADestroyedOwnerIsDroppedWithAWarning) {
   platform::GameObject& dialog = engine_.CreateObject("RewardDialog");
-  TimerManager::Instance().SetupAlert(0.5, SafeCallback<>(dialog.Handle(), [this] { journal_.push_back("x"); }));
+  TimerManager::Instance().SetupAlert(0.5,
+                                      SafeCallback<>(dialog.Handle(), [this] { journal_.push_back("x"); }));
   dialog.Destroy();
   engine_.Step(0.1);
   platform::ScopedLogCapture capture;
@@ -185,7 +186,8 @@ TEST_F(TimerManagerTest, ClockReadingsAndBrokenDateTextsFallBackToLocalNow) {
   const DateTime fallback = TimeTool::GetDateTimeByString("2026-13", "yyyyMMdd", false);
   EXPECT_EQ(fallback, TimeTool::Now());
   EXPECT_EQ(fallback.Kind(), DateTimeKind::Local);
-  EXPECT_TRUE(capture.Contains(platform::LogLevel::Error, "时间配置错误 timeInfo：2026-13 timeType：yyyyMMdd"));
+  EXPECT_TRUE(
+      capture.Contains(platform::LogLevel::Error, "时间配置错误 timeInfo：2026-13 timeType：yyyyMMdd"));
 
   const DateTime parsed = TimeTool::ParseFull(TimeTool::ZeroUTC(), "20260304050607", true);
   EXPECT_EQ(TimeTool::ToStringFull(parsed), "20260304050607");

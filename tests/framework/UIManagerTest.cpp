@@ -15,7 +15,7 @@ namespace escape {
 namespace {
 
 class UIManagerTest : public ::testing::Test {
-protected:
+ protected:
   testing::ScreenTestScene scene;
 };
 
@@ -72,8 +72,8 @@ TEST_F(UIManagerTest, ALongScreenIsMoreThanOnePointNineTimesAsHighAsWide) {
     int height;
     bool is_long;
   };
-  for (const Case& c : {Case{1080, 1920, false}, Case{1000, 1900, false}, Case{1000, 1901, true},
-                        Case{1440, 3200, true}}) {
+  for (const Case& c :
+       {Case{1080, 1920, false}, Case{1000, 1900, false}, Case{1000, 1901, true}, Case{1440, 3200, true}}) {
     scene.engine.GetDevice().SetScreenSize(c.width, c.height);
     EXPECT_EQ(UIManager::IsLongScreen(), c.is_long) << c.width << "x" << c.height;
   }

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "puzzle/document/LevelDocumentError.h"
 #include "puzzle/LevelDocumentText.h"
+#include "puzzle/document/LevelDocumentError.h"
 #include "puzzle/model/PuzzleTypes.h"
 
 namespace escape::fuzz {
@@ -105,7 +105,8 @@ class FuzzMap {
   FuzzMap(int cells_w, int cells_h)
       : cells_w_(cells_w),
         cells_h_(cells_h),
-        taken_(static_cast<std::size_t>(cells_w), std::vector<bool>(static_cast<std::size_t>(cells_h), false)) {
+        taken_(static_cast<std::size_t>(cells_w),
+               std::vector<bool>(static_cast<std::size_t>(cells_h), false)) {
     for (int x = 0; x < cells_w * 2; ++x) {
       tiles_.push_back(json::array());
       for (int y = 0; y < cells_h * 2; ++y) {
@@ -162,11 +163,20 @@ class FuzzMap {
   void PlaceCell(FuzzBytes& bytes, int cell_x, int cell_y) {
     const std::uint8_t kind = bytes.Next();
     switch (kind % 8) {
-      case 0: break;
-      case 1: PlaceEntrance(bytes, cell_x, cell_y); break;
-      case 2: PlaceMen(kind, json{{"a", 1 + (kind >> 3) % kColourCount}}, cell_x, cell_y); break;
-      case 3: PlaceMen(kind, SpecialMan(bytes, kind), cell_x, cell_y); break;
-      case 4: FillTiles(tiles_, cell_x, cell_y, 2, Tile(MapElementType::Wood, json{{"a", 0}})); break;
+      case 0:
+        break;
+      case 1:
+        PlaceEntrance(bytes, cell_x, cell_y);
+        break;
+      case 2:
+        PlaceMen(kind, json{{"a", 1 + (kind >> 3) % kColourCount}}, cell_x, cell_y);
+        break;
+      case 3:
+        PlaceMen(kind, SpecialMan(bytes, kind), cell_x, cell_y);
+        break;
+      case 4:
+        FillTiles(tiles_, cell_x, cell_y, 2, Tile(MapElementType::Wood, json{{"a", 0}}));
+        break;
       case 5: {
         const int group = 1 + (kind >> 3) % 2;
         FillTiles(tiles_, cell_x, cell_y, 2,
@@ -174,7 +184,9 @@ class FuzzMap {
         barrier_locks_[std::to_string(group)] = json::array();
         break;
       }
-      default: PlaceHole(bytes, cell_x, cell_y); break;
+      default:
+        PlaceHole(bytes, cell_x, cell_y);
+        break;
     }
   }
 
@@ -250,7 +262,8 @@ json MakeGoal(FuzzBytes& bytes) {
     json boxes = json::array();
     const int box_count = bytes.Pick(1, 3);
     for (int box = 0; box < box_count; ++box) {
-      json record{{"i", next_id++}, {"x", bytes.Pick(1, kColourCount)}, {"y", 4 * bytes.Pick(1, 2)}, {"h", false}};
+      json record{
+          {"i", next_id++}, {"x", bytes.Pick(1, kColourCount)}, {"y", 4 * bytes.Pick(1, 2)}, {"h", false}};
       if (bytes.Next() % 4 == 0) {
         record["ic"] = bytes.Pick(1, 3);
       }

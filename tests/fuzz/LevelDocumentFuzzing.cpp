@@ -6,9 +6,9 @@
 #include <string>
 
 #include "platform/core/Log.h"
-#include "puzzle/model/EscapeDataManager.h"
-#include "puzzle/document/LevelDocumentError.h"
 #include "puzzle/LevelDocumentText.h"
+#include "puzzle/document/LevelDocumentError.h"
+#include "puzzle/model/EscapeDataManager.h"
 
 namespace escape::fuzz {
 
@@ -26,7 +26,8 @@ std::string SampleText(const std::string& asset) {
 const test::LevelDocumentTexts& SampleLevel() {
   static const test::LevelDocumentTexts texts = [] {
     platform::Log::SetEnabled(false);
-    return test::LevelDocumentTexts{SampleText("level_001_map"), SampleText("level_001_goal"), SampleText("level_001_station")};
+    return test::LevelDocumentTexts{SampleText("level_001_map"), SampleText("level_001_goal"),
+                                    SampleText("level_001_station")};
   }();
   return texts;
 }

@@ -3,10 +3,10 @@
 #include "RecordingAudioOutput.h"
 #include "ScopedTempFolder.h"
 #include "platform/audio/AudioClipLibrary.h"
+#include "platform/audio/WavReader.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/audio/WavReader.h"
 
 #include <gtest/gtest.h>
 

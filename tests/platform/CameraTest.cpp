@@ -1,7 +1,7 @@
-#include "platform/math/Bounds.h"
-#include "platform/render/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/math/Bounds.h"
+#include "platform/render/Camera.h"
 #include "platform/render/UICamera.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "platform/ui/CanvasGroup.h"
 #include "platform/core/Engine.h"
-#include "platform/tween/FadeTweens.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/Image.h"
+#include "platform/tween/FadeTweens.h"
 #include "platform/tween/TweenFrameUpdater.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace platform {
 namespace {
 
 class FadeTweensTest : public ::testing::Test {
-protected:
+ protected:
   Engine engine;
   TweenManager tweens;
   TweenFrameUpdater updater{engine, tweens};

@@ -1,8 +1,8 @@
-#include "platform/system/Digest.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/http/HttpClient.h"
 #include "platform/http/HttpDownloadFile.h"
-#include "platform/core/Log.h"
+#include "platform/system/Digest.h"
 
 #include "platform/LocalHttpServer.h"
 #include "platform/RawRequestCapture.h"

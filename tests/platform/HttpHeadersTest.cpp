@@ -1,5 +1,5 @@
-#include "platform/http/HttpHeaders.h"
 #include "platform/core/Log.h"
+#include "platform/http/HttpHeaders.h"
 #include "platform/http/UrlForLog.h"
 
 #include <gtest/gtest.h>

@@ -6,13 +6,13 @@ namespace platform {
 namespace {
 
 class CountingSink final : public LogSink {
-public:
+ public:
   void Write(LogLevel level, std::string_view) override { ++counts[static_cast<int>(level)]; }
   int counts[4] = {};
 };
 
 class LogTest : public ::testing::Test {
-protected:
+ protected:
   void TearDown() override { Log::Reset(); }
 };
 

@@ -1,13 +1,13 @@
-#include "platform/recorders/Animator.h"
-#include "platform/template/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/recorders/Animator.h"
 #include "platform/recorders/Haptics.h"
 #include "platform/recorders/ParticleSystem.h"
-#include "platform/template/Resources.h"
 #include "platform/recorders/SkeletonAnimation.h"
-#include "platform/template/TemplateInstantiator.h"
 #include "platform/recorders/VideoPlayer.h"
+#include "platform/template/ComponentRegistry.h"
+#include "platform/template/Resources.h"
+#include "platform/template/TemplateInstantiator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "UiTestScene.h"
-#include "platform/ui/CanvasScaler.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 
 #include <gtest/gtest.h>

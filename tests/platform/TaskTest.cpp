@@ -1,9 +1,9 @@
 #include "HookRecorder.h"
-#include "platform/task/CancellationSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/ManualDriver.h"
+#include "platform/task/CancellationSource.h"
 #include "platform/task/ProgressTask.h"
 #include "platform/task/TaskAwaitables.h"
 

@@ -1,9 +1,9 @@
 #include "UiTestScene.h"
 #include "platform/template/ComponentRegistry.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
 #include "platform/template/Resources.h"
 #include "platform/template/TemplateInstantiator.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 
 #include <gtest/gtest.h>
 

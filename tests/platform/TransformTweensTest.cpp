@@ -19,17 +19,17 @@ void ExpectNear(Vector3 actual, Vector3 expected, double tolerance = 1e-6) {
 
 // Reads the object's x in the per-frame and late hooks, either side of the tween phase.
 class PositionReader final : public Component {
-public:
+ public:
   std::vector<double> in_update;
   std::vector<double> in_late_update;
 
-protected:
+ protected:
   void OnUpdate() override { in_update.push_back(GetTransform().LocalPosition().x); }
   void OnLateUpdate() override { in_late_update.push_back(GetTransform().LocalPosition().x); }
 };
 
 class TransformTweensTest : public ::testing::Test {
-protected:
+ protected:
   TransformTweens On(GameObject& tweened) { return TransformTweens(tweens, tweened.GetTransform()); }
 
   Engine engine;
@@ -72,7 +72,11 @@ TEST_F(TransformTweensTest, ScalesAbsoluteRelativeAndPerAxis) {
   };
   const std::vector<Case> cases = {
       {"absolute", [](TransformTweens t) { t.Scale(0.75, 0.4f); }, {0.75, 0.75, 0.75}},
-      {"relative", [](TransformTweens t) { t.Scale(Vector3{0.1, 0.1, 0.1}, 0.1f)->SetRelative(); }, {2.1, 2.1, 2.1}},
+      {"relative",
+       [](TransformTweens t) {
+         t.Scale(Vector3{0.1, 0.1, 0.1}, 0.1f)->SetRelative();
+       },
+       {2.1, 2.1, 2.1}},
       {"one axis", [](TransformTweens t) { t.ScaleAxis(Axis::Z, 0.0, 0.3f); }, {2, 2, 0}},
   };
   for (const Case& c : cases) {
@@ -119,7 +123,8 @@ TEST_F(TransformTweensTest, PathsFromTheCurrentPosition) {
   engine.Step(0.3);
   ExpectNear(object.GetTransform().LocalPosition(), {2, 0, 0});
 
-  On(object).MovePath({{3, 0, -2}, {4, 0, 0}}, 0.6f, PathType::QuadraticBezier, 10, Space::Self)
+  On(object)
+      .MovePath({{3, 0, -2}, {4, 0, 0}}, 0.6f, PathType::QuadraticBezier, 10, Space::Self)
       ->SetEase(EaseType::Linear);
   engine.Step(0.3);
   ExpectNear(object.GetTransform().LocalPosition(), {3, 0, -1});

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "framework/SingletonRegistry.h"
+#include "platform/LocalHttpServer.h"
 #include "platform/core/Engine.h"
 #include "platform/http/HttpClient.h"
-#include "platform/LocalHttpServer.h"
 #include "playerdata/GameServiceConnection.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ namespace escape::testing {
 // An engine, a fake game service on 127.0.0.1 and the HTTP client polled by the engine, bound as the game
 // service with dummy settings. Tick steps one scaled second; Pump lets answers arrive without moving time.
 class GameServiceTestBed : public ::testing::Test {
-protected:
+ protected:
   static constexpr const char* kVersion = "1.0.5";
 
   GameServiceTestBed() {

@@ -5,12 +5,12 @@
 #include "framework/ConstGroups.h"
 #include "framework/PrefsStorageManager.h"
 #include "framework/SingletonRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/ManualWallClock.h"
+#include "platform/storage/PreferenceStore.h"
 #include "playerdata/DB.h"
 #include "playerdata/GameDataManager.h"
 #include "playerdata/UserTrack.h"
-#include "platform/storage/PreferenceStore.h"
-#include "platform/core/Engine.h"
-#include "platform/core/ManualWallClock.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ namespace escape {
 namespace {
 
 class NetworkInspectionTest : public ::testing::Test {
-protected:
+ protected:
   NetworkInspectionTest() {
     auto wall_clock = std::make_unique<platform::ManualWallClock>();
     wall_clock_ = wall_clock.get();
@@ -119,7 +119,7 @@ TEST_F(NetworkInspectionTest, WithoutAMessageBoxTheActionStillRunsOnce) {
 }
 
 class RecordingTipBoxView final : public INetWorkTipBoxView {
-public:
+ public:
   void ShowQuestion(bool show_close_button) override {
     calls.push_back(show_close_button ? "question+close" : "question");
   }

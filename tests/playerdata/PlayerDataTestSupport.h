@@ -40,7 +40,7 @@ inline nlohmann::json DumpStore(const platform::PreferenceStore& store) {
 // A fresh folder for store files, removed afterwards, so that runs of the suites side by side never share a
 // file.
 class TemporaryStoreFolder {
-public:
+ public:
   TemporaryStoreFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "escape-records-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
@@ -58,13 +58,13 @@ public:
 
   std::filesystem::path File() const { return path_ / "prefs.db"; }
 
-private:
+ private:
   std::filesystem::path path_;
 };
 
 // A process with an in-memory preference store bound and the records created and read as at start-up.
 class PlayerDataTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     PrefsStorageManager::Bind(store_);
     Start();

@@ -17,7 +17,7 @@ struct Reported {
 };
 
 class RepeatRequestsManagerTest : public testing::GameServiceTestBed {
-protected:
+ protected:
   void ServeStatus(const std::string& path, int status) {
     server_.Server().Get(path, [this, status](const httplib::Request&, httplib::Response& response) {
       ++hits_;

@@ -2,8 +2,8 @@
 
 #include "playerdata/GameServiceConnection.h"
 
-#include "platform/system/Digest.h"
 #include "platform/core/Log.h"
+#include "platform/system/Digest.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ constexpr const char* kRequestId = "123e4567-e89b-12d3-a456-426614174000";
 constexpr std::int64_t kTimestamp = 1704067200;
 
 class RequestSigningTest : public ::testing::Test {
-protected:
+ protected:
   RequestSigningTest() {
     GameServiceSettings settings;
     settings.signing_constant = platform::SecretText(std::string(36, '0'));

@@ -8,7 +8,7 @@ namespace escape {
 namespace {
 
 class SeedHttpManagerTest : public testing::GameServiceTestBed {
-protected:
+ protected:
   struct Answer {
     std::string url;
     std::optional<std::string> body;
@@ -22,10 +22,12 @@ protected:
 };
 
 TEST_F(SeedHttpManagerTest, TheCallerAddsHeadersAndSendsAndOnlyASuccessfulStatusGivesTheResponse) {
-  server_.Server().Get("/install_data/v4.0/app", [](const httplib::Request& request, httplib::Response& response) {
-    response.set_content(request.get_header_value("accept"), "text/plain");
-  });
-  server_.Server().Get("/missing", [](const httplib::Request&, httplib::Response& response) { response.status = 404; });
+  server_.Server().Get("/install_data/v4.0/app",
+                       [](const httplib::Request& request, httplib::Response& response) {
+                         response.set_content(request.get_header_value("accept"), "text/plain");
+                       });
+  server_.Server().Get("/missing",
+                       [](const httplib::Request&, httplib::Response& response) { response.status = 404; });
 
   platform::ScopedLogCapture log;
   auto found = SeedHttpManager::Get(server_.Url("/install_data/v4.0/app?devkey=dummy-key"), Record());

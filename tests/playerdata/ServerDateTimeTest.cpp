@@ -14,7 +14,7 @@ namespace {
 constexpr double k20240101 = 1704067200;
 
 class ServerDateTimeTest : public testing::GameServiceTestBed {
-protected:
+ protected:
   // The answer may change between requests; the server reads it while no transfer runs.
   void Answer(int status, std::string body) {
     status_ = status;

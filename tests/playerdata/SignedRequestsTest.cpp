@@ -11,7 +11,7 @@ namespace escape {
 namespace {
 
 class SignedRequestsTest : public testing::GameServiceTestBed {
-protected:
+ protected:
   SignedRequestsTest() { RemoteReviewModeLoader::Reset(); }
   ~SignedRequestsTest() override {
     RemoteReviewModeLoader::Reset();
@@ -51,7 +51,8 @@ TEST_F(SignedRequestsTest, RequestsAreKeyedByARunningNumberAndReportedOnce) {
     EXPECT_EQ(result.State, RequestState::Success);
     EXPECT_EQ(result.Tag.has_value(), result.Key == "1");
   }
-  EXPECT_EQ(std::any_cast<std::string>(reported_[0].Key == "1" ? reported_[0].Tag : reported_[1].Tag), "first tag");
+  EXPECT_EQ(std::any_cast<std::string>(reported_[0].Key == "1" ? reported_[0].Tag : reported_[1].Tag),
+            "first tag");
   EXPECT_EQ(manager.Count(), 0u);
   for (int tick = 0; tick < 5; ++tick) {
     Tick();

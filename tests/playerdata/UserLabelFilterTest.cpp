@@ -22,7 +22,8 @@ struct FilterCase {
 std::function<std::unique_ptr<IUserLabelFilter>()> Int(std::vector<int> targets, const char* method) {
   return [=] { return std::make_unique<IntegerNumberLabelFilter>("f", "field", targets, method); };
 }
-std::function<std::unique_ptr<IUserLabelFilter>()> Text(std::vector<std::string> targets, const char* method) {
+std::function<std::unique_ptr<IUserLabelFilter>()> Text(std::vector<std::string> targets,
+                                                        const char* method) {
   return [=] { return std::make_unique<StringNumberLabelFilter>("f", "field", targets, method); };
 }
 std::function<std::unique_ptr<IUserLabelFilter>()> Float(std::vector<float> targets, const char* method) {
@@ -53,10 +54,12 @@ TEST(UserLabelFilterTest, EveryMethodOfEveryType) {
       {"text Full ignores case", Text({"US"}, "Full"), std::string("us"), true},
       {"text Full miss", Text({"US", "CA"}, "Full"), std::string("gb"), false},
       {"text LabelContainTarget", Text({"face"}, "LabelContainTarget"), std::string("Facebook Ads"), true},
-      {"text LabelContainTarget miss", Text({"google"}, "LabelContainTarget"), std::string("facebook"), false},
+      {"text LabelContainTarget miss", Text({"google"}, "LabelContainTarget"), std::string("facebook"),
+       false},
       {"text TargetContainLabel", Text({"Facebook Ads"}, "TargetContainLabel"), std::string("book"), true},
       {"text LabelStartWithTarget", Text({"per-1"}, "LabelStartWithTarget"), std::string("per-15"), true},
-      {"text LabelStartWithTarget miss", Text({"per-2"}, "LabelStartWithTarget"), std::string("per-15"), false},
+      {"text LabelStartWithTarget miss", Text({"per-2"}, "LabelStartWithTarget"), std::string("per-15"),
+       false},
       {"text TargetStartWithLabel", Text({"per-100"}, "TargetStartWithLabel"), std::string("PER-10"), true},
       {"text any target", Text({"x", "y", "us"}, "Full"), std::string("US"), true},
       {"text unknown method is Full", Text({"us"}, "Equals"), std::string("us"), true},

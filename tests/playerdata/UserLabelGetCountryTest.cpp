@@ -11,17 +11,17 @@ namespace escape {
 namespace {
 
 class UserLabelGetCountryTest : public testing::GameServiceTestBed {
-protected:
+ protected:
   UserLabelGetCountryTest() {
     PrefsStorageManager::Bind(store_);
-    server_.Server().Post("/utils/api/v1/getUserNation", [this](const httplib::Request& request,
-                                                                httplib::Response& response) {
-      ++hits_;
-      content_type_ = request.get_header_value("Content-Type");
-      timestamp_ = request.get_header_value("timestamp");
-      response.status = status_;
-      response.set_content(body_, "application/json");
-    });
+    server_.Server().Post("/utils/api/v1/getUserNation",
+                          [this](const httplib::Request& request, httplib::Response& response) {
+                            ++hits_;
+                            content_type_ = request.get_header_value("Content-Type");
+                            timestamp_ = request.get_header_value("timestamp");
+                            response.status = status_;
+                            response.set_content(body_, "application/json");
+                          });
     Country().SetCountryChangedHook([this] { ++reloads_; });
   }
   ~UserLabelGetCountryTest() override { PrefsStorageManager::Unbind(); }

@@ -5,9 +5,9 @@
 #include "playerdata/GameDataManager.h"
 #include "playerdata/GameUser.h"
 #include "playerdata/GiftStalls.h"
-#include "playerdata/UserTrack.h"
 #include "playerdata/UserLabelConfigLoader.h"
 #include "playerdata/UserLabelGetCountry.h"
+#include "playerdata/UserTrack.h"
 
 #include "framework/ConfigManager.h"
 #include "framework/MemoryTextAssetSource.h"
@@ -23,7 +23,7 @@ namespace escape {
 namespace {
 
 class UserLabelGettersTest : public ::testing::Test {
-protected:
+ protected:
   UserLabelGettersTest() {
     // 2026-01-10 12:00 local (UTC+2).
     engine_.SetWallClock(std::make_unique<platform::ManualWallClock>(1768039200000, 7200));
@@ -67,10 +67,10 @@ TEST_F(UserLabelGettersTest, TheSixteenLabelsInTheirOrder) {
   for (const auto& [key, value] : Manager().Labels().Labels()) {
     keys.push_back(key);
   }
-  EXPECT_EQ(keys, (std::vector<std::string>{"region", "purchase_points", "total_purchase_points", "paid", "no_paid",
-                                            "cost_value", "revive_time", "cost_times", "pass_level", "platform",
-                                            "adfree", "campaign", "percentage", "organic", "media_source",
-                                            "gm_pass"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"region", "purchase_points", "total_purchase_points", "paid",
+                                            "no_paid", "cost_value", "revive_time", "cost_times",
+                                            "pass_level", "platform", "adfree", "campaign", "percentage",
+                                            "organic", "media_source", "gm_pass"}));
   EXPECT_EQ(Label<std::string>("region"), "US");
   EXPECT_EQ(Label<int>("purchase_points"), -1);
   EXPECT_EQ(Label<int>("total_purchase_points"), 7);

@@ -13,15 +13,18 @@ namespace escape {
 namespace {
 
 class UserLabelManagerTest : public ::testing::Test {
-protected:
+ protected:
   UserLabelManagerTest() { Fill(); }
   ~UserLabelManagerTest() override { SingletonRegistry::ResetAll(); }
 
   // Three filters, four rules and a player at level 5 in the us.
   static void Fill() {
-    Manager().AddFilter(std::make_unique<IntegerNumberLabelFilter>("early", "pass_level", std::vector<int>{10}, "Less"));
-    Manager().AddFilter(std::make_unique<StringNumberLabelFilter>("us", "region", std::vector<std::string>{"US"}, "Full"));
-    Manager().AddFilter(std::make_unique<StringNumberLabelFilter>("paid", "paid", std::vector<std::string>{"paid"}, "Full"));
+    Manager().AddFilter(
+        std::make_unique<IntegerNumberLabelFilter>("early", "pass_level", std::vector<int>{10}, "Less"));
+    Manager().AddFilter(
+        std::make_unique<StringNumberLabelFilter>("us", "region", std::vector<std::string>{"US"}, "Full"));
+    Manager().AddFilter(
+        std::make_unique<StringNumberLabelFilter>("paid", "paid", std::vector<std::string>{"paid"}, "Full"));
     for (const char* name : {"A", "B", "C", "D"}) {
       Manager().AddRule(std::make_shared<UserRule>(name));
     }
@@ -30,8 +33,8 @@ protected:
   }
 
   static UserLabelManager& Manager() { return UserLabelManager::Instance(); }
-  static UserLabelGroup Group(std::vector<std::string> required, std::vector<std::string> excluded, int priority,
-                              std::string rule) {
+  static UserLabelGroup Group(std::vector<std::string> required, std::vector<std::string> excluded,
+                              int priority, std::string rule) {
     UserLabelGroup group;
     for (auto& name : required) {
       group.AddIncludedFilter(name);
@@ -80,8 +83,9 @@ TEST_F(UserLabelManagerTest, TheHighestPriorityWinsAndOfEqualOnesTheLastAdded) {
       {"higher priority over the default", {Group({}, {}, 0, "A"), Group({"us"}, {}, 3, "B")}, "B"},
       {"order of adding does not beat priority", {Group({"us"}, {}, 3, "B"), Group({}, {}, 0, "A")}, "B"},
       {"two equal: the later", {Group({}, {}, 5, "A"), Group({"us"}, {}, 5, "B")}, "B"},
-      {"three equal: the last", {Group({}, {}, 5, "A"), Group({}, {}, 5, "B"), Group({}, {}, 5, "C"),
-                                  Group({}, {}, 1, "D")}, "C"},
+      {"three equal: the last",
+       {Group({}, {}, 5, "A"), Group({}, {}, 5, "B"), Group({}, {}, 5, "C"), Group({}, {}, 1, "D")},
+       "C"},
       {"the winner's rule is missing", {Group({}, {}, 0, "A"), Group({}, {}, 2, "missing")}, "none"},
       {"a failing higher group is skipped", {Group({}, {}, 0, "A"), Group({"paid"}, {}, 9, "B")}, "A"},
   };
@@ -103,7 +107,8 @@ TEST_F(UserLabelManagerTest, ReplacementsAreExactAndClearKeepsTheMatchedRule) {
   EXPECT_FALSE(rule->AddReplacement("gameconfig/json/GameGift", "gameconfig/json/GameGift_C"));
   EXPECT_TRUE(Manager().AddRule(rule));
   EXPECT_FALSE(Manager().AddRule(std::make_shared<UserRule>("gift_b")));
-  EXPECT_FALSE(Manager().AddFilter(std::make_unique<IntegerNumberLabelFilter>("us", "x", std::vector<int>{1}, "Equal")));
+  EXPECT_FALSE(Manager().AddFilter(
+      std::make_unique<IntegerNumberLabelFilter>("us", "x", std::vector<int>{1}, "Equal")));
   EXPECT_EQ(Manager().GetReplacement("gameconfig/json/GameGift"), "gameconfig/json/GameGift");
   Manager().AddGroup(Group({"us"}, {}, 1, "gift_b"));
   Manager().RefreshMatchedRule();

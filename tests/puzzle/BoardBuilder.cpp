@@ -24,9 +24,13 @@ std::vector<std::string> SplitRows(const std::string& text) {
   return rows;
 }
 
-bool IsBlockChar(char c) { return c == '#' || c == '@' || c == '^' || c == '_' || (c >= 'A' && c <= 'I'); }
+bool IsBlockChar(char c) {
+  return c == '#' || c == '@' || c == '^' || c == '_' || (c >= 'A' && c <= 'I');
+}
 
-int BlockSize(char c) { return c >= 'A' && c <= 'I' ? 4 : 2; }
+int BlockSize(char c) {
+  return c >= 'A' && c <= 'I' ? 4 : 2;
+}
 
 }  // namespace
 

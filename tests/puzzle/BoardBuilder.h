@@ -19,7 +19,7 @@ namespace escape::test {
 //   ^        2 x 2 raised barrier (group 1)   _   2 x 2 lowered barrier (group 2)
 // Cells() writes the same at cell resolution: every character becomes a 2 x 2 square of itself.
 class BoardBuilder {
-public:
+ public:
   // Each text row is doubled in width and height.
   static std::string Cells(const std::string& cell_text);
 
@@ -32,7 +32,7 @@ public:
 
   std::unique_ptr<EscapeMapData> Build() const;
 
-private:
+ private:
   std::vector<std::string> rows_;
   int width_ = 0;
   std::vector<std::pair<char, MapElementProperty>> hole_properties_;

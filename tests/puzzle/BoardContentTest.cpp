@@ -22,13 +22,26 @@ EscapeTileContent_Man MakeMan(int color, bool hidden = false) {
 
 void MoveManTo(EscapeTileContent_Man& man, EscapeManState state) {
   switch (state) {
-    case EscapeManState::BufLocked: man.SetBufLocked(MapBufType::Ice, true); break;
-    case EscapeManState::CollectRunningToHole: man.SetOnMapCollectStart(1, 1); break;
-    case EscapeManState::IdleOnStation: man.SetOnStationCollectEnd(1, 0); break;
-    case EscapeManState::CollectRunningToStation: man.SetOnStationCollectStart(1, 0); break;
-    case EscapeManState::CollectingStationToGoal: man.SetCollectFromStationToGoalStart(1, 0, 1); break;
-    case EscapeManState::CollectFailEnd: man.SetCollectFailEnd(1); break;
-    default: break;
+    case EscapeManState::BufLocked:
+      man.SetBufLocked(MapBufType::Ice, true);
+      break;
+    case EscapeManState::CollectRunningToHole:
+      man.SetOnMapCollectStart(1, 1);
+      break;
+    case EscapeManState::IdleOnStation:
+      man.SetOnStationCollectEnd(1, 0);
+      break;
+    case EscapeManState::CollectRunningToStation:
+      man.SetOnStationCollectStart(1, 0);
+      break;
+    case EscapeManState::CollectingStationToGoal:
+      man.SetCollectFromStationToGoalStart(1, 0, 1);
+      break;
+    case EscapeManState::CollectFailEnd:
+      man.SetCollectFailEnd(1);
+      break;
+    default:
+      break;
   }
 }
 
@@ -194,9 +207,9 @@ TEST(EntranceTest, PopOutTilesPerDirection) {
     MapDirection direction;
     TileCoord first;
   };
-  for (const Case& c : {Case{MapDirection::Right, {6, 6}}, Case{MapDirection::Left, {2, 6}},
-                        Case{MapDirection::Top, {4, 8}}, Case{MapDirection::Bottom, {4, 4}},
-                        Case{MapDirection::None, {4, 4}}}) {
+  for (const Case& c :
+       {Case{MapDirection::Right, {6, 6}}, Case{MapDirection::Left, {2, 6}}, Case{MapDirection::Top, {4, 8}},
+        Case{MapDirection::Bottom, {4, 4}}, Case{MapDirection::None, {4, 4}}}) {
     const auto coords = MakeEntrance(c.direction, {}).GetWillPopoutCoords();
     ASSERT_EQ(coords.size(), 4u);
     EXPECT_EQ(coords[0], c.first) << static_cast<int>(c.direction);

@@ -43,7 +43,8 @@ TEST(BoxIceTest, EveryWalkMeltsTheIcedFrontBoxesAndTheUnlockedBoxClaimsTheStatio
   level.Processes().EndPending(0);
   EXPECT_EQ(Ice(level, 3), 0);
   EXPECT_EQ(level.Scene().JournalOf("box"),
-            (std::vector<std::string>{"box 3 lane 1 ice now 1", "box 3 lane 1 ice now 0", "box 3 lane 1 ice breaks"}));
+            (std::vector<std::string>{"box 3 lane 1 ice now 1", "box 3 lane 1 ice now 0",
+                                      "box 3 lane 1 ice breaks"}));
 
   level.Processes().EndAllNewestFirst();
   level.FinishAnimations();
@@ -53,8 +54,8 @@ TEST(BoxIceTest, EveryWalkMeltsTheIcedFrontBoxesAndTheUnlockedBoxClaimsTheStatio
 }
 
 TEST(BoxIceTest, APlainTapMeltsEveryIcedFrontBoxWhateverItsEscapeIdMeansAsAClickId) {
-  RuleLevel level(RuleLevel::TwelveRedMen({{{1, kRed, 4, false, 3}}, {{2, kRed, 4, false, 5}}, {{3, kRed, 12, false, 0}}},
-                                          {32}),
+  RuleLevel level(RuleLevel::TwelveRedMen(
+                      {{{1, kRed, 4, false, 3}}, {{2, kRed, 4, false, 5}}, {{3, kRed, 12, false, 0}}}, {32}),
                   ProcessEndMode::Manual);
   // Click 1 was a prop use; the plain tap after it is click 2 but escape action 1.
   ASSERT_TRUE(level.Tap(level.ContentAt(0, 0)));
@@ -71,14 +72,14 @@ TEST(BoxIceTest, APlainTapMeltsEveryIcedFrontBoxWhateverItsEscapeIdMeansAsAClick
 }
 
 TEST(BoxIceTest, APropWalkMeltsOnlyTheFrontMostIcedBoxThatStillNeedsMen) {
-  RuleLevel level(
-      RuleLevel::TwelveRedMen({{{1, kBlue, 4, false, 5}}, {{2, kRed, 4, false, 2}}}, {32}), ProcessEndMode::Manual);
+  RuleLevel level(RuleLevel::TwelveRedMen({{{1, kBlue, 4, false, 5}}, {{2, kRed, 4, false, 2}}}, {32}),
+                  ProcessEndMode::Manual);
   level.Scene().Recorder().Record_PropRainbow(7, level.ContentAt(0, 4));
   // The forced choice sends the four men into iced box 2 at the front: it keeps its ice and is full, so the
   // walks melt box 1.
-  level.Rules().ManOnMap().PostEscape(7, level.ContentAt(0, 4),
-                                      {ManGroup{{TileCoord(0, 0), TileCoord(1, 0), TileCoord(0, 1), TileCoord(1, 1)}}},
-                                      true);
+  level.Rules().ManOnMap().PostEscape(
+      7, level.ContentAt(0, 4),
+      {ManGroup{{TileCoord(0, 0), TileCoord(1, 0), TileCoord(0, 1), TileCoord(1, 1)}}}, true);
   while (level.Processes().EndNewestPending("escape")) {
   }
   EXPECT_EQ(Ice(level, 1), 1);

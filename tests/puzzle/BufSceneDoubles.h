@@ -11,10 +11,10 @@
 
 namespace escape::test {
 
-// A buff view that writes every call into a shared log, prefixed by its creation index ("0:DecreaseScore(1)=2"),
-// and keeps its own counter as the real view does.
+// A buff view that writes every call into a shared log, prefixed by its creation index
+// ("0:DecreaseScore(1)=2"), and keeps its own counter as the real view does.
 class RecordingBufView final : public IEscapeMapBufMono {
-public:
+ public:
   RecordingBufView(std::vector<std::string>& log, int index) : log_(log), index_(index) {}
 
   void OnCreate(const IEscapeBufData& buf) override {
@@ -43,7 +43,7 @@ public:
     }
   }
 
-private:
+ private:
   void Write(const std::string& call) { log_.push_back(std::to_string(index_) + ":" + call); }
 
   std::vector<std::string>& log_;
@@ -54,7 +54,7 @@ private:
 
 // An explosion that reports preset failing tiles; it ends inside Start when ends_at_once, else by hand.
 class FakeManBombProcess final : public IManBombProcess {
-public:
+ public:
   void Init(const std::vector<TileCoord>& coords_to_check) override { checked = coords_to_check; }
   std::vector<TileCoord> Start(std::function<void()> on_end) override {
     end_ = std::move(on_end);
@@ -80,12 +80,12 @@ public:
   std::vector<TileCoord> checked;
   bool killed = false;
 
-private:
+ private:
   std::function<void()> end_;
 };
 
 class RecordingBufScene final : public IEscapeBufSceneFactory {
-public:
+ public:
   std::shared_ptr<IEscapeMapBufMono> CreateTileBuf(const IEscapeBufData&) override {
     views.push_back(std::make_shared<RecordingBufView>(log, static_cast<int>(views.size())));
     return views.back();

@@ -4,9 +4,9 @@
 #include "puzzle/BufSceneDoubles.h"
 #include "puzzle/buff/EscapeBufManager.h"
 #include "puzzle/model/EscapeGameDefine.h"
-#include "puzzle/search/EscapeManSearchAlg.h"
 #include "puzzle/model/ManGroupEx.h"
 #include "puzzle/model/PuzzleError.h"
+#include "puzzle/search/EscapeManSearchAlg.h"
 
 namespace escape {
 namespace {
@@ -17,7 +17,7 @@ using Tiles = std::vector<TileCoord>;
 
 // One hole and one block of four men of colour 1 on cell (2,0); the buffs lie on that block.
 class BuffTest : public testing::Test {
-protected:
+ protected:
   BuffTest() : map_(BoardBuilder(BoardBuilder::Cells("AA.\nAA1\n")).Build()), search_(*map_) {}
   ~BuffTest() override { EscapeBufManager::Destroy(); }
 
@@ -36,12 +36,13 @@ protected:
     });
   }
   void HoleClicked(std::optional<PropType> prop) {
-    hole_listeners_.ForEach([&](EscapeDataListener_Hole& listener) { listener.OnHoleClicked(HoleId(), prop); });
+    hole_listeners_.ForEach(
+        [&](EscapeDataListener_Hole& listener) { listener.OnHoleClicked(HoleId(), prop); });
   }
   int HoleId() const { return test::HoleNo(*map_, 0).GetContentId(); }
   int ReachableMen() {
-    return ManGroupEx::TotalCount(
-        search_.QueryEscapes({1}, test::HoleNo(*map_, 0).Covers(), 32, true, EscapeManSearchAlg::QueryExtraOption::None));
+    return ManGroupEx::TotalCount(search_.QueryEscapes({1}, test::HoleNo(*map_, 0).Covers(), 32, true,
+                                                       EscapeManSearchAlg::QueryExtraOption::None));
   }
   EscapeManState BlockState(int tile) const {
     return test::ManAt(*map_, test::CellTiles(2, 0)[static_cast<std::size_t>(tile)]).State();
@@ -87,8 +88,8 @@ TEST_F(BuffTest, IceFreezesItsBlockUntilThreeMenHaveEnteredHoles) {
   EXPECT_EQ(ReachableMen(), 0);
   ManEnteredAHole();
   ManEnteredAHole();
-  EXPECT_EQ(scene_log_, (Log{"0:Enter", "0:DecreaseScore(1)=2", "0:DecreaseScore(1)=1", "0:DecreaseScore(1)=0",
-                             "0:Exit"}));
+  EXPECT_EQ(scene_log_, (Log{"0:Enter", "0:DecreaseScore(1)=2", "0:DecreaseScore(1)=1",
+                             "0:DecreaseScore(1)=0", "0:Exit"}));
   for (int tile = 0; tile < 4; ++tile) {
     EXPECT_EQ(BlockState(tile), EscapeManState::Idle);
   }
@@ -117,7 +118,7 @@ TEST_F(BuffTest, MeltingLeavesMenWhoWereNeverFrozen) {
 }
 
 TEST(IceCutTest, RainbowCutInSinglePrecision) {
-  const std::pair<int, int> before_after[] = {{1, 1},  {2, 2},  {3, 2},  {5, 2},   {6, 2},  {7, 3},
+  const std::pair<int, int> before_after[] = {{1, 1},  {2, 2},  {3, 2},  {5, 2},   {6, 2},   {7, 3},
                                               {10, 3}, {13, 4}, {20, 6}, {50, 15}, {100, 30}};
   for (const auto& [before, after] : before_after) {
     EXPECT_EQ(before - IceBufManager::CalculateDeltaScore(before), after) << before;
@@ -130,7 +131,8 @@ TEST_F(BuffTest, RainbowCutsIceWithoutEverMeltingIt) {
   for (int use = 0; use < 3; ++use) {
     manager.TryPerformRainbowHole(use + 1, HoleId(), manager.TryGetBufOnCoords({{4, 0}}));
   }
-  EXPECT_EQ(scene_log_, (Log{"0:Enter", "0:DecreaseScore(7)=3", "0:DecreaseScore(1)=2", "0:DecreaseScore(0)=2"}));
+  EXPECT_EQ(scene_log_,
+            (Log{"0:Enter", "0:DecreaseScore(7)=3", "0:DecreaseScore(1)=2", "0:DecreaseScore(0)=2"}));
   const MapBufsByType still_there = manager.TryGetBufOnCoords({{4, 0}});
   ASSERT_EQ(still_there.Entries.size(), 1u);
   EXPECT_EQ(still_there.Entries[0].Bufs[0]->RemainScore(), 2);
@@ -163,7 +165,8 @@ TEST_F(BuffTest, ManBombGoesOffAfterThreePlainTapsLeavingItsBlock) {
   EXPECT_TRUE(manager.ManBomb().GetNeedRemoveCoords().empty());
   HoleClicked(std::nullopt);
   EXPECT_EQ(manager.ManBomb().GetNeedRemoveCoords(), block_tiles_);
-  EXPECT_EQ(scene_log_, (Log{"0:Enter", "0:DecreaseScore(1)=2", "0:DecreaseScore(1)=1", "0:DecreaseScore(1)=0"}));
+  EXPECT_EQ(scene_log_,
+            (Log{"0:Enter", "0:DecreaseScore(1)=2", "0:DecreaseScore(1)=1", "0:DecreaseScore(1)=0"}));
 
   scene_.next_fail_man_coords = {{4, 0}, {5, 0}};
   bool completed = false;
@@ -185,7 +188,8 @@ TEST_F(BuffTest, ManBombTakenAtItsLastTapOnlyDisappears) {
   HoleClicked(std::nullopt);
   EmptyBlock();
   HoleClicked(std::nullopt);
-  EXPECT_EQ(scene_log_, (Log{"0:DecreaseScore(1)=2", "0:DecreaseScore(1)=1", "0:DecreaseScore(1)=0", "0:Exit"}));
+  EXPECT_EQ(scene_log_,
+            (Log{"0:DecreaseScore(1)=2", "0:DecreaseScore(1)=1", "0:DecreaseScore(1)=0", "0:Exit"}));
   for (const TileCoord& tile : manager.ManBomb().GetNeedRemoveCoords()) {
     EXPECT_EQ(map_->TileDict()[tile].Value()->ContentData(), nullptr);
   }

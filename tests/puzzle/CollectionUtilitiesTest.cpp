@@ -14,7 +14,7 @@ namespace {
 
 // Hands out the scripted draws in order and records the bounds it was asked for.
 class ScriptedRandom {
-public:
+ public:
   explicit ScriptedRandom(std::deque<int> draws) : draws_(std::move(draws)) {}
   int RandomInt(int min, int max) {
     asked_.push_back(std::to_string(min) + ".." + std::to_string(max));
@@ -24,7 +24,7 @@ public:
   }
   const std::vector<std::string>& Asked() const { return asked_; }
 
-private:
+ private:
   std::deque<int> draws_;
   std::vector<std::string> asked_;
 };

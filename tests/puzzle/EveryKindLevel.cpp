@@ -15,19 +15,25 @@ constexpr int kHoleX = 2;
 constexpr int kHoleY = 3;
 constexpr int kLanes = 5;
 constexpr int kBoxesPerLane = 8;
-// Seats and bomb counts enough for every hole to be tapped once without the station filling or a bomb going off.
+// Seats and bomb counts enough for every hole to be tapped once without the station filling or a bomb going
+// off.
 constexpr int kSubStations = 16;
 constexpr int kBombTaps = 24;
 
-int ColourOf(int value) { return value % kColours + 1; }
+int ColourOf(int value) {
+  return value % kColours + 1;
+}
 
 // The hole of region k: its colour and, by turns, its special kind.
 MapElementProperty HoleProperty(int k) {
   const int colour = ColourOf(k);
   MapElementProperty hole;
   switch (k % 10) {
-    case 0: break;
-    case 1: hole.Limit = 8; break;
+    case 0:
+      break;
+    case 1:
+      hole.Limit = 8;
+      break;
     case 2:
       hole.Value2 = ColourOf(k + 1);
       hole.Limit2 = 8;
@@ -47,9 +53,15 @@ MapElementProperty HoleProperty(int k) {
         hole.HoleMultiColorId = ColourOf(colour);
       }
       break;
-    case 5: hole.BombLimit = kBombTaps; break;
-    case 6: hole.IceLimit = 8; break;
-    case 7: hole.HoleMultiColorId = ColourOf(colour); break;
+    case 5:
+      hole.BombLimit = kBombTaps;
+      break;
+    case 6:
+      hole.IceLimit = 8;
+      break;
+    case 7:
+      hole.HoleMultiColorId = ColourOf(colour);
+      break;
     case 8:
       hole.Limit = 16;
       hole.Value2 = ColourOf(k + 2);
@@ -77,10 +89,12 @@ void FillRegion(LevelDraft& draft, int k) {
       }
     }
   }
-  // The bottom rows: hidden men, wood, the entrance's free front and the entrance, men under ice and a man bomb.
+  // The bottom rows: hidden men, wood, the entrance's free front and the entrance, men under ice and a man
+  // bomb.
   draft.Men(ox + 1, oy, other(1, 0), true);
   draft.Wood(ox + 2, oy);
-  draft.Entrance(ox + 4, oy, MapDirection::Left, {{colour, colour, colour, colour}, {4, 4, 4, 4}, {2, 2, 2, 2}});
+  draft.Entrance(ox + 4, oy, MapDirection::Left,
+                 {{colour, colour, colour, colour}, {4, 4, 4, 4}, {2, 2, 2, 2}});
   draft.Men(ox + 1, oy + 1, other(1, 1)).Buf(MapBufType::Ice, 4, {{ox + 1, oy + 1}});
   draft.Men(ox + 2, oy + 1, other(2, 1)).Buf(MapBufType::ManBomb, kBombTaps, {{ox + 2, oy + 1}});
   draft.Men(ox + 3, oy + 1, other(3, 1));
@@ -114,11 +128,10 @@ LevelDraft EveryKindLevel::Draft() {
   std::vector<std::vector<GoalEditorElement>> lanes(kLanes);
   for (int lane = 0; lane < kLanes; ++lane) {
     for (int b = 0; b < kBoxesPerLane; ++b) {
-      lanes[static_cast<std::size_t>(lane)].push_back(
-          {.Id = lane * kBoxesPerLane + b + 1,
-           .ColorId = ColourOf(lane + b),
-           .Count = b % 2 == 0 ? 8 : 4,
-           .IceCount = lane % 2 == 1 && b == 3 ? 2 : 0});
+      lanes[static_cast<std::size_t>(lane)].push_back({.Id = lane * kBoxesPerLane + b + 1,
+                                                       .ColorId = ColourOf(lane + b),
+                                                       .Count = b % 2 == 0 ? 8 : 4,
+                                                       .IceCount = lane % 2 == 1 && b == 3 ? 2 : 0});
     }
   }
   // The fronts of the first two lanes, and the third boxes of the next two.
@@ -126,6 +139,8 @@ LevelDraft EveryKindLevel::Draft() {
   return draft;
 }
 
-TileCoord EveryKindLevel::PlainHole() { return TileCoord(2 * kHoleX, 2 * kHoleY); }
+TileCoord EveryKindLevel::PlainHole() {
+  return TileCoord(2 * kHoleX, 2 * kHoleY);
+}
 
 }  // namespace escape::test

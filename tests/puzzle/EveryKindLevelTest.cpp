@@ -33,7 +33,8 @@ TEST(EveryKindLevelTest, HoldsEveryContentKind) {
   EscapeDataManager& data = level.Data();
   EXPECT_EQ(data.GetAllContentByType(MapElementType::NormalHole).size(),
             static_cast<std::size_t>(EveryKindLevel::HoleCount));
-  for (const MapElementType type : {MapElementType::Wood, MapElementType::UpDownBarrier, MapElementType::Entrance}) {
+  for (const MapElementType type :
+       {MapElementType::Wood, MapElementType::UpDownBarrier, MapElementType::Entrance}) {
     EXPECT_FALSE(data.GetAllContentByType(type).empty()) << MapElementTypeName(type);
   }
   const auto any_tile = [&documents](auto&& has) {
@@ -63,7 +64,8 @@ TEST(EveryKindLevelTest, HoldsEveryContentKind) {
   }
   EXPECT_FALSE(documents.Goal.Links.empty());
   EXPECT_TRUE(std::any_of(documents.Goal.Groups.begin(), documents.Goal.Groups.end(), [](const auto& lane) {
-    return std::any_of(lane.begin(), lane.end(), [](const GoalEditorElement& box) { return box.IceCount > 0; });
+    return std::any_of(lane.begin(), lane.end(),
+                       [](const GoalEditorElement& box) { return box.IceCount > 0; });
   }));
   EXPECT_FALSE(documents.Station.Blocks.empty());
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "puzzle/model/EscapeGoalData.h"
 #include "puzzle/document/GoalEditorDataParser.h"
+#include "puzzle/model/EscapeGoalData.h"
 
 namespace escape {
 namespace {
@@ -78,7 +78,8 @@ TEST(GoalChoiceTest, SecondBoxFallbackOnlyForLanesPickedInThisTap) {
 }
 
 TEST(GoalChoiceTest, FullLinkedFrontBoxHoldsItsLaneUntilTheLinkIsFull) {
-  auto goal = MakeGoal({{{1, kRed, 4, false, 0}, {2, kRed, 4, false, 0}}, {{3, kBlue, 4, false, 0}}}, {{1, 3}});
+  auto goal =
+      MakeGoal({{{1, kRed, 4, false, 0}, {2, kRed, 4, false, 0}}, {{3, kBlue, 4, false, 0}}}, {{1, 3}});
   Fill(*goal->GoalItem(1), 4);
   EXPECT_EQ(goal->Item(0).GetFontIntend(), 0);
   EXPECT_FALSE(TapChoice(*goal, kRed, {0}).found);
@@ -145,11 +146,13 @@ TEST(GoalChoiceTest, TargetLineColours) {
 }
 
 class LayoutRecorder final : public EscapeDataListener_BoxLayoutChanged {
-public:
+ public:
   void OnGoalItemLayoutIndexChanged(EscapeGoalItemData& item) override {
     calls.push_back("moved " + std::to_string(item.Id()) + " to " + std::to_string(item.LayoutIndex()));
   }
-  void OnGoalItemRemoved(EscapeGoalItemData& item) override { calls.push_back("removed " + std::to_string(item.Id())); }
+  void OnGoalItemRemoved(EscapeGoalItemData& item) override {
+    calls.push_back("removed " + std::to_string(item.Id()));
+  }
   std::vector<std::string> calls;
 };
 

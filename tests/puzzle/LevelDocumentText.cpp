@@ -11,7 +11,9 @@ namespace {
 
 using nlohmann::json;
 
-json Pair(const TileCoord& coord) { return json::array({coord.X(), coord.Y()}); }
+json Pair(const TileCoord& coord) {
+  return json::array({coord.X(), coord.Y()});
+}
 
 json PairList(const std::vector<TileCoord>& coords) {
   json list = json::array();
@@ -61,15 +63,16 @@ json Map(const EscapeMapEditorData& map) {
   if (!map.EntranceDic.empty()) {
     json entrances = json::object();
     for (const auto& [number, entrance] : map.EntranceDic) {
-      entrances[std::to_string(number)] =
-          json{{"q", entrance.ColorIds}, {"d", entrance.Direction}, {"w", entrance.Width}, {"h", entrance.Height}};
+      entrances[std::to_string(number)] = json{
+          {"q", entrance.ColorIds}, {"d", entrance.Direction}, {"w", entrance.Width}, {"h", entrance.Height}};
     }
     document["EntranceDic"] = std::move(entrances);
   }
   if (!map.BufList.empty()) {
     json buffs = json::array();
     for (const EscapeBufEditorData& buff : map.BufList) {
-      buffs.push_back(json{{"type", buff.BufType}, {"covers", PairList(buff.CoverCoords)}, {"v", buff.Value}});
+      buffs.push_back(
+          json{{"type", buff.BufType}, {"covers", PairList(buff.CoverCoords)}, {"v", buff.Value}});
     }
     document["BufList"] = std::move(buffs);
   }
@@ -102,10 +105,12 @@ json Goal(const EscapeGoalEditorData& goal) {
 }  // namespace
 
 LevelDocumentTexts LevelDocumentText::Write(const EscapeLevelDocuments& documents) {
-  return {Map(documents.Map).dump(), Goal(documents.Goal).dump(), json{{"Blocks", documents.Station.Blocks}}.dump()};
+  return {Map(documents.Map).dump(), Goal(documents.Goal).dump(),
+          json{{"Blocks", documents.Station.Blocks}}.dump()};
 }
 
-EscapeLevelDocuments LevelDocumentText::Read(const LevelDocumentTexts& texts, const EscapeLevelDocumentNames& names) {
+EscapeLevelDocuments LevelDocumentText::Read(const LevelDocumentTexts& texts,
+                                             const EscapeLevelDocumentNames& names) {
   EscapeLevelDocuments documents;
   documents.Map = LevelDocumentReader::ReadMap(names.Map, texts.Map);
   documents.Goal = LevelDocumentReader::ReadGoal(names.Goal, texts.Goal);

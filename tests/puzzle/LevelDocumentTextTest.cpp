@@ -13,9 +13,9 @@ const EscapeLevelDocumentNames kNames{"written/map", "written/goal", "written/st
 
 int SampleLevelCount() {
   const auto folder = std::filesystem::path(ESCAPE_CONTENT_DIR) / "escape" / "levels";
-  return static_cast<int>(std::count_if(std::filesystem::directory_iterator(folder), {}, [](const auto& entry) {
-    return entry.path().filename().string().ends_with("_map.json");
-  }));
+  return static_cast<int>(std::count_if(
+      std::filesystem::directory_iterator(folder), {},
+      [](const auto& entry) { return entry.path().filename().string().ends_with("_map.json"); }));
 }
 
 TEST(LevelDocumentTextTest, SampleLevelsWrittenBackReadAsTheSameRecords) {

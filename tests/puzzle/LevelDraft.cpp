@@ -69,12 +69,15 @@ LevelDraft& LevelDraft::Buf(MapBufType type, int value, const std::vector<std::p
   return *this;
 }
 
-LevelDraft& LevelDraft::Entrance(int cx, int cy, MapDirection direction, std::vector<std::vector<int>> rounds) {
+LevelDraft& LevelDraft::Entrance(int cx, int cy, MapDirection direction,
+                                 std::vector<std::vector<int>> rounds) {
   constexpr int kSide = 2;
   const int number = static_cast<int>(documents_.Map.EntranceDic.size()) + 1;
   FillCell(cx, cy, MapElementType::Entrance, testing::Colour(number));
-  documents_.Map.EntranceDic[number] = EscapeEntranceEditorData{
-      .ColorIds = std::move(rounds), .Direction = static_cast<int>(direction), .Width = kSide, .Height = kSide};
+  documents_.Map.EntranceDic[number] = EscapeEntranceEditorData{.ColorIds = std::move(rounds),
+                                                                .Direction = static_cast<int>(direction),
+                                                                .Width = kSide,
+                                                                .Height = kSide};
   return *this;
 }
 

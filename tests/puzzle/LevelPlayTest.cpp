@@ -24,7 +24,8 @@ PlayResult PlayToTheEnd(int sample_level, ProcessEndMode mode) {
     holes.push_back(hole->GetContentId());
   }
   std::string before;
-  for (int round = 0; round < 20 && level.Data().GameStateData().State() == EscapeGameState::Running; ++round) {
+  for (int round = 0; round < 20 && level.Data().GameStateData().State() == EscapeGameState::Running;
+       ++round) {
     before = level.Snapshot();
     for (const int hole : holes) {
       EXPECT_TRUE(level.Tap(hole));
@@ -65,7 +66,8 @@ TEST(LevelPlayTest, SampleLevelsEndAlikeInEveryCompletionModeAndAWinRaisesThePla
 }
 
 TEST(LevelPlayTest, TheFirstSampleLevelIsWonByOneTapInEveryMode) {
-  for (const ProcessEndMode mode : {ProcessEndMode::NextStep, ProcessEndMode::Manual, ProcessEndMode::InsideStart}) {
+  for (const ProcessEndMode mode :
+       {ProcessEndMode::NextStep, ProcessEndMode::Manual, ProcessEndMode::InsideStart}) {
     SCOPED_TRACE(static_cast<int>(mode));
     RuleLevel level(RuleLevel::SampleLevel(1), mode);
     level.ReleaseRulesOnSuccess();

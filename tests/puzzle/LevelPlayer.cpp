@@ -6,12 +6,9 @@
 namespace escape::test {
 
 std::vector<EndOrder> AllEndOrders() {
-  return {{"next step", ProcessEndMode::NextStep, 0},
-          {"inside start", ProcessEndMode::InsideStart, 0},
-          {"newest first", ProcessEndMode::Manual, 0},
-          {"shuffled 1", ProcessEndMode::Manual, 1},
-          {"shuffled 2", ProcessEndMode::Manual, 2},
-          {"shuffled 3", ProcessEndMode::Manual, 3}};
+  return {{"next step", ProcessEndMode::NextStep, 0},  {"inside start", ProcessEndMode::InsideStart, 0},
+          {"newest first", ProcessEndMode::Manual, 0}, {"shuffled 1", ProcessEndMode::Manual, 1},
+          {"shuffled 2", ProcessEndMode::Manual, 2},   {"shuffled 3", ProcessEndMode::Manual, 3}};
 }
 
 LevelPlayer::LevelPlayer(RuleLevel& level, const EndOrder& order)

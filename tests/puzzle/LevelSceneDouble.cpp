@@ -36,7 +36,9 @@ class LevelSceneDouble::BoxViewDouble final : public IEscapeGoalItemView {
       : owner_(owner), prefix_("box " + std::to_string(box_id) + " lane " + std::to_string(lane_id) + " ") {}
 
   void InitializeIce(int remain) override { owner_.Write(prefix_ + "ice " + std::to_string(remain)); }
-  void PlayIceScoreUpdate(int remain) override { owner_.Write(prefix_ + "ice now " + std::to_string(remain)); }
+  void PlayIceScoreUpdate(int remain) override {
+    owner_.Write(prefix_ + "ice now " + std::to_string(remain));
+  }
   void PlayIceUnlock() override { owner_.Write(prefix_ + "ice breaks"); }
 
  private:

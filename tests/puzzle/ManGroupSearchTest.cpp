@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "puzzle/BoardBuilder.h"
-#include "puzzle/search/EscapeManGroupSearchAlg.h"
 #include "puzzle/model/EscapeMapUtil.h"
+#include "puzzle/search/EscapeManGroupSearchAlg.h"
 
 namespace escape {
 namespace {
@@ -47,8 +47,10 @@ TEST(FindManGroupTest, HiddenOnlyWhenIgnoredAndFrozenNever) {
 TEST(MapUtilTest, HiddenMenOfOneBlockInTileOrder) {
   auto map = BoardBuilder("a1..\nab.a\n").Build();
   const auto id = [&](int x, int y) { return ManAt(*map, {x, y}).GetContentId(); };
-  EXPECT_EQ(EscapeMapUtil::DfsHiddenManGroup_Single2x2(map->TileDict(), {1, 1}), (std::vector<int>{id(0, 0), id(0, 1)}));
-  EXPECT_EQ(EscapeMapUtil::DfsHiddenManGroup_Single2x2(map->TileDict(), {3, 0}), (std::vector<int>{id(3, 0)}));
+  EXPECT_EQ(EscapeMapUtil::DfsHiddenManGroup_Single2x2(map->TileDict(), {1, 1}),
+            (std::vector<int>{id(0, 0), id(0, 1)}));
+  EXPECT_EQ(EscapeMapUtil::DfsHiddenManGroup_Single2x2(map->TileDict(), {3, 0}),
+            (std::vector<int>{id(3, 0)}));
   EXPECT_TRUE(EscapeMapUtil::DfsHiddenManGroup_Single2x2(map->TileDict(), {2, 1}).empty());
   EXPECT_TRUE(EscapeMapUtil::DfsHiddenManGroup_Single2x2(map->TileDict(), {9, 9}).empty());
 }

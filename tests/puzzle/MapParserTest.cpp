@@ -4,12 +4,12 @@
 #include "platform/core/Log.h"
 #include "puzzle/buff/EscapeBufData_Ice.h"
 #include "puzzle/document/EscapeLevelDocumentLoader.h"
-#include "puzzle/model/EscapeTileContent_Barrier.h"
-#include "puzzle/model/EscapeTileContent_Man.h"
-#include "puzzle/model/EscapeTileContent_NormalHole.h"
 #include "puzzle/document/GoalEditorDataParser.h"
 #include "puzzle/document/MapBufEditorDataParser.h"
 #include "puzzle/document/MapEditorDataParser.h"
+#include "puzzle/model/EscapeTileContent_Barrier.h"
+#include "puzzle/model/EscapeTileContent_Man.h"
+#include "puzzle/model/EscapeTileContent_NormalHole.h"
 #include "puzzle/model/PuzzleError.h"
 
 namespace escape {
@@ -78,7 +78,8 @@ TEST(MapParserTest, HoleCoversRowsFromTheBottomAndLogsOddColouredTiles) {
   record.Tiles[3][2].Property.Value = 2;
   platform::ScopedLogCapture capture;
   const auto map = MapEditorDataParser::Parse(record);
-  const auto* hole = static_cast<EscapeTileContent_NormalHole*>(map->GetContentsByType(MapElementType::NormalHole)[0]);
+  const auto* hole =
+      static_cast<EscapeTileContent_NormalHole*>(map->GetContentsByType(MapElementType::NormalHole)[0]);
   ASSERT_EQ(hole->Covers().size(), 16u);
   EXPECT_EQ(std::vector<TileCoord>(hole->Covers().begin(), hole->Covers().begin() + 5),
             (std::vector<TileCoord>{{2, 0}, {3, 0}, {4, 0}, {5, 0}, {2, 1}}));
@@ -114,7 +115,8 @@ TEST(MapParserTest, ManWoodRegionsAreFoundGreedilyOnWholeBlocks) {
     int height;
     std::size_t regions;
   };
-  for (const Case& c : {Case{"2 wide 3 high", 2, 3, 1}, Case{"4 wide 2 high", 4, 2, 2}, Case{"2 wide 1 high", 2, 1, 0}}) {
+  for (const Case& c :
+       {Case{"2 wide 3 high", 2, 3, 1}, Case{"4 wide 2 high", 4, 2, 2}, Case{"2 wide 1 high", 2, 1, 0}}) {
     auto record = EmptyMapRecord(4, 4);
     MapElementProperty wood_man = Colour(1);
     wood_man.InverseWood = true;
@@ -129,7 +131,8 @@ TEST(MapParserTest, ManWoodRegionsAreFoundGreedilyOnWholeBlocks) {
       const auto& region = map->ManWoodRegions()[0];
       EXPECT_EQ(region.Covers, (std::vector<TileCoord>{{0, 0}, {1, 0}, {0, 1}, {1, 1}})) << c.name;
       EXPECT_EQ(region.ManIds.size(), 4u);
-      EXPECT_EQ(map->FindContent(region.Wood->GetContentId()), nullptr) << "the region's wood is not on the board";
+      EXPECT_EQ(map->FindContent(region.Wood->GetContentId()), nullptr)
+          << "the region's wood is not on the board";
     }
   }
 }

@@ -17,19 +17,34 @@ Tiles CoordsOf(const std::vector<EscapePathManager::HoleEnterTile>& enter_tiles)
   return coords;
 }
 
-void EmptyTile(EscapeMapData& map, const TileCoord& coord) { map.TileDict()[coord].Value()->RemoveContent(); }
+void EmptyTile(EscapeMapData& map, const TileCoord& coord) {
+  map.TileDict()[coord].Value()->RemoveContent();
+}
 
 TEST(HoleEnterTilesTest, FreeHoleHasSixteenInCoverOrder) {
-  auto map = BoardBuilder(BoardBuilder::Cells(
-                              "....\n"
-                              ".AA.\n"
-                              ".AA.\n"
-                              "....\n"))
+  auto map = BoardBuilder(BoardBuilder::Cells("....\n"
+                                              ".AA.\n"
+                                              ".AA.\n"
+                                              "....\n"))
                  .Build();
   EscapePathManager paths(*map);
   const auto enter_tiles = paths.GetHoleEnterTiles(test::HoleNo(*map, 0).GetContentId());
-  EXPECT_EQ(CoordsOf(enter_tiles), (Tiles{{1, 2}, {2, 1}, {3, 1}, {4, 1}, {6, 2}, {5, 1}, {1, 3}, {6, 3}, {1, 4}, {6, 4},
-                                          {1, 5}, {2, 6}, {3, 6}, {4, 6}, {6, 5}, {5, 6}}));
+  EXPECT_EQ(CoordsOf(enter_tiles), (Tiles{{1, 2},
+                                          {2, 1},
+                                          {3, 1},
+                                          {4, 1},
+                                          {6, 2},
+                                          {5, 1},
+                                          {1, 3},
+                                          {6, 3},
+                                          {1, 4},
+                                          {6, 4},
+                                          {1, 5},
+                                          {2, 6},
+                                          {3, 6},
+                                          {4, 6},
+                                          {6, 5},
+                                          {5, 6}}));
   ASSERT_EQ(enter_tiles.size(), 16u);
   const auto direction = [&](std::size_t i) {
     const EscapeVector3& d = enter_tiles[i].Direction;
@@ -42,10 +57,9 @@ TEST(HoleEnterTilesTest, FreeHoleHasSixteenInCoverOrder) {
 }
 
 TEST(HoleEnterTilesTest, EdgesAndBlockedTilesGiveNone) {
-  auto map = BoardBuilder(BoardBuilder::Cells(
-                              "AA1\n"
-                              "AA.\n"
-                              "#..\n"))
+  auto map = BoardBuilder(BoardBuilder::Cells("AA1\n"
+                                              "AA.\n"
+                                              "#..\n"))
                  .Build();
   EscapePathManager paths(*map);
   EXPECT_EQ(CoordsOf(paths.GetHoleEnterTiles(test::HoleNo(*map, 0).GetContentId())),
@@ -90,10 +104,9 @@ TEST(PathSearchTest, NoEnterTilesMeansNoRoute) {
 
 TEST(PathSearchTest, ShortestPathsAndTheirTieBreak) {
   // Wood under the hole: only its right side can be entered, at x = 4.
-  auto map = BoardBuilder(BoardBuilder::Cells(
-                              "AA..\n"
-                              "AA..\n"
-                              "##..\n"))
+  auto map = BoardBuilder(BoardBuilder::Cells("AA..\n"
+                                              "AA..\n"
+                                              "##..\n"))
                  .Build();
   EscapePathManager paths(*map);
   const int hole_id = test::HoleNo(*map, 0).GetContentId();

@@ -203,15 +203,14 @@ bool ProcessDriver::EndNewestPending(const std::string& prefix) {
 }
 
 std::size_t ProcessDriver::PendingCount(const std::string& prefix) const {
-  return static_cast<std::size_t>(std::count_if(pending_.begin(), pending_.end(), [&prefix](const Pending& pending) {
-    return pending.Label.starts_with(prefix);
-  }));
+  return static_cast<std::size_t>(
+      std::count_if(pending_.begin(), pending_.end(),
+                    [&prefix](const Pending& pending) { return pending.Label.starts_with(prefix); }));
 }
 
 std::size_t ProcessDriver::MadeCount(const std::string& prefix) const {
-  return static_cast<std::size_t>(std::count_if(made_.begin(), made_.end(), [&prefix](const std::string& label) {
-    return label.starts_with(prefix);
-  }));
+  return static_cast<std::size_t>(std::count_if(
+      made_.begin(), made_.end(), [&prefix](const std::string& label) { return label.starts_with(prefix); }));
 }
 
 std::vector<std::string> ProcessDriver::PendingLabels() const {

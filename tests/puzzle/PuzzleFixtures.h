@@ -7,8 +7,8 @@
 #include <string>
 
 #include "framework/MemoryTextAssetSource.h"
-#include "puzzle/model/EscapeMapData.h"
 #include "puzzle/document/EscapeMapEditorData.h"
+#include "puzzle/model/EscapeMapData.h"
 #include "puzzle/model/EscapeTileContent_Man.h"
 
 namespace escape::testing {
@@ -21,7 +21,8 @@ inline std::string ReadFile(const std::filesystem::path& path) {
 }
 
 // Every "*.json" of folder as an asset of package, named by its stem.
-inline void PutFolder(MemoryTextAssetSource& source, const std::string& package, const std::filesystem::path& folder) {
+inline void PutFolder(MemoryTextAssetSource& source, const std::string& package,
+                      const std::filesystem::path& folder) {
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     if (entry.path().extension() == ".json") {
       source.Put(package, entry.path().stem().string(), ReadFile(entry.path()));
@@ -52,7 +53,8 @@ inline EscapeMapEditorData EmptyMapRecord(int w, int h) {
 }
 
 // Sets a side x side square of tiles from (x, y) to one kind and property.
-inline void FillTiles(EscapeMapEditorData& map, int x, int y, int side, int type, const MapElementProperty& property) {
+inline void FillTiles(EscapeMapEditorData& map, int x, int y, int side, int type,
+                      const MapElementProperty& property) {
   for (int dx = 0; dx < side; ++dx) {
     for (int dy = 0; dy < side; ++dy) {
       auto& tile = map.Tiles[static_cast<std::size_t>(x + dx)][static_cast<std::size_t>(y + dy)];

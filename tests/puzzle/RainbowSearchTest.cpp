@@ -39,7 +39,9 @@ struct RingCase {
   std::vector<CellList> expected;
 };
 
-void PrintTo(const RingCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RingCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class RainbowRingTest : public testing::TestWithParam<RingCase> {};
 
@@ -60,41 +62,40 @@ TEST_P(RainbowRingTest, TakesTheRingMenByColour) {
 // The hole covers cells (1,1) to (2,2); the ring is walked column by column from the left, bottom to top.
 INSTANTIATE_TEST_SUITE_P(
     Boards, RainbowRingTest,
-    testing::Values(
-        RingCase{"EightEdgeCellsGroupedByColourInRingOrder",
-                 ".12.\n"
-                 "3AA4\n"
-                 "5AA1\n"
-                 ".23.\n",
-                 {},
-                 {{{0, 1}}, {{0, 2}, {2, 0}}, {{1, 0}, {2, 3}}, {{1, 3}, {3, 1}}, {{3, 2}}}},
-        RingCase{"LoneCornerIsNotTaken",
-                 "1...\n"
-                 ".AA.\n"
-                 ".AA.\n"
-                 "....\n",
-                 {},
-                 {}},
-        RingCase{"FrozenEdgeManLetsTheCornerGo",
-                 "12..\n"
-                 ".AA.\n"
-                 ".AA.\n"
-                 "....\n",
-                 {{1, 3}},
-                 {{{0, 3}}}},
-        RingCase{"HiddenEdgeManIsTakenWithTheCorner",
-                 "1b..\n"
-                 ".AA.\n"
-                 ".AA.\n"
-                 "....\n",
-                 {},
-                 {{{0, 3}}, {{1, 3}}}},
-        RingCase{"HoleAtTheEdgeSkipsOutsideCells",
-                 "12.\n"
-                 "AA3\n"
-                 "AA.\n",
-                 {},
-                 {{{0, 2}}, {{1, 2}}, {{2, 1}}}}),
+    testing::Values(RingCase{"EightEdgeCellsGroupedByColourInRingOrder",
+                             ".12.\n"
+                             "3AA4\n"
+                             "5AA1\n"
+                             ".23.\n",
+                             {},
+                             {{{0, 1}}, {{0, 2}, {2, 0}}, {{1, 0}, {2, 3}}, {{1, 3}, {3, 1}}, {{3, 2}}}},
+                    RingCase{"LoneCornerIsNotTaken",
+                             "1...\n"
+                             ".AA.\n"
+                             ".AA.\n"
+                             "....\n",
+                             {},
+                             {}},
+                    RingCase{"FrozenEdgeManLetsTheCornerGo",
+                             "12..\n"
+                             ".AA.\n"
+                             ".AA.\n"
+                             "....\n",
+                             {{1, 3}},
+                             {{{0, 3}}}},
+                    RingCase{"HiddenEdgeManIsTakenWithTheCorner",
+                             "1b..\n"
+                             ".AA.\n"
+                             ".AA.\n"
+                             "....\n",
+                             {},
+                             {{{0, 3}}, {{1, 3}}}},
+                    RingCase{"HoleAtTheEdgeSkipsOutsideCells",
+                             "12.\n"
+                             "AA3\n"
+                             "AA.\n",
+                             {},
+                             {{{0, 2}}, {{1, 2}}, {{2, 1}}}}),
     [](const testing::TestParamInfo<RingCase>& param_info) { return std::string(param_info.param.name); });
 
 TEST(RainbowSearchTest, LockedHoleGivesNothing) {
@@ -106,11 +107,10 @@ TEST(RainbowSearchTest, LockedHoleGivesNothing) {
 }
 
 TEST(RainbowSearchTest, IceOnTheRingAloneIsAResult) {
-  auto map = BoardBuilder(BoardBuilder::Cells(
-                              "....\n"
-                              ".AA.\n"
-                              ".AA.\n"
-                              "....\n"))
+  auto map = BoardBuilder(BoardBuilder::Cells("....\n"
+                                              ".AA.\n"
+                                              ".AA.\n"
+                                              "....\n"))
                  .Build();
   RemoveOnCopyList<EscapeDataListener_Hole> hole_listeners;
   EscapeBufManager& bufs = EscapeBufManager::Create(*map, hole_listeners, nullptr);

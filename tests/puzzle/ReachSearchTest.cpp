@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "puzzle/BoardBuilder.h"
-#include "puzzle/search/EscapeManSearchAlg.h"
 #include "puzzle/model/ManGroupEx.h"
 #include "puzzle/model/PuzzleError.h"
+#include "puzzle/search/EscapeManSearchAlg.h"
 
 namespace escape {
 namespace {
@@ -93,7 +93,9 @@ const char* const kLeftBeforeBottom =
     "1AA\n"
     ".1.\n";
 
-void PrintTo(const ReachCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReachCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ReachSearchTableTest : public testing::TestWithParam<ReachCase> {};
 
@@ -113,34 +115,82 @@ INSTANTIATE_TEST_SUITE_P(
     Boards, ReachSearchTableTest,
     testing::Values(
         // Flood order L, T, R, B from the first block: the ninth connected cell stays.
-        ReachCase{"NineConnectedCellsCapAtEight", kNineReds, {1}, 32, true, Option::None, {},
+        ReachCase{"NineConnectedCellsCapAtEight",
+                  kNineReds,
+                  {1},
+                  32,
+                  true,
+                  Option::None,
+                  {},
                   {{{0, 2}, {1, 2}, {0, 1}, {2, 2}, {1, 1}, {0, 0}, {2, 1}, {1, 0}}}},
-        ReachCase{"PlainQueryStopsAtFirstBlock", kBlockBehindBlock, {1}, 32, false, Option::None, {},
-                  {{{0, 2}}}},
-        ReachCase{"RecursiveQueryWalksThroughTakenBlock", kBlockBehindBlock, {1}, 32, true, Option::None, {},
+        ReachCase{
+            "PlainQueryStopsAtFirstBlock", kBlockBehindBlock, {1}, 32, false, Option::None, {}, {{{0, 2}}}},
+        ReachCase{"RecursiveQueryWalksThroughTakenBlock",
+                  kBlockBehindBlock,
+                  {1},
+                  32,
+                  true,
+                  Option::None,
+                  {},
                   {{{0, 2}}, {{0, 0}}}},
-        ReachCase{"RepeatedColourCountsOnce", kBlockBehindBlock, {1, 1}, 8, true, Option::None, {},
+        ReachCase{"RepeatedColourCountsOnce",
+                  kBlockBehindBlock,
+                  {1, 1},
+                  8,
+                  true,
+                  Option::None,
+                  {},
                   {{{0, 2}}, {{0, 0}}}},
-        ReachCase{"LimitSevenIsOneCellPerColour", kTwoColours, {1, 2}, 7, false, Option::None, {},
+        ReachCase{"LimitSevenIsOneCellPerColour",
+                  kTwoColours,
+                  {1, 2},
+                  7,
+                  false,
+                  Option::None,
+                  {},
                   {{{0, 1}}, {{1, 1}}}},
-        ReachCase{"LimitEightIsTwoCellsPerColour", kTwoColours, {1, 2}, 8, false, Option::None, {},
+        ReachCase{"LimitEightIsTwoCellsPerColour",
+                  kTwoColours,
+                  {1, 2},
+                  8,
+                  false,
+                  Option::None,
+                  {},
                   {{{0, 1}, {0, 0}}, {{1, 1}, {1, 0}}}},
         ReachCase{"LimitThreeTakesNothingPlain", kTwoColours, {1, 2}, 3, false, Option::None, {}, {}},
         ReachCase{"LimitThreeTakesNothingRecursive", kTwoColours, {1, 2}, 3, true, Option::None, {}, {}},
         ReachCase{"OtherColourIsAWall", kBlockBehindBlock, {2}, 32, true, Option::None, {}, {}},
         ReachCase{"SpentCapIsAWall", kSpentCapWall, {1, 2}, 4, true, Option::None, {}, {{{0, 1}}}},
-        ReachCase{"CapLeftLetsTheWalkGoOn", kSpentCapWall, {1, 2}, 8, true, Option::None, {},
+        ReachCase{"CapLeftLetsTheWalkGoOn",
+                  kSpentCapWall,
+                  {1, 2},
+                  8,
+                  true,
+                  Option::None,
+                  {},
                   {{{0, 1}}, {{2, 1}}, {{2, 0}}}},
         ReachCase{"HiddenAndFrozenMenBlock", kHiddenAndFrozen, {1}, 32, true, Option::None, {{1, 1}}, {}},
-        ReachCase{"UnfrozenBlockFloodsItsNeighbours", kHiddenAndFrozen, {1}, 32, true, Option::None, {},
+        ReachCase{"UnfrozenBlockFloodsItsNeighbours",
+                  kHiddenAndFrozen,
+                  {1},
+                  32,
+                  true,
+                  Option::None,
+                  {},
                   {{{1, 1}, {1, 0}, {0, 0}}}},
         ReachCase{"RaisedBarrierBlocks", kRaisedBarrier, {1}, 32, true, Option::None, {}, {}},
-        ReachCase{"RaisedBarrierIgnored", kRaisedBarrier, {1}, 4, false, Option::IgnoreBarrier, {},
-                  {{{0, 0}}}},
-        ReachCase{"LoweredBarrierIsFloor", kLoweredBarrier, {1}, 32, true, Option::None, {},
-                  {{{0, 0}, {1, 0}}}},
+        ReachCase{
+            "RaisedBarrierIgnored", kRaisedBarrier, {1}, 4, false, Option::IgnoreBarrier, {}, {{{0, 0}}}},
+        ReachCase{
+            "LoweredBarrierIsFloor", kLoweredBarrier, {1}, 32, true, Option::None, {}, {{{0, 0}, {1, 0}}}},
         ReachCase{"LeftComesBeforeBottom", kLeftBeforeBottom, {1}, 4, false, Option::None, {}, {{{0, 1}}}},
-        ReachCase{"GroupsInDiscoveryOrder", kLeftBeforeBottom, {1}, 8, false, Option::None, {},
+        ReachCase{"GroupsInDiscoveryOrder",
+                  kLeftBeforeBottom,
+                  {1},
+                  8,
+                  false,
+                  Option::None,
+                  {},
                   {{{0, 1}}, {{1, 0}}}}),
     [](const testing::TestParamInfo<ReachCase>& param_info) { return std::string(param_info.param.name); });
 
@@ -164,9 +214,10 @@ TEST(ReachSearchTest, EntranceCellIsTakenButBlocksLaterPasses) {
   for (const Case& c : cases) {
     auto map = BoardBuilder(BoardBuilder::Cells(cells)).WithEntrance(MapDirection::Left, c.rounds).Build();
     EscapeManSearchAlg search(*map);
-    const auto result = search.QueryEscapes({1}, test::HoleNo(*map, 0).Covers(), 32, c.recursive, Option::None);
-    EXPECT_EQ(ListsOf(result), TilesOfCells(c.expected)) << "recursive " << c.recursive << " rounds "
-                                                         << c.rounds.size();
+    const auto result =
+        search.QueryEscapes({1}, test::HoleNo(*map, 0).Covers(), 32, c.recursive, Option::None);
+    EXPECT_EQ(ListsOf(result), TilesOfCells(c.expected))
+        << "recursive " << c.recursive << " rounds " << c.rounds.size();
   }
 }
 

@@ -2,10 +2,10 @@
 
 #include "PuzzleFixtures.h"
 #include "puzzle/buff/EscapeBufManager.h"
-#include "puzzle/model/EscapeDataManager.h"
 #include "puzzle/document/EscapeLevelDocumentLoader.h"
-#include "puzzle/search/EscapeManSearchAlg.h"
+#include "puzzle/model/EscapeDataManager.h"
 #include "puzzle/model/ManGroupEx.h"
+#include "puzzle/search/EscapeManSearchAlg.h"
 
 namespace escape {
 namespace {
@@ -14,11 +14,12 @@ using Option = EscapeManSearchAlg::QueryExtraOption;
 
 // A shipped level played through the level model: the buff behaviours hear its hole announcements.
 class SampleLevelBuffTest : public ::testing::Test {
-protected:
+ protected:
   void LoadLevel(const std::string& number) {
     auto source = testing::LevelSource();
     const std::string prefix = "Levels/Level_" + number + "_";
-    auto result = EscapeLevelDocumentLoader::Load(source, {prefix + "Map", prefix + "Goal", prefix + "Station"});
+    auto result =
+        EscapeLevelDocumentLoader::Load(source, {prefix + "Map", prefix + "Goal", prefix + "Station"});
     ASSERT_TRUE(result.Documents.has_value()) << result.Error;
     model_ = &EscapeDataManager::Create();
     model_->Load(result.Documents->Map, result.Documents->Station, result.Documents->Goal, {});
@@ -33,7 +34,8 @@ protected:
   }
 
   EscapeTileContent_NormalHole& Hole(std::size_t n) const {
-    return static_cast<EscapeTileContent_NormalHole&>(*model_->GetAllContentByType(MapElementType::NormalHole).at(n));
+    return static_cast<EscapeTileContent_NormalHole&>(
+        *model_->GetAllContentByType(MapElementType::NormalHole).at(n));
   }
   std::vector<ManGroup> Query(std::size_t hole) {
     return search_->QueryEscapes({Hole(hole).ColorId()}, Hole(hole).Covers(), 32, true, Option::None);

@@ -7,15 +7,15 @@
 #include "framework/ConfigManager.h"
 #include "framework/ContentFolderTextAssetSource.h"
 #include "platform/core/Log.h"
-#include "puzzle/model/EscapeDataManager.h"
 #include "puzzle/document/EscapeLevelDocumentLoader.h"
-#include "puzzle/model/EscapeTileContent_Entrance.h"
-#include "puzzle/model/EscapeTileContent_Man.h"
-#include "puzzle/model/EscapeTileContent_NormalHole.h"
 #include "puzzle/document/GoalEditorDataParser.h"
 #include "puzzle/document/MapBufEditorDataParser.h"
 #include "puzzle/document/MapEditorDataParser.h"
 #include "puzzle/document/StationEditorDataParser.h"
+#include "puzzle/model/EscapeDataManager.h"
+#include "puzzle/model/EscapeTileContent_Entrance.h"
+#include "puzzle/model/EscapeTileContent_Man.h"
+#include "puzzle/model/EscapeTileContent_NormalHole.h"
 
 namespace escape {
 namespace {
@@ -37,38 +37,57 @@ std::set<std::string> KindsOf(const EscapeLevelDocuments& documents) {
       case MapElementType::Man: {
         const auto& man = static_cast<const EscapeTileContent_Man&>(*content);
         kinds.insert("men of colour " + std::to_string(man.ColorId()));
-        if (man.IsHidden()) kinds.insert("hidden men");
-        if (man.InverseWood()) kinds.insert("wood men");
+        if (man.IsHidden())
+          kinds.insert("hidden men");
+        if (man.InverseWood())
+          kinds.insert("wood men");
         break;
       }
       case MapElementType::NormalHole: {
         const auto& hole = static_cast<const EscapeTileContent_NormalHole&>(*content);
         kinds.insert("hole");
-        if (hole.IsLimit()) kinds.insert("limited hole");
-        if (hole.SecondLayer().IsValid()) kinds.insert("second-layer hole");
-        if (hole.IsLocked()) kinds.insert("locked hole");
-        if (hole.HasKey()) kinds.insert("key hole");
-        if (hole.IsBombLimit()) kinds.insert("bomb hole");
-        if (hole.IsIceLimit()) kinds.insert("ice hole");
-        if (hole.IsMultiColorHole()) kinds.insert("two-colour hole");
+        if (hole.IsLimit())
+          kinds.insert("limited hole");
+        if (hole.SecondLayer().IsValid())
+          kinds.insert("second-layer hole");
+        if (hole.IsLocked())
+          kinds.insert("locked hole");
+        if (hole.HasKey())
+          kinds.insert("key hole");
+        if (hole.IsBombLimit())
+          kinds.insert("bomb hole");
+        if (hole.IsIceLimit())
+          kinds.insert("ice hole");
+        if (hole.IsMultiColorHole())
+          kinds.insert("two-colour hole");
         break;
       }
-      case MapElementType::Wood: kinds.insert("wood"); break;
-      case MapElementType::Entrance: kinds.insert("entrance"); break;
-      case MapElementType::UpDownBarrier: kinds.insert("up-down barrier"); break;
+      case MapElementType::Wood:
+        kinds.insert("wood");
+        break;
+      case MapElementType::Entrance:
+        kinds.insert("entrance");
+        break;
+      case MapElementType::UpDownBarrier:
+        kinds.insert("up-down barrier");
+        break;
       case MapElementType::Empty:
-      case MapElementType::None: break;
+      case MapElementType::None:
+        break;
     }
   }
-  if (map->MultiGroupData()) kinds.insert("multi-men");
+  if (map->MultiGroupData())
+    kinds.insert("multi-men");
   for (const auto& [id, buf] : MapBufEditorDataParser::Parse(documents.Map).BufDict) {
     kinds.insert(buf->GetBufType() == MapBufType::Ice ? "ice buff" : "man-bomb buff");
   }
   const auto goal = GoalEditorDataParser::Parse(documents.Goal);
-  if (!goal->GetLinkIds().empty()) kinds.insert("linked boxes");
+  if (!goal->GetLinkIds().empty())
+    kinds.insert("linked boxes");
   for (int lane = 0; lane < goal->GroupCount(); ++lane) {
     for (const auto& box : goal->Item(lane).Items()) {
-      if (box->IsIceLocked()) kinds.insert("iced boxes");
+      if (box->IsIceLocked())
+        kinds.insert("iced boxes");
     }
   }
   return kinds;
@@ -86,12 +105,15 @@ TEST(SampleLevelsTest, EveryLevelLoadsValidatesAndParses) {
     all_kinds.insert(kinds.begin(), kinds.end());
     EXPECT_EQ(StationEditorDataParser::Parse(result.Documents->Station)->SubStations().size(),
               result.Documents->Station.Blocks.size());
-    EXPECT_TRUE(capture.Sink().Entries().empty()) << level << ": " << capture.Sink().Entries().front().message;
+    EXPECT_TRUE(capture.Sink().Entries().empty())
+        << level << ": " << capture.Sink().Entries().front().message;
   }
-  for (const char* kind : {"men of colour 1", "men of colour 2", "men of colour 3", "men of colour 4", "hole",
-                           "limited hole", "second-layer hole", "locked hole", "key hole", "bomb hole", "ice hole",
-                           "two-colour hole", "entrance", "up-down barrier", "wood", "hidden men", "multi-men",
-                           "wood men", "ice buff", "man-bomb buff", "linked boxes", "iced boxes"}) {
+  for (const char* kind :
+       {"men of colour 1", "men of colour 2",   "men of colour 3", "men of colour 4", "hole",
+        "limited hole",    "second-layer hole", "locked hole",     "key hole",        "bomb hole",
+        "ice hole",        "two-colour hole",   "entrance",        "up-down barrier", "wood",
+        "hidden men",      "multi-men",         "wood men",        "ice buff",        "man-bomb buff",
+        "linked boxes",    "iced boxes"}) {
     EXPECT_TRUE(all_kinds.contains(kind)) << "no sample level shows " << kind;
   }
 }
@@ -115,10 +137,9 @@ TEST(SampleLevelsTest, EveryLevelRowOfTheShippedTablesLoads) {
     ASSERT_TRUE(result.Documents.has_value()) << "level row " << id << ": " << result.Error;
     EXPECT_GT(result.MapScaleFix, 0.0f) << "level row " << id;
     auto& manager = EscapeDataManager::Create();
-    manager.Load(result.Documents->Map, result.Documents->Station, result.Documents->Goal, {.Level = id,
-                                                                                             .LevelDifficulty = LevelHardClass::Normal,
-                                                                                             .GameLevelCfg = row,
-                                                                                             .LoopLevelConfig = {}});
+    manager.Load(
+        result.Documents->Map, result.Documents->Station, result.Documents->Goal,
+        {.Level = id, .LevelDifficulty = LevelHardClass::Normal, .GameLevelCfg = row, .LoopLevelConfig = {}});
     EXPECT_GT(manager.GoalData().TotalItemCount(), 0) << "level row " << id;
     EXPECT_EQ(manager.LoadedLevelConfig().GameLevelCfg.StationName, row.StationName);
     EscapeDataManager::Destroy();

@@ -135,9 +135,9 @@ TEST(StuckLevelFailureTest, ABoardBlockedFromTheStartFailsAfterATapThatMovesNobo
   EXPECT_EQ(level.Data().GameStateData().State(), EscapeGameState::FailWaitRevive);
 }
 
-// The carrier's first man melts the front box's last ice. His men are on their way to that box from the moment
-// they are counted, so the station does not claim it under them, nor can a station flight that lands at once
-// turn it out before their own flights start; the station fills the next box once they have landed.
+// The carrier's first man melts the front box's last ice. His men are on their way to that box from the
+// moment they are counted, so the station does not claim it under them, nor can a station flight that lands
+// at once turn it out before their own flights start; the station fills the next box once they have landed.
 TEST(StuckLevelFailureTest, ACarrierThatMeltsItsBoxHoldsItUntilHisMenLand) {
   RuleLevel level(IcedBoxAndAWalledBlock(), ProcessEndMode::NextStep);
   ASSERT_TRUE(level.Tap(level.ContentAt(0, 0)));

@@ -33,7 +33,8 @@ TEST(TileCoordExTest, CellHelpers) {
     TileCoord in;
     TileCoord aligned;
   };
-  for (const Case& c : {Case{{5, 3}, {4, 2}}, Case{{4, 2}, {4, 2}}, Case{{-1, -1}, {0, 0}}, Case{{1, 0}, {0, 0}}}) {
+  for (const Case& c :
+       {Case{{5, 3}, {4, 2}}, Case{{4, 2}, {4, 2}}, Case{{-1, -1}, {0, 0}}, Case{{1, 0}, {0, 0}}}) {
     EXPECT_EQ(TileCoordEx::Align2(c.in), c.aligned) << c.in;
   }
   const auto cell = TileCoordEx::UnAlign2({2, 4});

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/model/EscapeGoalData.h"
 #include "puzzle/document/GoalEditorDataParser.h"
+#include "puzzle/model/EscapeGoalData.h"
 
 namespace escape {
 namespace {
@@ -49,8 +49,8 @@ std::vector<std::string> Plan(const CalculateTurnInfoResult& result) {
   static const char* const kStates[] = {"none", "remove", "remove-linked", "stay"};
   std::vector<std::string> entries;
   for (const ItemTurnOutCalculateInfo& entry : result.Detail) {
-    entries.push_back(std::to_string(entry.ItemData->Id()) + " " + kStates[static_cast<int>(entry.State)] + " " +
-                      std::to_string(entry.TurnStepCount));
+    entries.push_back(std::to_string(entry.ItemData->Id()) + " " + kStates[static_cast<int>(entry.State)] +
+                      " " + std::to_string(entry.TurnStepCount));
   }
   return entries;
 }
@@ -64,13 +64,16 @@ TEST(TurnOutPlanTest, UnlinkedLanesSlideIntoTheGapsOfFullBoxes) {
   const Case cases[] = {
       {"full front box", {{1, 4, 4}, {2, 4, 2}, {3, 4, 0}}, {"1 remove 0", "2 none 1", "3 none 1"}},
       {"two full boxes", {{1, 4, 4}, {2, 4, 4}, {3, 4, 0}}, {"1 remove 0", "2 remove 0", "3 none 2"}},
-      {"collecting front box", {{1, 4, 2, true}, {2, 4, 4}, {3, 4, 0}}, {"1 stay 0", "2 remove 0", "3 none 1"}},
+      {"collecting front box",
+       {{1, 4, 2, true}, {2, 4, 4}, {3, 4, 0}},
+       {"1 stay 0", "2 remove 0", "3 none 1"}},
       {"nothing full", {{1, 4, 2}, {2, 4, 0}}, {"1 none 0", "2 none 0"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const auto goal = MakeGoal({c.lane});
-    const CalculateTurnInfoResult result = goal->CalculateWillTurnInfo(CalculateWillTurnInfoFlag::NonLinkedOnly);
+    const CalculateTurnInfoResult result =
+        goal->CalculateWillTurnInfo(CalculateWillTurnInfoFlag::NonLinkedOnly);
     EXPECT_EQ(Plan(result), c.plan);
     EXPECT_EQ(result.HasMoveSteps, c.plan.back().back() != '0');
     const auto groups = result.GetWillTurnGroups();
@@ -101,16 +104,16 @@ TEST(TurnOutPlanTest, AFullLinkIsListedOnlyWithoutRunningFlights) {
 TEST(TurnOutPlanTest, ALinkedBoxMovesOnlyWhenItsWholeLinkCan) {
   for (const bool other_front_full : {false, true}) {
     SCOPED_TRACE(other_front_full);
-    const auto goal =
-        MakeGoal({{{1, 4, 4}, {2, 4, 0}, {3, 4, 0}}, {{4, 4, other_front_full ? 4 : 1}, {5, 4, 0}}}, {{2, 5}});
+    const auto goal = MakeGoal(
+        {{{1, 4, 4}, {2, 4, 0}, {3, 4, 0}}, {{4, 4, other_front_full ? 4 : 1}, {5, 4, 0}}}, {{2, 5}});
     const CalculateTurnInfoResult all = goal->CalculateWillTurnInfo(CalculateWillTurnInfoFlag::All);
     if (other_front_full) {
-      EXPECT_EQ(Plan(all), (std::vector<std::string>{"1 remove 0", "2 none 1", "3 none 1", "4 remove 0",
-                                                     "5 none 1"}));
+      EXPECT_EQ(Plan(all),
+                (std::vector<std::string>{"1 remove 0", "2 none 1", "3 none 1", "4 remove 0", "5 none 1"}));
     } else {
       // Box 2 cannot follow box 5, so it stays a wall for box 3.
-      EXPECT_EQ(Plan(all), (std::vector<std::string>{"1 remove 0", "2 none 0", "3 none 0", "4 none 0",
-                                                     "5 none 0"}));
+      EXPECT_EQ(Plan(all),
+                (std::vector<std::string>{"1 remove 0", "2 none 0", "3 none 0", "4 none 0", "5 none 0"}));
     }
     // With linked boxes frozen, box 3 has a wall in front of it either way.
     EXPECT_FALSE(goal->CalculateWillTurnInfo(CalculateWillTurnInfoFlag::NonLinkedOnly).HasMoveSteps);
@@ -118,8 +121,8 @@ TEST(TurnOutPlanTest, ALinkedBoxMovesOnlyWhenItsWholeLinkCan) {
 }
 
 TEST(TurnOutPlanTest, EachFullLinkIsPlannedAloneWithTheOthersStandingStill) {
-  const auto goal = MakeGoal({{{1, 4, 4}, {2, 4, 4}, {3, 4, 0}}, {{4, 4, 4}}, {{5, 4, 4}, {6, 4, 0}}},
-                             {{1, 4}, {2, 5}});
+  const auto goal =
+      MakeGoal({{{1, 4, 4}, {2, 4, 4}, {3, 4, 0}}, {{4, 4, 4}}, {{5, 4, 4}, {6, 4, 0}}}, {{1, 4}, {2, 5}});
   const CalculateTurnInfoResult linked = goal->CalculateWillTurnInfo(CalculateWillTurnInfoFlag::LinkedOnly);
   EXPECT_EQ(linked.WillRemoveLinkIds, (std::vector<int>{1, 2}));
 

@@ -12,7 +12,8 @@ constexpr int kMaxPasses = 40;
 
 std::vector<int> HoleIds(RuleLevel& level) {
   std::vector<int> ids;
-  for (const IEscapeTileContentData* hole : level.Data().MapData().GetContentsByType(MapElementType::NormalHole)) {
+  for (const IEscapeTileContentData* hole :
+       level.Data().MapData().GetContentsByType(MapElementType::NormalHole)) {
     ids.push_back(hole->GetContentId());
   }
   return ids;
@@ -50,7 +51,8 @@ TEST_P(WholeLevelInvariantTest, TappingEveryHoleKeepsTheModelSoundInEveryEndOrde
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(SampleLevels, WholeLevelInvariantTest, ::testing::Range(1, RuleLevel::kSampleLevelCount + 1));
+INSTANTIATE_TEST_SUITE_P(SampleLevels, WholeLevelInvariantTest,
+                         ::testing::Range(1, RuleLevel::kSampleLevelCount + 1));
 
 // The checker itself: a tile that keeps a man who has left the board, and a box over its need, are reported.
 TEST(ModelInvariantsTest, ReportsATileThatKeepsAManWhoLeftAndAnOverfullBox) {

@@ -29,9 +29,13 @@ void DefaultLayerController::CloseContent(LayerContainer& container) {
   }
 }
 
-void DefaultLayerController::CloseAll() { CloseCurrent(); }
+void DefaultLayerController::CloseAll() {
+  CloseCurrent();
+}
 
-int DefaultLayerController::ContentCount() const { return IsLive(current_) ? 1 : 0; }
+int DefaultLayerController::ContentCount() const {
+  return IsLive(current_) ? 1 : 0;
+}
 
 LayerContainer* DefaultLayerController::CurrentContainer() const {
   return IsLive(current_) ? current_.Get() : nullptr;

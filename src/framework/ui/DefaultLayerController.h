@@ -7,7 +7,7 @@ namespace escape {
 
 // A layer of one screen: a new one closes the current one first.
 class DefaultLayerController final : public LayerControllerBase {
-public:
+ public:
   void OnNewContent(LayerContainer& container) override;
   void CloseCurrent() override;
   void CloseContent(LayerContainer& container) override;
@@ -16,7 +16,7 @@ public:
   LayerContainer* CurrentContainer() const override;
   void ForgetDestroyed(LayerContainer& container) override;
 
-private:
+ private:
   platform::WeakHandle<LayerContainer> current_;
 };
 

@@ -6,8 +6,12 @@ namespace escape {
 
 void DialogAnimation::Init(DialogBase& /*dialog*/) {}
 
-void DialogAnimation::Open(SafeCallback<> callback) { ExtendAction::InvokeSafe(callback); }
+void DialogAnimation::Open(SafeCallback<> callback) {
+  ExtendAction::InvokeSafe(callback);
+}
 
-void DialogAnimation::Close(SafeCallback<> callback) { ExtendAction::InvokeSafe(callback); }
+void DialogAnimation::Close(SafeCallback<> callback) {
+  ExtendAction::InvokeSafe(callback);
+}
 
 }  // namespace escape

@@ -9,7 +9,7 @@ class DialogBase;
 
 // How a dialog opens and closes; this base does it at once. Chosen by putting one on the dialog's object.
 class DialogAnimation : public platform::Component {
-public:
+ public:
   virtual void Init(DialogBase& dialog);
   // The callback runs once the animation has finished, skipped when its target is gone.
   virtual void Open(SafeCallback<> callback);

@@ -3,12 +3,12 @@
 #include "framework/ExtendAction.h"
 #include "framework/ExtendColor.h"
 #include "framework/ui/DialogAnimation.h"
-#include "platform/tween/FadeTweens.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/Image.h"
 #include "platform/core/Log.h"
 #include "platform/task/TaskAwaitables.h"
+#include "platform/tween/FadeTweens.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/Image.h"
 
 namespace escape {
 
@@ -34,8 +34,8 @@ void DialogBase::OnCreate() {
   if (root_ != nullptr) {
     platform::GameObject& panel = root_->Owner();
     platform::CanvasGroup* group = panel.GetComponent<platform::CanvasGroup>();
-    canvas_group_ =
-        platform::WeakHandle<platform::CanvasGroup>(group != nullptr ? group : panel.AddComponent<platform::CanvasGroup>());
+    canvas_group_ = platform::WeakHandle<platform::CanvasGroup>(
+        group != nullptr ? group : panel.AddComponent<platform::CanvasGroup>());
   }
 }
 
@@ -145,7 +145,9 @@ void DialogBase::OpenOperation() {
   }
 }
 
-platform::Task DialogBase::WaitClose() { return PollUntilClosed(platform::WeakHandle<DialogBase>(this)); }
+platform::Task DialogBase::WaitClose() {
+  return PollUntilClosed(platform::WeakHandle<DialogBase>(this));
+}
 
 platform::Task DialogBase::PollUntilClosed(platform::WeakHandle<DialogBase> dialog) {
   while (DialogBase* live = dialog.Get()) {
@@ -157,6 +159,8 @@ platform::Task DialogBase::PollUntilClosed(platform::WeakHandle<DialogBase> dial
   }
 }
 
-platform::Task DialogBase::WaitChildClose() { co_await platform::NextFrame(); }
+platform::Task DialogBase::WaitChildClose() {
+  co_await platform::NextFrame();
+}
 
 }  // namespace escape

@@ -2,11 +2,11 @@
 
 #include "framework/SafeCallback.h"
 #include "framework/ui/LayerContainer.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Graphic.h"
-#include "platform/task/Task.h"
 #include "platform/core/Transform.h"
 #include "platform/core/WeakHandle.h"
+#include "platform/task/Task.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
 
 namespace escape {
 
@@ -21,7 +21,7 @@ class DialogAnimation;
 // closing, further Close and Open calls are ignored, and an open animation that ends during the close does
 // not give input back.
 class DialogBase : public LayerContainer {
-public:
+ public:
   enum class State { Placed, Opening, Open, Closing, Closed };
 
   static constexpr float kMaskFadeSeconds = 0.3f;
@@ -56,14 +56,14 @@ public:
 
   void OnClose() override;
 
-protected:
+ protected:
   // Subclasses that override these call them first.
   void OnCreate() override;
   void OnDestroy() override;
   // Over kMaskFadeSeconds, replacing a fade still running.
   void FadeMask(double alpha);
 
-private:
+ private:
   friend class ScreenComponentTypes;
 
   static platform::Task PollUntilClosed(platform::WeakHandle<DialogBase> dialog);

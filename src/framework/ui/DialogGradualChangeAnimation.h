@@ -6,11 +6,11 @@ namespace escape {
 
 // The panel's canvas group fades in over 0.2 s on opening and out on closing.
 class DialogGradualChangeAnimation final : public DialogPanelAnimation {
-public:
+ public:
   void Open(SafeCallback<> callback) override { Fade(1, std::move(callback)); }
   void Close(SafeCallback<> callback) override { Fade(0, std::move(callback)); }
 
-private:
+ private:
   void Fade(double alpha, SafeCallback<> callback);
 };
 

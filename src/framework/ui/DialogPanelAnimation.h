@@ -1,10 +1,10 @@
 #pragma once
 
 #include "framework/ui/DialogAnimation.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/core/Transform.h"
-#include "platform/tween/TweenManager.h"
 #include "platform/core/WeakHandle.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/CanvasGroup.h"
 
 namespace escape {
 
@@ -12,10 +12,10 @@ namespace escape {
 // it is destroyed, its own tweens and those of the panel and the panel's canvas group are killed without
 // completing.
 class DialogPanelAnimation : public DialogAnimation {
-public:
+ public:
   void Init(DialogBase& dialog) override;
 
-protected:
+ protected:
   void OnDestroy() override;
 
   // Null before Init or once the dialog is gone.
@@ -31,7 +31,7 @@ protected:
   // Targets the sequence at this component and ends it with the callback.
   void Finish(platform::Sequence& sequence, SafeCallback<> callback);
 
-private:
+ private:
   platform::WeakHandle<DialogBase> dialog_;
   platform::Vector3 original_position_;
 };

@@ -10,14 +10,14 @@ namespace escape {
 // Plays the animator's state "Open" or "Close" from its start and calls back after its clip's length (at
 // the next tween update without a clip); without such a state, calls back at once.
 class DialogPlayClipAnimation final : public DialogAnimation {
-public:
+ public:
   void Open(SafeCallback<> callback) override { PlayState("Open", std::move(callback)); }
   void Close(SafeCallback<> callback) override { PlayState("Close", std::move(callback)); }
 
-protected:
+ protected:
   void OnDestroy() override;
 
-private:
+ private:
   friend class ScreenComponentTypes;
 
   void PlayState(std::string_view state, SafeCallback<> callback);

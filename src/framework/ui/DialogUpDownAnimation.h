@@ -6,7 +6,7 @@ namespace escape {
 
 // The panel drops in from 200 above its place, fading in, and leaves the same way.
 class DialogUpDownAnimation final : public DialogPanelAnimation {
-public:
+ public:
   void Open(SafeCallback<> callback) override;
   void Close(SafeCallback<> callback) override;
 };

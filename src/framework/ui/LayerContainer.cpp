@@ -6,11 +6,17 @@
 
 namespace escape {
 
-void LayerContainer::OnShown() { GetGameObject().SetActive(true); }
+void LayerContainer::OnShown() {
+  GetGameObject().SetActive(true);
+}
 
-void LayerContainer::OnHide() { GetGameObject().SetActive(false); }
+void LayerContainer::OnHide() {
+  GetGameObject().SetActive(false);
+}
 
-void LayerContainer::OnClose() { GetGameObject().Destroy(); }
+void LayerContainer::OnClose() {
+  GetGameObject().Destroy();
+}
 
 void LayerContainer::Close() {
   LayerControllerBase* controller =

@@ -6,7 +6,7 @@ namespace escape {
 
 // Base of every screen shown on a layer. Its layer controller decides when it is shown, hidden and closed.
 class LayerContainer : public platform::Component {
-public:
+ public:
   // The layer number it was placed on; 0 before that.
   int Layer() const { return layer_; }
   void SetLayer(int layer) { layer_ = layer; }
@@ -21,11 +21,11 @@ public:
   // Asks its layer to close it; without that layer, closes itself.
   void Close();
 
-protected:
+ protected:
   // Subclasses that override it call this one: a container destroyed by any means leaves its layer.
   void OnDestroy() override;
 
-private:
+ private:
   int layer_ = 0;
 };
 

@@ -1,8 +1,8 @@
 #include "framework/ui/LayerContainerCloseButton.h"
 
+#include "framework/CustomButton.h"
 #include "framework/ExtendAction.h"
 #include "framework/ui/LayerContainer.h"
-#include "framework/CustomButton.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 

@@ -9,14 +9,14 @@ namespace escape {
 
 // On a button inside a screen: a tap runs the extra close reactions, then closes the nearest screen above.
 class LayerContainerCloseButton final : public platform::Component {
-public:
+ public:
   void AddOnClose(SafeCallback<> reaction) { on_close_.push_back(std::move(reaction)); }
 
-protected:
+ protected:
   // Listens to the CustomButton on its object; a tap after this component is gone does nothing.
   void OnCreate() override;
 
-private:
+ private:
   void OnClick();
 
   std::vector<SafeCallback<>> on_close_;

@@ -9,7 +9,7 @@ class LayerController;
 
 // Decides what one layer does with its screens when one arrives or leaves.
 class LayerControllerBase {
-public:
+ public:
   virtual ~LayerControllerBase() = default;
 
   LayerController* Controller() const { return controller_; }
@@ -31,12 +31,12 @@ public:
   // closing it again.
   virtual void ForgetDestroyed(LayerContainer& container) = 0;
 
-protected:
+ protected:
   static bool IsLive(const platform::WeakHandle<LayerContainer>& container);
   void RaiseContentAdded(LayerContainer& container);
   void RaiseContentClosed();
 
-private:
+ private:
   LayerController* controller_ = nullptr;
   int layer_ = 0;
 };

@@ -14,7 +14,7 @@ class CustomButton;
 // without the open animation. Literal texts are shown with their markup, so they must never come from
 // outside the game.
 class MessageBox final : public DialogBase {
-public:
+ public:
   static constexpr std::string_view kTemplatePath = "Prefabs/MessageBox";
 
   // Null, logged, when the template cannot be placed. The callback answers true for confirm or OK.
@@ -27,10 +27,10 @@ public:
   void SetTextInfo(std::string_view message, bool is_msg_language_key, std::string_view title);
   void SetCloseCallback(SafeCallback<bool> callback) { close_callback_ = std::move(callback); }
 
-protected:
+ protected:
   void OnCreate() override;
 
-private:
+ private:
   friend class ScreenComponentTypes;
 
   void Answer(bool confirmed);

@@ -10,7 +10,7 @@ namespace escape {
 // being raised does not run any more; one added meanwhile waits for the next raise.
 template <typename... Args>
 class Notification {
-public:
+ public:
   using Listener = std::function<void(Args...)>;
 
   // The id for RemoveListener, never 0.
@@ -43,7 +43,7 @@ public:
     }
   }
 
-private:
+ private:
   struct Entry {
     int id;
     Listener listener;

@@ -5,9 +5,10 @@
 
 namespace escape {
 
-std::shared_ptr<platform::Sequence> PanelSlide::Build(platform::TweenManager& tweens, platform::Transform& panel,
-                                                      platform::CanvasGroup* group, Leg over, Leg to, double alpha,
-                                                      FadeWith fade_with) {
+std::shared_ptr<platform::Sequence> PanelSlide::Build(platform::TweenManager& tweens,
+                                                      platform::Transform& panel,
+                                                      platform::CanvasGroup* group, Leg over, Leg to,
+                                                      double alpha, FadeWith fade_with) {
   const double x = panel.LocalPosition().x;
   const platform::TransformTweens moves(tweens, panel);
   auto sequence = tweens.CreateSequence();

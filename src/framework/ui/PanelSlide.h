@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/ui/CanvasGroup.h"
-#include "platform/tween/Sequence.h"
 #include "platform/core/Transform.h"
+#include "platform/tween/Sequence.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/CanvasGroup.h"
 
 #include <memory>
 
@@ -20,8 +20,8 @@ struct PanelSlide {
   enum class FadeWith { First, Second };
 
   static std::shared_ptr<platform::Sequence> Build(platform::TweenManager& tweens, platform::Transform& panel,
-                                                   platform::CanvasGroup* group, Leg over, Leg to, double alpha,
-                                                   FadeWith fade_with);
+                                                   platform::CanvasGroup* group, Leg over, Leg to,
+                                                   double alpha, FadeWith fade_with);
 };
 
 }  // namespace escape

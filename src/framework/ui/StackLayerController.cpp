@@ -8,7 +8,8 @@ namespace escape {
 
 bool StackLayerController::PurgeGone() {
   const bool top_gone = !content_stack_.empty() && !IsLive(content_stack_.back());
-  std::erase_if(content_stack_, [](const platform::WeakHandle<LayerContainer>& entry) { return !IsLive(entry); });
+  std::erase_if(content_stack_,
+                [](const platform::WeakHandle<LayerContainer>& entry) { return !IsLive(entry); });
   return top_gone;
 }
 

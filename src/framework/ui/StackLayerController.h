@@ -10,7 +10,7 @@ namespace escape {
 // A layer that keeps a pile of screens, bottom first, and shows only the top one. A screen destroyed by
 // other means leaves the pile; when it was the top, the screen below is shown again.
 class StackLayerController final : public LayerControllerBase {
-public:
+ public:
   StackLayerController() { content_stack_.reserve(4); }
 
   void OnNewContent(LayerContainer& container) override;
@@ -21,7 +21,7 @@ public:
   LayerContainer* CurrentContainer() const override;
   void ForgetDestroyed(LayerContainer& container) override;
 
-private:
+ private:
   // Drops screens that are gone; true when the top was among them.
   bool PurgeGone();
   void ShowTop();

@@ -2,9 +2,9 @@
 
 #include "framework/ui/LayerContainer.h"
 #include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/math/Vector3.h"
 
 #include <string_view>
 
@@ -14,7 +14,7 @@ class CustomButton;
 
 // A text bubble shown at a world position on the tip layer; a tap on its button closes it.
 class TipPopView final : public LayerContainer {
-public:
+ public:
   static constexpr std::string_view kTemplatePath = "Prefabs/TipPopView";
   static constexpr std::string_view kRightTemplatePath = "Prefabs/TipPopViewRight";
 
@@ -26,10 +26,10 @@ public:
   TipPopView& SetColor(platform::Color color);
   TipPopView& SetFontSize(int size);
 
-protected:
+ protected:
   void OnStart() override;
 
-private:
+ private:
   friend class ScreenComponentTypes;
 
   CustomButton* button_ = nullptr;

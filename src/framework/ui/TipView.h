@@ -10,7 +10,7 @@ namespace escape {
 
 // A short text on the tip layer that closes itself after TipSeconds of real time; a new tip replaces it.
 class TipView final : public LayerContainer {
-public:
+ public:
   static constexpr std::string_view kTemplatePath = "Prefabs/TipView";
   static constexpr double kTipSeconds = 2;
 
@@ -22,11 +22,11 @@ public:
   TipView& SetColor(platform::Color color);
   TipView& SetFontSize(int size);
 
-protected:
+ protected:
   void OnCreate() override;
   void OnDestroy() override;
 
-private:
+ private:
   friend class ScreenComponentTypes;
 
   platform::Label* text_ = nullptr;

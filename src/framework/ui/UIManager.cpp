@@ -4,10 +4,10 @@
 #include "framework/ui/LayerControllerBase.h"
 #include "framework/ui/UILayerEnum.h"
 #include "framework/ui/WaitingDialog.h"
-#include "platform/ui/CanvasScaler.h"
 #include "platform/core/Engine.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/template/TemplateInstantiator.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
 
 #include <algorithm>
 
@@ -33,7 +33,8 @@ LayerController::LayerLoader UIManager::LayerLoader(platform::TemplateInstantiat
 }
 
 WaitingDialog* UIManager::OpenWaitingDialog(float destroy_time, float show_time, SafeCallback<> callback) {
-  LayerContainer* container = LayerController::Instance().LoadLayerContainer(WaitingLayer, WaitingDialog::kTemplatePath);
+  LayerContainer* container =
+      LayerController::Instance().LoadLayerContainer(WaitingLayer, WaitingDialog::kTemplatePath);
   auto* dialog = dynamic_cast<WaitingDialog*>(container);
   if (dialog == nullptr) {
     platform::Log::Error("OpenWaitingDialog Error: ", WaitingDialog::kTemplatePath);
@@ -81,8 +82,8 @@ void UIManager::UpdateBasicValues(platform::Transform& main_canvas) {
   canvas_size_ = rect->Size();
   const auto* scaler = main_canvas.Owner().GetComponentInParent<platform::CanvasScaler>();
   if (scaler == nullptr) {
-    platform::Log::Warning("UIManager.UpdateBasicValues: no canvas scaler on or above '", main_canvas.Owner().Path(),
-                           "'; the scales stay as they were");
+    platform::Log::Warning("UIManager.UpdateBasicValues: no canvas scaler on or above '",
+                           main_canvas.Owner().Path(), "'; the scales stay as they were");
     return;
   }
   const platform::Vector2 reference = scaler->ReferenceResolution();

@@ -6,8 +6,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
-#include "platform/math/Vector2.h"
 #include "platform/core/WeakHandle.h"
+#include "platform/math/Vector2.h"
 
 #include <string_view>
 
@@ -21,7 +21,7 @@ class WaitingDialog;
 
 // What features call to put screens on layers.
 class UIManager {
-public:
+ public:
   struct StructWinScale {
     float X = 1;
     float Y = 1;
@@ -34,7 +34,8 @@ public:
   template <typename T>
   static T* AddNode(std::string_view path, int layer);
   // The screen's object; the callback runs once the screen is placed, also when nothing was loaded.
-  static platform::GameObject* LoadScene(std::string_view path, int layer, const SafeCallback<>& callback = {});
+  static platform::GameObject* LoadScene(std::string_view path, int layer,
+                                         const SafeCallback<>& callback = {});
   // The loader of built-in templates: the copy goes under the layer's root, named like the template.
   static LayerController::LayerLoader LayerLoader(platform::TemplateInstantiator& instantiator);
 
@@ -57,7 +58,7 @@ public:
   // Forgets the waiting dialog and the values of UpdateBasicValues; for tests.
   static void Reset();
 
-private:
+ private:
   static StructWinScale scale_;
   static platform::Vector2 canvas_size_;
   static platform::WeakHandle<WaitingDialog> waiting_dialog_;

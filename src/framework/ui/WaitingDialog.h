@@ -3,8 +3,8 @@
 #include "framework/SafeCallback.h"
 #include "framework/ui/DialogBase.h"
 #include "platform/core/GameObject.h"
-#include "platform/tween/Sequence.h"
 #include "platform/core/WeakHandle.h"
+#include "platform/tween/Sequence.h"
 
 #include <memory>
 #include <string_view>
@@ -15,7 +15,7 @@ namespace escape {
 // the moment it is shown; the panel, the spinner and the mask appear after a delay. Opened through
 // UIManager::OpenWaitingDialog.
 class WaitingDialog final : public DialogBase {
-public:
+ public:
   static constexpr std::string_view kTemplatePath = "Prefabs/WaitingDialog";
   static constexpr float kSpinDegreesPerSecond = 100;
 
@@ -27,11 +27,11 @@ public:
 
   void OnClose() override;
 
-protected:
+ protected:
   void OnUpdate() override;
   void OnDestroy() override;
 
-private:
+ private:
   friend class ScreenComponentTypes;
 
   void Appear();

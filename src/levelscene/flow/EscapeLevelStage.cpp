@@ -1,11 +1,11 @@
 #include "levelscene/flow/EscapeLevelStage.h"
 
 #include "framework/FrameworkComponentTypes.h"
+#include "framework/ui/LayerController.h"
 #include "levelscene/EscapeGameController.h"
 #include "levelscene/EscapeLevelSceneComponentTypes.h"
 #include "levelscene/EscapeLevelSceneContext.h"
 #include "levelscene/EscapeWorldManager.h"
-#include "framework/ui/LayerController.h"
 #include "levelscene/hud/EscapeGameUI.h"
 #include "levelscene/hud/EscapeHudScreens.h"
 #include "platform/core/Engine.h"

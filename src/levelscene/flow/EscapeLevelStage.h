@@ -53,7 +53,8 @@ class EscapeLevelStage final : public ILevelFlowStage {
   EscapeBoardOnlyScreens& Screens() { return *screens_; }
   // Null without HUD services.
   EscapeHudScreens* HudScreens() { return hud_screens_.get(); }
-  // Opens the HUD on the stage's own UI root, for callers that do not run the level flow; nothing without HUD.
+  // Opens the HUD on the stage's own UI root, for callers that do not run the level flow; nothing without
+  // HUD.
   void StartOpenHud();
   EscapeComponentFactory& Factory() { return factory_; }
 

@@ -3,9 +3,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/audio/WavReader.h"
 #include "platform/core/Log.h"
 #include "platform/template/ResourcePath.h"
-#include "platform/audio/WavReader.h"
 
 namespace platform {
 

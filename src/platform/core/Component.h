@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/core/Trackable.h"
+#include "platform/core/WeakHandle.h"
 #include "platform/task/CancellationToken.h"
 #include "platform/task/Task.h"
 #include "platform/task/TaskHandle.h"
-#include "platform/core/Trackable.h"
-#include "platform/core/WeakHandle.h"
 
 #include <string>
 

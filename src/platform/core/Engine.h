@@ -3,12 +3,12 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Device.h"
 #include "platform/core/IFrameUpdater.h"
-#include "platform/physics/Physics.h"
 #include "platform/core/RandomSource.h"
 #include "platform/core/Scene.h"
-#include "platform/task/TaskScheduler.h"
 #include "platform/core/WallClock.h"
 #include "platform/core/WeakHandle.h"
+#include "platform/physics/Physics.h"
+#include "platform/task/TaskScheduler.h"
 
 #include <memory>
 #include <string>

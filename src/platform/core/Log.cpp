@@ -43,10 +43,14 @@ bool Accepts(const RegisteredSink& sink, LogLevel level, bool enabled) {
 
 std::string_view LogLevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Debug: return "debug";
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Debug:
+      return "debug";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
   }
   return "unknown";
 }
@@ -124,6 +128,8 @@ void Log::Write(LogLevel level, std::string_view message) {
 ScopedLogCapture::ScopedLogCapture(LogSinkOptions options)
     : sink_(std::make_shared<CaptureLogSink>()), id_(Log::AddSink(sink_, options)) {}
 
-ScopedLogCapture::~ScopedLogCapture() { Log::RemoveSink(id_); }
+ScopedLogCapture::~ScopedLogCapture() {
+  Log::RemoveSink(id_);
+}
 
 }  // namespace platform

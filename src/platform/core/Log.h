@@ -16,30 +16,30 @@ enum class LogLevel { Debug, Info, Warning, Error };
 std::string_view LogLevelName(LogLevel level);
 
 class LogSink {
-public:
+ public:
   virtual ~LogSink() = default;
   virtual void Write(LogLevel level, std::string_view message) = 0;
 };
 
 class StderrLogSink final : public LogSink {
-public:
+ public:
   void Write(LogLevel level, std::string_view message) override;
 };
 
 // Appends one line per message; the file is opened once and flushed after every line so a crash keeps it.
 class FileLogSink final : public LogSink {
-public:
+ public:
   explicit FileLogSink(const std::string& path);
   bool IsOpen() const { return stream_.is_open(); }
   void Write(LogLevel level, std::string_view message) override;
 
-private:
+ private:
   std::ofstream stream_;
 };
 
 // Keeps every message in memory; tests read it.
 class CaptureLogSink final : public LogSink {
-public:
+ public:
   struct Entry {
     LogLevel level;
     std::string message;
@@ -51,7 +51,7 @@ public:
   bool Contains(LogLevel level, std::string_view fragment) const;
   void Clear() { entries_.clear(); }
 
-private:
+ private:
   std::vector<Entry> entries_;
 };
 
@@ -65,7 +65,7 @@ using LogSinkId = std::uint32_t;
 
 // Process-wide logger. The boot switches logging off; errors still reach the sinks that ask for them.
 class Log {
-public:
+ public:
   static LogSinkId AddSink(std::shared_ptr<LogSink> sink, LogSinkOptions options = {});
   static void RemoveSink(LogSinkId id);
   static void SetEnabled(bool enabled);
@@ -76,15 +76,23 @@ public:
   static void Write(LogLevel level, std::string_view message);
 
   template <typename... Parts>
-  static void Debug(const Parts&... parts) { WriteParts(LogLevel::Debug, parts...); }
+  static void Debug(const Parts&... parts) {
+    WriteParts(LogLevel::Debug, parts...);
+  }
   template <typename... Parts>
-  static void Info(const Parts&... parts) { WriteParts(LogLevel::Info, parts...); }
+  static void Info(const Parts&... parts) {
+    WriteParts(LogLevel::Info, parts...);
+  }
   template <typename... Parts>
-  static void Warning(const Parts&... parts) { WriteParts(LogLevel::Warning, parts...); }
+  static void Warning(const Parts&... parts) {
+    WriteParts(LogLevel::Warning, parts...);
+  }
   template <typename... Parts>
-  static void Error(const Parts&... parts) { WriteParts(LogLevel::Error, parts...); }
+  static void Error(const Parts&... parts) {
+    WriteParts(LogLevel::Error, parts...);
+  }
 
-private:
+ private:
   template <typename... Parts>
   static void WriteParts(LogLevel level, const Parts&... parts) {
     if (level != LogLevel::Error && !IsEnabled()) {
@@ -98,7 +106,7 @@ private:
 
 // Adds a capture sink for the lifetime of the scope; tests use it to read what was logged.
 class ScopedLogCapture {
-public:
+ public:
   explicit ScopedLogCapture(LogSinkOptions options = {});
   ~ScopedLogCapture();
   ScopedLogCapture(const ScopedLogCapture&) = delete;
@@ -108,7 +116,7 @@ public:
   bool Contains(std::string_view fragment) const { return sink_->Contains(fragment); }
   bool Contains(LogLevel level, std::string_view fragment) const { return sink_->Contains(level, fragment); }
 
-private:
+ private:
   std::shared_ptr<CaptureLogSink> sink_;
   LogSinkId id_;
 };

@@ -1,8 +1,8 @@
 #include "platform/http/HttpClient.h"
 
 #include "platform/core/GuardedCall.h"
-#include "platform/http/HttpDownloadFile.h"
 #include "platform/core/Log.h"
+#include "platform/http/HttpDownloadFile.h"
 #include "platform/http/UrlForLog.h"
 
 #include <curl/curl.h>

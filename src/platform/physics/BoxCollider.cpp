@@ -1,7 +1,7 @@
 #include "platform/physics/BoxCollider.h"
 
-#include "platform/math/Bounds.h"
 #include "platform/core/Transform.h"
+#include "platform/math/Bounds.h"
 
 namespace platform {
 

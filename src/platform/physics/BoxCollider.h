@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/physics/Collider.h"
 #include "platform/math/Vector3.h"
+#include "platform/physics/Collider.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/physics/PhysicsLayers.h"
 #include "platform/math/Ray.h"
+#include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/RaycastHit.h"
 
 #include <cstdint>

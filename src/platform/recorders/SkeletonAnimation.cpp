@@ -1,8 +1,8 @@
 #include "platform/recorders/SkeletonAnimation.h"
 
 #include "platform/core/Engine.h"
-#include "platform/template/FieldValue.h"
 #include "platform/core/Log.h"
+#include "platform/template/FieldValue.h"
 
 namespace platform {
 

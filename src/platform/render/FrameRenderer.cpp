@@ -1,7 +1,7 @@
 #include "platform/render/FrameRenderer.h"
 
-#include "platform/render/DrawListBuilder.h"
 #include "platform/core/Engine.h"
+#include "platform/render/DrawListBuilder.h"
 #include "platform/render/IRenderer.h"
 
 namespace platform {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/render/Camera.h"
 #include "platform/core/IFrameUpdater.h"
 #include "platform/core/WeakHandle.h"
+#include "platform/render/Camera.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "platform/render/UICamera.h"
 
-#include "platform/render/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
 
 namespace platform {
 

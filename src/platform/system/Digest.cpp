@@ -1,7 +1,7 @@
 #include "platform/system/Digest.h"
 
-#include "platform/system/HexText.h"
 #include "platform/core/Log.h"
+#include "platform/system/HexText.h"
 
 #include <openssl/evp.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/core/ComponentType.h"
-#include "platform/template/FieldBuilder.h"
 #include "platform/core/Log.h"
+#include "platform/template/FieldBuilder.h"
 
 #include <map>
 #include <memory>

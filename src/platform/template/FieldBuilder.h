@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/template/BindContext.h"
-#include "platform/template/FieldValue.h"
 #include "platform/core/GameObject.h"
-#include "platform/template/TemplateBinding.h"
 #include "platform/core/Transform.h"
 #include "platform/core/WeakHandle.h"
+#include "platform/template/BindContext.h"
+#include "platform/template/FieldValue.h"
+#include "platform/template/TemplateBinding.h"
 
 #include <nlohmann/json.hpp>
 

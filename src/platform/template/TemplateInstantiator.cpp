@@ -1,15 +1,15 @@
 #include "platform/template/TemplateInstantiator.h"
 
-#include "platform/template/BindContext.h"
-#include "platform/template/ComponentRegistry.h"
 #include "platform/core/Engine.h"
-#include "platform/template/FieldValue.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/GuardedCall.h"
 #include "platform/core/Log.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/template/BindContext.h"
+#include "platform/template/ComponentRegistry.h"
+#include "platform/template/FieldValue.h"
 #include "platform/template/Resources.h"
 #include "platform/template/TemplateBinding.h"
+#include "platform/ui/RectTransform.h"
 
 namespace platform {
 namespace {

@@ -14,7 +14,7 @@ struct Keyframe {
 // A keyframed curve evaluated by cubic Hermite interpolation between neighbouring keys; outside the keys it
 // holds the first or last value.
 class AnimationCurve {
-public:
+ public:
   AnimationCurve() = default;
   // Keys are sorted by time; the order given does not matter.
   explicit AnimationCurve(std::vector<Keyframe> keys);
@@ -22,7 +22,7 @@ public:
   float Evaluate(float time) const;
   const std::vector<Keyframe>& Keys() const { return keys_; }
 
-private:
+ private:
   std::vector<Keyframe> keys_;
 };
 

@@ -25,7 +25,7 @@ enum class EaseType {
 // How a tween maps its time fraction in [0, 1] to the value fraction: a named ease or a keyframe curve
 // (evaluated unclamped, so a curve may overshoot).
 class Ease {
-public:
+ public:
   // Every tween that is not given an ease uses this one; sequences run linearly.
   static constexpr EaseType kDefault = EaseType::OutQuad;
 
@@ -36,7 +36,7 @@ public:
   float Evaluate(float fraction) const;
   bool IsLinear() const { return !curve_ && type_ == EaseType::Linear; }
 
-private:
+ private:
   EaseType type_ = kDefault;
   std::shared_ptr<const AnimationCurve> curve_;
 };

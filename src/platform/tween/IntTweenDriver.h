@@ -16,13 +16,13 @@ enum class IntDelivery {
 };
 
 class IntTweenDriver final : public TweenDriver {
-public:
+ public:
   IntTweenDriver(std::function<int()> getter, std::function<void(int)> setter, int end, IntDelivery delivery);
 
   void Capture(bool relative) override;
   void Apply(float eased_fraction, int increments) override;
 
-private:
+ private:
   std::function<int()> getter_;
   std::function<void(int)> setter_;
   int start_ = 0;

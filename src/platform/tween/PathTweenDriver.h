@@ -12,14 +12,14 @@ namespace platform {
 // Moves a position along a path that starts where the position is when the tween begins and continues
 // through the waypoints (offsets from that start when relative).
 class PathTweenDriver final : public TweenDriver {
-public:
+ public:
   PathTweenDriver(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
                   std::vector<Vector3> waypoints, PathType type, int resolution);
 
   void Capture(bool relative) override;
   void Apply(float eased_fraction, int increments) override;
 
-private:
+ private:
   std::function<Vector3()> getter_;
   std::function<void(Vector3)> setter_;
   std::vector<Vector3> waypoints_;

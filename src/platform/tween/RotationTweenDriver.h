@@ -15,7 +15,7 @@ enum class RotateMode {
 
 // Turns a rotation given as a quaternion getter and setter; the end is Euler angles in degrees.
 class RotationTweenDriver final : public TweenDriver {
-public:
+ public:
   RotationTweenDriver(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter,
                       Vector3 end_degrees, RotateMode mode);
 
@@ -23,7 +23,7 @@ public:
   void Capture(bool relative) override;
   void Apply(float eased_fraction, int increments) override;
 
-private:
+ private:
   std::function<Quaternion()> getter_;
   std::function<void(Quaternion)> setter_;
   Vector3 end_degrees_;

@@ -11,7 +11,7 @@ namespace platform {
 // added here is played by the sequence only, following the sequence's clock. Nothing can be added once
 // the sequence has started, nor a tween that has started, has been killed or sits in another sequence.
 class Sequence final : public Tween {
-public:
+ public:
   Sequence();
 
   // At the current end.
@@ -25,12 +25,12 @@ public:
 
   void ForEachNested(const std::function<void(const std::shared_ptr<Tween>&)>& visitor) override;
 
-protected:
+ protected:
   double LoopDuration() const override { return duration_; }
   void Render(double from, double to, int loop, bool from_inclusive) override;
   void Release() override;
 
-private:
+ private:
   struct Item {
     double time;
     std::shared_ptr<Tween> tween;  // null for a callback

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/tween/TweenDriver.h"
 #include "platform/math/Vector3.h"
+#include "platform/tween/TweenDriver.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,14 +18,14 @@ struct ShakeSettings {
 
 // Shakes a value around where it was when the tween began and brings it back there at the end.
 class ShakeTweenDriver final : public TweenDriver {
-public:
+ public:
   ShakeTweenDriver(std::function<Vector3()> getter, std::function<void(Vector3)> setter, float duration,
                    ShakeSettings settings, std::uint32_t seed);
 
   void Capture(bool relative) override;
   void Apply(float eased_fraction, int increments) override;
 
-private:
+ private:
   std::function<Vector3()> getter_;
   std::function<void(Vector3)> setter_;
   float duration_;

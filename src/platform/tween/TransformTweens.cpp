@@ -59,18 +59,18 @@ std::function<void(Vector3)> ScaleSetter(Transform* transform) {
 }  // namespace
 
 std::shared_ptr<Tweener> TransformTweens::Move(Vector3 end, float duration, Space space) const {
-  return Targeted(tweens_.To<Vector3>(PositionGetter(&transform_, space), PositionSetter(&transform_, space), end,
-                                      duration));
+  return Targeted(tweens_.To<Vector3>(PositionGetter(&transform_, space), PositionSetter(&transform_, space),
+                                      end, duration));
 }
 
 std::shared_ptr<Tweener> TransformTweens::MoveAxis(Axis axis, double end, float duration, Space space) const {
   auto getter = PositionGetter(&transform_, space);
-  return Targeted(tweens_.To<double>(AxisGetter(getter, axis),
-                                     AxisSetter(getter, PositionSetter(&transform_, space), axis), end, duration));
+  return Targeted(tweens_.To<double>(
+      AxisGetter(getter, axis), AxisSetter(getter, PositionSetter(&transform_, space), axis), end, duration));
 }
 
-std::shared_ptr<Tweener> TransformTweens::MovePath(std::vector<Vector3> waypoints, float duration, PathType type,
-                                                   int resolution, Space space) const {
+std::shared_ptr<Tweener> TransformTweens::MovePath(std::vector<Vector3> waypoints, float duration,
+                                                   PathType type, int resolution, Space space) const {
   return Targeted(tweens_.ToPath(PositionGetter(&transform_, space), PositionSetter(&transform_, space),
                                  std::move(waypoints), duration, type, resolution));
 }
@@ -85,8 +85,8 @@ std::shared_ptr<Tweener> TransformTweens::Scale(double uniform_end, float durati
 
 std::shared_ptr<Tweener> TransformTweens::ScaleAxis(Axis axis, double end, float duration) const {
   return Targeted(tweens_.To<double>(AxisGetter(ScaleGetter(&transform_), axis),
-                                     AxisSetter(ScaleGetter(&transform_), ScaleSetter(&transform_), axis), end,
-                                     duration));
+                                     AxisSetter(ScaleGetter(&transform_), ScaleSetter(&transform_), axis),
+                                     end, duration));
 }
 
 std::shared_ptr<Tweener> TransformTweens::ShakeScale(float duration, ShakeSettings settings) const {
@@ -105,7 +105,9 @@ std::shared_ptr<Tweener> TransformTweens::Rotate(Vector3 end_degrees, float dura
   return Targeted(tweens_.ToRotation(std::move(getter), std::move(setter), end_degrees, duration, mode));
 }
 
-int TransformTweens::Kill(bool complete) const { return tweens_.KillTarget(&transform_, complete); }
+int TransformTweens::Kill(bool complete) const {
+  return tweens_.KillTarget(&transform_, complete);
+}
 
 std::shared_ptr<Tweener> TransformTweens::Targeted(std::shared_ptr<Tweener> tween) const {
   tween->SetTarget(TweenTarget::Of(transform_));

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/Transform.h"
 #include "platform/tween/RotationTweenDriver.h"
 #include "platform/tween/ShakeTweenDriver.h"
-#include "platform/core/Transform.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenPath.h"
 
@@ -18,7 +18,7 @@ enum class Axis { X, Y, Z };
 // once the transform's object is destroyed. Space::Self works on local values, Space::World on world ones.
 // Relative ends come from SetRelative() on the returned tween.
 class TransformTweens {
-public:
+ public:
   TransformTweens(TweenManager& tweens, Transform& transform) : tweens_(tweens), transform_(transform) {}
 
   std::shared_ptr<Tweener> Move(Vector3 end, float duration, Space space = Space::World) const;
@@ -41,7 +41,7 @@ public:
   // Kills every tween that targets this transform; returns how many.
   int Kill(bool complete = false) const;
 
-private:
+ private:
   std::shared_ptr<Tweener> Targeted(std::shared_ptr<Tweener> tween) const;
 
   TweenManager& tweens_;

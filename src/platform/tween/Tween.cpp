@@ -22,7 +22,7 @@ double SnapTolerance(double full) {
 
 // Defers the release of getters, setters and nested tweens until no call of this tween is on the stack.
 class Tween::BusyGuard {
-public:
+ public:
   explicit BusyGuard(Tween& tween) : tween_(tween) { ++tween_.busy_depth_; }
   ~BusyGuard() {
     if (--tween_.busy_depth_ == 0 && tween_.release_pending_) {
@@ -32,7 +32,7 @@ public:
   BusyGuard(const BusyGuard&) = delete;
   BusyGuard& operator=(const BusyGuard&) = delete;
 
-private:
+ private:
   Tween& tween_;
 };
 

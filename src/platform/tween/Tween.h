@@ -28,7 +28,7 @@ enum class TweenClock { Scaled, Real };
 // OnKill. A tween whose target has died stops without calling anything. Callbacks may kill this or any
 // other tween and start new ones; an exception from a callback is logged and the tween goes on.
 class Tween {
-public:
+ public:
   using Callback = std::function<void()>;
   static constexpr int kEndless = -1;
 
@@ -78,7 +78,7 @@ public:
   // Calls the visitor on every active tween nested in this one, outermost first.
   virtual void ForEachNested(const std::function<void(const std::shared_ptr<Tween>&)>& visitor);
 
-protected:
+ protected:
   explicit Tween(Ease ease) : ease_(ease) {}
 
   // Seconds of one loop.
@@ -99,7 +99,7 @@ protected:
   // Runs a callback, logging what it throws; the copy keeps it alive if it replaces itself.
   static void Invoke(const Callback& callback);
 
-private:
+ private:
   friend class Sequence;
   class BusyGuard;
 

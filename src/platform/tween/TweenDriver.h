@@ -4,7 +4,7 @@ namespace platform {
 
 // What a Tweener animates: reads its start when the tween begins and shows an eased fraction.
 class TweenDriver {
-public:
+ public:
   virtual ~TweenDriver() = default;
   // relative: the end given at creation is an offset from the start read here.
   virtual void Capture(bool relative) = 0;

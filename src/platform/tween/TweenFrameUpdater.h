@@ -10,7 +10,7 @@ class TweenManager;
 // Runs a tween manager in the engine's tween phase, with the frame's scaled and real deltas. Registers
 // itself on construction and leaves on destruction; it must not outlive the engine or the manager.
 class TweenFrameUpdater final : public IFrameUpdater {
-public:
+ public:
   TweenFrameUpdater(Engine& engine, TweenManager& tweens);
   ~TweenFrameUpdater() override;
   TweenFrameUpdater(const TweenFrameUpdater&) = delete;
@@ -19,7 +19,7 @@ public:
   void FrameUpdate(const Clock& clock) override;
   std::string UpdaterName() const override { return "tweens"; }
 
-private:
+ private:
   Engine& engine_;
   TweenManager& tweens_;
 };

@@ -72,7 +72,8 @@ std::shared_ptr<Tweener> TweenManager::ToRotation(std::function<Quaternion()> ge
                                                   std::function<void(Quaternion)> setter, Vector3 end_degrees,
                                                   float duration, RotateMode mode) {
   return AddTweener(
-      std::make_unique<RotationTweenDriver>(std::move(getter), std::move(setter), end_degrees, mode), duration);
+      std::make_unique<RotationTweenDriver>(std::move(getter), std::move(setter), end_degrees, mode),
+      duration);
 }
 
 std::shared_ptr<Tweener> TweenManager::Shake(std::function<Vector3()> getter,

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/math/Color.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 #include "platform/tween/IntTweenDriver.h"
 #include "platform/tween/RotationTweenDriver.h"
 #include "platform/tween/Sequence.h"
@@ -8,8 +10,6 @@
 #include "platform/tween/TweenPath.h"
 #include "platform/tween/Tweener.h"
 #include "platform/tween/ValueTweenDriver.h"
-#include "platform/math/Vector2.h"
-#include "platform/math/Vector3.h"
 
 #include <cstdint>
 #include <functional>
@@ -25,7 +25,7 @@ namespace platform {
 // start on the following one. Current() is the most recently made manager still alive, for code that has
 // no manager at hand.
 class TweenManager {
-public:
+ public:
   static constexpr int kDefaultTweenCapacity = 200;
   static constexpr int kDefaultSequenceCapacity = 50;
 
@@ -54,8 +54,9 @@ public:
   std::shared_ptr<Tweener> ToPath(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
                                   std::vector<Vector3> waypoints, float duration, PathType type,
                                   int resolution = 10);
-  std::shared_ptr<Tweener> ToRotation(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter,
-                                      Vector3 end_degrees, float duration, RotateMode mode);
+  std::shared_ptr<Tweener> ToRotation(std::function<Quaternion()> getter,
+                                      std::function<void(Quaternion)> setter, Vector3 end_degrees,
+                                      float duration, RotateMode mode);
   std::shared_ptr<Tweener> Shake(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
                                  float duration, ShakeSettings settings);
   // Calls back once `delay` seconds have passed.
@@ -72,7 +73,7 @@ public:
   // Moves every running tween on by the delta of its clock, in seconds.
   void Update(double scaled_delta, double real_delta);
 
-private:
+ private:
   std::shared_ptr<Tweener> AddTweener(std::unique_ptr<TweenDriver> driver, float duration);
   void Add(const std::shared_ptr<Tween>& tween);
   int KillMatching(const std::function<bool(const Tween&)>& matches, bool complete);

@@ -16,7 +16,7 @@ enum class PathType {
 // speed; Catmull-Rom segments are measured in `resolution` pieces each. A quadratic Bezier is sampled by
 // its own parameter instead, as curve moves expect.
 class TweenPath {
-public:
+ public:
   TweenPath(PathType type, std::vector<Vector3> points, int resolution);
 
   // fraction is clamped to [0, 1].
@@ -24,7 +24,7 @@ public:
   double Length() const { return lengths_.empty() ? 0.0 : lengths_.back(); }
   const std::vector<Vector3>& Points() const { return points_; }
 
-private:
+ private:
   Vector3 CurvePoint(double parameter) const;
   void Measure();
 

@@ -14,7 +14,9 @@ std::function<bool()> AliveWhile(WeakHandle<T> handle) {
 
 }  // namespace
 
-TweenTarget TweenTarget::Of(GameObject& object) { return TweenTarget(&object, AliveWhile(object.Handle())); }
+TweenTarget TweenTarget::Of(GameObject& object) {
+  return TweenTarget(&object, AliveWhile(object.Handle()));
+}
 
 TweenTarget TweenTarget::Of(Transform& transform) {
   return TweenTarget(&transform, AliveWhile(transform.Owner().Handle()));

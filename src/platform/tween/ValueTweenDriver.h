@@ -11,7 +11,7 @@ namespace platform {
 // fraction is not clamped, so overshooting eases carry past the end.
 template <typename Value>
 class ValueTweenDriver final : public TweenDriver {
-public:
+ public:
   ValueTweenDriver(std::function<Value()> getter, std::function<void(Value)> setter, Value end)
       : getter_(std::move(getter)), setter_(std::move(setter)), end_(end) {}
 
@@ -27,7 +27,7 @@ public:
     setter_(static_cast<Value>(start_ + (end_ - start_) * fraction));
   }
 
-private:
+ private:
   std::function<Value()> getter_;
   std::function<void(Value)> setter_;
   Value start_{};

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/math/Color.h"
 #include "platform/core/Component.h"
+#include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 
 namespace platform {

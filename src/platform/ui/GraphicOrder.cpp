@@ -1,8 +1,8 @@
 #include "platform/ui/GraphicOrder.h"
 
-#include "platform/ui/Canvas.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 
 #include <algorithm>

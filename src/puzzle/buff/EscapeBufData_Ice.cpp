@@ -15,8 +15,8 @@ void EscapeBufData_Ice::SetManLocked(EscapeMapData& map, bool locked) const {
     }
     IEscapeTileContentData& content = *tile->ContentData();
     if (content.GetContentType() != MapElementType::Man) {
-      throw PuzzleError("Error Ice: " + cover.ToString() + " : type=" +
-                        std::string(MapElementTypeName(content.GetContentType())));
+      throw PuzzleError("Error Ice: " + cover.ToString() +
+                        " : type=" + std::string(MapElementTypeName(content.GetContentType())));
     }
     auto& man = static_cast<EscapeTileContent_Man&>(content);
     // Men an entrance put on the ice since it locked were never frozen; thawing them would break the arrival.

@@ -13,7 +13,9 @@ namespace {
 std::unique_ptr<EscapeBufManager> instance;
 }  // namespace
 
-EscapeBufManager* EscapeBufManager::Instance() { return instance.get(); }
+EscapeBufManager* EscapeBufManager::Instance() {
+  return instance.get();
+}
 
 EscapeBufManager& EscapeBufManager::Create(EscapeMapData& map_data,
                                            RemoveOnCopyList<EscapeDataListener_Hole>& hole_listeners,
@@ -30,7 +32,8 @@ void EscapeBufManager::Destroy() {
   }
 }
 
-EscapeBufManager::EscapeBufManager(EscapeMapData& map_data, RemoveOnCopyList<EscapeDataListener_Hole>& hole_listeners,
+EscapeBufManager::EscapeBufManager(EscapeMapData& map_data,
+                                   RemoveOnCopyList<EscapeDataListener_Hole>& hole_listeners,
                                    IEscapeBufSceneFactory* scene)
     : scene_(scene),
       ice_(map_data, hole_listeners),

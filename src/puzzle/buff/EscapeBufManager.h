@@ -5,23 +5,24 @@
 #include <utility>
 
 #include "puzzle/buff/EscapeBufData.h"
-#include "puzzle/document/EscapeMapEditorData.h"
 #include "puzzle/buff/IceBufManager.h"
 #include "puzzle/buff/ManBombBufManager.h"
 #include "puzzle/buff/MapBufsByType.h"
+#include "puzzle/document/EscapeMapEditorData.h"
 
 namespace escape {
 
 // The buffs of the level being played: one behaviour per kind (Ice, then ManBomb; every walk over the kinds
 // keeps this order), their views, and the calls the rules make on them.
 class EscapeBufManager {
-public:
+ public:
   // The level's manager, or null.
   static EscapeBufManager* Instance();
   // Makes the level's manager, replacing any earlier one. Its behaviours join hole_listeners at once, so they
   // hear each hole notification before listeners registered later. map and hole_listeners must outlive it;
   // scene may be null (no views).
-  static EscapeBufManager& Create(EscapeMapData& map_data, RemoveOnCopyList<EscapeDataListener_Hole>& hole_listeners,
+  static EscapeBufManager& Create(EscapeMapData& map_data,
+                                  RemoveOnCopyList<EscapeDataListener_Hole>& hole_listeners,
                                   IEscapeBufSceneFactory* scene);
   // Releases and forgets the level's manager; nothing when there is none.
   static void Destroy();
@@ -41,7 +42,7 @@ public:
 
   ManBombBufManager& ManBomb() { return man_bomb_; }
 
-private:
+ private:
   EscapeBufManager(EscapeMapData& map_data, RemoveOnCopyList<EscapeDataListener_Hole>& hole_listeners,
                    IEscapeBufSceneFactory* scene);
   void Release();

@@ -6,9 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "puzzle/buff/IEscapeBufManagerImpl.h"
 #include "puzzle/model/EscapeDataListener_Hole.h"
 #include "puzzle/model/EscapeMapData.h"
-#include "puzzle/buff/IEscapeBufManagerImpl.h"
 #include "puzzle/model/PuzzleError.h"
 #include "puzzle/model/RemoveOnCopyList.h"
 
@@ -19,7 +19,7 @@ namespace escape {
 // nothing. The map and the listener list must outlive the behaviour.
 template <typename BufT>
 class EscapeBufManagerImplBase : public IEscapeBufManagerImpl, public EscapeDataListener_Hole {
-public:
+ public:
   EscapeBufManagerImplBase(const EscapeBufManagerImplBase&) = delete;
   EscapeBufManagerImplBase& operator=(const EscapeBufManagerImplBase&) = delete;
 
@@ -32,7 +32,8 @@ public:
     coord_buf_dict_.clear();
   }
 
-  void InitMapBuf(std::shared_ptr<EscapeScoredBufData> buf_data, std::shared_ptr<IEscapeMapBufMono> buf_mono) override {
+  void InitMapBuf(std::shared_ptr<EscapeScoredBufData> buf_data,
+                  std::shared_ptr<IEscapeMapBufMono> buf_mono) override {
     auto buf = std::dynamic_pointer_cast<BufT>(buf_data);
     if (!buf) {
       throw PuzzleError("buff " + std::to_string(buf_data->GetBufId()) + " is of another kind");
@@ -54,8 +55,7 @@ public:
     return found == coord_buf_dict_.end() ? nullptr : found->second;
   }
 
-
-protected:
+ protected:
   struct OnlineBuf {
     std::shared_ptr<BufT> Buf;
     std::shared_ptr<IEscapeMapBufMono> View;
@@ -96,7 +96,7 @@ protected:
     return entry;
   }
 
-private:
+ private:
   EscapeMapData& map_data_;
   RemoveOnCopyList<EscapeDataListener_Hole>& hole_listeners_;
   bool registered_ = true;

@@ -6,7 +6,7 @@ namespace escape {
 
 // The part both buff kinds share: an id, sorted covers and a score that counts down to 0.
 class EscapeScoredBufData : public IEscapeBufData {
-public:
+ public:
   int GetBufId() const { return id_; }
   const std::vector<TileCoord>& Covers() const override { return covers_; }
   int OriginScore() const { return origin_score_; }
@@ -16,10 +16,10 @@ public:
   // Never below 0.
   void DecreaseScore(int count);
 
-protected:
+ protected:
   explicit EscapeScoredBufData(int id) : id_(id) {}
 
-private:
+ private:
   int id_;
   std::vector<TileCoord> covers_;
   int origin_score_ = 0;

@@ -9,7 +9,7 @@ namespace escape {
 
 // A buff laid over board tiles.
 class IEscapeBufData {
-public:
+ public:
   virtual ~IEscapeBufData() = default;
   virtual MapBufType GetBufType() const = 0;
   // Sorted by y, then x.

@@ -21,7 +21,9 @@ void IceBufManager::PerformEffectByRainbowHole(int, int, const std::vector<Escap
   }
 }
 
-void IceBufManager::OnHoleCollectManAnimEnd(int, int, int, IEscapeTileContentData&) { UpdateAllBuf(1); }
+void IceBufManager::OnHoleCollectManAnimEnd(int, int, int, IEscapeTileContentData&) {
+  UpdateAllBuf(1);
+}
 
 int IceBufManager::CalculateDeltaScore(int remain_score) {
   // The cut table players know was made with single precision: 0.7 as a double gives 10 -> 4, not 3.

@@ -4,7 +4,9 @@
 
 namespace escape {
 
-ManBombBufManager::~ManBombBufManager() { Release(); }
+ManBombBufManager::~ManBombBufManager() {
+  Release();
+}
 
 void ManBombBufManager::Release() {
   EscapeBufManagerImplBase::Release();
@@ -32,7 +34,9 @@ void ManBombBufManager::OnHoleClicked(int, std::optional<PropType> prop_type) {
   RemoveBuf_NoMan();
 }
 
-std::vector<TileCoord> ManBombBufManager::GetNeedRemoveCoords() const { return cur_removed_coords_; }
+std::vector<TileCoord> ManBombBufManager::GetNeedRemoveCoords() const {
+  return cur_removed_coords_;
+}
 
 void ManBombBufManager::StartManBombProcess(const std::vector<TileCoord>& coords_to_check,
                                             std::function<void()> on_complete) {
@@ -114,7 +118,8 @@ void ManBombBufManager::RemoveBufData(const EscapeScoredBufData* buf) {
     return;
   }
   for (const TileCoord& cover : entry.Buf->Covers()) {
-    if (std::find(cur_removed_coords_.begin(), cur_removed_coords_.end(), cover) == cur_removed_coords_.end()) {
+    if (std::find(cur_removed_coords_.begin(), cur_removed_coords_.end(), cover) ==
+        cur_removed_coords_.end()) {
       cur_removed_coords_.push_back(cover);
     }
   }
@@ -126,9 +131,10 @@ void ManBombBufManager::PlayManBombFailEffects(const std::vector<TileCoord>& coo
       continue;
     }
     const auto& covers = entry.Buf->Covers();
-    const bool hit = std::any_of(coords_to_check.begin(), coords_to_check.end(), [&covers](const TileCoord& coord) {
-      return std::find(covers.begin(), covers.end(), coord) != covers.end();
-    });
+    const bool hit =
+        std::any_of(coords_to_check.begin(), coords_to_check.end(), [&covers](const TileCoord& coord) {
+          return std::find(covers.begin(), covers.end(), coord) != covers.end();
+        });
     if (hit) {
       const std::shared_ptr<IEscapeMapBufMono> view = std::move(entry.View);
       view->PlayBombEffect([view] { view->Exit(); });

@@ -10,9 +10,10 @@ namespace escape {
 
 // A man bomb counts down by one at every productive plain tap. One that reaches 0 goes offline and leaves its
 // tiles to the failure check, which ends the level when one of its own men still stands there; one whose own
-// men are all gone is defused at the next hole notification. Men an entrance put on its tiles are not its men.
+// men are all gone is defused at the next hole notification. Men an entrance put on its tiles are not its
+// men.
 class ManBombBufManager final : public EscapeBufManagerImplBase<EscapeBufData_ManBomb> {
-public:
+ public:
   // scene may be null (no views, no explosion to play).
   ManBombBufManager(EscapeMapData& map_data, RemoveOnCopyList<EscapeDataListener_Hole>& hole_listeners,
                     IEscapeBufSceneFactory* scene)
@@ -29,11 +30,11 @@ public:
 
   // The tiles of every man bomb that went offline since the last countdown, in the order removed.
   std::vector<TileCoord> GetNeedRemoveCoords() const;
-  // Plays the explosion over coords_to_check; the bombs that reached 0 at the last countdown and lie on a tile
-  // where a man fails blow up. on_complete (may be empty) follows the explosion's end.
+  // Plays the explosion over coords_to_check; the bombs that reached 0 at the last countdown and lie on a
+  // tile where a man fails blow up. on_complete (may be empty) follows the explosion's end.
   void StartManBombProcess(const std::vector<TileCoord>& coords_to_check, std::function<void()> on_complete);
 
-private:
+ private:
   void UpdateAllBuf(int delta_score);
   void RemoveBuf_NoMan();
   void RemoveBufData(const EscapeScoredBufData* buf);

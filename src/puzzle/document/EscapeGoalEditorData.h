@@ -6,11 +6,11 @@ namespace escape {
 
 // Records of the goal document.
 struct GoalEditorElement {
-  int Id = 0;            // "i"
-  int ColorId = 0;       // "x"
-  int Count = 0;         // "y": men needed
-  bool IsHidden = false; // "h"
-  int IceCount = 0;      // "ic"
+  int Id = 0;             // "i"
+  int ColorId = 0;        // "x"
+  int Count = 0;          // "y": men needed
+  bool IsHidden = false;  // "h"
+  int IceCount = 0;       // "ic"
 };
 
 struct EscapeGoalEditorData {

@@ -13,7 +13,7 @@ namespace escape {
 // missing, unreadable or break a rule gets no records and one error line naming the document, the field and
 // the tile; it must not be started.
 class EscapeLevelDocumentLoader {
-public:
+ public:
   struct Result {
     std::optional<EscapeLevelDocuments> Documents;
     // Empty on success.

@@ -5,8 +5,8 @@
 #include <tuple>
 #include <unordered_set>
 
-#include "puzzle/model/EscapeMapDefine.h"
 #include "puzzle/document/LevelDocumentError.h"
+#include "puzzle/model/EscapeMapDefine.h"
 #include "puzzle/model/PuzzleTypes.h"
 #include "puzzle/model/TileCoordEx.h"
 
@@ -19,11 +19,12 @@ constexpr int kMenPerBlock = 4;
 constexpr int kStationSeats = 32;
 
 std::string TileField(const TileCoord& coord) {
-  return "\"Tiles\"[" + std::to_string(coord.X()) + "][" + std::to_string(coord.Y()) + "] at " + coord.ToString();
+  return "\"Tiles\"[" + std::to_string(coord.X()) + "][" + std::to_string(coord.Y()) + "] at " +
+         coord.ToString();
 }
 
 class MapRules {
-public:
+ public:
   MapRules(const std::string& document, const EscapeMapEditorData& map)
       : document_(document), map_(map), claimed_(static_cast<std::size_t>(map.MapW * map.MapH), false) {}
 
@@ -36,11 +37,13 @@ public:
     CheckBarrierInfo();
   }
 
-private:
+ private:
   [[noreturn]] void Fail(const std::string& field, const std::string& reason) const {
     throw LevelDocumentError(document_, field, reason);
   }
-  [[noreturn]] void FailAt(const TileCoord& coord, const std::string& reason) const { Fail(TileField(coord), reason); }
+  [[noreturn]] void FailAt(const TileCoord& coord, const std::string& reason) const {
+    Fail(TileField(coord), reason);
+  }
 
   bool Inside(const TileCoord& coord) const {
     return coord.X() >= 0 && coord.X() < map_.MapW && coord.Y() >= 0 && coord.Y() < map_.MapH;
@@ -70,9 +73,12 @@ private:
           continue;
         }
         switch (KindAt(coord)) {
-          case MapElementType::None: break;
+          case MapElementType::None:
+            break;
           case MapElementType::Empty:
-          case MapElementType::Man: Claimed(coord) = true; break;
+          case MapElementType::Man:
+            Claimed(coord) = true;
+            break;
           case MapElementType::Wood:
             ClaimBlock(coord, EscapeMapDefine::NormalWoodSize.X, "wood");
             break;
@@ -83,7 +89,9 @@ private:
             ClaimBlock(coord, EscapeMapDefine::NormalHoleSize.X, "hole");
             CheckHole(coord);
             break;
-          case MapElementType::Entrance: ClaimEntrance(coord); break;
+          case MapElementType::Entrance:
+            ClaimEntrance(coord);
+            break;
         }
       }
     }
@@ -116,7 +124,8 @@ private:
       FailAt(anchor, "entrance " + std::to_string(number) + " has no record in \"EntranceDic\"");
     }
     if (record->second.Width != kBlockSide || record->second.Height != kBlockSide) {
-      Fail("\"EntranceDic\"[\"" + std::to_string(number) + "\"]", "entrances must be 2 x 2 (\"w\" = \"h\" = 2)");
+      Fail("\"EntranceDic\"[\"" + std::to_string(number) + "\"]",
+           "entrances must be 2 x 2 (\"w\" = \"h\" = 2)");
     }
     ClaimBlock(anchor, kBlockSide, "entrance");
     entrances_.push_back(anchor);
@@ -166,7 +175,8 @@ private:
     const TileCoord block = TileCoordEx::Align2(coord);
     for (const TileCoord& other : TileCoordEx::UnAlign2(block)) {
       if (!Inside(other) || KindAt(other) != MapElementType::Man) {
-        FailAt(coord, "men must stand in whole 2 x 2 blocks; the block at " + block.ToString() + " is incomplete");
+        FailAt(coord,
+               "men must stand in whole 2 x 2 blocks; the block at " + block.ToString() + " is incomplete");
       }
       const MapElementProperty& mate = PropertyAt(other);
       if (mate.Value != man.Value || mate.Hidden != man.Hidden || mate.InverseWood != man.InverseWood ||
@@ -229,8 +239,9 @@ private:
       }
       for (std::size_t i = 0; i < record.ColorIds.size(); ++i) {
         const std::vector<int>& round = record.ColorIds[i];
-        const bool uniform = round.size() == static_cast<std::size_t>(kMenPerBlock) &&
-                             std::all_of(round.begin(), round.end(), [&](int c) { return c == round.front(); });
+        const bool uniform =
+            round.size() == static_cast<std::size_t>(kMenPerBlock) &&
+            std::all_of(round.begin(), round.end(), [&](int c) { return c == round.front(); });
         if (!uniform || round.front() <= 0) {
           Fail(field + ".\"q\"[" + std::to_string(i) + "]", "each round must be 4 men of one colour above 0");
         }
@@ -253,11 +264,19 @@ private:
     std::vector<TileCoord> tiles;
     for (const TileCoord& cover : TileCoordEx::UnAlign2(anchor)) {
       switch (static_cast<MapDirection>(record.Direction)) {
-        case MapDirection::Right: tiles.push_back(cover.AddX(record.Width)); break;
-        case MapDirection::Left: tiles.push_back(cover.AddX(-record.Width)); break;
-        case MapDirection::Top: tiles.push_back(cover.AddY(record.Height)); break;
+        case MapDirection::Right:
+          tiles.push_back(cover.AddX(record.Width));
+          break;
+        case MapDirection::Left:
+          tiles.push_back(cover.AddX(-record.Width));
+          break;
+        case MapDirection::Top:
+          tiles.push_back(cover.AddY(record.Height));
+          break;
         case MapDirection::Bottom:
-        case MapDirection::None: tiles.push_back(cover.AddY(-record.Height)); break;
+        case MapDirection::None:
+          tiles.push_back(cover.AddY(-record.Height));
+          break;
       }
     }
     return tiles;
@@ -267,7 +286,8 @@ private:
     for (const auto& [group, coords] : map_.UpDownBarrierInfo) {
       for (const TileCoord& coord : coords) {
         if (!Inside(coord)) {
-          Fail("\"UpDownBarrierInfo\"[\"" + std::to_string(group) + "\"] at " + coord.ToString(), "outside the board");
+          Fail("\"UpDownBarrierInfo\"[\"" + std::to_string(group) + "\"] at " + coord.ToString(),
+               "outside the board");
         }
       }
     }
@@ -275,7 +295,8 @@ private:
 
   struct CoordLess {
     bool operator()(const std::pair<int, TileCoord>& a, const std::pair<int, TileCoord>& b) const {
-      return std::tuple(a.first, a.second.X(), a.second.Y()) < std::tuple(b.first, b.second.X(), b.second.Y());
+      return std::tuple(a.first, a.second.X(), a.second.Y()) <
+             std::tuple(b.first, b.second.X(), b.second.Y());
     }
   };
 
@@ -295,7 +316,8 @@ void CheckGoal(const std::string& document, const EscapeGoalEditorData& goal) {
       const GoalEditorElement& box = goal.Groups[lane][i];
       const std::string field = "\"data\"[" + std::to_string(lane) + "][" + std::to_string(i) + "]";
       if (!ids.insert(box.Id).second) {
-        throw LevelDocumentError(document, field + ".\"i\"", "box id " + std::to_string(box.Id) + " is repeated");
+        throw LevelDocumentError(document, field + ".\"i\"",
+                                 "box id " + std::to_string(box.Id) + " is repeated");
       }
       if (box.ColorId <= 0) {
         throw LevelDocumentError(document, field + ".\"x\"", "colour must be above 0");

@@ -10,7 +10,7 @@ namespace escape {
 // limits and goal counts in multiples of 4; covers and lock tiles on the board; unique box ids and lock
 // colours; 32-seat station blocks.
 class EscapeLevelValidator {
-public:
+ public:
   // documents_paths names the documents in messages. Throws LevelDocumentError for the first broken rule.
   static void Validate(const EscapeLevelDocuments& documents, const EscapeLevelDocumentNames& document_paths);
 };

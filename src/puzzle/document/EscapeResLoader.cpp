@@ -19,9 +19,8 @@ bool IsPlainSegment(const std::string& segment) {
 
 EscapeDocumentPath EscapeResLoader::ResolveDocumentPath(const std::string& name) {
   std::string path = "escape/" + name;
-  std::transform(path.begin(), path.end(), path.begin(), [](char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-  });
+  std::transform(path.begin(), path.end(), path.begin(),
+                 [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; });
   std::size_t start = 0;
   while (start <= path.size()) {
     const std::size_t end = std::min(path.find('/', start), path.size());
@@ -52,7 +51,8 @@ EscapeGoalEditorData EscapeResLoader::LoadGoal(ITextAssetSource& source, const s
   return LevelDocumentReader::ReadGoal(path.Path(), LoadText(source, path));
 }
 
-EscapeStationEditorData EscapeResLoader::LoadStation(ITextAssetSource& source, const std::string& station_name) {
+EscapeStationEditorData EscapeResLoader::LoadStation(ITextAssetSource& source,
+                                                     const std::string& station_name) {
   const EscapeDocumentPath path = ResolveDocumentPath(station_name);
   return LevelDocumentReader::ReadStation(path.Path(), LoadText(source, path));
 }

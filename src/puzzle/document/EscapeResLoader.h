@@ -17,7 +17,7 @@ struct EscapeDocumentPath {
 // Reads the level documents through the content's text source. Every failure throws LevelDocumentError naming
 // the document: a name that is not a plain relative path, a missing asset, text that cannot be read.
 class EscapeResLoader {
-public:
+ public:
   // Names come from configuration that may be replaced per player: only [a-z0-9_-] segments joined by "/".
   static EscapeDocumentPath ResolveDocumentPath(const std::string& name);
 
@@ -25,7 +25,7 @@ public:
   static EscapeGoalEditorData LoadGoal(ITextAssetSource& source, const std::string& json_file_path);
   static EscapeStationEditorData LoadStation(ITextAssetSource& source, const std::string& station_name);
 
-private:
+ private:
   static std::string LoadText(ITextAssetSource& source, const EscapeDocumentPath& path);
 };
 

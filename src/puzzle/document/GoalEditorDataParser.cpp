@@ -8,7 +8,8 @@ std::unique_ptr<EscapeGoalData> GoalEditorDataParser::Parse(const EscapeGoalEdit
   for (const auto& lane_record : editor_data.Groups) {
     std::vector<std::shared_ptr<EscapeGoalItemData>> lane;
     for (const GoalEditorElement& box : lane_record) {
-      auto item = std::make_shared<EscapeGoalItemData>(box.Id, box.ColorId, box.Count, box.IsHidden, box.IceCount);
+      auto item =
+          std::make_shared<EscapeGoalItemData>(box.Id, box.ColorId, box.Count, box.IsHidden, box.IceCount);
       item->Init(static_cast<int>(lane.size()));
       lane.push_back(std::move(item));
     }

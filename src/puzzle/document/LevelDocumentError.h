@@ -8,7 +8,7 @@ namespace escape {
 // A level document that cannot be used: the message names the document, the field and, for tiles, the
 // coordinate.
 class LevelDocumentError : public std::runtime_error {
-public:
+ public:
   LevelDocumentError(const std::string& document, const std::string& field, const std::string& reason)
       : std::runtime_error(document + ": " + field + ": " + reason) {}
 };

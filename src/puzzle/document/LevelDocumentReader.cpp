@@ -17,7 +17,7 @@ using nlohmann::json;
 
 // Typed access to one document's values; every failure names the document and the field's path.
 class FieldReader {
-public:
+ public:
   explicit FieldReader(const std::string& document) : document_(document) {}
 
   [[noreturn]] void Fail(const std::string& field, const std::string& reason) const {
@@ -129,7 +129,7 @@ public:
     return number;
   }
 
-private:
+ private:
   const std::string& document_;
 };
 
@@ -148,9 +148,11 @@ int ReadMapSide(const FieldReader& reader, const json& root, const char* key) {
 }
 
 // Moves the streamed tile records into the map once their shape matches "MapW" x "MapH".
-void TakeTiles(const FieldReader& reader, std::vector<std::vector<MapEditorElement>>& tiles, EscapeMapEditorData& map) {
+void TakeTiles(const FieldReader& reader, std::vector<std::vector<MapEditorElement>>& tiles,
+               EscapeMapEditorData& map) {
   if (tiles.size() != static_cast<std::size_t>(map.MapW)) {
-    reader.Fail("\"Tiles\"", "holds " + std::to_string(tiles.size()) + " columns for MapW " + std::to_string(map.MapW));
+    reader.Fail("\"Tiles\"",
+                "holds " + std::to_string(tiles.size()) + " columns for MapW " + std::to_string(map.MapW));
   }
   for (std::size_t x = 0; x < tiles.size(); ++x) {
     if (tiles[x].size() != static_cast<std::size_t>(map.MapH)) {
@@ -184,7 +186,8 @@ void ReadEntrances(const FieldReader& reader, const json& root, EscapeMapEditorD
       const json& list = reader.Array(*rounds, path + "\"q\"", LevelDocumentLimits::MaxEntranceRounds);
       const auto max_round = static_cast<std::size_t>(record.Width * record.Height);
       for (std::size_t i = 0; i < list.size(); ++i) {
-        record.ColorIds.push_back(reader.IntList(list[i], path + "\"q\"[" + std::to_string(i) + "]", max_round));
+        record.ColorIds.push_back(
+            reader.IntList(list[i], path + "\"q\"[" + std::to_string(i) + "]", max_round));
       }
     }
     map.EntranceDic[number] = std::move(record);
@@ -219,7 +222,8 @@ void ReadBarrierInfo(const FieldReader& reader, const json& root, EscapeMapEdito
   const auto max_coords = static_cast<std::size_t>(map.MapW * map.MapH);
   for (const auto& [key, value] : reader.Object(*info, "\"UpDownBarrierInfo\"").items()) {
     const int group = reader.DecimalKey(key, "\"UpDownBarrierInfo\"");
-    map.UpDownBarrierInfo[group] = reader.PairList(value, "\"UpDownBarrierInfo\"[\"" + key + "\"]", max_coords);
+    map.UpDownBarrierInfo[group] =
+        reader.PairList(value, "\"UpDownBarrierInfo\"[\"" + key + "\"]", max_coords);
   }
 }
 
@@ -281,7 +285,8 @@ EscapeGoalEditorData LevelDocumentReader::ReadGoal(const std::string& document, 
   return goal;
 }
 
-EscapeStationEditorData LevelDocumentReader::ReadStation(const std::string& document, const std::string& text) {
+EscapeStationEditorData LevelDocumentReader::ReadStation(const std::string& document,
+                                                         const std::string& text) {
   const FieldReader reader(document);
   const json root = reader.Parse(text);
   EscapeStationEditorData station;

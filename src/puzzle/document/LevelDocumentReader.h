@@ -12,7 +12,7 @@ namespace escape {
 // text that is not JSON, a value of the wrong type or a size out of bounds throws LevelDocumentError naming
 // the document (its name as given) and the field.
 class LevelDocumentReader {
-public:
+ public:
   static EscapeMapEditorData ReadMap(const std::string& document, const std::string& text);
   static EscapeGoalEditorData ReadGoal(const std::string& document, const std::string& text);
   static EscapeStationEditorData ReadStation(const std::string& document, const std::string& text);

@@ -15,9 +15,14 @@ EscapeBufData MapBufEditorDataParser::Parse(const EscapeMapEditorData& editor_da
   for (const EscapeBufEditorData& record : editor_data.BufList) {
     std::shared_ptr<EscapeScoredBufData> buf;
     switch (static_cast<MapBufType>(record.BufType)) {
-      case MapBufType::Ice: buf = std::make_shared<EscapeBufData_Ice>(map_buf_id_generate++); break;
-      case MapBufType::ManBomb: buf = std::make_shared<EscapeBufData_ManBomb>(map_buf_id_generate++); break;
-      case MapBufType::None: break;
+      case MapBufType::Ice:
+        buf = std::make_shared<EscapeBufData_Ice>(map_buf_id_generate++);
+        break;
+      case MapBufType::ManBomb:
+        buf = std::make_shared<EscapeBufData_ManBomb>(map_buf_id_generate++);
+        break;
+      case MapBufType::None:
+        break;
     }
     if (!buf) {
       continue;

@@ -14,23 +14,36 @@ constexpr auto kMaxSide = static_cast<std::size_t>(LevelDocumentLimits::MaxMapSi
 
 // The property field a key names, or null for a key the model does not read.
 int* IntField(MapElementProperty& property, const std::string& key) {
-  if (key == "a") return &property.Value;
-  if (key == "m") return &property.MultiGroup;
-  if (key == "mc") return &property.MultiColor;
-  if (key == "l") return &property.Limit;
-  if (key == "ke") return &property.LockKeyColorId;
-  if (key == "bo") return &property.BombLimit;
-  if (key == "ice") return &property.IceLimit;
-  if (key == "a2") return &property.Value2;
-  if (key == "l2") return &property.Limit2;
-  if (key == "hmc") return &property.HoleMultiColorId;
+  if (key == "a")
+    return &property.Value;
+  if (key == "m")
+    return &property.MultiGroup;
+  if (key == "mc")
+    return &property.MultiColor;
+  if (key == "l")
+    return &property.Limit;
+  if (key == "ke")
+    return &property.LockKeyColorId;
+  if (key == "bo")
+    return &property.BombLimit;
+  if (key == "ice")
+    return &property.IceLimit;
+  if (key == "a2")
+    return &property.Value2;
+  if (key == "l2")
+    return &property.Limit2;
+  if (key == "hmc")
+    return &property.HoleMultiColorId;
   return nullptr;
 }
 
 bool* BoolField(MapElementProperty& property, const std::string& key) {
-  if (key == "h") return &property.Hidden;
-  if (key == "lo") return &property.HasLock;
-  if (key == "iw") return &property.InverseWood;
+  if (key == "h")
+    return &property.Hidden;
+  if (key == "lo")
+    return &property.HasLock;
+  if (key == "iw")
+    return &property.InverseWood;
   return nullptr;
 }
 
@@ -62,8 +75,9 @@ json& MapDocumentSaxHandler::AddToTree(json value) {
 
 bool MapDocumentSaxHandler::Integer(std::int64_t value, std::optional<std::uint64_t> unsigned_value) {
   constexpr auto kIntMax = static_cast<std::uint64_t>(std::numeric_limits<int>::max());
-  const bool in_range = unsigned_value ? *unsigned_value <= kIntMax
-                                       : value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+  const bool in_range =
+      unsigned_value ? *unsigned_value <= kIntMax
+                     : value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
   if (unsigned_value && in_range) {
     value = static_cast<std::int64_t>(*unsigned_value);
   }
@@ -84,13 +98,15 @@ bool MapDocumentSaxHandler::Integer(std::int64_t value, std::optional<std::uint6
     case Place::Property:
       if (int* field = IntField(CurrentTile().Property, key_)) {
         if (!in_range) {
-          return Fail(TilePath() + " \"p\".\"" + key_ + "\"", "expected a 32-bit integer, found " + original().dump());
+          return Fail(TilePath() + " \"p\".\"" + key_ + "\"",
+                      "expected a 32-bit integer, found " + original().dump());
         }
         *field = static_cast<int>(value);
         return true;
       }
       if (BoolField(CurrentTile().Property, key_) != nullptr) {
-        return Fail(TilePath() + " \"p\".\"" + key_ + "\"", "expected true or false, found " + original().dump());
+        return Fail(TilePath() + " \"p\".\"" + key_ + "\"",
+                    "expected true or false, found " + original().dump());
       }
       return true;
     default:
@@ -109,7 +125,9 @@ bool MapDocumentSaxHandler::Scalar(json value) {
       }
       rest_[key_] = std::move(value);
       return true;
-    case Place::Tree: AddToTree(std::move(value)); return true;
+    case Place::Tree:
+      AddToTree(std::move(value));
+      return true;
     case Place::TilesArray:
       return Fail("\"Tiles\"[" + std::to_string(tiles_.size()) + "]", "expected an array");
     case Place::Column:
@@ -129,14 +147,17 @@ bool MapDocumentSaxHandler::Scalar(json value) {
       }
       if (bool* field = BoolField(CurrentTile().Property, key_)) {
         if (!value.is_boolean()) {
-          return Fail(TilePath() + " \"p\".\"" + key_ + "\"", "expected true or false, found " + value.dump());
+          return Fail(TilePath() + " \"p\".\"" + key_ + "\"",
+                      "expected true or false, found " + value.dump());
         }
         *field = value.get<bool>();
       } else if (IntField(CurrentTile().Property, key_) != nullptr) {
-        return Fail(TilePath() + " \"p\".\"" + key_ + "\"", "expected a 32-bit integer, found " + value.dump());
+        return Fail(TilePath() + " \"p\".\"" + key_ + "\"",
+                    "expected a 32-bit integer, found " + value.dump());
       }
       return true;
-    case Place::Skip: return true;
+    case Place::Skip:
+      return true;
   }
   return true;
 }
@@ -194,17 +215,21 @@ bool MapDocumentSaxHandler::StartContainer(bool is_object) {
         return true;
       }
       if (key_ == "t" || key_ == "p") {
-        return Fail(TilePath() + " \"" + key_ + "\"", key_ == "t" ? "expected a 32-bit integer" : "expected an object");
+        return Fail(TilePath() + " \"" + key_ + "\"",
+                    key_ == "t" ? "expected a 32-bit integer" : "expected an object");
       }
       places_.push_back(Place::Skip);
       return true;
     case Place::Property:
-      if (IntField(CurrentTile().Property, key_) != nullptr || BoolField(CurrentTile().Property, key_) != nullptr) {
+      if (IntField(CurrentTile().Property, key_) != nullptr ||
+          BoolField(CurrentTile().Property, key_) != nullptr) {
         return Fail(TilePath() + " \"p\".\"" + key_ + "\"", "expected a value, found a container");
       }
       places_.push_back(Place::Skip);
       return true;
-    case Place::Skip: places_.push_back(Place::Skip); return true;
+    case Place::Skip:
+      places_.push_back(Place::Skip);
+      return true;
   }
   return true;
 }
@@ -217,27 +242,46 @@ bool MapDocumentSaxHandler::EndContainer() {
   return true;
 }
 
-bool MapDocumentSaxHandler::null() { return Scalar(nullptr); }
-bool MapDocumentSaxHandler::boolean(bool value) { return Scalar(value); }
+bool MapDocumentSaxHandler::null() {
+  return Scalar(nullptr);
+}
+bool MapDocumentSaxHandler::boolean(bool value) {
+  return Scalar(value);
+}
 bool MapDocumentSaxHandler::number_integer(number_integer_t value) {
   return Integer(value, std::nullopt);
 }
 bool MapDocumentSaxHandler::number_unsigned(number_unsigned_t value) {
   return Integer(0, value);
 }
-bool MapDocumentSaxHandler::number_float(number_float_t value, const string_t&) { return Scalar(value); }
-bool MapDocumentSaxHandler::string(string_t& value) { return Scalar(value); }
-bool MapDocumentSaxHandler::binary(binary_t&) { return Fail("document", "binary values are not allowed"); }
-bool MapDocumentSaxHandler::start_object(std::size_t) { return StartContainer(true); }
+bool MapDocumentSaxHandler::number_float(number_float_t value, const string_t&) {
+  return Scalar(value);
+}
+bool MapDocumentSaxHandler::string(string_t& value) {
+  return Scalar(value);
+}
+bool MapDocumentSaxHandler::binary(binary_t&) {
+  return Fail("document", "binary values are not allowed");
+}
+bool MapDocumentSaxHandler::start_object(std::size_t) {
+  return StartContainer(true);
+}
 bool MapDocumentSaxHandler::key(string_t& value) {
   key_ = value;
   return true;
 }
-bool MapDocumentSaxHandler::end_object() { return EndContainer(); }
-bool MapDocumentSaxHandler::start_array(std::size_t) { return StartContainer(false); }
-bool MapDocumentSaxHandler::end_array() { return EndContainer(); }
+bool MapDocumentSaxHandler::end_object() {
+  return EndContainer();
+}
+bool MapDocumentSaxHandler::start_array(std::size_t) {
+  return StartContainer(false);
+}
+bool MapDocumentSaxHandler::end_array() {
+  return EndContainer();
+}
 
-bool MapDocumentSaxHandler::parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
+bool MapDocumentSaxHandler::parse_error(std::size_t, const std::string&,
+                                        const nlohmann::detail::exception& error) {
   return Fail("document", std::string("not valid JSON: ") + error.what());
 }
 

@@ -15,7 +15,7 @@ namespace escape {
 // large boards fast; every other key of the root goes into a small JSON tree that is read afterwards. The
 // first problem is kept and ends the parse.
 class MapDocumentSaxHandler final : public nlohmann::json_sax<nlohmann::json> {
-public:
+ public:
   explicit MapDocumentSaxHandler(const std::string& document) : document_(document) {}
 
   // Set when the document cannot be used.
@@ -40,7 +40,7 @@ public:
   bool parse_error(std::size_t position, const std::string& last_token,
                    const nlohmann::detail::exception& error) override;
 
-private:
+ private:
   enum class Place { Root, Tree, TilesArray, Column, Tile, Property, Skip };
 
   bool Fail(const std::string& field, const std::string& reason);

@@ -29,7 +29,8 @@ MapEditorDataParser::MapEditorDataParser(const EscapeMapEditorData& editor_data)
       man_wood_visited_set_(visited_set_.size()) {}
 
 std::size_t MapEditorDataParser::Index(const TileCoord& coord) const {
-  return static_cast<std::size_t>(coord.Y()) * static_cast<std::size_t>(w_) + static_cast<std::size_t>(coord.X());
+  return static_cast<std::size_t>(coord.Y()) * static_cast<std::size_t>(w_) +
+         static_cast<std::size_t>(coord.X());
 }
 
 const MapEditorElement& MapEditorDataParser::ElementAt(const TileCoord& coord) const {
@@ -64,12 +65,23 @@ void MapEditorDataParser::ParseTile(const TileCoord& coord, const MapEditorEleme
       map_data_->TileDict().Add(coord, std::make_unique<EscapeTileData>(coord));
       visited_set_[Index(coord)] = true;
       break;
-    case MapElementType::Man: ParseMan(coord, element); break;
-    case MapElementType::Wood: ParseWood(coord); break;
-    case MapElementType::Entrance: ParseEntrance(coord, element); break;
-    case MapElementType::UpDownBarrier: ParseBarrier(coord, element); break;
-    case MapElementType::NormalHole: ParseHole(coord, element); break;
-    case MapElementType::None: break;
+    case MapElementType::Man:
+      ParseMan(coord, element);
+      break;
+    case MapElementType::Wood:
+      ParseWood(coord);
+      break;
+    case MapElementType::Entrance:
+      ParseEntrance(coord, element);
+      break;
+    case MapElementType::UpDownBarrier:
+      ParseBarrier(coord, element);
+      break;
+    case MapElementType::NormalHole:
+      ParseHole(coord, element);
+      break;
+    case MapElementType::None:
+      break;
   }
 }
 
@@ -152,7 +164,8 @@ void MapEditorDataParser::ParseBarrier(const TileCoord& coord, const MapEditorEl
     group = created.get();
     map_data_->EscapeBarrierGroupDict().push_back(std::move(created));
   }
-  std::vector<TileCoord> covers = Footprint(coord, EscapeMapDefine::NormalWoodSize.X, EscapeMapDefine::NormalWoodSize.Y);
+  std::vector<TileCoord> covers =
+      Footprint(coord, EscapeMapDefine::NormalWoodSize.X, EscapeMapDefine::NormalWoodSize.Y);
   Claim(covers, *barrier);
   group->Barriers.push_back(barrier.get());
   group->IsUp = !element.Property.Hidden;
@@ -163,7 +176,8 @@ void MapEditorDataParser::ParseBarrier(const TileCoord& coord, const MapEditorEl
 void MapEditorDataParser::ParseHole(const TileCoord& coord, const MapEditorElement& element) {
   auto hole = std::make_shared<EscapeTileContent_NormalHole>(EscapeGameDefine::MapContentIdGenerate());
   const int color = element.Property.Value;
-  std::vector<TileCoord> covers = Footprint(coord, EscapeMapDefine::NormalHoleSize.X, EscapeMapDefine::NormalHoleSize.Y);
+  std::vector<TileCoord> covers =
+      Footprint(coord, EscapeMapDefine::NormalHoleSize.X, EscapeMapDefine::NormalHoleSize.Y);
   for (const TileCoord& cover : covers) {
     if (ElementAt(cover).Property.Value != color) {
       Log::Warning("Hole Color Err!!! ", cover.ToString());

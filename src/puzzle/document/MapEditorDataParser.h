@@ -3,18 +3,18 @@
 #include <memory>
 #include <vector>
 
-#include "puzzle/model/EscapeMapData.h"
 #include "puzzle/document/EscapeMapEditorData.h"
+#include "puzzle/model/EscapeMapData.h"
 
 namespace escape {
 
 // Turns a map record into the board. Broken invariants (an unknown entrance, a footprint leaving the board,
 // two contents on one tile, missing tile records) throw; levels are validated before they get here.
 class MapEditorDataParser {
-public:
+ public:
   static std::unique_ptr<EscapeMapData> Parse(const EscapeMapEditorData& editor_data);
 
-private:
+ private:
   explicit MapEditorDataParser(const EscapeMapEditorData& editor_data);
   std::unique_ptr<EscapeMapData> Run();
 

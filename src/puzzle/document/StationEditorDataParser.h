@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "puzzle/model/EscapeStationData.h"
 #include "puzzle/document/EscapeStationEditorData.h"
+#include "puzzle/model/EscapeStationData.h"
 
 namespace escape {
 
 class StationEditorDataParser {
-public:
+ public:
   static std::unique_ptr<EscapeStationData> Parse(const EscapeStationEditorData& editor_data) {
     return std::make_unique<EscapeStationData>(editor_data.Blocks);
   }

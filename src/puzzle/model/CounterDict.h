@@ -11,7 +11,7 @@ namespace escape {
 // keys of one tap, so lookups are linear.
 template <typename T>
 class CounterDict {
-public:
+ public:
   // Adds count (which may be negative) to the key and to the total; returns the key's new count.
   int AddForKey(const T& key, int count) {
     total_value_count_ += count;
@@ -39,7 +39,7 @@ public:
 
   auto Keys() const { return std::views::keys(dict_); }
 
-private:
+ private:
   auto Find(const T& key) {
     return std::find_if(dict_.begin(), dict_.end(), [&key](const auto& entry) { return entry.first == key; });
   }

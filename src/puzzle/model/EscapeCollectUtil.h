@@ -16,7 +16,7 @@ concept IntRangeRandom = requires(Random& random, int min, int max) {
 };
 
 class EscapeCollectUtil {
-public:
+ public:
   // Appends catch_count distinct elements of original_array to result_receiver, drawn with random. The drawn
   // elements gather at the end of original_array. Throws PuzzleError("catchCount > arrayCount") and appends
   // nothing when there are fewer elements than asked for.
@@ -41,12 +41,13 @@ public:
       result_receiver.push_back(original_array[static_cast<std::size_t>(k)]);
       --last;
       if (k != last) {
-        std::swap(original_array[static_cast<std::size_t>(k)], original_array[static_cast<std::size_t>(last)]);
+        std::swap(original_array[static_cast<std::size_t>(k)],
+                  original_array[static_cast<std::size_t>(last)]);
       }
     }
   }
 
-private:
+ private:
   static void LogCatchCountTooLarge();
 };
 

@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "framework/OrderedIntMap.h"
+#include "puzzle/document/EscapeGoalEditorData.h"
+#include "puzzle/document/EscapeMapEditorData.h"
+#include "puzzle/document/EscapeStationEditorData.h"
 #include "puzzle/model/EscapeDataManager_Listeners.h"
 #include "puzzle/model/EscapeFailData.h"
 #include "puzzle/model/EscapeGameStateData.h"
 #include "puzzle/model/EscapeGoalData.h"
-#include "puzzle/document/EscapeGoalEditorData.h"
 #include "puzzle/model/EscapeMapData.h"
-#include "puzzle/document/EscapeMapEditorData.h"
 #include "puzzle/model/EscapeStationData.h"
-#include "puzzle/document/EscapeStationEditorData.h"
 #include "puzzle/model/EscapeTileContent_Man.h"
 #include "puzzle/model/EscapeTileContent_NormalHole.h"
 #include "puzzle/model/FinalLoadedLevelConfig.h"

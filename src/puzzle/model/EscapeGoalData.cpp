@@ -156,7 +156,8 @@ void EscapeGoalData::RemoveItem(EscapeGoalGroupData& lane, int item_id, const Bo
   std::shared_ptr<EscapeGoalItemData> removed = lane.PopOutItem(item_id);
   goal_item_dict_.erase(item_id);
   if (removed) {
-    listeners.ForEach([&](EscapeDataListener_BoxLayoutChanged& listener) { listener.OnGoalItemRemoved(*removed); });
+    listeners.ForEach(
+        [&](EscapeDataListener_BoxLayoutChanged& listener) { listener.OnGoalItemRemoved(*removed); });
   }
 }
 
@@ -169,8 +170,9 @@ void EscapeGoalData::ApplyEntry(const ItemTurnOutCalculateInfo& entry, const Box
       break;
     case ItemTurnState::None:
       item.SetIndexMoved(item.LayoutIndex() - entry.TurnStepCount);
-      listeners.ForEach(
-          [&](EscapeDataListener_BoxLayoutChanged& listener) { listener.OnGoalItemLayoutIndexChanged(item); });
+      listeners.ForEach([&](EscapeDataListener_BoxLayoutChanged& listener) {
+        listener.OnGoalItemLayoutIndexChanged(item);
+      });
       break;
     case ItemTurnState::Stay:
       break;

@@ -16,12 +16,13 @@ namespace escape {
 // The goal lanes of one level: boxes by lane and by id, links, scores, the box choice of a tap and the forced
 // choice, and the application of turn-outs. Lane ids are their indexes in document order.
 class EscapeGoalData {
-public:
+ public:
   using BoxLayoutListeners = RemoveOnCopyList<EscapeDataListener_BoxLayoutChanged>;
 
   // lanes: front box first, each box's layout index already set. A repeated box id or a link naming an
   // unknown or repeated box throws.
-  EscapeGoalData(std::vector<std::vector<std::shared_ptr<EscapeGoalItemData>>> lanes, EscapeGoalLinksData link_data);
+  EscapeGoalData(std::vector<std::vector<std::shared_ptr<EscapeGoalItemData>>> lanes,
+                 EscapeGoalLinksData link_data);
 
   int GroupCount() const { return static_cast<int>(goals_.size()); }
   EscapeGoalGroupData& Item(int lane_id) { return *goals_.at(static_cast<std::size_t>(lane_id)); }
@@ -41,8 +42,8 @@ public:
   // boxes of the colour; else the second box of a lane already given a man in this tap. False with 0, 0.
   bool TryGetFirstValidGoalItem(int goal_color, const std::set<int>& already_picked_groups, int& group_idx,
                                 int& goal_id) const;
-  // The forced choice: the open box of the colour nearest the front in any lane, whatever its state, hiding or
-  // ice (lower lane on ties); positions from 100 on are never chosen. Null when none.
+  // The forced choice: the open box of the colour nearest the front in any lane, whatever its state, hiding
+  // or ice (lower lane on ties); positions from 100 on are never chosen. Null when none.
   EscapeGoalItemData* FindFirstValidColorItem(int color) const;
   EscapeGoalItemData* FindFirstIceLockedItem() const;
   // Colours of the Idle, not full boxes at list position line_index of every lane.
@@ -63,13 +64,13 @@ public:
   void UpdateTurnoutData(int action_id, int lane_id, const std::vector<ItemTurnOutCalculateInfo>& entries,
                          const BoxLayoutListeners& listeners);
   // Applies a linked calculation's whole plan; entries without a step are reported as moved too.
-  void UpdateLinkedTurnoutData(int action_id, const LinkGroup& link_group, const CalculateTurnInfoResult& result,
-                               const BoxLayoutListeners& listeners);
+  void UpdateLinkedTurnoutData(int action_id, const LinkGroup& link_group,
+                               const CalculateTurnInfoResult& result, const BoxLayoutListeners& listeners);
 
   // Every box Destroyed, every lane emptied.
   void Release();
 
-private:
+ private:
   template <typename Predicate>
   EscapeGoalItemData* FindNearestFront(Predicate&& first_of_lane) const;
   void RemoveItem(EscapeGoalGroupData& lane, int item_id, const BoxLayoutListeners& listeners);

@@ -6,10 +6,14 @@ namespace {
 
 bool HoldsItsPlace(const EscapeGoalItemData& item) {
   switch (item.State()) {
-    case EscapeGoalItemState::Idle: return !item.IsFull() || item.HasLinks();
-    case EscapeGoalItemState::Collecting: return true;
-    case EscapeGoalItemState::TurningOut: return item.HasLinks();
-    case EscapeGoalItemState::Destroyed: return false;
+    case EscapeGoalItemState::Idle:
+      return !item.IsFull() || item.HasLinks();
+    case EscapeGoalItemState::Collecting:
+      return true;
+    case EscapeGoalItemState::TurningOut:
+      return item.HasLinks();
+    case EscapeGoalItemState::Destroyed:
+      return false;
   }
   return false;
 }

@@ -9,7 +9,7 @@ namespace escape {
 
 // One goal lane, front box first. Boxes leave it when they turn out; they never change lane.
 class EscapeGoalGroupData {
-public:
+ public:
   explicit EscapeGoalGroupData(int id) : id_(id) {}
 
   int Id() const { return id_; }
@@ -37,7 +37,7 @@ public:
   // Every box Destroyed, the list emptied.
   void Release();
 
-private:
+ private:
   int id_;
   std::vector<std::shared_ptr<EscapeGoalItemData>> items_;
   EscapeGoalGroupState state_ = EscapeGoalGroupState::Idle;

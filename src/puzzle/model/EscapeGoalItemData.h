@@ -10,7 +10,7 @@ namespace escape {
 
 // One goal box. A man is counted the moment he is assigned, long before his flight ends.
 class EscapeGoalItemData {
-public:
+ public:
   EscapeGoalItemData(int id, int color_id, int goal_count, bool is_hidden, int ice_count);
 
   int Id() const { return id_; }
@@ -47,7 +47,7 @@ public:
   void BreakIce(int score);
   void Release() { state_ = EscapeGoalItemState::Destroyed; }
 
-private:
+ private:
   int id_;
   int color_id_;
   int goal_count_;

@@ -10,8 +10,9 @@ namespace escape {
 
 // The links of one level's goal lanes. Link ids count from 1 in document order.
 class EscapeGoalLinksData {
-public:
-  explicit EscapeGoalLinksData(std::vector<std::vector<int>> origin_data) : origin_data_(std::move(origin_data)) {}
+ public:
+  explicit EscapeGoalLinksData(std::vector<std::vector<int>> origin_data)
+      : origin_data_(std::move(origin_data)) {}
 
   const std::vector<std::vector<int>>& OriginData() const { return origin_data_; }
 
@@ -31,7 +32,7 @@ public:
   std::vector<int> GetAllWillTurnOutLinkGroupIds() const;
   void RemoveLink(int link_id) { link_group_dict_.erase(link_id); }
 
-private:
+ private:
   void AddLink(int link_id, const std::vector<int>& item_ids, std::vector<int> lane_ids);
 
   std::vector<std::vector<int>> origin_data_;

@@ -20,7 +20,8 @@ int LinkIdOf(const ItemTurnOutCalculateInfo& entry) {
 
 }  // namespace
 
-CalculateTurnInfoResult EscapeGoalTurnOutPlanner::Calculate(CalculateWillTurnInfoFlag flag, int only_link_id) {
+CalculateTurnInfoResult EscapeGoalTurnOutPlanner::Calculate(CalculateWillTurnInfoFlag flag,
+                                                            int only_link_id) {
   CalculateTurnInfoResult result;
   PrepareAllItemsWillTurnCalculateInfo(result);
   NarrowToScope(flag, only_link_id, result);
@@ -80,7 +81,8 @@ void EscapeGoalTurnOutPlanner::NarrowToScope(CalculateWillTurnInfoFlag flag, int
       entry.State = ItemTurnState::Stay;
     } else if (flag == CalculateWillTurnInfoFlag::NonLinkedOnly && entry.IsLinked) {
       entry.State = ItemTurnState::Stay;
-    } else if (only_link_id > 0 && entry.State == ItemTurnState::Remove_linked && LinkIdOf(entry) != only_link_id) {
+    } else if (only_link_id > 0 && entry.State == ItemTurnState::Remove_linked &&
+               LinkIdOf(entry) != only_link_id) {
       entry.State = ItemTurnState::Stay;
     }
   }

@@ -13,13 +13,13 @@ class EscapeGoalData;
 // Plans, for every box of the goal lanes, whether a turn-out removes it, leaves it or slides it forward and
 // by how many positions. Reads the model and changes nothing.
 class EscapeGoalTurnOutPlanner {
-public:
+ public:
   explicit EscapeGoalTurnOutPlanner(const EscapeGoalData& goal) : goal_(goal) {}
 
   // only_link_id > 0 plans that one full link alone: the boxes of every other full link stay where they are.
   CalculateTurnInfoResult Calculate(CalculateWillTurnInfoFlag flag, int only_link_id = 0);
 
-private:
+ private:
   void PrepareAllItemsWillTurnCalculateInfo(CalculateTurnInfoResult& result);
   void NarrowToScope(CalculateWillTurnInfoFlag flag, int only_link_id, CalculateTurnInfoResult& result) const;
   bool GoalItemMoveOneStep(CalculateTurnInfoResult& result) const;

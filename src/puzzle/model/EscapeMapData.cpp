@@ -7,18 +7,26 @@ namespace escape {
 EscapeMapData::EscapeMapData(int map_width, int map_height)
     : map_width_(map_width), map_height_(map_height), tile_dict_(map_width, map_height) {
   // A man per tile is the most a board can hold.
-  content_by_id_.reserve(static_cast<std::size_t>(tile_dict_.Width()) * static_cast<std::size_t>(tile_dict_.Height()));
+  content_by_id_.reserve(static_cast<std::size_t>(tile_dict_.Width()) *
+                         static_cast<std::size_t>(tile_dict_.Height()));
 }
 
 std::size_t EscapeMapData::KindIndex(MapElementType type) {
   switch (type) {
-    case MapElementType::None: return 0;
-    case MapElementType::Empty: return 1;
-    case MapElementType::Man: return 2;
-    case MapElementType::Wood: return 3;
-    case MapElementType::Entrance: return 4;
-    case MapElementType::UpDownBarrier: return 5;
-    case MapElementType::NormalHole: return 6;
+    case MapElementType::None:
+      return 0;
+    case MapElementType::Empty:
+      return 1;
+    case MapElementType::Man:
+      return 2;
+    case MapElementType::Wood:
+      return 3;
+    case MapElementType::Entrance:
+      return 4;
+    case MapElementType::UpDownBarrier:
+      return 5;
+    case MapElementType::NormalHole:
+      return 6;
   }
   return 0;
 }

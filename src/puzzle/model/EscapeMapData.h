@@ -16,7 +16,7 @@ namespace escape {
 // The board of one level: the tile grid, every content by id and by kind, barrier groups, multi-man groups
 // and man-wood regions. Contents stay registered for the whole level; only the tiles forget them.
 class EscapeMapData {
-public:
+ public:
   struct MultiGroupInfo {
     int MultiGroupId = 0;
     // Parallel lists, one entry per man of the group in scan order.
@@ -51,7 +51,9 @@ public:
 
   // Groups in the order first met.
   std::vector<std::unique_ptr<EscapeBarrierGroupData>>& EscapeBarrierGroupDict() { return barrier_groups_; }
-  const std::vector<std::unique_ptr<EscapeBarrierGroupData>>& EscapeBarrierGroupDict() const { return barrier_groups_; }
+  const std::vector<std::unique_ptr<EscapeBarrierGroupData>>& EscapeBarrierGroupDict() const {
+    return barrier_groups_;
+  }
   EscapeBarrierGroupData* FindBarrierGroup(int group_id) const;
 
   // None when the level has no multi-man group.
@@ -60,7 +62,7 @@ public:
   std::vector<ManWoodRegion>& ManWoodRegions() { return man_wood_regions_; }
   const std::vector<ManWoodRegion>& ManWoodRegions() const { return man_wood_regions_; }
 
-private:
+ private:
   static std::size_t KindIndex(MapElementType type);
 
   int map_width_;

@@ -8,8 +8,8 @@
 
 namespace escape {
 
-std::vector<int> EscapeMapUtil::DfsHiddenManGroup_Single2x2(const OptimizedTileCoordDict<EscapeTileData>& tile_dict,
-                                                            const TileCoord& start_coord) {
+std::vector<int> EscapeMapUtil::DfsHiddenManGroup_Single2x2(
+    const OptimizedTileCoordDict<EscapeTileData>& tile_dict, const TileCoord& start_coord) {
   std::vector<int> ids;
   const EscapeTileData* start_tile = tile_dict.TryGetValue(start_coord);
   if (start_tile == nullptr || start_tile->ContentData() == nullptr) {

@@ -8,7 +8,7 @@ namespace escape {
 
 // Read-only board queries shared by several rule services.
 class EscapeMapUtil {
-public:
+ public:
   struct ColorManIds {
     int ColorId = 0;
     std::vector<int> ManIds;
@@ -21,7 +21,8 @@ public:
   // Men standing on the board (Idle or frozen, hidden included) by colour, colours in the order first met.
   static std::vector<ColorManIds> RuntimeGetAllIdleManOnMap_GroupByColor(const EscapeMapData& map_data);
   // For every entrance with rounds still queued, the tiles its next men will appear on.
-  static std::vector<std::vector<TileCoord>> RuntimeGetAllEntranceWillPopoutCoords(const EscapeMapData& map_data);
+  static std::vector<std::vector<TileCoord>> RuntimeGetAllEntranceWillPopoutCoords(
+      const EscapeMapData& map_data);
 };
 
 }  // namespace escape

@@ -9,7 +9,7 @@ namespace escape {
 
 // A block of seats that holds men of one colour at a time.
 class EscapeSubStationData {
-public:
+ public:
   EscapeSubStationData(int id, int limit_count) : id_(id), limit_count_(limit_count) {}
 
   int Id() const { return id_; }
@@ -37,7 +37,7 @@ public:
   void SetCollectToGoalStart(int) { ++out_flight_count_; }
   void SetCollectToGoalEnd(int);
 
-private:
+ private:
   int id_;
   int limit_count_;
   int out_flight_count_ = 0;

@@ -6,7 +6,7 @@ namespace escape {
 
 // The common part of every content: id, kind, covers, and the negative answers of contents that are no men.
 class EscapeTileContentBase : public IEscapeTileContentData {
-public:
+ public:
   int GetContentId() const override { return id_; }
   MapElementType GetContentType() const override { return type_; }
   const std::vector<TileCoord>& Covers() const override { return covers_; }
@@ -26,11 +26,11 @@ public:
   void SetCollectFailStart(int) override {}
   void SetCollectFailEnd(int) override {}
 
-protected:
+ protected:
   EscapeTileContentBase(int id, MapElementType type) : id_(id), type_(type) {}
   void SetCovers(std::vector<TileCoord> covers) { covers_ = std::move(covers); }
 
-private:
+ private:
   int id_;
   MapElementType type_;
   std::vector<TileCoord> covers_;

@@ -7,7 +7,7 @@ namespace escape {
 
 // A 2 x 2 block that rises and falls with its group. The group is owned by the map and outlives the barrier.
 class EscapeTileContent_Barrier final : public EscapeTileContentBase {
-public:
+ public:
   explicit EscapeTileContent_Barrier(int id) : EscapeTileContentBase(id, MapElementType::UpDownBarrier) {}
 
   void Init(std::vector<TileCoord> covers, int group_id, EscapeBarrierGroupData* group_data) {
@@ -21,7 +21,7 @@ public:
   EscapeBarrierGroupData* GroupData() const { return group_data_; }
   bool IsUp() const { return group_data_ != nullptr && group_data_->IsUp; }
 
-private:
+ private:
   int group_id_ = 0;
   EscapeBarrierGroupData* group_data_ = nullptr;
 };

@@ -22,11 +22,19 @@ std::vector<TileCoord> EscapeTileContent_Entrance::GetWillPopoutCoords() const {
   coords.reserve(Covers().size());
   for (const TileCoord& cover : Covers()) {
     switch (direction_) {
-      case MapDirection::Right: coords.push_back(cover.AddX(width_)); break;
-      case MapDirection::Left: coords.push_back(cover.AddX(-width_)); break;
-      case MapDirection::Top: coords.push_back(cover.AddY(height_)); break;
+      case MapDirection::Right:
+        coords.push_back(cover.AddX(width_));
+        break;
+      case MapDirection::Left:
+        coords.push_back(cover.AddX(-width_));
+        break;
+      case MapDirection::Top:
+        coords.push_back(cover.AddY(height_));
+        break;
       case MapDirection::Bottom:
-      case MapDirection::None: coords.push_back(cover.AddY(-height_)); break;
+      case MapDirection::None:
+        coords.push_back(cover.AddY(-height_));
+        break;
     }
   }
   return coords;
@@ -37,7 +45,8 @@ std::vector<std::shared_ptr<EscapeTileContent_Man>> EscapeTileContent_Entrance::
   const std::vector<TileCoord> popout = GetWillPopoutCoords();
   const std::size_t count = std::min(round.size(), popout.size());
   if (count < round.size()) {
-    Log::Error("entrance ", GetContentId(), ": round of ", round.size(), " men for ", popout.size(), " tiles");
+    Log::Error("entrance ", GetContentId(), ": round of ", round.size(), " men for ", popout.size(),
+               " tiles");
   }
   std::vector<std::shared_ptr<EscapeTileContent_Man>> men;
   men.reserve(count);

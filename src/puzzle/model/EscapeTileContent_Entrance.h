@@ -11,7 +11,7 @@ namespace escape {
 
 // A block that releases men in rounds; man i of a round stands on pop-out tile i.
 class EscapeTileContent_Entrance final : public EscapeTileContentBase {
-public:
+ public:
   explicit EscapeTileContent_Entrance(int id) : EscapeTileContentBase(id, MapElementType::Entrance) {}
 
   void Init(std::vector<TileCoord> covers, const EscapeEntranceEditorData& record);
@@ -22,7 +22,8 @@ public:
   // Rounds left, front first.
   const std::deque<std::vector<int>>& Queue() const { return queue_; }
 
-  // Each covered tile shifted by Width along x (Left, Right) or by Height along y (Top; Bottom and None down).
+  // Each covered tile shifted by Width along x (Left, Right) or by Height along y (Top; Bottom and None
+  // down).
   std::vector<TileCoord> GetWillPopoutCoords() const;
   // The men of the front round, made once with new ids and given again until the round pops out.
   const std::vector<std::shared_ptr<EscapeTileContent_Man>>& PreviewInnerMans();
@@ -30,7 +31,7 @@ public:
   // An empty queue yields no men (logged).
   std::vector<std::shared_ptr<EscapeTileContent_Man>> PopOutMans();
 
-private:
+ private:
   std::vector<std::shared_ptr<EscapeTileContent_Man>> MakeMen(const std::vector<int>& round) const;
 
   MapDirection direction_ = MapDirection::None;

@@ -29,9 +29,15 @@ void EscapeTileContent_Man::InitFromMultiGroup(const TileCoord& cover, int color
   Place(cover, color_id, EscapeManState::Idle);
 }
 
-void EscapeTileContent_Man::SetSpawnFromEntranceStart(int) { state_ = EscapeManState::None; }
-void EscapeTileContent_Man::SetSpawnFromEntranceEnd(int) { state_ = EscapeManState::Idle; }
-void EscapeTileContent_Man::SetSpawnFromMultiGroupEnd() { state_ = EscapeManState::Idle; }
+void EscapeTileContent_Man::SetSpawnFromEntranceStart(int) {
+  state_ = EscapeManState::None;
+}
+void EscapeTileContent_Man::SetSpawnFromEntranceEnd(int) {
+  state_ = EscapeManState::Idle;
+}
+void EscapeTileContent_Man::SetSpawnFromMultiGroupEnd() {
+  state_ = EscapeManState::Idle;
+}
 
 void EscapeTileContent_Man::SetBufLocked(MapBufType buf_type, bool locked) {
   if (locked && state_ == EscapeManState::Idle) {
@@ -68,17 +74,35 @@ bool EscapeTileContent_Man::IsCollectableToStation(int& station_color) const {
   return state_ < EscapeManState::CollectRunningToStation;
 }
 
-void EscapeTileContent_Man::SetOnMapCollectStart(int, int) { state_ = EscapeManState::CollectRunningToHole; }
-void EscapeTileContent_Man::SetOnMapCollectEnd(int, int) { state_ = EscapeManState::CollectEnterInHole; }
-void EscapeTileContent_Man::SetOnStationCollectStart(int, int) { state_ = EscapeManState::CollectRunningToStation; }
-void EscapeTileContent_Man::SetOnStationCollectEnd(int, int) { state_ = EscapeManState::IdleOnStation; }
-void EscapeTileContent_Man::SetOnGoalCollectFromMapStart(int, int) { state_ = EscapeManState::CollectingMapToGoal; }
-void EscapeTileContent_Man::SetOnGoalCollectFromMapEnd(int, int) { state_ = EscapeManState::Collected; }
+void EscapeTileContent_Man::SetOnMapCollectStart(int, int) {
+  state_ = EscapeManState::CollectRunningToHole;
+}
+void EscapeTileContent_Man::SetOnMapCollectEnd(int, int) {
+  state_ = EscapeManState::CollectEnterInHole;
+}
+void EscapeTileContent_Man::SetOnStationCollectStart(int, int) {
+  state_ = EscapeManState::CollectRunningToStation;
+}
+void EscapeTileContent_Man::SetOnStationCollectEnd(int, int) {
+  state_ = EscapeManState::IdleOnStation;
+}
+void EscapeTileContent_Man::SetOnGoalCollectFromMapStart(int, int) {
+  state_ = EscapeManState::CollectingMapToGoal;
+}
+void EscapeTileContent_Man::SetOnGoalCollectFromMapEnd(int, int) {
+  state_ = EscapeManState::Collected;
+}
 void EscapeTileContent_Man::SetCollectFromStationToGoalStart(int, int, int) {
   state_ = EscapeManState::CollectingStationToGoal;
 }
-void EscapeTileContent_Man::SetCollectFromStationToGoalEnd(int, int, int) { state_ = EscapeManState::Collected; }
-void EscapeTileContent_Man::SetCollectFailStart(int) { state_ = EscapeManState::CollectFailStart; }
-void EscapeTileContent_Man::SetCollectFailEnd(int) { state_ = EscapeManState::CollectFailEnd; }
+void EscapeTileContent_Man::SetCollectFromStationToGoalEnd(int, int, int) {
+  state_ = EscapeManState::Collected;
+}
+void EscapeTileContent_Man::SetCollectFailStart(int) {
+  state_ = EscapeManState::CollectFailStart;
+}
+void EscapeTileContent_Man::SetCollectFailEnd(int) {
+  state_ = EscapeManState::CollectFailEnd;
+}
 
 }  // namespace escape

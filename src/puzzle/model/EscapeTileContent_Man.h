@@ -7,7 +7,7 @@ namespace escape {
 
 // One man on one tile.
 class EscapeTileContent_Man final : public EscapeTileContentBase {
-public:
+ public:
   explicit EscapeTileContent_Man(int id) : EscapeTileContentBase(id, MapElementType::Man) {}
 
   // From the document: Idle, colour "a", hidden "h", man-wood "iw".
@@ -27,7 +27,8 @@ public:
   void SetSpawnFromEntranceStart(int entrance_id);
   void SetSpawnFromEntranceEnd(int entrance_id);
   void SetSpawnFromMultiGroupEnd();
-  // Only Idle -> BufLocked (locked) and BufLocked -> Idle (unlocked); anything else logs and throws "state err".
+  // Only Idle -> BufLocked (locked) and BufLocked -> Idle (unlocked); anything else logs and throws "state
+  // err".
   void SetBufLocked(MapBufType buf_type, bool locked);
 
   bool IsAttachedToMap() const override;
@@ -45,7 +46,7 @@ public:
   void SetCollectFailStart(int action_id) override;
   void SetCollectFailEnd(int action_id) override;
 
-private:
+ private:
   void Place(const TileCoord& cover, int color_id, EscapeManState state);
 
   int color_id_ = 0;

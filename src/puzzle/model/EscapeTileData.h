@@ -6,7 +6,7 @@ namespace escape {
 
 // One board tile; State is HasObject exactly when a content lies on it. The content is owned by the map.
 class EscapeTileData {
-public:
+ public:
   explicit EscapeTileData(const TileCoord& coord) : coord_(coord) {}
 
   const TileCoord& Coord() const { return coord_; }
@@ -21,7 +21,7 @@ public:
   // Free, or any barrier, up or down.
   bool WalkEnable_IgnoreBarrier() const;
 
-private:
+ private:
   TileCoord coord_;
   EscapeTileState state_ = EscapeTileState::Idle;
   IEscapeTileContentData* content_ = nullptr;

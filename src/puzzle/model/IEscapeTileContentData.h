@@ -7,9 +7,10 @@
 
 namespace escape {
 
-// Everything that stands on the board. Answers are negative for every kind but men unless a kind says otherwise.
+// Everything that stands on the board. Answers are negative for every kind but men unless a kind says
+// otherwise.
 class IEscapeTileContentData {
-public:
+ public:
   virtual ~IEscapeTileContentData() = default;
 
   virtual int GetContentId() const = 0;

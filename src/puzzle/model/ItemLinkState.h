@@ -8,7 +8,7 @@ namespace escape {
 
 // Link state of one box; an unlinked box has no group.
 class ItemLinkState {
-public:
+ public:
   ItemLinkState(std::shared_ptr<LinkGroup> group, int item_id, int item_group_id)
       : group_(std::move(group)), item_id_(item_id), item_group_id_(item_group_id) {}
   static ItemLinkState Non(int item_id, int lane_id) { return {nullptr, item_id, lane_id}; }
@@ -22,7 +22,7 @@ public:
   void SetCurrentItemFull();
   void SetCollectingRunning(bool running);
 
-private:
+ private:
   std::shared_ptr<LinkGroup> group_;
   int item_id_;
   int item_group_id_;

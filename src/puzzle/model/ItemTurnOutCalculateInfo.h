@@ -33,7 +33,8 @@ struct CalculateTurnInfoResult {
   std::map<int, std::vector<ItemTurnOutCalculateInfo>> GetWillTurnGroups() const {
     std::map<int, std::vector<ItemTurnOutCalculateInfo>> groups;
     for (const ItemTurnOutCalculateInfo& entry : Detail) {
-      const bool turns = entry.State == ItemTurnState::Remove || entry.State == ItemTurnState::Remove_linked ||
+      const bool turns = entry.State == ItemTurnState::Remove ||
+                         entry.State == ItemTurnState::Remove_linked ||
                          (entry.State == ItemTurnState::None && entry.TurnStepCount > 0);
       if (turns) {
         groups[entry.ItemData->GroupId()].push_back(entry);

@@ -7,7 +7,7 @@ namespace escape {
 
 // Boxes of several lanes that fill and turn out together.
 class LinkGroup {
-public:
+ public:
   // lane_ids: one lane id per listed box, in list order.
   LinkGroup(int id, std::vector<int> item_ids, std::vector<int> lane_ids);
 
@@ -24,7 +24,7 @@ public:
   void SetFull(int item_id) { linked_set_wait_full_.erase(item_id); }
   void SetCollectingRunning(int item_id, bool running);
 
-private:
+ private:
   int id_;
   std::vector<int> linked_item_ids_;
   std::vector<int> linked_goal_group_ids_;

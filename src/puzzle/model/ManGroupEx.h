@@ -7,7 +7,7 @@
 namespace escape {
 
 class ManGroupEx {
-public:
+ public:
   // Number of men in a search result.
   static int TotalCount(const std::vector<ManGroup>& man_groups);
 };

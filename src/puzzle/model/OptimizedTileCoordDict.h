@@ -11,12 +11,13 @@
 namespace escape {
 
 // A fixed w x h grid of nodes linked to their four neighbours, each owning an optional value. Walkers follow
-// the links (null at the edges) instead of hashing coordinates; the node array never moves after construction.
+// the links (null at the edges) instead of hashing coordinates; the node array never moves after
+// construction.
 template <typename T>
 class OptimizedTileCoordDict {
-public:
+ public:
   class Node {
-  public:
+   public:
     const TileCoord& Coord() const { return coord_; }
     T* Value() const { return value_.get(); }
     Node* Left() const { return left_; }
@@ -24,7 +25,7 @@ public:
     Node* Right() const { return right_; }
     Node* Bottom() const { return bottom_; }
 
-  private:
+   private:
     friend class OptimizedTileCoordDict;
     TileCoord coord_;
     std::unique_ptr<T> value_;
@@ -57,8 +58,8 @@ public:
   int Width() const { return w_; }
   int Height() const { return h_; }
 
-  // Stores value at coord; a cell that already holds a value keeps it and the call throws "Already added (x,y)".
-  // A null value leaves the cell empty and unrecorded.
+  // Stores value at coord; a cell that already holds a value keeps it and the call throws "Already added
+  // (x,y)". A null value leaves the cell empty and unrecorded.
   void Add(const TileCoord& coord, std::unique_ptr<T> value) {
     Node& node = (*this)[coord];
     if (node.value_) {
@@ -94,7 +95,7 @@ public:
   // Coordinates that received a value, in the order of their Add.
   const std::vector<TileCoord>& AllHasValueCoords() const { return added_; }
 
-private:
+ private:
   std::size_t Index(int x, int y) const {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(w_) + static_cast<std::size_t>(x);
   }

@@ -12,7 +12,7 @@ namespace escape {
 // owned; an owner removes itself before it goes.
 template <typename T>
 class RemoveOnCopyList {
-public:
+ public:
   void Add(T* item) {
     auto next = std::make_shared<std::vector<T*>>(*data_);
     next->push_back(item);
@@ -44,7 +44,7 @@ public:
     }
   }
 
-private:
+ private:
   std::shared_ptr<const std::vector<T*>> data_ = std::make_shared<const std::vector<T*>>();
 };
 

@@ -4,7 +4,7 @@ namespace escape {
 
 // A layer of another colour lying on a hole, taken first. It exists only with a colour and a limit above 0.
 class SecondLayerInHole {
-public:
+ public:
   SecondLayerInHole() = default;
   SecondLayerInHole(int color_id, int limit_count)
       : valid_(color_id > 0 && limit_count > 0),
@@ -17,7 +17,7 @@ public:
   bool IsDestroyed() const { return destroyed_; }
   void SetDestroyed() { destroyed_ = true; }
 
-private:
+ private:
   bool valid_ = false;
   int color_id_ = 0;
   int limit_count_ = 0;

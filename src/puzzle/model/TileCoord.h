@@ -10,7 +10,7 @@ namespace escape {
 
 // One board position; y grows toward the top. Immutable, compared and hashed by value.
 class TileCoord {
-public:
+ public:
   constexpr TileCoord() = default;
   constexpr TileCoord(std::int32_t x, std::int32_t y) : x_(x), y_(y) {}
 
@@ -30,7 +30,7 @@ public:
 
   friend constexpr bool operator==(const TileCoord&, const TileCoord&) = default;
 
-private:
+ private:
   std::int32_t x_ = 0;
   std::int32_t y_ = 0;
 };

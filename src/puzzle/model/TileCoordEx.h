@@ -9,7 +9,7 @@ namespace escape {
 
 // Helpers for the 2 x 2 man cells the searches run on.
 class TileCoordEx {
-public:
+ public:
   // Lower-left tile of the cell holding coord (division truncates toward zero).
   static TileCoord Align2(const TileCoord& coord);
   // The cell's four tiles: coord, right, top, top-right.

@@ -10,7 +10,7 @@ namespace escape {
 
 // Makes what the buffs show in the level scene. Handed to the buff manager when a level loads.
 class IEscapeBufSceneFactory {
-public:
+ public:
   virtual ~IEscapeBufSceneFactory() = default;
   // The view of one buff under the map view; null when the scene has none for it.
   virtual std::shared_ptr<IEscapeMapBufMono> CreateTileBuf(const IEscapeBufData& buf) = 0;

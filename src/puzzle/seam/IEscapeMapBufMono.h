@@ -8,7 +8,7 @@ namespace escape {
 
 // The level scene's view of one buff. The rules only tell it what happened; they never decide on its answers.
 class IEscapeMapBufMono {
-public:
+ public:
   virtual ~IEscapeMapBufMono() = default;
   // Keeps the buff and starts its counter at the origin score.
   virtual void OnCreate(const IEscapeBufData& buf) = 0;

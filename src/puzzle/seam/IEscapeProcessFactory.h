@@ -3,13 +3,13 @@
 #include <memory>
 #include <vector>
 
-#include "puzzle/search/EscapePathManager.h"
 #include "puzzle/model/ItemTurnOutCalculateInfo.h"
 #include "puzzle/seam/IEscapeCarrierProcess.h"
 #include "puzzle/seam/IEscapeOneShotProcess.h"
 #include "puzzle/seam/IManEscapeToHoleProcess.h"
 #include "puzzle/seam/IManWoodProcess.h"
 #include "puzzle/seam/IMultiManLightProcess.h"
+#include "puzzle/search/EscapePathManager.h"
 
 namespace escape {
 

@@ -9,7 +9,7 @@ namespace escape {
 
 // The level scene's man-bomb explosion over a set of tiles.
 class IManBombProcess {
-public:
+ public:
   virtual ~IManBombProcess() = default;
   virtual void Init(const std::vector<TileCoord>& coords_to_check) = 0;
   // Plays the failure of every man view standing on the tiles and returns their tiles; on_end comes once when

@@ -21,7 +21,8 @@ ManGroup EscapeManGroupSearchAlg::FindManGroup(const EscapeMapData& map_data, co
   const int color = start_man->ColorId();
 
   group.ManList.reserve(32);
-  std::vector<bool> visited(static_cast<std::size_t>(tiles.Width()) * static_cast<std::size_t>(tiles.Height()));
+  std::vector<bool> visited(static_cast<std::size_t>(tiles.Width()) *
+                            static_cast<std::size_t>(tiles.Height()));
   auto visit = [&](const TileCoord& coord) {
     const std::size_t index = static_cast<std::size_t>(coord.Y()) * static_cast<std::size_t>(tiles.Width()) +
                               static_cast<std::size_t>(coord.X());

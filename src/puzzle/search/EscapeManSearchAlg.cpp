@@ -10,9 +10,13 @@ namespace escape {
 
 namespace {
 
-TileCoord CellOf(const TileCoord& tile) { return {tile.X() / 2, tile.Y() / 2}; }
+TileCoord CellOf(const TileCoord& tile) {
+  return {tile.X() / 2, tile.Y() / 2};
+}
 
-int CapOf(int limit_count) { return limit_count / 4; }
+int CapOf(int limit_count) {
+  return limit_count / 4;
+}
 
 bool AnyAboveZero(const std::vector<int>& values) {
   return std::any_of(values.begin(), values.end(), [](int value) { return value > 0; });
@@ -184,8 +188,8 @@ void EscapeManSearchAlg::BFS(NavNode* start_node, const std::vector<int>& color_
   }
 }
 
-EscapeManSearchAlg::CellGroup EscapeManSearchAlg::DfsManGroupWithColorLimit(NavNode* start_node, int want_count,
-                                                                            int color_id) {
+EscapeManSearchAlg::CellGroup EscapeManSearchAlg::DfsManGroupWithColorLimit(NavNode* start_node,
+                                                                            int want_count, int color_id) {
   CellGroup group{color_id, {}};
   flood_queue_.clear();
   flood_queue_.push_back(start_node);
@@ -234,7 +238,8 @@ std::size_t EscapeManSearchAlg::ColorIndex(int color_id) const {
 
 std::vector<ManGroup> EscapeManSearchAlg::ToTileGroups(const std::vector<CellGroup>& groups) const {
   // A cell is judged by its lower-left tile; a tile of the block that holds no takeable man of the group's
-  // colour (a level breaking the block rule) stays behind rather than sending the wrong content into the hole.
+  // colour (a level breaking the block rule) stays behind rather than sending the wrong content into the
+  // hole.
   const auto& tiles = map_data_.TileDict();
   std::vector<ManGroup> result;
   result.reserve(groups.size());

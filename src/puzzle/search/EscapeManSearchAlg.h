@@ -9,10 +9,10 @@
 namespace escape {
 
 // Which men of given colours can walk to a hole now. Works on navigation cells, one per 2 x 2 block of tiles,
-// each judged by its lower-left tile. One instance per level; the grid is built once, the board is read afresh
-// by every query. Queries are never nested.
+// each judged by its lower-left tile. One instance per level; the grid is built once, the board is read
+// afresh by every query. Queries are never nested.
 class EscapeManSearchAlg {
-public:
+ public:
   enum class QueryExtraOption { None = 0, IgnoreBarrier = 1 };
 
   // One navigation cell; the flags belong to the query in progress.
@@ -32,7 +32,7 @@ public:
     bool WillSpawnMan = false;
     int CurrentColorId = -1;
 
-  private:
+   private:
     void ResetWanted(const std::vector<int>& wanted_colors);
   };
 
@@ -45,7 +45,7 @@ public:
   std::vector<ManGroup> QueryEscapes(const std::vector<int>& color_ids, const std::vector<TileCoord>& covers,
                                      int limit_count, bool recursive, QueryExtraOption op);
 
-private:
+ private:
   using NavNode = OptimizedTileCoordDict<MapNavFloor>::Node;
 
   // Cells of one colour found by one flood.

@@ -45,10 +45,12 @@ EscapeManSearchAlg_Rainbow::RainbowEscapeInfo EscapeManSearchAlg_Rainbow::QueryE
       hole_cells.push_back(cell);
     }
   }
-  const auto [min_x, max_x] = std::minmax_element(hole_cells.begin(), hole_cells.end(),
-                                                  [](const TileCoord& a, const TileCoord& b) { return a.X() < b.X(); });
-  const auto [min_y, max_y] = std::minmax_element(hole_cells.begin(), hole_cells.end(),
-                                                  [](const TileCoord& a, const TileCoord& b) { return a.Y() < b.Y(); });
+  const auto [min_x, max_x] =
+      std::minmax_element(hole_cells.begin(), hole_cells.end(),
+                          [](const TileCoord& a, const TileCoord& b) { return a.X() < b.X(); });
+  const auto [min_y, max_y] =
+      std::minmax_element(hole_cells.begin(), hole_cells.end(),
+                          [](const TileCoord& a, const TileCoord& b) { return a.Y() < b.Y(); });
   std::vector<TileCoord> ring;
   for (int x = min_x->X() - 2; x <= max_x->X() + 2; ++x) {
     for (int y = min_y->Y() - 2; y <= max_y->Y() + 2; ++y) {

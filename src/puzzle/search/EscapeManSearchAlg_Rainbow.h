@@ -3,16 +3,16 @@
 #include <vector>
 
 #include "puzzle/buff/EscapeBufManager.h"
+#include "puzzle/buff/MapBufsByType.h"
 #include "puzzle/model/EscapeMapData.h"
 #include "puzzle/model/EscapeTileContent_NormalHole.h"
 #include "puzzle/model/ManGroup.h"
-#include "puzzle/buff/MapBufsByType.h"
 
 namespace escape {
 
 // The men and buffs of the ring of cells around a hole that the Rainbow takes, whatever the men's colour.
 class EscapeManSearchAlg_Rainbow {
-public:
+ public:
   struct RainbowEscapeInfo {
     // One group per colour, in the order the colours were met, four tiles per cell.
     std::vector<ManGroup> ManGroups;
@@ -29,7 +29,7 @@ public:
   // corners only beside a man). A locked hole gives the empty result.
   RainbowEscapeInfo QueryEscape_Rainbow(const EscapeTileContent_NormalHole& hole) const;
 
-private:
+ private:
   // The content of the cell at position, when it is a man the Rainbow can take; his colour in color.
   const IEscapeTileContentData* TakeableContent(const TileCoord& position, int& color) const;
 

@@ -35,10 +35,10 @@ std::vector<EscapePathManager::HoleEnterTile> EscapePathManager::GetHoleEnterTil
     return enter_tiles;
   }
   const auto& covers = hole->Covers();
-  const auto [min_x, max_x] = std::minmax_element(covers.begin(), covers.end(),
-                                                  [](const TileCoord& a, const TileCoord& b) { return a.X() < b.X(); });
-  const auto [min_y, max_y] = std::minmax_element(covers.begin(), covers.end(),
-                                                  [](const TileCoord& a, const TileCoord& b) { return a.Y() < b.Y(); });
+  const auto [min_x, max_x] = std::minmax_element(
+      covers.begin(), covers.end(), [](const TileCoord& a, const TileCoord& b) { return a.X() < b.X(); });
+  const auto [min_y, max_y] = std::minmax_element(
+      covers.begin(), covers.end(), [](const TileCoord& a, const TileCoord& b) { return a.Y() < b.Y(); });
   auto try_add = [&](const TileCoord& coord, const EscapeVector3& direction) {
     const EscapeTileData* tile = map_data_.TileDict().TryGetValue(coord);
     if (tile != nullptr && tile->WalkEnable()) {
@@ -62,8 +62,8 @@ std::vector<EscapePathManager::HoleEnterTile> EscapePathManager::GetHoleEnterTil
   return enter_tiles;
 }
 
-EscapePathManager::ManToHoleResult EscapePathManager::ManToHole(const TileCoord& man_coord, int hole_id,
-                                                                 const std::vector<HoleEnterTile>* hole_enter_tiles) {
+EscapePathManager::ManToHoleResult EscapePathManager::ManToHole(
+    const TileCoord& man_coord, int hole_id, const std::vector<HoleEnterTile>* hole_enter_tiles) {
   if (hole_enter_tiles != nullptr && !hole_enter_tiles->empty()) {
     const IEscapeTileContentData* hole = map_data_.FindContent(hole_id);
     auto path = GetPath(man_coord, hole != nullptr ? hole->Cover() : man_coord, *hole_enter_tiles);
@@ -74,8 +74,8 @@ EscapePathManager::ManToHoleResult EscapePathManager::ManToHole(const TileCoord&
   return {{man_coord}, false};
 }
 
-std::optional<std::vector<TileCoord>> EscapePathManager::GetPath(const TileCoord& start, const TileCoord&,
-                                                                 const std::vector<HoleEnterTile>& hole_enter_tiles) {
+std::optional<std::vector<TileCoord>> EscapePathManager::GetPath(
+    const TileCoord& start, const TileCoord&, const std::vector<HoleEnterTile>& hole_enter_tiles) {
   using Node = OptimizedTileCoordDict<EscapeTileData>::Node;
   const auto& tiles = map_data_.TileDict();
   if (!tiles.Contains(start)) {

@@ -118,7 +118,8 @@ void EscapeBoxIceService::OnGoalChanged_Data(GoalChangeFrom, int goal_id, int) {
     return;
   }
   const std::shared_ptr<EscapeGoalItemData> box = found->second;
-  if (std::find(in_head_locked_list_.begin(), in_head_locked_list_.end(), box) != in_head_locked_list_.end()) {
+  if (std::find(in_head_locked_list_.begin(), in_head_locked_list_.end(), box) !=
+      in_head_locked_list_.end()) {
     return;
   }
   box->BreakIce(box->IceRemainLockNum());

@@ -33,7 +33,8 @@ class EscapeBoxIceService final : public EscapeSubServiceBase,
   void OnGoalItemRemoved(EscapeGoalItemData& item) override;
 
   // Whether the walk belongs to a prop or revive action. A hole's walk carries the escape action id, which
-  // is no click id: the click is looked up through the escape; a carrier-prop lift (hole 0) carries its click.
+  // is no click id: the click is looked up through the escape; a carrier-prop lift (hole 0) carries its
+  // click.
   bool IsPropUse(int hole_id, int action_id) const;
   void ProcessIceUpdate_Normal(int action_id);
   void ProcessIceUpdate_Force(int action_id);

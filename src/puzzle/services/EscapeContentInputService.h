@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "framework/IEventSender.h"
-#include "puzzle/search/EscapeManSearchAlg_Rainbow.h"
 #include "puzzle/model/ManGroup.h"
 #include "puzzle/model/RemoveOnCopyList.h"
+#include "puzzle/search/EscapeManSearchAlg_Rainbow.h"
 #include "puzzle/services/EscapeSubServiceBase.h"
 
 namespace escape {

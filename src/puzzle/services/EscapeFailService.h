@@ -4,8 +4,8 @@
 
 #include "platform/task/Task.h"
 #include "platform/task/TaskHandle.h"
-#include "puzzle/search/EscapeManSearchAlg.h"
 #include "puzzle/model/TileCoord.h"
+#include "puzzle/search/EscapeManSearchAlg.h"
 #include "puzzle/services/EscapeSubServiceBase.h"
 
 namespace escape {

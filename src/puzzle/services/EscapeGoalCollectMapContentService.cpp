@@ -64,8 +64,8 @@ void EscapeGoalCollectMapContentService::StartListeningEscapeAction(
   }
 }
 
-void EscapeGoalCollectMapContentService::NotifyListeningEscapeActionProgress(int action_id,
-                                                                             const SingleManCollectInfo& choice) {
+void EscapeGoalCollectMapContentService::NotifyListeningEscapeActionProgress(
+    int action_id, const SingleManCollectInfo& choice) {
   const auto info = map_to_goal_action_start_info_dict_.find(action_id);
   if (info == map_to_goal_action_start_info_dict_.end()) {
     throw PuzzleError("boxed man " + std::to_string(choice.ManId) + " arrived for unknown action " +
@@ -90,7 +90,8 @@ void EscapeGoalCollectMapContentService::NotifyListeningEscapeActionProgress(int
   }
 }
 
-void EscapeGoalCollectMapContentService::OnManCollectMapToGoalProcessEnd(const ProcessKey& key, bool is_final) {
+void EscapeGoalCollectMapContentService::OnManCollectMapToGoalProcessEnd(const ProcessKey& key,
+                                                                         bool is_final) {
   const auto found = collect_map_to_goal_processes_.find(key);
   if (found == collect_map_to_goal_processes_.end()) {
     return;

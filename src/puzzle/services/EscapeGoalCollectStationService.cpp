@@ -60,7 +60,8 @@ void EscapeGoalCollectStationService::StartCollectStationToGoal(int action_id, i
   const EscapeGoalGroupData& lane = data.GoalData().Item(lane_id);
   EscapeGoalItemData* front = nullptr;
   if (lane.Count() == 0 || data.StationData().GetIdleNonEmptySubStations().empty() ||
-      !lane.IsFirstItemCollectEnable(front) || front->State() != EscapeGoalItemState::Idle || front->IsFull()) {
+      !lane.IsFirstItemCollectEnable(front) || front->State() != EscapeGoalItemState::Idle ||
+      front->IsFull()) {
     return;
   }
   // Held: a flight that ends inside its start may turn the box out before the loop looks at it again.
@@ -74,8 +75,8 @@ void EscapeGoalCollectStationService::StartCollectStationToGoal(int action_id, i
     data.SetStationCollectOutToGoalStart(action_id, sub_station_index, box->Id());
     data.SetManCollectFromStationToGoalStart(action_id, sub_station_index, box->Id(), men);
     const int flight_id = next_flight_id_++;
-    const auto process =
-        Parent().Seam().Processes->CreateManCollectStationToGoal(action_id, sub_station_index, box->Id(), men);
+    const auto process = Parent().Seam().Processes->CreateManCollectStationToGoal(
+        action_id, sub_station_index, box->Id(), men);
     processes_.emplace(flight_id, Flight{process, action_id, sub_station_index, box->Id(), men});
     process->Start([this, flight_id] { OnStationToGoalProcessEnd(flight_id); });
     if (Parent().IsReleased()) {

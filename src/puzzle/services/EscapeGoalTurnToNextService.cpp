@@ -25,7 +25,8 @@ bool EscapeGoalTurnToNextService::PostRemoveFullAndTurnToNext(int action_id, boo
   const CalculateTurnInfoResult linked = goal.CalculateWillTurnInfo(CalculateWillTurnInfoFlag::LinkedOnly);
   bool links_started = false;
   if (linked.IsLinkedEmpty()) {
-    const CalculateTurnInfoResult unlinked = goal.CalculateWillTurnInfo(CalculateWillTurnInfoFlag::NonLinkedOnly);
+    const CalculateTurnInfoResult unlinked =
+        goal.CalculateWillTurnInfo(CalculateWillTurnInfoFlag::NonLinkedOnly);
     if (!unlinked.IsEmpty() && StartLaneTurnOuts(action_id, unlinked)) {
       return true;
     }

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "puzzle/model/CounterDict.h"
-#include "puzzle/search/EscapePathManager.h"
 #include "puzzle/model/ManGroup.h"
 #include "puzzle/seam/IManEscapeToHoleProcess.h"
+#include "puzzle/search/EscapePathManager.h"
 #include "puzzle/services/EscapeSubServiceBase.h"
 
 namespace escape {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "puzzle/search/EscapeManGroupSearchAlg.h"
 #include "puzzle/model/PuzzleError.h"
+#include "puzzle/search/EscapeManGroupSearchAlg.h"
 #include "puzzle/services/EscapeFailService.h"
 #include "puzzle/services/EscapeGoalCollectMapContentService.h"
 #include "puzzle/services/EscapeGoalTurnToNextService.h"
@@ -118,9 +118,9 @@ std::vector<EscapePropService_UFO::BoxLoad> EscapePropService_UFO::CollectToGoal
       load = std::prev(loads.end());
     }
     load->ManIds.push_back(man_id);
-    // Counted into his box, and the box held as one still collecting, before his hole entry ends: that end may
-    // melt the box's ice and let the station claim what the box still needs, and a station flight landing at
-    // once must neither take his place nor turn the box out before his own flight starts.
+    // Counted into his box, and the box held as one still collecting, before his hole entry ends: that end
+    // may melt the box's ice and let the station claim what the box still needs, and a station flight landing
+    // at once must neither take his place nor turn the box out before his own flight starts.
     data.AddCollectMapToGoal(action_id, man_id, choice.GoalId);
     data.GoalData().GoalItem(choice.GoalId)->AddCollectingContent(man_id);
     data.SetManCollectByHoleStart(man_id, 0, action_id);

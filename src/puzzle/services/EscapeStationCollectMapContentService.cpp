@@ -41,8 +41,8 @@ void EscapeStationCollectMapContentService::StartListeningEscapeAction(
   }
 }
 
-void EscapeStationCollectMapContentService::NotifyListeningEscapeActionProgress(int action_id,
-                                                                                const SingleManCollectInfo& seat) {
+void EscapeStationCollectMapContentService::NotifyListeningEscapeActionProgress(
+    int action_id, const SingleManCollectInfo& seat) {
   const auto info = action_start_info_dict_.find(action_id);
   if (info == action_start_info_dict_.end()) {
     throw PuzzleError("seated man " + std::to_string(seat.ManId) + " arrived for unknown action " +
