@@ -243,15 +243,16 @@ TEST_F(CarrierProcessesTest, ALaneTurnOutRemovesItsFrontBoxMovesTheRestAndEndsOn
 }
 
 TEST_F(CarrierProcessesTest, ALinkWhoseBoxesNeverPackStillTurnsOutOnceAfterItsTimeout) {
-  const EscapeGoalItemMono& box = FrontBox(0);
-  const LinkGroup group(7, {box.GoalId()}, {0});
+  // The box is destroyed by its turn-out: only its id is kept.
+  const int box_id = FrontBox(0).GoalId();
+  const LinkGroup group(7, {box_id}, {0});
   int ends = 0;
   auto handle = World().Goal->PlayTurnOutLinkGroup(group, {}, [&] { ++ends; });
   StepUntil([] { return false; }, 5);
   EXPECT_EQ(ends, 0) << "still waiting for the pack";
   const double ended = StepUntil([&] { return ends > 0; });
   EXPECT_NEAR(ended + 5, EscapeGoalMono::kLinkPackTimeout + 0.3 + 0.5, 0.2);
-  EXPECT_EQ(World().Goal->FindItem(box.GoalId()), nullptr) << "the linked box flew away";
+  EXPECT_EQ(World().Goal->FindItem(box_id), nullptr) << "the linked box flew away";
   StepUntil([] { return false; }, 1);
   EXPECT_EQ(ends, 1);
 }

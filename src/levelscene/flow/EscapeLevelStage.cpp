@@ -73,8 +73,9 @@ void EscapeLevelStage::StartOpenHud() {
 }
 
 void EscapeLevelStage::EnsureGameComponentsLoaded() {
+  // A manager left without a world may still name the loader of a stage that is gone: make it anew.
   EscapeWorldManager* world = EscapeWorldManager::Instance();
-  if (world == nullptr) {
+  if (world == nullptr || !world->IsWorldLoaded()) {
     world = &EscapeWorldManager::Create(loader_);
   }
   world->LoadWorld();

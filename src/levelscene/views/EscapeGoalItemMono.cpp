@@ -201,8 +201,10 @@ std::shared_ptr<platform::Sequence> EscapeGoalItemMono::DoLayoutAnim(platform::V
 
 void EscapeGoalItemMono::PlayTurnOutAndDestroy() {
   is_destroying_ = true;
-  CloseBox(true, [this] {
-    if (data_->IsHidden()) {
+  // The rules forget a box's data once it turns out, before the close ends.
+  const bool was_hidden = data_->IsHidden();
+  CloseBox(true, [this, was_hidden] {
+    if (was_hidden) {
       ShowRealColor();
     }
     After(close_delay_, false, [this] { HideReceivedMen(); });
