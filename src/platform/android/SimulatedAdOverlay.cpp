@@ -9,6 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PanelBuilder.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
@@ -41,14 +42,14 @@ void SimulatedAdOverlay::OnCreate() {
   canvas->SetSortingOrder(kSortingOrder);
   // The opaque cover also catches every touch meant for the game below.
   overlay_->AddComponent<Image>()->SetColor({0.1, 0.1, 0.15, 1});
-  GameObject& panel = AddChild(*overlay_, "Panel", 0, 0, 840, 700);
+  GameObject& panel = PanelBuilder::AddChild(GetEngine(), *overlay_, "Panel", 0, 0, 840, 700);
   panel.AddComponent<Image>()->SetColor({0.95, 0.95, 0.95, 1});
-  format_ = &AddLabel(panel, "Format", 200, 64);
-  countdown_ = &AddLabel(panel, "Countdown", 40, 52);
-  GameObject& close = AddChild(panel, "Close", 0, -220, 320, 120);
+  format_ = &PanelBuilder::AddLabel(GetEngine(), panel, "Format", 200, 64);
+  countdown_ = &PanelBuilder::AddLabel(GetEngine(), panel, "Countdown", 40, 52);
+  GameObject& close = PanelBuilder::AddChild(GetEngine(), panel, "Close", 0, -220, 320, 120);
   close.AddComponent<Image>()->SetColor({0.6, 0.6, 0.6, 1});
   close.AddComponent<SandboxSheetButton>([this] { ads_.CloseEarly(); });
-  Label* label = AddChild(close, "Label", 0, 0, 320, 120).AddComponent<Label>();
+  Label* label = PanelBuilder::AddChild(GetEngine(), close, "Label", 0, 0, 320, 120).AddComponent<Label>();
   label->SetText("Close");
   label->SetFontSize(48);
   label->SetAlignment(TextAlignment::Center);
@@ -70,24 +71,6 @@ void SimulatedAdOverlay::OnUpdate() {
   if (showing.has_value() != IsShown()) {
     overlay_->SetActive(showing.has_value());
   }
-}
-
-GameObject& SimulatedAdOverlay::AddChild(GameObject& parent, const std::string& name, double x, double y,
-                                         double width, double height) {
-  GameObject& child = GetEngine().CreateObject(name, &parent);
-  RectTransform* rect = child.AddComponent<RectTransform>();
-  rect->SetSizeDelta({width, height});
-  rect->SetAnchoredPosition({x, y});
-  return child;
-}
-
-Label& SimulatedAdOverlay::AddLabel(GameObject& parent, const std::string& name, double y, double font_size) {
-  Label* label = AddChild(parent, name, 0, y, 780, font_size * 1.6).AddComponent<Label>();
-  label->SetFontSize(font_size);
-  label->SetAlignment(TextAlignment::Center);
-  label->SetColor({0, 0, 0, 1});
-  label->SetCatchesInput(false);
-  return *label;
 }
 
 }  // namespace platform

@@ -26,10 +26,6 @@ class SimulatedAdOverlay final : public Component {
   void OnUpdate() override;
 
  private:
-  GameObject& AddChild(GameObject& parent, const std::string& name, double x, double y, double width,
-                       double height);
-  Label& AddLabel(GameObject& parent, const std::string& name, double y, double font_size);
-
   SimulatedAdMediation& ads_;
   GameObject* overlay_ = nullptr;
   Label* format_ = nullptr;

@@ -7,6 +7,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PanelBuilder.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
@@ -24,11 +25,11 @@ void SandboxStoreSheet::OnCreate() {
   canvas->SetSortingOrder(kSortingOrder);
   Image* shade = sheet_->AddComponent<Image>();
   shade->SetColor({0, 0, 0, 0.6});
-  GameObject& panel = AddChild(*sheet_, "Panel", 0, 0, 840, 560);
+  GameObject& panel = PanelBuilder::AddChild(GetEngine(), *sheet_, "Panel", 0, 0, 840, 560);
   panel.AddComponent<Image>()->SetColor({0.95, 0.95, 0.95, 1});
-  AddLabel(panel, "Title", 200, 44).SetText("Sandbox store: no money is taken");
-  product_ = &AddLabel(panel, "Product", 90, 52);
-  price_ = &AddLabel(panel, "Price", -10, 64);
+  PanelBuilder::AddLabel(GetEngine(), panel, "Title", 200, 44).SetText("Sandbox store: no money is taken");
+  product_ = &PanelBuilder::AddLabel(GetEngine(), panel, "Product", 90, 52);
+  price_ = &PanelBuilder::AddLabel(GetEngine(), panel, "Price", -10, 64);
   AddButton(panel, "Buy", 190, "Buy", true);
   AddButton(panel, "Cancel", -190, "Cancel", false);
   sheet_->SetActive(false);
@@ -55,30 +56,12 @@ void SandboxStoreSheet::Answer(bool buy) {
   sheet_->SetActive(false);
 }
 
-GameObject& SandboxStoreSheet::AddChild(GameObject& parent, const std::string& name, double x, double y,
-                                        double width, double height) {
-  GameObject& child = GetEngine().CreateObject(name, &parent);
-  RectTransform* rect = child.AddComponent<RectTransform>();
-  rect->SetSizeDelta({width, height});
-  rect->SetAnchoredPosition({x, y});
-  return child;
-}
-
-Label& SandboxStoreSheet::AddLabel(GameObject& parent, const std::string& name, double y, double font_size) {
-  Label* label = AddChild(parent, name, 0, y, 780, font_size * 1.6).AddComponent<Label>();
-  label->SetFontSize(font_size);
-  label->SetAlignment(TextAlignment::Center);
-  label->SetColor({0, 0, 0, 1});
-  label->SetCatchesInput(false);
-  return *label;
-}
-
 void SandboxStoreSheet::AddButton(GameObject& parent, const std::string& name, double x,
                                   const std::string& text, bool buy) {
-  GameObject& button = AddChild(parent, name, x, -190, 320, 120);
+  GameObject& button = PanelBuilder::AddChild(GetEngine(), parent, name, x, -190, 320, 120);
   button.AddComponent<Image>()->SetColor(buy ? Color{0.2, 0.7, 0.3, 1} : Color{0.6, 0.6, 0.6, 1});
   button.AddComponent<SandboxSheetButton>([this, buy] { Answer(buy); });
-  Label* label = AddChild(button, "Label", 0, 0, 320, 120).AddComponent<Label>();
+  Label* label = PanelBuilder::AddChild(GetEngine(), button, "Label", 0, 0, 320, 120).AddComponent<Label>();
   label->SetText(text);
   label->SetFontSize(48);
   label->SetAlignment(TextAlignment::Center);

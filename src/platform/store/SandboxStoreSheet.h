@@ -26,9 +26,6 @@ class SandboxStoreSheet final : public Component {
   void OnUpdate() override;
 
  private:
-  GameObject& AddChild(GameObject& parent, const std::string& name, double x, double y, double width,
-                       double height);
-  Label& AddLabel(GameObject& parent, const std::string& name, double y, double font_size);
   void AddButton(GameObject& parent, const std::string& name, double x, const std::string& text, bool buy);
   void Answer(bool buy);
 
