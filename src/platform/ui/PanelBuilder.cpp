@@ -7,8 +7,8 @@
 
 namespace platform::PanelBuilder {
 
-GameObject& AddChild(Engine& engine, GameObject& parent, const std::string& name, double x, double y, double width,
-                     double height) {
+GameObject& AddChild(Engine& engine, GameObject& parent, const std::string& name, double x, double y,
+                     double width, double height) {
   GameObject& child = engine.CreateObject(name, &parent);
   RectTransform* rect = child.AddComponent<RectTransform>();
   rect->SetSizeDelta({width, height});

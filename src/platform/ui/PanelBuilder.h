@@ -12,8 +12,8 @@ class Label;
 namespace PanelBuilder {
 
 // A child with a rectangle of the given size at the anchored position.
-GameObject& AddChild(Engine& engine, GameObject& parent, const std::string& name, double x, double y, double width,
-                     double height);
+GameObject& AddChild(Engine& engine, GameObject& parent, const std::string& name, double x, double y,
+                     double width, double height);
 // A centred black label across the panel at height y, not catching input.
 Label& AddLabel(Engine& engine, GameObject& parent, const std::string& name, double y, double font_size);
 
