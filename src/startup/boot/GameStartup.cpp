@@ -1,5 +1,9 @@
 #include "startup/boot/GameStartup.h"
 
+#include "adsanalytics/AdsComponentTypes.h"
+#include "levelscene/EscapeLevelSceneComponentTypes.h"
+#include "meta/ui/MetaComponentTypes.h"
+
 #include "framework/CameraManager.h"
 #include "framework/ConfigManager.h"
 #include "framework/FrameworkComponentTypes.h"
@@ -63,6 +67,9 @@ void GameStartup::Boot() {
   FrameworkComponentTypes::Register(context_.registry);
   ScreenComponentTypes::Register(context_.registry);
   StartupComponentTypes::Register(context_.registry);
+  AdsComponentTypes::Register(context_.registry);
+  MetaComponentTypes::Register(context_.registry);
+  EscapeLevelSceneComponentTypes::Register(context_.registry);
   OpenPreferenceStore();
   MakeBootScene();
 
