@@ -15,7 +15,8 @@ void GameAnalyticsStartUp::SendStartBeginGame() {
   analytics_.Events().Start_Begin_Game();
 }
 
-void GameAnalyticsStartUp::UpdateLabelInfo(const std::vector<std::pair<std::string, std::string>>& properties) {
+void GameAnalyticsStartUp::UpdateLabelInfo(
+    const std::vector<std::pair<std::string, std::string>>& properties) {
   TrackParams params;
   for (const auto& [key, value] : properties) {
     params.Set(key, TrackValue(value));

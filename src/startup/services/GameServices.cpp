@@ -1,6 +1,8 @@
 #include "startup/services/GameServices.h"
 
 #include "meta/StoreDataChangeManager.h"
+#include "meta/gift/GiftManager.h"
+#include "meta/giftui/GiftOffer.h"
 #include "platform/android/SimulatedAdOverlay.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -36,10 +38,11 @@ void GameServices::ReloadRequest::RequestConfigReload() {
 }
 
 GameServices::GameServices(platform::Engine& engine, const platform::AppSettings& settings,
-                           const std::filesystem::path& data_folder, platform::TemplateInstantiator& templates,
-                           platform::Resources& resources)
+                           const std::filesystem::path& data_folder,
+                           platform::TemplateInstantiator& templates, platform::Resources& resources)
     : engine_(engine),
-      side_(dispatcher_, platform::SimulatedAndroidSide::EventLogFileIn(data_folder), settings.SimulatedAds()),
+      side_(dispatcher_, platform::SimulatedAndroidSide::EventLogFileIn(data_folder),
+            settings.SimulatedAds()),
       context_(engine),
       analytics_(side_, dispatcher_, engine, engine.GetWallClock(), context_, tables_),
       ads_(analytics_, side_, dispatcher_, engine,
@@ -50,12 +53,16 @@ GameServices::GameServices(platform::Engine& engine, const platform::AppSettings
       analytics_start_up_(analytics_),
       features_(ads_.Counts(), templates, resources) {
   context_.SetAdBridge(&ads_.Bridge());
+  GiftManager::SetDialogs(&gift_dialogs_);
+  GiftOffer::SetServices({nullptr, &analytics_.Events()});
   engine_.AddUpdater(platform::FramePhase::Input, side_.Ads());
   engine_.AddUpdater(platform::FramePhase::Input, dispatcher_);
   ShowAdsFullScreen();
 }
 
 GameServices::~GameServices() {
+  GiftOffer::SetServices({});
+  GiftManager::SetDialogs(nullptr);
   if (platform::GameObject* overlay = ad_overlay_.Get()) {
     overlay->Destroy();
   }

@@ -9,6 +9,7 @@
 #include "adsanalytics/attribution/SeedInstallDataRequest.h"
 #include "adsanalytics/seam/IConfigReloadRequest.h"
 #include "adsanalytics/track/ConfigAnalyticsTables.h"
+#include "meta/giftui/GiftDialogOpener.h"
 #include "platform/android/AndroidMessageDispatcher.h"
 #include "platform/android/SimulatedAndroidSide.h"
 #include "platform/core/WeakHandle.h"
@@ -31,8 +32,8 @@ namespace escape {
 class ConfigReloadFlag;
 
 // The Android side of this machine and the services over it that the start-up brings up: analytics, ads
-// with their full-screen stand-in, attribution, and the feature managers. Made once per run, before the
-// start-up boots; the engine and the settings outlive it.
+// with their full-screen stand-in, attribution, the feature managers and the gift dialogs. Made once per run,
+// before the start-up boots; the engine and the settings outlive it.
 class GameServices {
  public:
   // The phone's id is kept in `data_folder`; the Android side's event log goes to its logs folder.
@@ -76,6 +77,7 @@ class GameServices {
   GameAndroidStartUp android_;
   GameAnalyticsStartUp analytics_start_up_;
   GameFeatureStartUp features_;
+  GiftDialogOpener gift_dialogs_;
   platform::WeakHandle<platform::GameObject> ad_overlay_;
 };
 
