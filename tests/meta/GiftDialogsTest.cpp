@@ -77,7 +77,8 @@ class GiftDialogsTest : public ::testing::Test {
   BaseGiftDialog& Open(std::string_view prefab, const GiftData& data) {
     EXPECT_TRUE(opener_.OpenGiftDialog(std::string("Prefabs/") + std::string(prefab), true, data,
                                        [this](bool taken) { closes_.push_back(taken); }));
-    return Live(dynamic_cast<BaseGiftDialog*>(scene_.layers->GetLayerController(PopupLayer)->CurrentContainer()));
+    return Live(
+        dynamic_cast<BaseGiftDialog*>(scene_.layers->GetLayerController(PopupLayer)->CurrentContainer()));
   }
   static platform::GameObject& Child(const BaseGiftDialog& dialog, std::string_view path) {
     return Live(dialog.GetGameObject().FindChild(path));
@@ -196,19 +197,20 @@ TEST_F(GiftDialogsTest, TheAutomaticNoAdsGiftClosesOnlyOnItsOwnPurchasesSuccess)
   scene_.Run(1.0);
   EXPECT_EQ(purchase_.bought, std::vector<int>{5});
   EXPECT_TRUE(closes_.empty());
-  EventSender::ScheduleEvent<IAPBuySuccessEvent>(nullptr, std::shared_ptr<const StoreData>(Offer(6, "$1", "")), true,
-                                             std::string("d"));
+  EventSender::ScheduleEvent<IAPBuySuccessEvent>(
+      nullptr, std::shared_ptr<const StoreData>(Offer(6, "$1", "")), true, std::string("d"));
   scene_.Run(1.0);
   EXPECT_TRUE(closes_.empty());
   EventSender::ScheduleEvent<IAPBuySuccessEvent>(nullptr, std::shared_ptr<const StoreData>(own), true,
-                                             std::string("d"));
+                                                 std::string("d"));
   scene_.Run(1.0);
   EXPECT_EQ(closes_, std::vector<bool>{true});
 }
 
 // The combination's first offer lays its three rewards out as one cell and then two, and its button takes it.
 TEST_F(GiftDialogsTest, ACombinationOfferLaysOutItsRowsAndTakesItsOwnOffer) {
-  const BaseGiftDialog& dialog = Open("GiftCombinationDialog", DataOf(Offer(9, "$9.99", "0:100|10:1|11:2"), 3600));
+  const BaseGiftDialog& dialog =
+      Open("GiftCombinationDialog", DataOf(Offer(9, "$9.99", "0:100|10:1|11:2"), 3600));
   const platform::GameObject& rows = Child(dialog, "Panel/Offer0/Rewards");
   ASSERT_EQ(rows.ChildCount(), 2u);
   EXPECT_EQ(rows.Child(0)->GetComponentsInChildren<RewardItem>().size(), 1u);
@@ -229,8 +231,8 @@ TEST_F(GiftDialogsTest, TheOneOffGiftSplitsItsPriceAndPutsTheGroupSecond) {
     const char* first;
     const char* other;
   };
-  for (const Case& c : {Case{"$12.5", "$", "12", ".5"}, Case{"$12.999", "$", "12", ".99"},
-                        Case{"¥300", "¥", "300", ".00"}}) {
+  for (const Case& c :
+       {Case{"$12.5", "$", "12", ".5"}, Case{"$12.999", "$", "12", ".99"}, Case{"¥300", "¥", "300", ".00"}}) {
     BaseGiftDialog& dialog = Open("GiftOnlyDialog", DataOf(Offer(8, c.price, "10:1|0:500|11:2|21:60")));
     const platform::GameObject& cells = Child(dialog, "Panel/BigRewards");
     ASSERT_EQ(cells.ChildCount(), 3u);

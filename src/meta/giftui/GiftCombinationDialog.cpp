@@ -56,7 +56,8 @@ void GiftCombinationDialog::Init(bool /*is_auto_pop*/, const GiftData& data, Clo
   std::vector<std::shared_ptr<const StoreData>> entries{data.Config};
   GiftManager& gifts = GiftManager::Instance();
   const GameGift* main_gift = data.Config->Gift();
-  const std::vector<int> associated = main_gift != nullptr ? main_gift->AssociatedGiftIds : std::vector<int>{};
+  const std::vector<int> associated =
+      main_gift != nullptr ? main_gift->AssociatedGiftIds : std::vector<int>{};
   for (const int gift_id : associated) {
     const GameGift* gift = gifts.GetGiftConfig(gift_id);
     std::shared_ptr<const StoreData> entry = gift != nullptr ? gifts.GetStoreInfo(gift->StoreId) : nullptr;

@@ -71,7 +71,7 @@ void GiftDialog::Init(bool is_auto_pop, const GiftData& data, CloseCallback on_c
   SetActive(_timerRoot, data.IsShowContinueTime);
   if (data.IsShowContinueTime) {
     _remainingTime = static_cast<float>(data.StartShowTimeInMainScene + data.ContinueTime -
-                                          TimeTool::TotalSeconds(TimeTool::Now()));
+                                        TimeTool::TotalSeconds(TimeTool::Now()));
     _duration = 0;
   }
   Open();

@@ -31,7 +31,8 @@ class GiftOffer {
   static void SetServices(GiftDialogServices services) { services_ = services; }
   static const GiftDialogServices& Services() { return services_; }
 
-  static void Take(DialogBase& dialog, const CloseCallback& on_close, const StoreData& entry, TakeSteps steps);
+  static void Take(DialogBase& dialog, const CloseCallback& on_close, const StoreData& entry,
+                   TakeSteps steps);
   // Closes with the close animation, then reports `taken` when there is a callback.
   static void Close(DialogBase& dialog, const CloseCallback& on_close, bool taken);
   // The button closes the dialog, not taken.

@@ -19,8 +19,9 @@ namespace {
 
 // Takes the first reward of the prop out of the list.
 std::optional<RewardData> TakeFirst(std::vector<RewardData>& rewards, PropType type) {
-  const auto found = std::find_if(rewards.begin(), rewards.end(),
-                                  [type](const RewardData& reward) { return reward.Id == static_cast<int>(type); });
+  const auto found = std::find_if(rewards.begin(), rewards.end(), [type](const RewardData& reward) {
+    return reward.Id == static_cast<int>(type);
+  });
   if (found == rewards.end()) {
     return std::nullopt;
   }
@@ -47,7 +48,8 @@ void GiftOnlyDialog::ShowItem(std::string_view items) {
     RewardCells::Place(_cellBigOneItemTemplate, *_rewardParentRoot, big_cells.front());
   }
   platform::GameObject* group_object = UIManager::Instantiate(_cellGroupItemTemplate, *_rewardParentRoot);
-  if (GroupRewardItem* group = group_object != nullptr ? group_object->GetComponent<GroupRewardItem>() : nullptr) {
+  if (GroupRewardItem* group =
+          group_object != nullptr ? group_object->GetComponent<GroupRewardItem>() : nullptr) {
     group_object->SetActive(true);
     group->Init(rest);
   } else {
@@ -68,7 +70,8 @@ void GiftOnlyDialog::ShowPrice() {
   }
   // The digits' span as written, with a decimal comma read as a point.
   const auto [first_digit, last_digit] = ExtendString::FindFirstAndLastDigitIndex(price);
-  std::string number = first_digit < 0 ? std::string() : price.substr(first_digit, last_digit - first_digit + 1);
+  std::string number =
+      first_digit < 0 ? std::string() : price.substr(first_digit, last_digit - first_digit + 1);
   std::replace(number.begin(), number.end(), ',', '.');
   const std::size_t point = number.find('.');
   if (_priceFirstText != nullptr) {

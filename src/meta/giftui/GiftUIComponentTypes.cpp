@@ -3,12 +3,16 @@
 #include "framework/CustomButton.h"
 #include "framework/ui/ScreenComponentTypes.h"
 #include "meta/giftui/Gift299AdsDialog.h"
+#include "meta/giftui/GiftButton.h"
 #include "meta/giftui/GiftCombinationDialog.h"
+#include "meta/giftui/GiftCombinationEntrance.h"
 #include "meta/giftui/GiftCombinationItem.h"
 #include "meta/giftui/GiftDialog.h"
+#include "meta/giftui/GiftEntrance.h"
 #include "meta/giftui/GiftGoldDialog.h"
 #include "meta/giftui/GiftNoAdsDialog.h"
 #include "meta/giftui/GiftNoAdsDialogAuto.h"
+#include "meta/giftui/GiftNoAdsEntrance.h"
 #include "meta/giftui/GiftOnlyDialog.h"
 #include "meta/giftui/GiftPlusDialog.h"
 #include "meta/giftui/GiftReviveDialog.h"
@@ -49,6 +53,18 @@ void GiftUIComponentTypes::Register(platform::ComponentRegistry& registry) {
   registry.Register<GiftCombinationItem>("GiftCombinationItem")
       .Reference("_root", &GiftCombinationItem::_root)
       .Reference("_items", &GiftCombinationItem::_items);
+
+  registry.Register<GiftButton>("GiftButton")
+      .Reference("_root", &GiftButton::_root)
+      .Reference("_entranceButton", &GiftButton::_entranceButton);
+  registry.Register<GiftEntrance>("GiftEntrance").Reference("_buttons", &GiftEntrance::_buttons);
+  registry.Register<GiftCombinationEntrance>("GiftCombinationEntrance")
+      .Reference("_root", &GiftCombinationEntrance::_root)
+      .Reference("_entranceButton", &GiftCombinationEntrance::_entranceButton)
+      .Reference("_timerTex", &GiftCombinationEntrance::_timerTex);
+  registry.Register<GiftNoAdsEntrance>("GiftNoAdsEntrance")
+      .Reference("_root", &GiftNoAdsEntrance::_root)
+      .Reference("_entranceButton", &GiftNoAdsEntrance::_entranceButton);
 
   auto gift = registry.Register<GiftDialog>("GiftDialog");
   GiftDialogFields(gift);

@@ -8,7 +8,8 @@ class FieldBuilder;
 
 namespace escape {
 
-// Registers the gift dialogs' and reward cells' components under their class names with their template fields.
+// Registers the gift dialogs' and reward cells' components under their class names with their template
+// fields.
 class GiftUIComponentTypes {
  public:
   static void Register(platform::ComponentRegistry& registry);

@@ -21,8 +21,8 @@ RewardItem* RewardCells::Place(std::string_view cell_template, platform::GameObj
   return cell;
 }
 
-void RewardCells::Fill(RewardItem* template_cell, std::string_view cell_template, platform::GameObject* parent,
-                       std::string_view items) {
+void RewardCells::Fill(RewardItem* template_cell, std::string_view cell_template,
+                       platform::GameObject* parent, std::string_view items) {
   if (template_cell != nullptr) {
     template_cell->GetGameObject().SetActive(false);
   }
