@@ -14,8 +14,8 @@ void Gift299AdsDialog::OnCreate() {
     _buyButton->OnClick().AddListener([this](CustomButton&) {
       if (_giftData.Config != nullptr) {
         const std::shared_ptr<const StoreData> entry = _giftData.Config;
-        GiftOffer::Take(*this, _onCloseCallback, *entry,
-                        {.click_first = true, .check_network = true, .close_as_taken = true});
+        GiftOffer::Take(*entry, {.click_first = true, .check_network = true},
+                        GiftOffer::ClosingAsTaken(*this, _onCloseCallback));
       }
     });
   }

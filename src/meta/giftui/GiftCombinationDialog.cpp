@@ -46,7 +46,7 @@ void GiftCombinationDialog::OnCreate() {
       }
       // The entry outlives the closing dialog.
       const std::shared_ptr<const StoreData> entry = _giftsItem[index].Config;
-      GiftOffer::Take(*this, _onCloseCallback, *entry, {.close_as_taken = true});
+      GiftOffer::Take(*entry, {}, GiftOffer::ClosingAsTaken(*this, _onCloseCallback));
     });
   }
 }

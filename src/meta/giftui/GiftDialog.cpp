@@ -32,8 +32,8 @@ void GiftDialog::OnCreate() {
   if (_originalPriceBuyButton != nullptr) {
     _originalPriceBuyButton->OnClick().AddListener([this](CustomButton&) {
       _isDialogClosed = true;
-      GiftOffer::Take(*this, _onCloseCallback, *_giftData.Config,
-                      {.close_as_taken = true, .click_before_purchase = true});
+      GiftOffer::Take(*_giftData.Config, {.click_before_purchase = true},
+                      GiftOffer::ClosingAsTaken(*this, _onCloseCallback));
     });
   }
   if (_goldCoinBuyButton != nullptr) {

@@ -14,8 +14,8 @@ void GiftNoAdsDialog::OnCreate() {
     _buyButton->OnClick().AddListener([this](CustomButton&) {
       if (_storeData != nullptr) {
         const std::shared_ptr<const StoreData> entry = _storeData;
-        GiftOffer::Take(*this, _onCloseCallback, *entry,
-                        {.click_first = true, .check_network = true, .close_as_taken = true});
+        GiftOffer::Take(*entry, {.click_first = true, .check_network = true},
+                        GiftOffer::ClosingAsTaken(*this, _onCloseCallback));
       }
     });
   }

@@ -16,8 +16,7 @@ void GiftNoAdsDialogAuto::OnCreate() {
   if (_buyButton != nullptr) {
     _buyButton->OnClick().AddListener([this](CustomButton&) {
       if (_giftData.Config != nullptr) {
-        GiftOffer::Take(*this, _onCloseCallback, *_giftData.Config,
-                        {.click_first = true, .check_network = true});
+        GiftOffer::Take(*_giftData.Config, {.click_first = true, .check_network = true});
       }
     });
   }

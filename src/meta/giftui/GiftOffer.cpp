@@ -22,8 +22,7 @@ constexpr float kWaitingShowSeconds = 0.0f;
 
 GiftDialogServices GiftOffer::services_;
 
-void GiftOffer::Take(DialogBase& dialog, const CloseCallback& on_close, const StoreData& entry,
-                     TakeSteps steps) {
+void GiftOffer::Take(const StoreData& entry, TakeSteps steps, const std::function<void()>& close) {
   TrackEvent* events = services_.events;
   if (steps.click_first && events != nullptr) {
     events->Gift_Click(entry.ProductId());
@@ -31,8 +30,8 @@ void GiftOffer::Take(DialogBase& dialog, const CloseCallback& on_close, const St
   if (steps.check_network && !NetworkInspectionManager::Instance().CheckNetwork({})) {
     return;
   }
-  if (steps.close_as_taken) {
-    Close(dialog, on_close, true);
+  if (close) {
+    close();
   }
   UIManager::OpenWaitingDialog(kPurchaseWaitSeconds, kWaitingShowSeconds);
   if (steps.click_before_purchase && events != nullptr) {
@@ -43,9 +42,13 @@ void GiftOffer::Take(DialogBase& dialog, const CloseCallback& on_close, const St
     UIManager::CloseWaitingDialog();
     return;
   }
-  if (events != nullptr) {
+  if (steps.buy_event && events != nullptr) {
     events->Gift_Buy(entry.ProductId());
   }
+}
+
+std::function<void()> GiftOffer::ClosingAsTaken(DialogBase& dialog, const CloseCallback& on_close) {
+  return [&dialog, &on_close] { Close(dialog, on_close, true); };
 }
 
 void GiftOffer::Close(DialogBase& dialog, const CloseCallback& on_close, bool taken) {

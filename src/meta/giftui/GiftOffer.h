@@ -18,21 +18,22 @@ class GiftOffer {
   using CloseCallback = std::function<void(bool taken)>;
   static constexpr float kPurchaseWaitSeconds = 30.0f;
 
-  // Which steps a take runs, in this order: the click event, the connectivity check (offline: the dialog
-  // stays as it is), the dialog's closing as taken, the waiting indicator, the click event of the gift-dialog
-  // family, the purchase and its event.
+  // Which steps a take runs, in this order: the click event, the connectivity check (offline: the offer
+  // stays as it is), the closing of the offer's screen (when given), the waiting indicator, the click event
+  // of the gift-dialog family, the purchase and its event.
   struct TakeSteps {
     bool click_first = false;
     bool check_network = false;
-    bool close_as_taken = false;
     bool click_before_purchase = false;
+    bool buy_event = true;
   };
 
   static void SetServices(GiftDialogServices services) { services_ = services; }
   static const GiftDialogServices& Services() { return services_; }
 
-  static void Take(DialogBase& dialog, const CloseCallback& on_close, const StoreData& entry,
-                   TakeSteps steps);
+  static void Take(const StoreData& entry, TakeSteps steps, const std::function<void()>& close = {});
+  // Take's closing step for a dialog that closes as taken.
+  static std::function<void()> ClosingAsTaken(DialogBase& dialog, const CloseCallback& on_close);
   // Closes with the close animation, then reports `taken` when there is a callback.
   static void Close(DialogBase& dialog, const CloseCallback& on_close, bool taken);
   // The button closes the dialog, not taken.

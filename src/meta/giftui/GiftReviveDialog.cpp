@@ -18,7 +18,7 @@ void GiftReviveDialog::OnCreate() {
   if (_buyButton != nullptr) {
     _buyButton->OnClick().AddListener([this](CustomButton&) {
       if (_giftData.Config != nullptr) {
-        GiftOffer::Take(*this, _onCloseCallback, *_giftData.Config, {});
+        GiftOffer::Take(*_giftData.Config, {});
       }
     });
   }
