@@ -2,6 +2,7 @@
 
 #include "adsanalytics/AdsComponentTypes.h"
 #include "levelscene/EscapeLevelSceneComponentTypes.h"
+#include "meta/failbanner/FailBannerComponentTypes.h"
 #include "meta/giftui/GiftUIComponentTypes.h"
 #include "meta/ui/MetaComponentTypes.h"
 
@@ -71,6 +72,7 @@ void GameStartup::Boot() {
   AdsComponentTypes::Register(context_.registry);
   MetaComponentTypes::Register(context_.registry);
   GiftUIComponentTypes::Register(context_.registry);
+  FailBannerComponentTypes::Register(context_.registry);
   EscapeLevelSceneComponentTypes::Register(context_.registry);
   OpenPreferenceStore();
   MakeBootScene();

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+namespace escape {
+
+class CustomButton;
+class StoreData;
+
+// A fail banner's buy button: the connectivity check, the waiting indicator and the purchase, with no
+// analytics event; the fail screen revives once the purchase completes.
+class FailBannerOffer {
+ public:
+  static void BindBuy(CustomButton* button, const std::shared_ptr<const StoreData>& entry);
+};
+
+}  // namespace escape

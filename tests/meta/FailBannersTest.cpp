@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "GiftTestBed.h"
+#include "framework/FrameworkComponentTypes.h"
+#include "framework/ui/UIManager.h"
+#include "meta/IAPBuySuccessEvent.h"
+#include "meta/failbanner/FailBannerComponentTypes.h"
+#include "meta/failbanner/FailBannerControl.h"
+#include "meta/failbanner/FailDotControl.h"
+#include "meta/failbanner/FailDotItem.h"
+#include "meta/giftui/GiftUIComponentTypes.h"
+#include "meta/giftui/RewardItem.h"
+#include "platform/core/GameObject.h"
+#include "platform/template/ComponentRegistry.h"
+#include "platform/template/Resources.h"
+#include "platform/template/TemplateInstantiator.h"
+#include "platform/tween/TweenFrameUpdater.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+namespace escape::testing {
+namespace {
+
+using Types = std::vector<FailBannerType>;
+
+Types TypesOf(const std::vector<FailBannerData>& banners) {
+  Types types;
+  for (const FailBannerData& banner : banners) {
+    types.push_back(banner.BannerType);
+  }
+  return types;
+}
+
+// The fail screen's carousel over the shipped catalogue (revive pack 2001, season pass 1401), on a player
+// at the banners' level.
+class FailBannersTest : public GiftTest {
+ protected:
+  void SetUp() override {
+    GiftTest::SetUp();
+    tween_updater_ = std::make_unique<platform::TweenFrameUpdater>(*engine_, tweens_);
+    FrameworkComponentTypes::Register(registry_);
+    GiftUIComponentTypes::Register(registry_);
+    FailBannerComponentTypes::Register(registry_);
+    instantiator_ = std::make_unique<platform::TemplateInstantiator>(*engine_, resources_, registry_);
+    UIManager::SetTemplates(instantiator_.get());
+    DB::GameUser().SetLevel(fail_dialog_const::FailBannerOpenLevel);
+  }
+  void TearDown() override {
+    FailBannerControl::SetPassOnSale({});
+    UIManager::Reset();
+    GiftTest::TearDown();
+    tween_updater_.reset();
+  }
+
+  FailBannerControl& MakeCarousel() {
+    platform::GameObject& canvas = engine_->CreateObject("Canvas");
+    canvas.AddComponent<platform::RectTransform>()->SetSizeDelta({1080, 1920});
+    canvas.AddComponent<platform::Canvas>();
+    platform::GameObject* made = instantiator_->Instantiate("EscapeUI/FailBanner/FailBanners", &canvas);
+    EXPECT_NE(made, nullptr);
+    return *made->GetComponent<FailBannerControl>();
+  }
+  void PassOnSale(bool on_sale) {
+    FailBannerControl::SetPassOnSale([on_sale] { return on_sale; });
+  }
+  void Bought(int store_id) {
+    EventSender::ScheduleEvent<IAPBuySuccessEvent>(nullptr, GiftManager::Instance().GetStoreInfo(store_id), true,
+                                                   std::string("t"));
+    engine_->Step(0);
+  }
+
+  platform::TweenManager tweens_;
+  std::unique_ptr<platform::TweenFrameUpdater> tween_updater_;
+  platform::Resources resources_{std::string(ESCAPE_CONTENT_DIR) + "/resources"};
+  platform::ComponentRegistry registry_;
+  std::unique_ptr<platform::TemplateInstantiator> instantiator_;
+};
+
+TEST_F(FailBannersTest, TheBannersFollowTheOrderTheLimitAndWhetherThePassIsOnSale) {
+  PassOnSale(true);
+  EXPECT_EQ(TypesOf(FailBannerControl::GetBanners()), (Types{FailBannerType::Revive, FailBannerType::Pass}));
+  PassOnSale(false);
+  EXPECT_EQ(TypesOf(FailBannerControl::GetBanners()), (Types{FailBannerType::Revive}));
+  fail_dialog_const::FailBannerOrder = {4, 1};
+  fail_dialog_const::FailBannerMaxShowCount = 1;
+  EXPECT_EQ(TypesOf(FailBannerControl::GetBanners()), (Types{FailBannerType::Revive}))
+      << "the walk goes on past the skipped pass";
+  PassOnSale(true);
+  EXPECT_EQ(TypesOf(FailBannerControl::GetBanners()), (Types{FailBannerType::Pass}));
+  ASSERT_NE(FailBannerControl::GetBanners()[0].StoreData, nullptr);
+  EXPECT_EQ(FailBannerControl::GetBanners()[0].StoreData->Stores().Id, 1401);
+}
+
+// Two banners page by themselves with two dots; any completed purchase revives once while they are open.
+TEST_F(FailBannersTest, TwoBannersMoveByThemselvesAndAPurchaseRevivesOnce) {
+  PassOnSale(true);
+  FailBannerControl& carousel = MakeCarousel();
+  std::vector<int> revived;
+  ASSERT_TRUE(carousel.Init([&revived](const StoreData& entry) { revived.push_back(entry.Stores().Id); }));
+  std::vector<int> selected;
+  carousel.AddSelectedValueChanged([&selected](int index, const FailBannerData&) { selected.push_back(index); });
+  engine_->Step(0.1);
+  EXPECT_TRUE(carousel.IsAutoMove());
+  EXPECT_EQ(carousel.ItemCount(), 2);
+  const auto* dots = carousel.GetGameObject().FindChild("Dots")->GetComponent<FailDotControl>();
+  EXPECT_EQ(dots->ShownCount(), 2);
+  for (int frame = 0; frame < 40; ++frame) {
+    engine_->Step(0.1);
+  }
+  FailBannerData banner;
+  EXPECT_EQ(carousel.CurrentIndex(banner), 1) << "moved on after three seconds";
+  EXPECT_EQ(banner.BannerType, FailBannerType::Pass);
+  EXPECT_TRUE(dots->Dots()[1]->IsOn());
+  ASSERT_FALSE(selected.empty());
+  EXPECT_EQ(selected.back(), 1);
+
+  Bought(2001);
+  EXPECT_EQ(revived, std::vector<int>{2001});
+}
+
+TEST_F(FailBannersTest, ASingleBannerNeitherMovesNorShowsDots) {
+  PassOnSale(false);
+  FailBannerControl& carousel = MakeCarousel();
+  ASSERT_TRUE(carousel.Init([](const StoreData&) {}));
+  engine_->Step(0.1);
+  EXPECT_FALSE(carousel.IsAutoMove());
+  EXPECT_EQ(carousel.GetGameObject().FindChild("Dots")->GetComponent<FailDotControl>()->ShownCount(), 0);
+  // The revive pack's first reward is not coins: no coin cell; its two other rewards have cells.
+  const platform::GameObject* content = carousel.GetGameObject().FindChild("List");
+  ASSERT_NE(content, nullptr);
+  std::vector<std::string> cells;
+  for (const RewardItem* cell : content->GetComponentsInChildren<RewardItem>()) {
+    cells.push_back(cell->GetGameObject().Name());
+  }
+  EXPECT_EQ(cells.size(), 2u);
+}
+
+TEST_F(FailBannersTest, BelowTheirLevelTheBannersStayClosedAndPurchasesReviveNothing) {
+  DB::GameUser().SetLevel(fail_dialog_const::FailBannerOpenLevel - 1);
+  FailBannerControl& carousel = MakeCarousel();
+  int revived = 0;
+  EXPECT_FALSE(carousel.Init([&revived](const StoreData&) { ++revived; }));
+  EXPECT_FALSE(carousel.IsOpen());
+  EXPECT_FALSE(carousel.GetGameObject().ActiveSelf());
+  Bought(2001);
+  EXPECT_EQ(revived, 0);
+}
+
+}  // namespace
+}  // namespace escape::testing
