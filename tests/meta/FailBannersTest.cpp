@@ -1,21 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "GiftTestBed.h"
-#include "framework/FrameworkComponentTypes.h"
-#include "framework/ui/UIManager.h"
+#include "GiftScreenTestBed.h"
 #include "meta/IAPBuySuccessEvent.h"
-#include "meta/failbanner/FailBannerComponentTypes.h"
 #include "meta/failbanner/FailBannerControl.h"
 #include "meta/failbanner/FailDotControl.h"
 #include "meta/failbanner/FailDotItem.h"
-#include "meta/giftui/GiftUIComponentTypes.h"
 #include "meta/giftui/RewardItem.h"
 #include "platform/core/GameObject.h"
-#include "platform/template/ComponentRegistry.h"
-#include "platform/template/Resources.h"
-#include "platform/template/TemplateInstantiator.h"
-#include "platform/tween/TweenFrameUpdater.h"
-#include "platform/tween/TweenManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
@@ -34,23 +25,15 @@ Types TypesOf(const std::vector<FailBannerData>& banners) {
 
 // The fail screen's carousel over the shipped catalogue (revive pack 2001, season pass 1401), on a player
 // at the banners' level.
-class FailBannersTest : public GiftTest {
+class FailBannersTest : public GiftScreenTest {
  protected:
   void SetUp() override {
-    GiftTest::SetUp();
-    tween_updater_ = std::make_unique<platform::TweenFrameUpdater>(*engine_, tweens_);
-    FrameworkComponentTypes::Register(registry_);
-    GiftUIComponentTypes::Register(registry_);
-    FailBannerComponentTypes::Register(registry_);
-    instantiator_ = std::make_unique<platform::TemplateInstantiator>(*engine_, resources_, registry_);
-    UIManager::SetTemplates(instantiator_.get());
+    GiftScreenTest::SetUp();
     DB::GameUser().SetLevel(fail_dialog_const::FailBannerOpenLevel);
   }
   void TearDown() override {
     FailBannerControl::SetPassOnSale({});
-    UIManager::Reset();
-    GiftTest::TearDown();
-    tween_updater_.reset();
+    GiftScreenTest::TearDown();
   }
 
   FailBannerControl& MakeCarousel() {
@@ -65,16 +48,10 @@ class FailBannersTest : public GiftTest {
     FailBannerControl::SetPassOnSale([on_sale] { return on_sale; });
   }
   void Bought(int store_id) {
-    EventSender::ScheduleEvent<IAPBuySuccessEvent>(nullptr, GiftManager::Instance().GetStoreInfo(store_id), true,
-                                                   std::string("t"));
+    EventSender::ScheduleEvent<IAPBuySuccessEvent>(nullptr, GiftManager::Instance().GetStoreInfo(store_id),
+                                                   true, std::string("t"));
     engine_->Step(0);
   }
-
-  platform::TweenManager tweens_;
-  std::unique_ptr<platform::TweenFrameUpdater> tween_updater_;
-  platform::Resources resources_{std::string(ESCAPE_CONTENT_DIR) + "/resources"};
-  platform::ComponentRegistry registry_;
-  std::unique_ptr<platform::TemplateInstantiator> instantiator_;
 };
 
 TEST_F(FailBannersTest, TheBannersFollowTheOrderTheLimitAndWhetherThePassIsOnSale) {
@@ -99,7 +76,8 @@ TEST_F(FailBannersTest, TwoBannersMoveByThemselvesAndAPurchaseRevivesOnce) {
   std::vector<int> revived;
   ASSERT_TRUE(carousel.Init([&revived](const StoreData& entry) { revived.push_back(entry.Stores().Id); }));
   std::vector<int> selected;
-  carousel.AddSelectedValueChanged([&selected](int index, const FailBannerData&) { selected.push_back(index); });
+  carousel.AddSelectedValueChanged(
+      [&selected](int index, const FailBannerData&) { selected.push_back(index); });
   engine_->Step(0.1);
   EXPECT_TRUE(carousel.IsAutoMove());
   EXPECT_EQ(carousel.ItemCount(), 2);

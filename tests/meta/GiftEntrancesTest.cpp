@@ -1,19 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "GiftTestBed.h"
+#include "GiftScreenTestBed.h"
 #include "framework/CustomButton.h"
-#include "framework/FrameworkComponentTypes.h"
-#include "framework/ui/UIManager.h"
 #include "meta/giftui/GiftButton.h"
 #include "meta/giftui/GiftEntrance.h"
-#include "meta/giftui/GiftUIComponentTypes.h"
 #include "meta/home/ISceneMainContent.h"
 #include "platform/core/GameObject.h"
-#include "platform/template/ComponentRegistry.h"
-#include "platform/template/Resources.h"
-#include "platform/template/TemplateInstantiator.h"
-#include "platform/tween/TweenFrameUpdater.h"
-#include "platform/tween/TweenManager.h"
 #include "platform/ui/Label.h"
 
 namespace escape::testing {
@@ -25,23 +17,13 @@ class NoHomePage final : public ISceneMainContent {
 };
 
 // The home slots' gift buttons over the shipped gifts: 3001 opens "GiftDialog", 3002 "GiftPlusDialog".
-class GiftEntrancesTest : public GiftTest {
+class GiftEntrancesTest : public GiftScreenTest {
  protected:
   void SetUp() override {
-    GiftTest::SetUp();
-    tween_updater_ = std::make_unique<platform::TweenFrameUpdater>(*engine_, tweens_);
-    FrameworkComponentTypes::Register(registry_);
-    GiftUIComponentTypes::Register(registry_);
-    instantiator_ = std::make_unique<platform::TemplateInstantiator>(*engine_, resources_, registry_);
-    UIManager::SetTemplates(instantiator_.get());
+    GiftScreenTest::SetUp();
     platform::GameObject* made = instantiator_->Instantiate("Prefabs/Gift/GiftEntrance", nullptr);
     ASSERT_NE(made, nullptr);
     entrance_ = made->GetComponent<GiftEntrance>();
-  }
-  void TearDown() override {
-    UIManager::Reset();
-    GiftTest::TearDown();
-    tween_updater_.reset();
   }
 
   platform::GameObject& Button(int index) const {
@@ -54,11 +36,6 @@ class GiftEntrancesTest : public GiftTest {
     return label != nullptr ? label->Text() : std::string("(no ") + icon + ")";
   }
 
-  platform::TweenManager tweens_;
-  std::unique_ptr<platform::TweenFrameUpdater> tween_updater_;
-  platform::Resources resources_{std::string(ESCAPE_CONTENT_DIR) + "/resources"};
-  platform::ComponentRegistry registry_;
-  std::unique_ptr<platform::TemplateInstantiator> instantiator_;
   GiftEntrance* entrance_ = nullptr;
   NoHomePage page_;
 };

@@ -24,8 +24,8 @@ std::vector<FailBannerData> FailBannerControl::GetBanners() {
       break;
     }
     if (type == static_cast<int>(FailBannerType::Revive)) {
-      banners.push_back(
-          {FailBannerType::Revive, GiftManager::Instance().GetStoreInfo(fail_dialog_const::RevivePackGiftId)});
+      banners.push_back({FailBannerType::Revive,
+                         GiftManager::Instance().GetStoreInfo(fail_dialog_const::RevivePackGiftId)});
     } else if (type == static_cast<int>(FailBannerType::Pass) && pass_on_sale_ && pass_on_sale_()) {
       auto entry = GameStoreRef::Instance().GetStoreDataById(fail_dialog_const::GoldPassDirectId);
       if (entry == nullptr) {

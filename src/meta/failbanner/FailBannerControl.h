@@ -40,7 +40,9 @@ class FailBannerControl final : public platform::Component {
   int ItemCount() const;
   void ScrollToNext(int offset_index);
   void RefreshItem();
-  void AddSelectedValueChanged(SelectedValueChanged listener) { selected_value_changed_.push_back(std::move(listener)); }
+  void AddSelectedValueChanged(SelectedValueChanged listener) {
+    selected_value_changed_.push_back(std::move(listener));
+  }
   bool IsAutoMove() const { return _isAutoMove; }
 
  protected:

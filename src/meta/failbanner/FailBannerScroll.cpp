@@ -36,12 +36,14 @@ void FailBannerScroll::SetDragEnabled(bool enabled) {
   }
 }
 
-std::unique_ptr<platform::ViewsHolder> FailBannerScroll::CreateViewsHolder(int index, platform::GameObject& content) {
+std::unique_ptr<platform::ViewsHolder> FailBannerScroll::CreateViewsHolder(int index,
+                                                                           platform::GameObject& content) {
   const FailBannerType type = _banners.at(index).BannerType;
   const char* banner_template = type == FailBannerType::Pass     ? kPassTemplate
                                 : type == FailBannerType::Revive ? kReviveTemplate
                                                                  : nullptr;
-  platform::GameObject* root = banner_template != nullptr ? UIManager::Instantiate(banner_template, content) : nullptr;
+  platform::GameObject* root =
+      banner_template != nullptr ? UIManager::Instantiate(banner_template, content) : nullptr;
   if (root == nullptr) {
     platform::Log::Error("FailBannerScroll: no banner for the type ", static_cast<int>(type));
     return nullptr;

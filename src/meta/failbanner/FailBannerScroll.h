@@ -41,7 +41,9 @@ class FailBannerScroll final : public platform::Component, public platform::IScr
   int ItemCount() const { return static_cast<int>(_banners.size()); }
   int SelectedValue() const { return _selectedValue; }
   void SetDragEnabled(bool enabled);
-  void SetSelectedValueChanged(std::function<void(int)> listener) { selected_value_changed_ = std::move(listener); }
+  void SetSelectedValueChanged(std::function<void(int)> listener) {
+    selected_value_changed_ = std::move(listener);
+  }
 
   std::unique_ptr<platform::ViewsHolder> CreateViewsHolder(int index, platform::GameObject& content) override;
   void UpdateViewsHolder(platform::ViewsHolder& holder) override;

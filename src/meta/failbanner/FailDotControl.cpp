@@ -41,8 +41,8 @@ void FailDotControl::Show(int index) {
 }
 
 int FailDotControl::ShownCount() const {
-  return static_cast<int>(std::count_if(_dots.begin(), _dots.end(),
-                                        [](const FailDotItem* dot) { return dot->GetGameObject().ActiveSelf(); }));
+  return static_cast<int>(std::count_if(
+      _dots.begin(), _dots.end(), [](const FailDotItem* dot) { return dot->GetGameObject().ActiveSelf(); }));
 }
 
 }  // namespace escape
