@@ -118,9 +118,38 @@ struct SearchPair {
         << static_cast<int>(option) << " colours " << colors.size();
   }
 
+  // The failure check's question, for each hole alone and for all of them at once.
+  void ExpectSameAnswer(const std::vector<EscapeManSearchAlg::HoleAsk>& asks, Option option,
+                        const std::string& board) {
+    bool any = false;
+    for (const auto& ask : asks) {
+      const bool takes =
+          !straightforward.QueryEscapes(ask.ColorIds, *ask.Covers, ask.LimitCount, false, option).empty();
+      EXPECT_EQ(optimised.AnyCanTake({ask}, option), takes)
+          << board << "hole " << ask.Covers->front() << " limit " << ask.LimitCount << " option "
+          << static_cast<int>(option);
+      any = any || takes;
+    }
+    EXPECT_EQ(optimised.AnyCanTake(asks, option), any) << board << "all holes";
+  }
+
   EscapeManSearchAlg optimised;
   test::StraightforwardReachSearch straightforward;
 };
+
+std::vector<EscapeManSearchAlg::HoleAsk> RandomAsks(const EscapeMapData& map, RandomBoard& random) {
+  std::vector<EscapeManSearchAlg::HoleAsk> asks;
+  for (const IEscapeTileContentData* hole : map.GetContentsByType(MapElementType::NormalHole)) {
+    EscapeManSearchAlg::HoleAsk& ask = asks.emplace_back();
+    ask.ColorIds = {random.Between(1, 3)};
+    if (random.Between(0, 3) == 0) {
+      ask.ColorIds.push_back(random.Between(1, 3));
+    }
+    ask.Covers = &hole->Covers();
+    ask.LimitCount = random.Between(0, 3) == 0 ? random.Between(0, 3) : 4;
+  }
+  return asks;
+}
 
 std::string Describe(int board_no) {
   return "board " + std::to_string(board_no) + ": ";
@@ -149,6 +178,9 @@ TEST(SearchComparisonTest, OptimisedSearchesAnswerAsTheStraightforwardOnesOnRand
     SearchPair reach(*map);
     EscapePathManager paths(*map);
     test::StraightforwardPathSearch straightforward_paths(*map);
+    for (const Option option : {Option::None, Option::IgnoreBarrier}) {
+      reach.ExpectSameAnswer(RandomAsks(*map, boards), option, board);
+    }
     for (IEscapeTileContentData* content : map->GetContentsByType(MapElementType::NormalHole)) {
       const auto& hole = static_cast<const EscapeTileContent_NormalHole&>(*content);
       const int color = hole.ColorId();
@@ -178,6 +210,7 @@ TEST(SearchComparisonTest, OptimisedSearchesAnswerAsTheStraightforwardOnesOnRand
       }
       reach.ExpectSameReach({color, other}, hole, 32, true, Option::None, board);
       reach.ExpectSameReach({other}, hole, 12, false, Option::IgnoreBarrier, board);
+      reach.ExpectSameAnswer(RandomAsks(*map, boards), Option::None, board);
     }
     if (testing::Test::HasFailure()) {
       return;

@@ -49,13 +49,7 @@ EscapeManSearchAlg::EscapeManSearchAlg(const EscapeMapData& map_data)
 std::vector<ManGroup> EscapeManSearchAlg::QueryEscapes(const std::vector<int>& color_ids,
                                                        const std::vector<TileCoord>& covers, int limit_count,
                                                        bool recursive, QueryExtraOption op) {
-  // A repeated colour would be subtracted twice per pass and end a tap short of its cap.
-  target_colors_.clear();
-  for (const int color : color_ids) {
-    if (std::find(target_colors_.begin(), target_colors_.end(), color) == target_colors_.end()) {
-      target_colors_.push_back(color);
-    }
-  }
+  SetTargetColors(color_ids);
   covers_ = covers;
   is_recursive_ = recursive;
   option_ = op;
@@ -96,15 +90,28 @@ std::vector<ManGroup> EscapeManSearchAlg::QueryEscapes(const std::vector<int>& c
   return ToTileGroups(groups);
 }
 
-void EscapeManSearchAlg::BeginQuery() {
-  NextQuery();
-  NextPass();
+void EscapeManSearchAlg::SetTargetColors(const std::vector<int>& color_ids) {
+  // A repeated colour would be subtracted twice per pass and end a tap short of its cap.
+  target_colors_.clear();
+  for (const int color : color_ids) {
+    if (std::find(target_colors_.begin(), target_colors_.end(), color) == target_colors_.end()) {
+      target_colors_.push_back(color);
+    }
+  }
+}
+
+void EscapeManSearchAlg::MarkCovers() {
   for (const TileCoord& cover : covers_) {
-    const TileCoord cell = CellOf(cover);
-    if (const std::int32_t index = grid_.IndexOf(cell); index != EscapeNavGrid::kNone) {
+    if (const std::int32_t index = grid_.IndexOf(CellOf(cover)); index != EscapeNavGrid::kNone) {
       Mark(cover_, index);
     }
   }
+}
+
+void EscapeManSearchAlg::BeginQuery() {
+  NextQuery();
+  NextPass();
+  MarkCovers();
   if (!is_recursive_) {
     return;
   }
@@ -121,7 +128,7 @@ void EscapeManSearchAlg::BeginQuery() {
 // After a wrap, a mark of an old stamp could pass for current: the marks start again from zero.
 void EscapeManSearchAlg::NextQuery() {
   if (++query_stamp_ == 0) {
-    for (auto* marks : {&cover_, &taken_, &will_spawn_}) {
+    for (auto* marks : {&cover_, &taken_, &will_spawn_, &region_seen_}) {
       std::fill(marks->begin(), marks->end(), 0u);
     }
     query_stamp_ = 1;
@@ -213,6 +220,117 @@ EscapeManSearchAlg::CellGroup EscapeManSearchAlg::DfsManGroupWithColorLimit(std:
     }
   }
   return group;
+}
+
+bool EscapeManSearchAlg::AnyCanTake(const std::vector<HoleAsk>& holes, QueryExtraOption op) {
+  option_ = op;
+  is_recursive_ = false;
+  LabelRegions();
+  return std::any_of(holes.begin(), holes.end(), [this](const HoleAsk& hole) { return CanTake(hole); });
+}
+
+void EscapeManSearchAlg::LabelRegions() {
+  const bool ignore_barrier = option_ == QueryExtraOption::IgnoreBarrier;
+  region_of_.assign(grid_.Size(), EscapeNavGrid::kNone);
+  region_rim_begin_.clear();
+  region_rims_.clear();
+  for (std::int32_t first = 0; first < static_cast<std::int32_t>(grid_.Size()); ++first) {
+    if (region_of_[static_cast<std::size_t>(first)] != EscapeNavGrid::kNone || !grid_.HasTile(first) ||
+        !grid_.WalkEnable(first, ignore_barrier)) {
+      continue;
+    }
+    const auto region = static_cast<std::int32_t>(region_rim_begin_.size());
+    region_rim_begin_.push_back(static_cast<std::int32_t>(region_rims_.size()));
+    region_of_[static_cast<std::size_t>(first)] = region;
+    walk_queue_.clear();
+    walk_queue_.push_back(first);
+    for (std::size_t head = 0; head < walk_queue_.size(); ++head) {
+      const std::int32_t cell = walk_queue_[head];
+      for (const std::int32_t next :
+           {grid_.Left(cell), grid_.Top(cell), grid_.Right(cell), grid_.Bottom(cell)}) {
+        if (next == EscapeNavGrid::kNone ||
+            region_of_[static_cast<std::size_t>(next)] != EscapeNavGrid::kNone) {
+          continue;
+        }
+        if (grid_.WalkEnable(next, ignore_barrier)) {
+          region_of_[static_cast<std::size_t>(next)] = region;
+          walk_queue_.push_back(next);
+        } else {
+          region_rims_.push_back(next);
+        }
+      }
+    }
+  }
+  region_rim_begin_.push_back(static_cast<std::int32_t>(region_rims_.size()));
+  region_seen_.assign(region_rim_begin_.size(), 0);
+}
+
+bool EscapeManSearchAlg::CanTake(const HoleAsk& hole) {
+  if (CapOf(hole.LimitCount) < 1 || hole.Covers == nullptr || hole.Covers->empty()) {
+    return false;
+  }
+  const std::int32_t start = grid_.IndexOf(CellOf(hole.Covers->front()));
+  if (start == EscapeNavGrid::kNone) {
+    return false;
+  }
+  SetTargetColors(hole.ColorIds);
+  covers_ = *hole.Covers;
+  NextQuery();
+  NextPass();
+  MarkCovers();
+  // The walk of a plain query, with every walkable region taken in one step: its cover cells, walkable
+  // whatever lies on them, and the regions and men around them.
+  flood_queue_.clear();
+  flood_queue_.push_back(start);
+  for (std::size_t head = 0; head < flood_queue_.size(); ++head) {
+    const std::int32_t cell = flood_queue_[head];
+    if (IsVisited(cell)) {
+      continue;
+    }
+    int color = 0;
+    if (IsWanted(cell, color)) {
+      return true;
+    }
+    SetVisited(cell);
+    for (const std::int32_t next :
+         {grid_.Left(cell), grid_.Top(cell), grid_.Right(cell), grid_.Bottom(cell)}) {
+      if (next != EscapeNavGrid::kNone && ReachCell(next)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool EscapeManSearchAlg::ReachCell(std::int32_t cell) {
+  int color = 0;
+  if (IsVisited(cell)) {
+    return false;
+  }
+  if (IsWanted(cell, color)) {
+    return true;
+  }
+  if (Marked(cover_, cell)) {
+    flood_queue_.push_back(cell);
+    return false;
+  }
+  const std::int32_t region = region_of_[static_cast<std::size_t>(cell)];
+  if (region == EscapeNavGrid::kNone || region_seen_[static_cast<std::size_t>(region)] == query_stamp_) {
+    return false;
+  }
+  region_seen_[static_cast<std::size_t>(region)] = query_stamp_;
+  const auto begin = static_cast<std::size_t>(region_rim_begin_[static_cast<std::size_t>(region)]);
+  const auto end = static_cast<std::size_t>(region_rim_begin_[static_cast<std::size_t>(region) + 1]);
+  for (std::size_t i = begin; i < end; ++i) {
+    const std::int32_t rim = region_rims_[i];
+    if (IsWanted(rim, color)) {
+      return true;
+    }
+    if (Marked(cover_, rim) && !IsVisited(rim)) {
+      flood_queue_.push_back(rim);
+    }
+  }
+  return false;
 }
 
 void EscapeManSearchAlg::PrepareNextLoopQuery(const std::vector<CellGroup>& man_groups_round) {

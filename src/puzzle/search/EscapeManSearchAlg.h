@@ -16,6 +16,13 @@ class EscapeManSearchAlg {
  public:
   enum class QueryExtraOption { None = 0, IgnoreBarrier = 1 };
 
+  // What one hole would be asked: the colours it takes, its cover tiles and its limit.
+  struct HoleAsk {
+    std::vector<int> ColorIds;
+    const std::vector<TileCoord>* Covers = nullptr;
+    int LimitCount = 0;
+  };
+
   // Throws "logic err" when the board's width or height is odd. The map must outlive the search.
   explicit EscapeManSearchAlg(const EscapeMapData& map_data);
 
@@ -24,6 +31,9 @@ class EscapeManSearchAlg {
   // A colour listed twice counts once.
   std::vector<ManGroup> QueryEscapes(const std::vector<int>& color_ids, const std::vector<TileCoord>& covers,
                                      int limit_count, bool recursive, QueryExtraOption op);
+  // True when a plain query of some of the holes would find anyone, answered from one labelling of the
+  // board's walkable regions instead of one walk per hole.
+  bool AnyCanTake(const std::vector<HoleAsk>& holes, QueryExtraOption op);
 
  private:
   // Cells of one colour found by one flood.
@@ -38,6 +48,11 @@ class EscapeManSearchAlg {
   void BFS(std::int32_t start, const std::vector<int>& color_limits, std::vector<int>& find_counts,
            std::vector<CellGroup>& groups);
   CellGroup DfsManGroupWithColorLimit(std::int32_t start, int want_count, int color_id);
+  // Numbers every connected region of walkable cells and lists the cells around each.
+  void LabelRegions();
+  bool CanTake(const HoleAsk& hole);
+  // One step of CanTake's walk into cell: true when it holds a wanted man.
+  bool ReachCell(std::int32_t cell);
   void PrepareNextLoopQuery(const std::vector<CellGroup>& man_groups_round);
   // The cell holds an idle, shown man of a queried colour, not yet taken by this query.
   bool IsWanted(std::int32_t cell, int& color) const;
@@ -50,6 +65,8 @@ class EscapeManSearchAlg {
   void Mark(std::vector<std::uint32_t>& marks, std::int32_t cell) const {
     marks[static_cast<std::size_t>(cell)] = query_stamp_;
   }
+  void SetTargetColors(const std::vector<int>& color_ids);
+  void MarkCovers();
   void NextQuery();
   void NextPass();
   std::size_t ColorIndex(int color_id) const;
@@ -71,6 +88,12 @@ class EscapeManSearchAlg {
   std::vector<std::uint32_t> will_spawn_;
   std::vector<std::int32_t> walk_queue_;
   std::vector<std::int32_t> flood_queue_;
+  // Per cell its region, or kNone; per region its first entry in region_rims_, one past its last at the
+  // next region's first.
+  std::vector<std::int32_t> region_of_;
+  std::vector<std::uint32_t> region_seen_;
+  std::vector<std::int32_t> region_rim_begin_;
+  std::vector<std::int32_t> region_rims_;
 };
 
 }  // namespace escape
