@@ -199,7 +199,21 @@ TEST(SearchComparisonTest, OptimisedSearchesAnswerAsTheStraightforwardOnesOnRand
       const auto taken =
           TakeMen(*map, reach.straightforward.QueryEscapes({color}, hole.Covers(), 32, true, Option::None));
       const auto enter_tiles = paths.GetHoleEnterTiles(hole.GetContentId());
-      for (const TileCoord& man : taken) {
+      std::vector<TileCoord> starts = taken;
+      for (int n = 0; n < 8; ++n) {
+        starts.emplace_back(boards.Between(0, map->MapWidth() - 1), boards.Between(0, map->MapHeight() - 1));
+      }
+      if (boards.Between(0, 1) == 0) {
+        // Raised barriers fall and lowered ones rise between the paths of one hole.
+        starts.insert(starts.begin() + static_cast<std::ptrdiff_t>(starts.size() / 2), TileCoord(-1, -1));
+      }
+      for (const TileCoord& man : starts) {
+        if (man == TileCoord(-1, -1)) {
+          for (auto& group : map->EscapeBarrierGroupDict()) {
+            group->IsUp = !group->IsUp;
+          }
+          continue;
+        }
         const auto expected = straightforward_paths.GetPath(man, enter_tiles);
         const auto route = paths.ManToHole(man, hole.GetContentId(), &enter_tiles);
         EXPECT_EQ(route.HasPath, expected.has_value() && !enter_tiles.empty()) << board << "man " << man;
