@@ -1,8 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "PlainBoardSearch.h"
+#include "puzzle/StraightforwardPathSearch.h"
+#include "puzzle/StraightforwardReachSearch.h"
 #include "puzzle/model/EscapeGameDefine.h"
 #include "puzzle/model/EscapeTileContent_Man.h"
 #include "puzzle/model/EscapeTileContent_NormalHole.h"
@@ -96,59 +100,205 @@ struct TapBoard {
   std::vector<escape::EscapeTileContent_NormalHole*> holes;
 };
 
+using HoleEnterTiles = std::vector<escape::EscapePathManager::HoleEnterTile>;
+
+// The men of a tap leave their tiles; they come back when it goes, so that each iteration sees the same
+// board.
+class TakenMen {
+ public:
+  TakenMen(EscapeMapData& map, const std::vector<escape::ManGroup>& groups) {
+    for (const auto& group : groups) {
+      for (const TileCoord& coord : group.ManList) {
+        escape::EscapeTileData* tile = map.TileDict()[coord].Value();
+        taken_.emplace_back(tile, tile->ContentData());
+        tile->RemoveContent();
+      }
+    }
+  }
+  TakenMen(const TakenMen&) = delete;
+  TakenMen& operator=(const TakenMen&) = delete;
+  ~TakenMen() {
+    for (const auto& [tile, content] : taken_) {
+      tile->InitContent(content);
+    }
+  }
+
+  std::vector<TileCoord> Coords() const {
+    std::vector<TileCoord> coords;
+    for (const auto& [tile, content] : taken_) {
+      coords.push_back(tile->Coord());
+    }
+    return coords;
+  }
+
+ private:
+  std::vector<std::pair<escape::EscapeTileData*, escape::IEscapeTileContentData*>> taken_;
+};
+
 // One productive tap: the recursive reach query, the men leaving their tiles, the hole's enter tiles and
-// every man's path; the men are put back afterwards so that each iteration sees the same board.
-void BM_TapReachAndPaths(benchmark::State& state) {
-  TapBoard board;
-  EscapeManSearchAlg search(board.map);
-  escape::EscapePathManager paths(board.map);
+// every man's path (route gives the length of one).
+template <typename Reach, typename Route>
+void TimeTap(benchmark::State& state, TapBoard& board, Reach& reach, const Route& route) {
+  escape::EscapePathManager enter_tiles_of(board.map);
   const escape::EscapeTileContent_NormalHole& hole = *board.holes.front();
   std::size_t men = 0;
   std::size_t path_tiles = 0;
   for (auto _ : state) {
-    const auto groups =
-        search.QueryEscapes({1}, hole.Covers(), 32, true, EscapeManSearchAlg::QueryExtraOption::None);
-    std::vector<std::pair<escape::EscapeTileData*, escape::IEscapeTileContentData*>> taken;
-    for (const auto& group : groups) {
-      for (const TileCoord& coord : group.ManList) {
-        escape::EscapeTileData* tile = board.map.TileDict()[coord].Value();
-        taken.emplace_back(tile, tile->ContentData());
-        tile->RemoveContent();
-      }
-    }
-    const auto enter_tiles = paths.GetHoleEnterTiles(hole.GetContentId());
+    const TakenMen taken(board.map, reach.QueryEscapes({1}, hole.Covers(), 32, true,
+                                                       EscapeManSearchAlg::QueryExtraOption::None));
+    const HoleEnterTiles enter_tiles = enter_tiles_of.GetHoleEnterTiles(hole.GetContentId());
+    const std::vector<TileCoord> coords = taken.Coords();
     path_tiles = 0;
-    for (const auto& [tile, content] : taken) {
-      path_tiles += paths.ManToHole(tile->Coord(), hole.GetContentId(), &enter_tiles).Path.size();
+    for (const TileCoord& coord : coords) {
+      path_tiles += route(coord, enter_tiles);
     }
-    men = taken.size();
-    for (const auto& [tile, content] : taken) {
-      tile->InitContent(content);
-    }
+    men = coords.size();
     benchmark::DoNotOptimize(path_tiles);
   }
   state.counters["men"] = static_cast<double>(men);
   state.counters["path_tiles"] = static_cast<double>(path_tiles);
 }
-BENCHMARK(BM_TapReachAndPaths)->Unit(benchmark::kMicrosecond);
 
-// The failure check's question for every hole: could it take one block now?
-void BM_PlainReachEveryHole(benchmark::State& state) {
+void BM_TapReachAndPaths(benchmark::State& state) {
   TapBoard board;
   EscapeManSearchAlg search(board.map);
+  escape::EscapePathManager paths(board.map);
+  const int hole_id = board.holes.front()->GetContentId();
+  TimeTap(state, board, search, [&](const TileCoord& man, const HoleEnterTiles& enter_tiles) {
+    return paths.ManToHole(man, hole_id, &enter_tiles).Path.size();
+  });
+}
+BENCHMARK(BM_TapReachAndPaths)->Unit(benchmark::kMicrosecond);
+
+// Its baseline: the straightforward searches, one walk of the tiles per man.
+void BM_TapReachAndPaths_Straightforward(benchmark::State& state) {
+  TapBoard board;
+  escape::test::StraightforwardReachSearch search(board.map);
+  escape::test::StraightforwardPathSearch paths(board.map);
+  TimeTap(state, board, search, [&](const TileCoord& man, const HoleEnterTiles& enter_tiles) {
+    return paths.GetPath(man, enter_tiles)->size();
+  });
+}
+BENCHMARK(BM_TapReachAndPaths_Straightforward)->Unit(benchmark::kMicrosecond);
+
+// The paths of a tap's 32 men alone; the board changes with every tap, so nothing is kept between them.
+// make_paths gets the board and gives what finds the paths of the men from the enter tiles.
+template <typename MakePaths>
+void TimePaths(benchmark::State& state, const MakePaths& make_paths) {
+  TapBoard board;
+  EscapeManSearchAlg search(board.map);
+  escape::EscapePathManager enter_tiles_of(board.map);
+  const escape::EscapeTileContent_NormalHole& hole = *board.holes.front();
+  const auto groups =
+      search.QueryEscapes({1}, hole.Covers(), 32, true, EscapeManSearchAlg::QueryExtraOption::None);
+  auto paths_of_men = make_paths(board.map);
+  std::size_t tiles = 0;
   for (auto _ : state) {
-    int alive = 0;
-    for (const auto* hole : board.holes) {
-      alive += search.QueryEscapes({hole->ColorId()}, hole->Covers(), 4, false,
-                                   EscapeManSearchAlg::QueryExtraOption::None)
-                       .empty()
-                   ? 0
-                   : 1;
+    const TakenMen taken(board.map, groups);
+    const HoleEnterTiles enter_tiles = enter_tiles_of.GetHoleEnterTiles(hole.GetContentId());
+    tiles = paths_of_men(taken.Coords(), enter_tiles);
+    benchmark::DoNotOptimize(tiles);
+  }
+  state.counters["tiles"] = static_cast<double>(tiles);
+}
+
+template <typename Paths>
+auto EveryMan(std::shared_ptr<Paths> paths) {
+  return [paths](const std::vector<TileCoord>& men, const HoleEnterTiles& enter) {
+    std::size_t tiles = 0;
+    for (const TileCoord& man : men) {
+      tiles += paths->GetPath(man, enter)->size();
     }
-    benchmark::DoNotOptimize(alive);
+    return tiles;
+  };
+}
+
+// The rules' paths, asked as GetPath(start, enter tiles) like the straightforward one.
+class RulePaths {
+ public:
+  explicit RulePaths(const EscapeMapData& map) : paths_(map) {}
+  std::optional<std::vector<TileCoord>> GetPath(const TileCoord& man, const HoleEnterTiles& enter) {
+    return paths_.GetPath(man, man, enter);
+  }
+
+ private:
+  escape::EscapePathManager paths_;
+};
+
+void BM_TapPaths(benchmark::State& state) {
+  TimePaths(state, [](const EscapeMapData& map) { return EveryMan(std::make_shared<RulePaths>(map)); });
+}
+BENCHMARK(BM_TapPaths)->Unit(benchmark::kMicrosecond);
+
+void BM_TapPaths_Straightforward(benchmark::State& state) {
+  TimePaths(state, [](const EscapeMapData& map) {
+    return EveryMan(std::make_shared<escape::test::StraightforwardPathSearch>(map));
+  });
+}
+BENCHMARK(BM_TapPaths_Straightforward)->Unit(benchmark::kMicrosecond);
+
+// The yardstick of the paths: one plain search of the tiles from the enter tiles.
+void BM_TapPaths_OnePlainSearch(benchmark::State& state) {
+  TimePaths(state, [](const EscapeMapData& map) {
+    return [search = std::make_shared<escape::bench::PlainBoardSearch>(map)](const std::vector<TileCoord>&,
+                                                                             const HoleEnterTiles& enter) {
+      std::vector<TileCoord> starts;
+      for (const auto& tile : enter) {
+        starts.push_back(tile.Coord);
+      }
+      return search->ReachFrom(starts);
+    };
+  });
+}
+BENCHMARK(BM_TapPaths_OnePlainSearch)->Unit(benchmark::kMicrosecond);
+
+// The failure check on a blocked board (every hole asks for a colour nobody has), so that every hole is
+// asked.
+std::vector<EscapeManSearchAlg::HoleAsk> BlockedAsks(const TapBoard& board) {
+  std::vector<EscapeManSearchAlg::HoleAsk> asks;
+  for (const auto* hole : board.holes) {
+    asks.push_back({{9}, &hole->Covers(), 4});
+  }
+  return asks;
+}
+
+void BM_BlockedBoardCheck(benchmark::State& state) {
+  TapBoard board;
+  EscapeManSearchAlg search(board.map);
+  const auto asks = BlockedAsks(board);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(search.AnyCanTake(asks, EscapeManSearchAlg::QueryExtraOption::None));
   }
 }
-BENCHMARK(BM_PlainReachEveryHole)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BlockedBoardCheck)->Unit(benchmark::kMicrosecond);
+
+// Its baselines: one straightforward query per hole, and one plain search of the board.
+void BM_BlockedBoardCheck_QueryPerHole(benchmark::State& state) {
+  TapBoard board;
+  escape::test::StraightforwardReachSearch search(board.map);
+  const auto asks = BlockedAsks(board);
+  for (auto _ : state) {
+    bool any = false;
+    for (const auto& ask : asks) {
+      any = any || !search
+                        .QueryEscapes(ask.ColorIds, *ask.Covers, ask.LimitCount, false,
+                                      EscapeManSearchAlg::QueryExtraOption::None)
+                        .empty();
+    }
+    benchmark::DoNotOptimize(any);
+  }
+}
+BENCHMARK(BM_BlockedBoardCheck_QueryPerHole)->Unit(benchmark::kMicrosecond);
+
+void BM_BlockedBoardCheck_OnePlainSearch(benchmark::State& state) {
+  TapBoard board;
+  escape::bench::PlainBoardSearch search(board.map);
+  const auto& hole = *board.holes.front();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(search.CollectMen(hole.Covers(), hole.ColorId(), 32));
+  }
+}
+BENCHMARK(BM_BlockedBoardCheck_OnePlainSearch)->Unit(benchmark::kMicrosecond);
 
 void BM_RainbowRing(benchmark::State& state) {
   TapBoard board;

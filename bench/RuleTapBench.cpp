@@ -2,10 +2,12 @@
 
 #include <memory>
 
+#include "PlainBoardSearch.h"
 #include "platform/core/Log.h"
 #include "puzzle/EveryKindLevel.h"
 #include "puzzle/LevelDocumentText.h"
 #include "puzzle/RuleLevel.h"
+#include "puzzle/model/EscapeTileContent_NormalHole.h"
 #include "puzzle/services/EscapeContentInputService.h"
 
 namespace {
@@ -55,5 +57,27 @@ void BM_TapOnTheEveryKindBoard(benchmark::State& state) {
   TimeOneTap(state, documents, EveryKindLevel::PlainHole());
 }
 BENCHMARK(BM_TapOnTheEveryKindBoard)->Unit(benchmark::kMicrosecond);
+
+// The tap's yardstick: one plain search of the same board from the same hole, collecting the same 32 men.
+void BM_TapOnTheEveryKindBoard_OnePlainSearch(benchmark::State& state) {
+  platform::Log::SetEnabled(false);
+  const auto texts = LevelDocumentText::Write(EveryKindLevel::Draft().Documents());
+  RuleLevel level(LevelDocumentText::Read(texts, {"every/map", "every/goal", "every/station"}),
+                  ProcessEndMode::Manual, false);
+  const TileCoord plain_hole = EveryKindLevel::PlainHole();
+  const auto& map = level.Data().MapData();
+  const escape::IEscapeTileContentData& hole =
+      *map.FindContent(level.ContentAt(plain_hole.X(), plain_hole.Y()));
+  escape::bench::PlainBoardSearch search(map);
+  std::size_t men = 0;
+  for (auto _ : state) {
+    men = search.CollectMen(hole.Covers(),
+                            static_cast<const escape::EscapeTileContent_NormalHole&>(hole).ColorId(), 32);
+    benchmark::DoNotOptimize(men);
+  }
+  state.counters["men"] = static_cast<double>(men);
+  platform::Log::Reset();
+}
+BENCHMARK(BM_TapOnTheEveryKindBoard_OnePlainSearch)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

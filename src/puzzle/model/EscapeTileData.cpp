@@ -5,11 +5,13 @@
 namespace escape {
 
 void EscapeTileData::InitContent(IEscapeTileContentData* content) {
+  ++content_change_count_;
   content_ = content;
   state_ = content != nullptr ? EscapeTileState::HasObject : EscapeTileState::Idle;
 }
 
 void EscapeTileData::RemoveContent() {
+  ++content_change_count_;
   content_ = nullptr;
   state_ = EscapeTileState::Idle;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "puzzle/model/IEscapeTileContentData.h"
 
 namespace escape {
@@ -18,6 +20,9 @@ class EscapeTileData {
 
   // Free, or a barrier that is down.
   bool WalkEnable() const;
+  // How many times any tile of any board took or lost a content: what a search that keeps answers across
+  // calls compares to know that no tile changed since.
+  static std::uint64_t ContentChangeCount() { return content_change_count_; }
   // Free, or any barrier, up or down.
   bool WalkEnable_IgnoreBarrier() const;
 
@@ -25,6 +30,7 @@ class EscapeTileData {
   TileCoord coord_;
   EscapeTileState state_ = EscapeTileState::Idle;
   IEscapeTileContentData* content_ = nullptr;
+  static inline std::uint64_t content_change_count_ = 0;
 };
 
 }  // namespace escape

@@ -22,87 +22,48 @@ bool AnyAboveZero(const std::vector<int>& values) {
   return std::any_of(values.begin(), values.end(), [](int value) { return value > 0; });
 }
 
-}  // namespace
-
-void EscapeManSearchAlg::MapNavFloor::ResetFlags(const std::vector<int>& wanted_colors) {
-  WalkEnable = Tile->WalkEnable();
-  ResetWanted(wanted_colors);
-}
-
-void EscapeManSearchAlg::MapNavFloor::ResetFlags_IgnoreBarrier(const std::vector<int>& wanted_colors) {
-  WalkEnable = Tile->WalkEnable_IgnoreBarrier();
-  ResetWanted(wanted_colors);
-}
-
-void EscapeManSearchAlg::MapNavFloor::ResetWanted(const std::vector<int>& wanted_colors) {
-  Visited = false;
-  IsWantedColor = false;
-  WillSpawnMan = false;
-  CurrentColorId = -1;
-  if (Tile->State() != EscapeTileState::HasObject) {
-    return;
-  }
-  for (const int color : wanted_colors) {
-    if (Tile->ContentData()->IsCollectableOnMap(color, false)) {
-      IsWantedColor = true;
-      CurrentColorId = color;
-      return;
+bool AllReached(const std::vector<int>& limits, const std::vector<int>& counts) {
+  for (std::size_t i = 0; i < limits.size(); ++i) {
+    if (counts[i] < limits[i]) {
+      return false;
     }
   }
+  return true;
 }
 
-void EscapeManSearchAlg::MapNavFloor::ResetFlags_AfterTakeout() {
-  if (!WillSpawnMan) {
-    WalkEnable = true;
-  }
-  IsWantedColor = false;
-  CurrentColorId = -1;
-}
+}  // namespace
 
 EscapeManSearchAlg::EscapeManSearchAlg(const EscapeMapData& map_data)
-    : map_data_(map_data), fixed_tile_dict_(map_data.MapWidth() / 2, map_data.MapHeight() / 2) {
+    : map_data_(map_data), grid_(map_data, 2) {
   if (map_data.MapWidth() % 2 != 0 || map_data.MapHeight() % 2 != 0) {
     throw PuzzleError("logic err");
   }
-  const auto& tiles = map_data.TileDict();
-  for (int y = 0; y < map_data.MapHeight(); y += 2) {
-    for (int x = 0; x < map_data.MapWidth(); x += 2) {
-      const EscapeTileData* tile = tiles.TryGetValue({x, y});
-      if (tile != nullptr) {
-        const TileCoord cell{x / 2, y / 2};
-        fixed_tile_dict_.Add(cell, std::make_unique<MapNavFloor>(tile));
-        floors_.push_back(fixed_tile_dict_.TryGetValue(cell));
-      }
-    }
-  }
-  walk_queue_.reserve(floors_.size() * 4 + 1);
-  flood_queue_.reserve(floors_.size() * 4 + 1);
+  visited_.assign(grid_.Size(), 0);
+  cover_.assign(grid_.Size(), 0);
+  taken_.assign(grid_.Size(), 0);
+  will_spawn_.assign(grid_.Size(), 0);
+  walk_queue_.reserve(grid_.Size() * 4 + 1);
+  flood_queue_.reserve(grid_.Size() * 4 + 1);
 }
 
 std::vector<ManGroup> EscapeManSearchAlg::QueryEscapes(const std::vector<int>& color_ids,
                                                        const std::vector<TileCoord>& covers, int limit_count,
                                                        bool recursive, QueryExtraOption op) {
-  // A repeated colour would be subtracted twice per pass and end a tap short of its cap.
-  target_colors_.clear();
-  for (const int color : color_ids) {
-    if (std::find(target_colors_.begin(), target_colors_.end(), color) == target_colors_.end()) {
-      target_colors_.push_back(color);
-    }
-  }
+  SetTargetColors(color_ids);
   covers_ = covers;
   is_recursive_ = recursive;
   option_ = op;
-  if (covers_.empty() || !fixed_tile_dict_.Contains(CellOf(covers_.front()))) {
+  const std::int32_t start = covers_.empty() ? EscapeNavGrid::kNone : grid_.IndexOf(CellOf(covers_.front()));
+  if (start == EscapeNavGrid::kNone) {
     return {};
   }
   BeginQuery();
 
   const std::vector<int> caps(target_colors_.size(), CapOf(limit_count));
-  NavNode* start_node = &fixed_tile_dict_[CellOf(covers_.front())];
   std::vector<CellGroup> groups;
   std::vector<int> find_counts;
   if (!is_recursive_) {
-    BFS(start_node, caps, find_counts, groups);
+    BFS(start, caps, find_counts, groups);
     return ToTileGroups(groups);
   }
 
@@ -110,7 +71,7 @@ std::vector<ManGroup> EscapeManSearchAlg::QueryEscapes(const std::vector<int>& c
   std::vector<CellGroup> pass_groups;
   while (AnyAboveZero(remaining)) {
     pass_groups.clear();
-    BFS(start_node, remaining, find_counts, pass_groups);
+    BFS(start, remaining, find_counts, pass_groups);
     bool productive = false;
     for (std::size_t i = 0; i < target_colors_.size(); ++i) {
       if (find_counts[i] > 0) {
@@ -129,19 +90,28 @@ std::vector<ManGroup> EscapeManSearchAlg::QueryEscapes(const std::vector<int>& c
   return ToTileGroups(groups);
 }
 
-void EscapeManSearchAlg::BeginQuery() {
-  for (MapNavFloor* floor : floors_) {
-    if (option_ == QueryExtraOption::IgnoreBarrier) {
-      floor->ResetFlags_IgnoreBarrier(target_colors_);
-    } else {
-      floor->ResetFlags(target_colors_);
+void EscapeManSearchAlg::SetTargetColors(const std::vector<int>& color_ids) {
+  // A repeated colour would be subtracted twice per pass and end a tap short of its cap.
+  target_colors_.clear();
+  for (const int color : color_ids) {
+    if (std::find(target_colors_.begin(), target_colors_.end(), color) == target_colors_.end()) {
+      target_colors_.push_back(color);
     }
   }
+}
+
+void EscapeManSearchAlg::MarkCovers() {
   for (const TileCoord& cover : covers_) {
-    if (MapNavFloor* floor = fixed_tile_dict_.TryGetValue(CellOf(cover))) {
-      floor->WalkEnable = true;
+    if (const std::int32_t index = grid_.IndexOf(CellOf(cover)); index != EscapeNavGrid::kNone) {
+      Mark(cover_, index);
     }
   }
+}
+
+void EscapeManSearchAlg::BeginQuery() {
+  NextQuery();
+  NextPass();
+  MarkCovers();
   if (!is_recursive_) {
     return;
   }
@@ -149,70 +119,102 @@ void EscapeManSearchAlg::BeginQuery() {
     if (popout.empty()) {
       continue;
     }
-    if (MapNavFloor* floor = fixed_tile_dict_.TryGetValue(CellOf(popout.front()))) {
-      floor->WillSpawnMan = true;
+    if (const std::int32_t index = grid_.IndexOf(CellOf(popout.front())); index != EscapeNavGrid::kNone) {
+      Mark(will_spawn_, index);
     }
   }
 }
 
-void EscapeManSearchAlg::BFS(NavNode* start_node, const std::vector<int>& color_limits,
+// After a wrap, a mark of an old stamp could pass for current: the marks start again from zero.
+void EscapeManSearchAlg::NextQuery() {
+  if (++query_stamp_ == 0) {
+    for (auto* marks : {&cover_, &taken_, &will_spawn_, &region_seen_}) {
+      std::fill(marks->begin(), marks->end(), 0u);
+    }
+    query_stamp_ = 1;
+  }
+}
+
+void EscapeManSearchAlg::NextPass() {
+  if (++pass_stamp_ == 0) {
+    std::fill(visited_.begin(), visited_.end(), 0u);
+    pass_stamp_ = 1;
+  }
+}
+
+bool EscapeManSearchAlg::IsWanted(std::int32_t cell, int& color) const {
+  return !Marked(taken_, cell) && grid_.CollectableColor(cell, color) &&
+         std::find(target_colors_.begin(), target_colors_.end(), color) != target_colors_.end();
+}
+
+bool EscapeManSearchAlg::IsWalkable(std::int32_t cell) const {
+  // A taken cell is floor now, unless an entrance is about to fill it again.
+  return (Marked(taken_, cell) && !Marked(will_spawn_, cell)) || Marked(cover_, cell) ||
+         grid_.WalkEnable(cell, option_ == QueryExtraOption::IgnoreBarrier);
+}
+
+void EscapeManSearchAlg::BFS(std::int32_t start, const std::vector<int>& color_limits,
                              std::vector<int>& find_counts, std::vector<CellGroup>& groups) {
   find_counts.assign(target_colors_.size(), 0);
+  if (AllReached(color_limits, find_counts)) {
+    return;
+  }
   walk_queue_.clear();
-  walk_queue_.push_back(start_node);
+  walk_queue_.push_back(start);
   for (std::size_t head = 0; head < walk_queue_.size(); ++head) {
-    NavNode* node = walk_queue_[head];
-    MapNavFloor* floor = node->Value();
-    if (floor == nullptr || floor->Visited) {
+    const std::int32_t cell = walk_queue_[head];
+    if (IsVisited(cell)) {
       continue;
     }
-    if (floor->IsWantedColor) {
+    int color = 0;
+    if (IsWanted(cell, color)) {
       // Men are walls to the walk; only the flood takes their block.
-      const std::size_t index = ColorIndex(floor->CurrentColorId);
+      const std::size_t index = ColorIndex(color);
       const int want = color_limits[index] - find_counts[index];
       if (want > 0) {
-        groups.push_back(DfsManGroupWithColorLimit(node, want, floor->CurrentColorId));
+        groups.push_back(DfsManGroupWithColorLimit(cell, want, color));
         find_counts[index] += static_cast<int>(groups.back().Cells.size());
+        if (AllReached(color_limits, find_counts)) {
+          return;
+        }
       }
       continue;
     }
-    if (!floor->WalkEnable) {
+    if (!IsWalkable(cell)) {
       continue;
     }
-    floor->Visited = true;
-    for (NavNode* next : {node->Left(), node->Top(), node->Right(), node->Bottom()}) {
-      if (next != nullptr && next->Value() != nullptr && !next->Value()->Visited) {
+    SetVisited(cell);
+    for (const std::int32_t next :
+         {grid_.Left(cell), grid_.Top(cell), grid_.Right(cell), grid_.Bottom(cell)}) {
+      if (next != EscapeNavGrid::kNone && !IsVisited(next)) {
         walk_queue_.push_back(next);
       }
     }
   }
 }
 
-EscapeManSearchAlg::CellGroup EscapeManSearchAlg::DfsManGroupWithColorLimit(NavNode* start_node,
+EscapeManSearchAlg::CellGroup EscapeManSearchAlg::DfsManGroupWithColorLimit(std::int32_t start,
                                                                             int want_count, int color_id) {
   CellGroup group{color_id, {}};
   flood_queue_.clear();
-  flood_queue_.push_back(start_node);
+  flood_queue_.push_back(start);
   for (std::size_t head = 0; head < flood_queue_.size(); ++head) {
-    NavNode* node = flood_queue_[head];
-    MapNavFloor* floor = node->Value();
-    if (floor->Visited) {
+    const std::int32_t cell = flood_queue_[head];
+    if (IsVisited(cell)) {
       continue;
     }
-    floor->Visited = true;
+    SetVisited(cell);
     if (static_cast<int>(group.Cells.size()) >= want_count) {
       break;
     }
-    group.Cells.push_back(node->Coord());
-    if (floor->WillSpawnMan) {
+    group.Cells.push_back(cell);
+    if (Marked(will_spawn_, cell)) {
       continue;
     }
-    for (NavNode* next : {node->Left(), node->Top(), node->Right(), node->Bottom()}) {
-      if (next == nullptr || next->Value() == nullptr) {
-        continue;
-      }
-      const MapNavFloor& next_floor = *next->Value();
-      if (next_floor.IsWantedColor && !next_floor.Visited && next_floor.CurrentColorId == color_id) {
+    for (const std::int32_t next :
+         {grid_.Left(cell), grid_.Top(cell), grid_.Right(cell), grid_.Bottom(cell)}) {
+      int color = 0;
+      if (next != EscapeNavGrid::kNone && !IsVisited(next) && IsWanted(next, color) && color == color_id) {
         flood_queue_.push_back(next);
       }
     }
@@ -220,13 +222,122 @@ EscapeManSearchAlg::CellGroup EscapeManSearchAlg::DfsManGroupWithColorLimit(NavN
   return group;
 }
 
-void EscapeManSearchAlg::PrepareNextLoopQuery(const std::vector<CellGroup>& man_groups_round) {
-  for (MapNavFloor* floor : floors_) {
-    floor->Visited = false;
+bool EscapeManSearchAlg::AnyCanTake(const std::vector<HoleAsk>& holes, QueryExtraOption op) {
+  option_ = op;
+  is_recursive_ = false;
+  LabelRegions();
+  return std::any_of(holes.begin(), holes.end(), [this](const HoleAsk& hole) { return CanTake(hole); });
+}
+
+void EscapeManSearchAlg::LabelRegions() {
+  const bool ignore_barrier = option_ == QueryExtraOption::IgnoreBarrier;
+  region_of_.assign(grid_.Size(), EscapeNavGrid::kNone);
+  region_rim_begin_.clear();
+  region_rims_.clear();
+  for (std::int32_t first = 0; first < static_cast<std::int32_t>(grid_.Size()); ++first) {
+    if (region_of_[static_cast<std::size_t>(first)] != EscapeNavGrid::kNone || !grid_.HasTile(first) ||
+        !grid_.WalkEnable(first, ignore_barrier)) {
+      continue;
+    }
+    const auto region = static_cast<std::int32_t>(region_rim_begin_.size());
+    region_rim_begin_.push_back(static_cast<std::int32_t>(region_rims_.size()));
+    region_of_[static_cast<std::size_t>(first)] = region;
+    walk_queue_.clear();
+    walk_queue_.push_back(first);
+    for (std::size_t head = 0; head < walk_queue_.size(); ++head) {
+      const std::int32_t cell = walk_queue_[head];
+      for (const std::int32_t next :
+           {grid_.Left(cell), grid_.Top(cell), grid_.Right(cell), grid_.Bottom(cell)}) {
+        if (next == EscapeNavGrid::kNone ||
+            region_of_[static_cast<std::size_t>(next)] != EscapeNavGrid::kNone) {
+          continue;
+        }
+        if (grid_.WalkEnable(next, ignore_barrier)) {
+          region_of_[static_cast<std::size_t>(next)] = region;
+          walk_queue_.push_back(next);
+        } else {
+          region_rims_.push_back(next);
+        }
+      }
+    }
   }
+  region_rim_begin_.push_back(static_cast<std::int32_t>(region_rims_.size()));
+  region_seen_.assign(region_rim_begin_.size(), 0);
+}
+
+bool EscapeManSearchAlg::CanTake(const HoleAsk& hole) {
+  if (CapOf(hole.LimitCount) < 1 || hole.Covers == nullptr || hole.Covers->empty()) {
+    return false;
+  }
+  const std::int32_t start = grid_.IndexOf(CellOf(hole.Covers->front()));
+  if (start == EscapeNavGrid::kNone) {
+    return false;
+  }
+  SetTargetColors(hole.ColorIds);
+  covers_ = *hole.Covers;
+  NextQuery();
+  NextPass();
+  MarkCovers();
+  // The walk of a plain query, with every walkable region taken in one step: its cover cells, walkable
+  // whatever lies on them, and the regions and men around them.
+  flood_queue_.clear();
+  flood_queue_.push_back(start);
+  for (std::size_t head = 0; head < flood_queue_.size(); ++head) {
+    const std::int32_t cell = flood_queue_[head];
+    if (IsVisited(cell)) {
+      continue;
+    }
+    int color = 0;
+    if (IsWanted(cell, color)) {
+      return true;
+    }
+    SetVisited(cell);
+    for (const std::int32_t next :
+         {grid_.Left(cell), grid_.Top(cell), grid_.Right(cell), grid_.Bottom(cell)}) {
+      if (next != EscapeNavGrid::kNone && ReachCell(next)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool EscapeManSearchAlg::ReachCell(std::int32_t cell) {
+  int color = 0;
+  if (IsVisited(cell)) {
+    return false;
+  }
+  if (IsWanted(cell, color)) {
+    return true;
+  }
+  if (Marked(cover_, cell)) {
+    flood_queue_.push_back(cell);
+    return false;
+  }
+  const std::int32_t region = region_of_[static_cast<std::size_t>(cell)];
+  if (region == EscapeNavGrid::kNone || region_seen_[static_cast<std::size_t>(region)] == query_stamp_) {
+    return false;
+  }
+  region_seen_[static_cast<std::size_t>(region)] = query_stamp_;
+  const auto begin = static_cast<std::size_t>(region_rim_begin_[static_cast<std::size_t>(region)]);
+  const auto end = static_cast<std::size_t>(region_rim_begin_[static_cast<std::size_t>(region) + 1]);
+  for (std::size_t i = begin; i < end; ++i) {
+    const std::int32_t rim = region_rims_[i];
+    if (IsWanted(rim, color)) {
+      return true;
+    }
+    if (Marked(cover_, rim) && !IsVisited(rim)) {
+      flood_queue_.push_back(rim);
+    }
+  }
+  return false;
+}
+
+void EscapeManSearchAlg::PrepareNextLoopQuery(const std::vector<CellGroup>& man_groups_round) {
+  NextPass();
   for (const CellGroup& group : man_groups_round) {
-    for (const TileCoord& cell : group.Cells) {
-      fixed_tile_dict_[cell].Value()->ResetFlags_AfterTakeout();
+    for (const std::int32_t cell : group.Cells) {
+      Mark(taken_, cell);
     }
   }
 }
@@ -246,7 +357,8 @@ std::vector<ManGroup> EscapeManSearchAlg::ToTileGroups(const std::vector<CellGro
   for (const CellGroup& group : groups) {
     ManGroup& tile_group = result.emplace_back();
     tile_group.ManList.reserve(group.Cells.size() * 4);
-    for (const TileCoord& cell : group.Cells) {
+    for (const std::int32_t index : group.Cells) {
+      const TileCoord cell = grid_.CoordOf(index);
       for (const TileCoord& coord : TileCoordEx::UnAlign2({cell.X() * 2, cell.Y() * 2})) {
         const EscapeTileData* tile = tiles.TryGetValue(coord);
         if (tile != nullptr && tile->ContentData() != nullptr &&

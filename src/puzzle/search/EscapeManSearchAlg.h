@@ -1,39 +1,26 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "puzzle/model/EscapeMapData.h"
 #include "puzzle/model/ManGroup.h"
-#include "puzzle/model/OptimizedTileCoordDict.h"
+#include "puzzle/search/EscapeNavGrid.h"
 
 namespace escape {
 
 // Which men of given colours can walk to a hole now. Works on navigation cells, one per 2 x 2 block of tiles,
-// each judged by its lower-left tile. One instance per level; the grid is built once, the board is read
-// afresh by every query. Queries are never nested.
+// each judged by its lower-left tile. One instance per level; the grid is built once and notices every change
+// of the board. Queries are never nested.
 class EscapeManSearchAlg {
  public:
   enum class QueryExtraOption { None = 0, IgnoreBarrier = 1 };
 
-  // One navigation cell; the flags belong to the query in progress.
-  struct MapNavFloor {
-    explicit MapNavFloor(const EscapeTileData* tile) : Tile(tile) {}
-
-    void ResetFlags(const std::vector<int>& wanted_colors);
-    // As ResetFlags, but every up-down barrier counts as walkable.
-    void ResetFlags_IgnoreBarrier(const std::vector<int>& wanted_colors);
-    // The men of this cell have been taken: the cell becomes floor unless an entrance will fill it again.
-    void ResetFlags_AfterTakeout();
-
-    const EscapeTileData* Tile;
-    bool Visited = false;
-    bool WalkEnable = false;
-    bool IsWantedColor = false;
-    bool WillSpawnMan = false;
-    int CurrentColorId = -1;
-
-   private:
-    void ResetWanted(const std::vector<int>& wanted_colors);
+  // What one hole would be asked: the colours it takes, its cover tiles and its limit.
+  struct HoleAsk {
+    std::vector<int> ColorIds;
+    const std::vector<TileCoord>* Covers = nullptr;
+    int LimitCount = 0;
   };
 
   // Throws "logic err" when the board's width or height is odd. The map must outlive the search.
@@ -44,36 +31,69 @@ class EscapeManSearchAlg {
   // A colour listed twice counts once.
   std::vector<ManGroup> QueryEscapes(const std::vector<int>& color_ids, const std::vector<TileCoord>& covers,
                                      int limit_count, bool recursive, QueryExtraOption op);
+  // True when a plain query of some of the holes would find anyone, answered from one labelling of the
+  // board's walkable regions instead of one walk per hole.
+  bool AnyCanTake(const std::vector<HoleAsk>& holes, QueryExtraOption op);
 
  private:
-  using NavNode = OptimizedTileCoordDict<MapNavFloor>::Node;
-
   // Cells of one colour found by one flood.
   struct CellGroup {
     int ColorId;
-    std::vector<TileCoord> Cells;
+    std::vector<std::int32_t> Cells;
   };
 
   void BeginQuery();
-  // One walk from the hole; appends the groups it floods and counts their cells per colour.
-  void BFS(NavNode* start_node, const std::vector<int>& color_limits, std::vector<int>& find_counts,
+  // One walk from the hole; appends the groups it floods and counts their cells per colour. It stops once
+  // every colour has its count, since nothing it could still meet would be taken.
+  void BFS(std::int32_t start, const std::vector<int>& color_limits, std::vector<int>& find_counts,
            std::vector<CellGroup>& groups);
-  CellGroup DfsManGroupWithColorLimit(NavNode* start_node, int want_count, int color_id);
+  CellGroup DfsManGroupWithColorLimit(std::int32_t start, int want_count, int color_id);
+  // Numbers every connected region of walkable cells and lists the cells around each.
+  void LabelRegions();
+  bool CanTake(const HoleAsk& hole);
+  // One step of CanTake's walk into cell: true when it holds a wanted man.
+  bool ReachCell(std::int32_t cell);
   void PrepareNextLoopQuery(const std::vector<CellGroup>& man_groups_round);
+  // The cell holds an idle, shown man of a queried colour, not yet taken by this query.
+  bool IsWanted(std::int32_t cell, int& color) const;
+  bool IsWalkable(std::int32_t cell) const;
+  bool IsVisited(std::int32_t cell) const { return visited_[static_cast<std::size_t>(cell)] == pass_stamp_; }
+  void SetVisited(std::int32_t cell) { visited_[static_cast<std::size_t>(cell)] = pass_stamp_; }
+  bool Marked(const std::vector<std::uint32_t>& marks, std::int32_t cell) const {
+    return marks[static_cast<std::size_t>(cell)] == query_stamp_;
+  }
+  void Mark(std::vector<std::uint32_t>& marks, std::int32_t cell) const {
+    marks[static_cast<std::size_t>(cell)] = query_stamp_;
+  }
+  void SetTargetColors(const std::vector<int>& color_ids);
+  void MarkCovers();
+  void NextQuery();
+  void NextPass();
   std::size_t ColorIndex(int color_id) const;
   // The tiles of each cell that hold a man the query may take.
   std::vector<ManGroup> ToTileGroups(const std::vector<CellGroup>& groups) const;
 
   const EscapeMapData& map_data_;
-  OptimizedTileCoordDict<MapNavFloor> fixed_tile_dict_;
-  // Floors in the order they were made; every reset walks them in this order.
-  std::vector<MapNavFloor*> floors_;
+  EscapeNavGrid grid_;
   std::vector<int> target_colors_;
   std::vector<TileCoord> covers_;
   bool is_recursive_ = false;
   QueryExtraOption option_ = QueryExtraOption::None;
-  std::vector<NavNode*> walk_queue_;
-  std::vector<NavNode*> flood_queue_;
+  // Per-cell marks, current when equal to the stamp of their query or pass.
+  std::uint32_t query_stamp_ = 0;
+  std::uint32_t pass_stamp_ = 0;
+  std::vector<std::uint32_t> visited_;
+  std::vector<std::uint32_t> cover_;
+  std::vector<std::uint32_t> taken_;
+  std::vector<std::uint32_t> will_spawn_;
+  std::vector<std::int32_t> walk_queue_;
+  std::vector<std::int32_t> flood_queue_;
+  // Per cell its region, or kNone; per region its first entry in region_rims_, one past its last at the
+  // next region's first.
+  std::vector<std::int32_t> region_of_;
+  std::vector<std::uint32_t> region_seen_;
+  std::vector<std::int32_t> region_rim_begin_;
+  std::vector<std::int32_t> region_rims_;
 };
 
 }  // namespace escape

@@ -17,13 +17,12 @@ constexpr EscapeVector3 kTop{0.0f, 1.0f, 0.0f};
 
 }  // namespace
 
-EscapePathManager::EscapePathManager(const EscapeMapData& map_data) : map_data_(map_data) {
-  const std::size_t tile_count =
-      static_cast<std::size_t>(map_data.MapWidth()) * static_cast<std::size_t>(map_data.MapHeight());
-  closed_stamp_.assign(tile_count, 0);
-  target_stamp_.assign(tile_count, 0);
-  parent_.assign(tile_count, -1);
-  queue_.reserve(100);
+EscapePathManager::EscapePathManager(const EscapeMapData& map_data)
+    : map_data_(map_data), grid_(map_data, 1) {
+  distance_.assign(grid_.Size(), kFar);
+  queued_stamp_.assign(grid_.Size(), 0);
+  parent_.assign(grid_.Size(), EscapeNavGrid::kNone);
+  queue_.reserve(grid_.Size());
 }
 
 std::vector<EscapePathManager::HoleEnterTile> EscapePathManager::GetHoleEnterTiles(int hole_id) const {
@@ -76,70 +75,116 @@ EscapePathManager::ManToHoleResult EscapePathManager::ManToHole(
 
 std::optional<std::vector<TileCoord>> EscapePathManager::GetPath(
     const TileCoord& start, const TileCoord&, const std::vector<HoleEnterTile>& hole_enter_tiles) {
-  using Node = OptimizedTileCoordDict<EscapeTileData>::Node;
-  const auto& tiles = map_data_.TileDict();
-  if (!tiles.Contains(start)) {
+  if (!map_data_.TileDict().Contains(start)) {
     return std::nullopt;
   }
-  NextSearch();
   for (const HoleEnterTile& enter : hole_enter_tiles) {
-    if (tiles.Contains(enter.Coord)) {
-      target_stamp_[IndexOf(enter.Coord)] = search_stamp_;
+    if (enter.Coord == start) {
+      return std::vector<TileCoord>{start};
     }
   }
-  queue_.clear();
-  queue_.push_back(&tiles[start]);
-  parent_[IndexOf(start)] = static_cast<std::int32_t>(IndexOf(start));
+  UpdateDistances(hole_enter_tiles);
+  // The start may lack a tile of its own; its neighbours are found by position.
+  const std::int32_t start_index = start.Y() * grid_.Width() + start.X();
+  std::int32_t nearest = kFar;
+  for (const std::int32_t next : {grid_.Left(start_index), grid_.Right(start_index), grid_.Top(start_index),
+                                  grid_.Bottom(start_index)}) {
+    nearest = std::min(nearest, DistanceOf(next));
+  }
+  if (nearest == kFar) {
+    return std::nullopt;
+  }
 
-  const Node* found = nullptr;
+  // The full search's closing order among the tiles of the start's shortest routes depends on those tiles
+  // alone, so walking only them, in the same neighbour order and with the same parent rule, closes the same
+  // enter tile first and gives each tile the same parent.
+  NextRoute();
+  queue_.clear();
+  queue_.push_back(start_index);
+  queued_stamp_[static_cast<std::size_t>(start_index)] = route_stamp_;
   for (std::size_t head = 0; head < queue_.size(); ++head) {
-    const Node* node = queue_[head];
-    const std::size_t index = IndexOf(node->Coord());
-    if (closed_stamp_[index] == search_stamp_) {
-      continue;
+    const std::int32_t tile = queue_[head];
+    const std::int32_t step_distance = tile == start_index ? nearest : DistanceOf(tile) - 1;
+    if (tile != start_index && DistanceOf(tile) == 0) {
+      return PathTo(start_index, tile);
     }
-    closed_stamp_[index] = search_stamp_;
-    if (target_stamp_[index] == search_stamp_) {
-      found = node;
-      break;
-    }
-    for (const Node* next : {node->Left(), node->Right(), node->Top(), node->Bottom()}) {
-      if (next == nullptr || next->Value() == nullptr || !next->Value()->WalkEnable()) {
+    for (const std::int32_t next :
+         {grid_.Left(tile), grid_.Right(tile), grid_.Top(tile), grid_.Bottom(tile)}) {
+      if (DistanceOf(next) != step_distance) {
         continue;
       }
-      const std::size_t next_index = IndexOf(next->Coord());
-      if (closed_stamp_[next_index] != search_stamp_) {
-        parent_[next_index] = static_cast<std::int32_t>(index);
+      parent_[static_cast<std::size_t>(next)] = tile;
+      if (queued_stamp_[static_cast<std::size_t>(next)] != route_stamp_) {
+        queued_stamp_[static_cast<std::size_t>(next)] = route_stamp_;
         queue_.push_back(next);
       }
     }
   }
-  if (found == nullptr) {
-    return std::nullopt;
-  }
+  return std::nullopt;
+}
 
-  std::vector<TileCoord> path;
-  const std::size_t start_index = IndexOf(start);
-  const auto width = static_cast<std::size_t>(tiles.Width());
-  for (std::size_t index = IndexOf(found->Coord()); index != start_index;
-       index = static_cast<std::size_t>(parent_[index])) {
-    path.emplace_back(static_cast<int>(index % width), static_cast<int>(index / width));
+void EscapePathManager::UpdateDistances(const std::vector<HoleEnterTile>& hole_enter_tiles) {
+  std::vector<bool> barrier_heights = BarrierHeights();
+  const bool same_targets = std::equal(
+      hole_enter_tiles.begin(), hole_enter_tiles.end(), distance_targets_.begin(), distance_targets_.end(),
+      [](const HoleEnterTile& enter, const TileCoord& target) { return enter.Coord == target; });
+  if (has_distances_ && same_targets && distance_content_changes_ == EscapeTileData::ContentChangeCount() &&
+      distance_barrier_heights_ == barrier_heights) {
+    return;
   }
-  path.push_back(start);
+  has_distances_ = true;
+  distance_content_changes_ = EscapeTileData::ContentChangeCount();
+  distance_barrier_heights_ = std::move(barrier_heights);
+  distance_targets_.clear();
+  std::fill(distance_.begin(), distance_.end(), kFar);
+  queue_.clear();
+  for (const HoleEnterTile& enter : hole_enter_tiles) {
+    distance_targets_.push_back(enter.Coord);
+    // Only a walkable enter tile can be reached from another tile.
+    const std::int32_t index = grid_.IndexOf(enter.Coord);
+    if (index != EscapeNavGrid::kNone && grid_.WalkEnable(index, false) &&
+        distance_[static_cast<std::size_t>(index)] == kFar) {
+      distance_[static_cast<std::size_t>(index)] = 0;
+      queue_.push_back(index);
+    }
+  }
+  for (std::size_t head = 0; head < queue_.size(); ++head) {
+    const std::int32_t tile = queue_[head];
+    const std::int32_t next_distance = distance_[static_cast<std::size_t>(tile)] + 1;
+    for (const std::int32_t next :
+         {grid_.Left(tile), grid_.Right(tile), grid_.Top(tile), grid_.Bottom(tile)}) {
+      if (next != EscapeNavGrid::kNone && distance_[static_cast<std::size_t>(next)] == kFar &&
+          grid_.WalkEnable(next, false)) {
+        distance_[static_cast<std::size_t>(next)] = next_distance;
+        queue_.push_back(next);
+      }
+    }
+  }
+}
+
+std::vector<bool> EscapePathManager::BarrierHeights() const {
+  std::vector<bool> heights;
+  heights.reserve(map_data_.EscapeBarrierGroupDict().size());
+  for (const auto& group : map_data_.EscapeBarrierGroupDict()) {
+    heights.push_back(group->IsUp);
+  }
+  return heights;
+}
+
+std::vector<TileCoord> EscapePathManager::PathTo(std::int32_t start, std::int32_t end) const {
+  std::vector<TileCoord> path;
+  for (std::int32_t tile = end; tile != start; tile = parent_[static_cast<std::size_t>(tile)]) {
+    path.push_back(grid_.CoordOf(tile));
+  }
+  path.push_back(grid_.CoordOf(start));
   std::reverse(path.begin(), path.end());
   return path;
 }
 
-std::size_t EscapePathManager::IndexOf(const TileCoord& coord) const {
-  return static_cast<std::size_t>(coord.Y()) * static_cast<std::size_t>(map_data_.MapWidth()) +
-         static_cast<std::size_t>(coord.X());
-}
-
-void EscapePathManager::NextSearch() {
-  if (++search_stamp_ == 0) {
-    std::fill(closed_stamp_.begin(), closed_stamp_.end(), 0u);
-    std::fill(target_stamp_.begin(), target_stamp_.end(), 0u);
-    search_stamp_ = 1;
+void EscapePathManager::NextRoute() {
+  if (++route_stamp_ == 0) {
+    std::fill(queued_stamp_.begin(), queued_stamp_.end(), 0u);
+    route_stamp_ = 1;
   }
 }
 

@@ -102,12 +102,7 @@ bool EscapeFailService::CheckIsCollectEnableByIgnoreUpDownBarrier() {
 }
 
 bool EscapeFailService::AnyHoleAnswers(EscapeManSearchAlg::QueryExtraOption option) {
-  for (const IEscapeTileContentData* hole : Parent().Data().GetAllContentByType(MapElementType::NormalHole)) {
-    if (!Parent().Hole().QueryEscape(hole->GetContentId(), kCheckQueryLimit, false, option).empty()) {
-      return true;
-    }
-  }
-  return false;
+  return Parent().Hole().AnyHoleCanTake(kCheckQueryLimit, option);
 }
 
 void EscapeFailService::StartFail(GameFailType fail_type) {

@@ -29,30 +29,50 @@ const EscapeTileContent_NormalHole& EscapeHoleService::RequireHole(int content_i
 
 std::vector<ManGroup> EscapeHoleService::QueryEscape(int content_id, int limit_count, bool recursive,
                                                      EscapeManSearchAlg::QueryExtraOption op) {
-  const EscapeTileContent_NormalHole& hole = RequireHole(content_id);
-  if (Parent().HoleLock().IsLocked(content_id) || hole.IsIceLocked() ||
-      hole.State() == EscapeHoleState::Destroyed) {
+  const std::optional<EscapeManSearchAlg::HoleAsk> ask = AskOf(RequireHole(content_id), limit_count);
+  if (!ask) {
     return {};
   }
+  return escape_man_search_alg_->QueryEscapes(ask->ColorIds, *ask->Covers, ask->LimitCount, recursive, op);
+}
+
+bool EscapeHoleService::AnyHoleCanTake(int limit_count, EscapeManSearchAlg::QueryExtraOption op) {
+  std::vector<EscapeManSearchAlg::HoleAsk> asks;
+  for (const IEscapeTileContentData* hole : Parent().Data().GetAllContentByType(MapElementType::NormalHole)) {
+    if (auto ask = AskOf(static_cast<const EscapeTileContent_NormalHole&>(*hole), limit_count)) {
+      asks.push_back(std::move(*ask));
+    }
+  }
+  return escape_man_search_alg_->AnyCanTake(asks, op);
+}
+
+std::optional<EscapeManSearchAlg::HoleAsk> EscapeHoleService::AskOf(const EscapeTileContent_NormalHole& hole,
+                                                                    int limit_count) const {
+  if (Parent().HoleLock().IsLocked(hole.GetContentId()) || hole.IsIceLocked() ||
+      hole.State() == EscapeHoleState::Destroyed) {
+    return std::nullopt;
+  }
   const EscapeManOnMapService& running = Parent().ManOnMap();
-  std::vector<int> colors;
+  EscapeManSearchAlg::HoleAsk ask;
+  ask.Covers = &hole.Covers();
   int limit = limit_count;
   int layer_color = 0;
   int layer_need = 0;
   if (hole.IsSecondLayerActive(layer_color, layer_need)) {
-    colors.push_back(layer_color);
-    limit = std::min(layer_need - running.RunningManCount(content_id, layer_color), limit_count);
+    ask.ColorIds.push_back(layer_color);
+    limit = std::min(layer_need - running.RunningManCount(hole.GetContentId(), layer_color), limit_count);
   } else {
-    colors.push_back(hole.ColorId());
+    ask.ColorIds.push_back(hole.ColorId());
     if (hole.IsMultiColorHole()) {
-      colors.push_back(hole.MultiColorId());
+      ask.ColorIds.push_back(hole.MultiColorId());
     }
     if (hole.IsLimit()) {
-      limit = std::min(hole.RemainLimitCount() - running.RunningManCount(content_id, hole.ColorId()),
+      limit = std::min(hole.RemainLimitCount() - running.RunningManCount(hole.GetContentId(), hole.ColorId()),
                        limit_count);
     }
   }
-  return escape_man_search_alg_->QueryEscapes(colors, hole.Covers(), std::max(limit, 0), recursive, op);
+  ask.LimitCount = std::max(limit, 0);
+  return ask;
 }
 
 void EscapeHoleService::QueryRainbowEscape(

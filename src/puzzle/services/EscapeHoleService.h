@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "puzzle/search/EscapeManSearchAlg.h"
@@ -24,6 +25,9 @@ class EscapeHoleService final : public EscapeSubServiceBase {
   // throws "unknown operate".
   std::vector<ManGroup> QueryEscape(int content_id, int limit_count, bool recursive,
                                     EscapeManSearchAlg::QueryExtraOption op);
+  // True when some hole could take anyone now, as QueryEscape of every hole with limit_count, not recursive,
+  // would tell, from one pass over the board.
+  bool AnyHoleCanTake(int limit_count, EscapeManSearchAlg::QueryExtraOption op);
   // The Rainbow's ring around the hole, handed to resp (when set) before this returns. An id that is no hole
   // throws "unknown operate".
   void QueryRainbowEscape(
@@ -35,6 +39,9 @@ class EscapeHoleService final : public EscapeSubServiceBase {
 
  private:
   const EscapeTileContent_NormalHole& RequireHole(int content_id) const;
+  // The colours and limit a query of the hole asks for; none for a locked, frozen or destroyed hole.
+  std::optional<EscapeManSearchAlg::HoleAsk> AskOf(const EscapeTileContent_NormalHole& hole,
+                                                   int limit_count) const;
 
   std::unique_ptr<EscapeManSearchAlg> escape_man_search_alg_;
   std::unique_ptr<EscapeManSearchAlg_Rainbow> rainbow_search_alg_;

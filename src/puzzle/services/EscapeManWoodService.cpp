@@ -12,6 +12,12 @@ void EscapeManWoodService::Init(EscapeService& parent) {
   man_wood_processes_.clear();
   generated_wood_idx_.clear();
   generated_woods_.clear();
+  regions_by_man_.clear();
+  for (std::size_t index = 0; index < man_wood_regions_data_.size(); ++index) {
+    for (const int man_id : man_wood_regions_data_[index].ManIds) {
+      regions_by_man_[man_id].push_back(index);
+    }
+  }
   for (const EscapeMapData::ManWoodRegion& region : man_wood_regions_data_) {
     man_wood_processes_.push_back(parent.Seam().Processes->CreateManWood(region.Covers, region.ManIds));
   }
@@ -24,6 +30,7 @@ void EscapeManWoodService::Release() {
   Parent().Data().Listener().MapTileContentChangeListeners.Remove(this);
   Parent().Data().Listener().HoleListeners.Remove(this);
   man_wood_regions_data_.clear();
+  regions_by_man_.clear();
   man_wood_processes_.clear();
   generated_wood_idx_.clear();
   generated_woods_.clear();
@@ -39,9 +46,14 @@ void EscapeManWoodService::OnTileContentRemoved(const TileCoord&, IEscapeTileCon
   if (content.GetContentType() != MapElementType::Man) {
     return;
   }
-  for (EscapeMapData::ManWoodRegion& region : man_wood_regions_data_) {
-    std::erase(region.ManIds, content.GetContentId());
+  const auto regions = regions_by_man_.find(content.GetContentId());
+  if (regions == regions_by_man_.end()) {
+    return;
   }
+  for (const std::size_t index : regions->second) {
+    std::erase(man_wood_regions_data_[index].ManIds, content.GetContentId());
+  }
+  regions_by_man_.erase(regions);
 }
 
 bool EscapeManWoodService::CheckRegionTilesEmpty(const EscapeMapData::ManWoodRegion& region) const {

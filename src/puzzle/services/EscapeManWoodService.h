@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "puzzle/model/EscapeDataListener_Hole.h"
@@ -43,6 +44,8 @@ class EscapeManWoodService final : public EscapeSubServiceBase,
 
   // Copies of the map's blocks; their man lists shrink as the men leave.
   std::vector<EscapeMapData::ManWoodRegion> man_wood_regions_data_;
+  // Per man the blocks that list him, as indexes into man_wood_regions_data_.
+  std::unordered_map<int, std::vector<std::size_t>> regions_by_man_;
   std::vector<std::shared_ptr<IManWoodProcess>> man_wood_processes_;
   std::set<std::size_t> generated_wood_idx_;
   std::vector<std::shared_ptr<EscapeTileContent_Wood>> generated_woods_;

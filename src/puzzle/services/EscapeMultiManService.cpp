@@ -21,7 +21,7 @@ bool ContainsCoord(const std::vector<TileCoord>& coords, const TileCoord& coord)
 void EscapeMultiManService::Init(EscapeService& parent) {
   EscapeSubServiceBase::Init(parent);
   processes_.clear();
-  multi_groups_.clear();
+  ClearGroups();
   multi_man_light_process_ = parent.Seam().Processes->CreateMultiManLight();
   parent.Data().Listener().MapTileContentChangeListeners.Add(this);
 }
@@ -40,7 +40,19 @@ void EscapeMultiManService::Release() {
     multi_man_light_process_->ClearAll();
     multi_man_light_process_.reset();
   }
+  ClearGroups();
+}
+
+void EscapeMultiManService::ClearGroups() {
   multi_groups_.clear();
+  groups_by_tile_.clear();
+  groups_by_man_.clear();
+}
+
+void EscapeMultiManService::ListMan(std::size_t group_index, int man_id) {
+  if (multi_groups_[group_index].ManIds.insert(man_id).second) {
+    groups_by_man_[man_id].push_back(group_index);
+  }
 }
 
 void EscapeMultiManService::InitFromMapData() {
@@ -71,11 +83,13 @@ EscapeMultiManService::MultiGroupData& EscapeMultiManService::InitMultiGroup(int
 
 void EscapeMultiManService::AddManToMultiGroup(MultiGroupData& group, int man_id, int color_id,
                                                const TileCoord& coord) {
-  group.ManIds.insert(man_id);
+  const auto group_index = static_cast<std::size_t>(&group - multi_groups_.data());
+  ListMan(group_index, man_id);
   group.ManIdToMultiColor[man_id] = color_id;
   group.MultiColors.insert(color_id);
   if (!ContainsCoord(group.ManCoords, coord)) {
     group.ManCoords.push_back(coord);
+    groups_by_tile_[coord].push_back(group_index);
   }
 }
 
@@ -108,9 +122,13 @@ void EscapeMultiManService::OnTileContentAdded(const TileCoord& coord, IEscapeTi
   if (content.GetContentType() != MapElementType::Man) {
     return;
   }
-  for (MultiGroupData& group : multi_groups_) {
-    if (!group.IsGenerated && ContainsCoord(group.ManCoords, coord)) {
-      group.ManIds.insert(content.GetContentId());
+  const auto groups = groups_by_tile_.find(coord);
+  if (groups == groups_by_tile_.end()) {
+    return;
+  }
+  for (const std::size_t group_index : groups->second) {
+    if (!multi_groups_[group_index].IsGenerated) {
+      ListMan(group_index, content.GetContentId());
     }
   }
 }
@@ -119,9 +137,14 @@ void EscapeMultiManService::OnTileContentRemoved(const TileCoord&, IEscapeTileCo
   if (content.GetContentType() != MapElementType::Man) {
     return;
   }
-  for (MultiGroupData& group : multi_groups_) {
-    group.ManIds.erase(content.GetContentId());
+  const auto groups = groups_by_man_.find(content.GetContentId());
+  if (groups == groups_by_man_.end()) {
+    return;
   }
+  for (const std::size_t group_index : groups->second) {
+    multi_groups_[group_index].ManIds.erase(content.GetContentId());
+  }
+  groups_by_man_.erase(groups);
 }
 
 bool EscapeMultiManService::CheckGroupTilesEmpty(const MultiGroupData& group) const {

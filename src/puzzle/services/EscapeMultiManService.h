@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "puzzle/model/EscapeDataListener_MapTileContentChange.h"
@@ -48,6 +49,9 @@ class EscapeMultiManService final : public EscapeSubServiceBase,
  private:
   MultiGroupData& InitMultiGroup(int group_id, int color_id);
   void AddManToMultiGroup(MultiGroupData& group, int man_id, int color_id, const TileCoord& coord);
+  // Records the man in the group and in the index of men.
+  void ListMan(std::size_t group_index, int man_id);
+  void ClearGroups();
   bool CheckGroupTilesEmpty(const MultiGroupData& group) const;
   void GenerateMans(const MultiGroupData& group);
   void OnManGenerateEnd(int process_key);
@@ -56,6 +60,9 @@ class EscapeMultiManService final : public EscapeSubServiceBase,
   int next_process_key_ = 1;
   // In the order the map lists the groups.
   std::vector<MultiGroupData> multi_groups_;
+  // Indexes into multi_groups_: the groups holding each tile, and those that listed each man.
+  std::unordered_map<TileCoord, std::vector<std::size_t>> groups_by_tile_;
+  std::unordered_map<int, std::vector<std::size_t>> groups_by_man_;
   std::shared_ptr<IMultiManLightProcess> multi_man_light_process_;
 };
 
