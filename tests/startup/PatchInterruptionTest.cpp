@@ -30,8 +30,8 @@ struct ChildEnd {
   int exit_code = -1;
 };
 
-ChildEnd RunUpdateInChild(PatchScene& scene, std::atomic<pid_t>& child, const std::function<void()>& before_update,
-                          int kill_at_frame) {
+ChildEnd RunUpdateInChild(PatchScene& scene, std::atomic<pid_t>& child,
+                          const std::function<void()>& before_update, int kill_at_frame) {
   const pid_t pid = ::fork();
   if (pid == 0) {
     before_update();
@@ -64,32 +64,33 @@ ChildEnd RunUpdateInChild(PatchScene& scene, std::atomic<pid_t>& child, const st
 // mid-transfer.
 void KillChildAfterBytes(PatchScene& scene, std::atomic<pid_t>& child, std::size_t kill_at) {
   auto sent = std::make_shared<std::atomic<std::size_t>>(0);
-  scene.SetFault([&scene, &child, kill_at, sent](const httplib::Request& request, httplib::Response& response) {
-    if (request.path.ends_with("/version.bytes") || !request.path.ends_with(".bytes")) {
-      return false;
-    }
-    const auto file = PatchServer::Resolve(scene.package.folder / "patchset", request.path);
-    if (!file) {
-      return false;
-    }
-    const std::string bytes = ReadText(*file);
-    response.set_content_provider(
-        bytes.size(), "application/octet-stream",
-        [&child, bytes, kill_at, sent](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-          constexpr std::size_t kPiece = 32;
-          const std::size_t piece = std::min(kPiece, bytes.size() - offset);
-          if (sent->fetch_add(piece) + piece >= kill_at) {
-            // The child asks only after the fork returned here, so its id is known by now.
-            while (child.load() == 0) {
-              std::this_thread::yield();
-            }
-            ::kill(child.load(), SIGKILL);
-            return false;
-          }
-          return sink.write(bytes.data() + offset, piece);
-        });
-    return true;
-  });
+  scene.SetFault(
+      [&scene, &child, kill_at, sent](const httplib::Request& request, httplib::Response& response) {
+        if (request.path.ends_with("/version.bytes") || !request.path.ends_with(".bytes")) {
+          return false;
+        }
+        const auto file = PatchServer::Resolve(scene.package.folder / "patchset", request.path);
+        if (!file) {
+          return false;
+        }
+        const std::string bytes = ReadText(*file);
+        response.set_content_provider(
+            bytes.size(), "application/octet-stream",
+            [&child, bytes, kill_at, sent](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+              constexpr std::size_t kPiece = 32;
+              const std::size_t piece = std::min(kPiece, bytes.size() - offset);
+              if (sent->fetch_add(piece) + piece >= kill_at) {
+                // The child asks only after the fork returned here, so its id is known by now.
+                while (child.load() == 0) {
+                  std::this_thread::yield();
+                }
+                ::kill(child.load(), SIGKILL);
+                return false;
+              }
+              return sink.write(bytes.data() + offset, piece);
+            });
+        return true;
+      });
 }
 
 std::size_t ChangedPackageBytes(const PatchScene& scene) {
@@ -109,7 +110,8 @@ TEST(PatchInterruptionTest, AKillAtAnyPointLeavesABootableGameThatUpdatesLater) 
       const std::size_t bytes = ChangedPackageBytes(scene);
       KillChildAfterBytes(scene, child, std::uniform_int_distribution<std::size_t>(1, bytes - 1)(random));
     }
-    const ChildEnd end = RunUpdateInChild(scene, child, [] {}, kill_at_frame);
+    const ChildEnd end = RunUpdateInChild(
+        scene, child, [] {}, kill_at_frame);
     SCOPED_TRACE("run " + std::to_string(run) + (end.killed ? " killed" : " ran to its end"));
     killed += end.killed ? 1 : 0;
     scene.SetFault({});

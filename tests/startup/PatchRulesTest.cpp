@@ -20,12 +20,13 @@ TEST(PatchStorageTest, AddressesAreBuiltFromCheckedPartsOnly) {
   BundleConfig bundle;
   bundle.Name = "gameconfig/json";
   bundle.MD5 = "0123456789abcdef0123456789abcdef";
-  EXPECT_EQ(PatchStorage::PackageUrl(storage->RemoteVersionAddress(), bundle),
-            "https://cdn.test/patch/android/1.2.0/assets/gameconfig/0123456789abcdef0123456789abcdef_json.bytes");
+  EXPECT_EQ(
+      PatchStorage::PackageUrl(storage->RemoteVersionAddress(), bundle),
+      "https://cdn.test/patch/android/1.2.0/assets/gameconfig/0123456789abcdef0123456789abcdef_json.bytes");
   EXPECT_TRUE(PatchStorage::Make("http://127.0.0.1:8000", "1.2.0"));
   const std::pair<const char*, const char*> refused[] = {
-      {"http://cdn.test", "1.2.0"},           {"ftp://127.0.0.1", "1.2.0"}, {"https://cdn.test?k=1", "1.2.0"},
-      {"https://cdn.test", "1.2.0/../../x"}, {"https://cdn.test", ""},      {"", "1.2.0"},
+      {"http://cdn.test", "1.2.0"},          {"ftp://127.0.0.1", "1.2.0"}, {"https://cdn.test?k=1", "1.2.0"},
+      {"https://cdn.test", "1.2.0/../../x"}, {"https://cdn.test", ""},     {"", "1.2.0"},
   };
   for (const auto& [base, version] : refused) {
     EXPECT_FALSE(PatchStorage::Make(base, version)) << base << " " << version;
@@ -34,10 +35,10 @@ TEST(PatchStorageTest, AddressesAreBuiltFromCheckedPartsOnly) {
 
 TEST(PatchStorageTest, OnlyPlainHttpToThisMachineCountsAsLoopback) {
   const std::pair<const char*, bool> cases[] = {
-      {"http://127.0.0.1", true},         {"http://127.0.0.1:80/x", true},   {"http://127.1.2.3:1", true},
-      {"http://localhost", true},         {"http://[::1]:8080", true},       {"https://127.0.0.1", false},
-      {"http://127.0.0.1.test", false},   {"http://128.0.0.1", false},       {"http://127.0.0.256", false},
-      {"http://a@127.0.0.1", false},      {"http://127.0.0.1:x", false},     {"http://localhost.test", false},
+      {"http://127.0.0.1", true},       {"http://127.0.0.1:80/x", true}, {"http://127.1.2.3:1", true},
+      {"http://localhost", true},       {"http://[::1]:8080", true},     {"https://127.0.0.1", false},
+      {"http://127.0.0.1.test", false}, {"http://128.0.0.1", false},     {"http://127.0.0.256", false},
+      {"http://a@127.0.0.1", false},    {"http://127.0.0.1:x", false},   {"http://localhost.test", false},
   };
   for (const auto& [url, loopback] : cases) {
     EXPECT_EQ(platform::IsLoopbackHttpUrl(url), loopback) << url;

@@ -39,15 +39,16 @@ class PatchScene {
       throw std::runtime_error("the test patch set did not build");
     }
     server = std::make_unique<PatchServer>(package.folder / "patchset");
-    server->Server().set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-      std::function<bool(const httplib::Request&, httplib::Response&)> handler;
-      {
-        std::lock_guard lock(mutex_);
-        handler = fault;
-      }
-      return handler && handler(request, response) ? httplib::Server::HandlerResponse::Handled
-                                                   : httplib::Server::HandlerResponse::Unhandled;
-    });
+    server->Server().set_pre_routing_handler(
+        [this](const httplib::Request& request, httplib::Response& response) {
+          std::function<bool(const httplib::Request&, httplib::Response&)> handler;
+          {
+            std::lock_guard lock(mutex_);
+            handler = fault;
+          }
+          return handler && handler(request, response) ? httplib::Server::HandlerResponse::Handled
+                                                       : httplib::Server::HandlerResponse::Unhandled;
+        });
     storage = PatchStorage::Make(server->BaseUrl(), "1.2.0");
   }
   ~PatchScene() {
@@ -63,9 +64,12 @@ class PatchScene {
     server.reset();
   }
 
-  std::filesystem::path PatchRoot() const { return package.folder / "patchset" / "patch" / "android" / "1.2.0"; }
+  std::filesystem::path PatchRoot() const {
+    return package.folder / "patchset" / "patch" / "android" / "1.2.0";
+  }
   std::filesystem::path PatchFile(const std::string& name) const {
-    const auto data = VersionConfiguration::Parse(ReadText(PatchRoot() / "assets" / "version.bytes"), "patch");
+    const auto data =
+        VersionConfiguration::Parse(ReadText(PatchRoot() / "assets" / "version.bytes"), "patch");
     return PatchRoot() / "assets" / (data->Find(name)->GetUpdatedBundleName() + ".bytes");
   }
   std::string PatchUrl(const std::string& file) const { return "/patch/android/1.2.0/" + file; }
@@ -163,7 +167,8 @@ class PatchScene {
   int TemporaryFiles() const {
     int count = 0;
     std::error_code error;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(package.roots.persistent_data, error)) {
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(package.roots.persistent_data, error)) {
       count += entry.path().extension() == ".tmp" ? 1 : 0;
     }
     return count;

@@ -42,22 +42,52 @@ TEST(PatchUpdateTest, ANewerSetIsDownloadedVerifiedAndUsedAtTheNextLoad) {
   EXPECT_EQ(ContentPackageController::Instance().CountToUpdate(), 0);
 }
 
-TEST(PatchUpdateTest, TheStartUpProbeRunsTheUpdateAsANestedLoadingProcess) {
+// The loading bar follows the nested process: 0 until the first package is in place, then the share of
+// bytes in place.
+TEST(PatchUpdateTest, TheStartUpProbeRunsTheUpdateAsANestedLoadingProcessShownOnTheBar) {
   PatchScene scene;
   ContentPackageController& controller = scene.Boot();
-  ContentPackageUpdater updater(controller, *scene.client, *scene.storage, scene.package.engine.GetClock(), {});
+  const auto remote =
+      VersionConfiguration::Parse(ReadText(scene.PatchRoot() / "assets" / "version.bytes"), "r");
+  const BundleConfig& base = *remote->Find("base");
+  const BundleConfig& ui = *remote->Find("ui");
+  const std::filesystem::path base_target = *controller.UpdatedPackageFile(base, *remote);
+  const std::string ui_path = scene.PatchUrl("assets/" + scene.PatchFile("ui").filename().string());
+  scene.SetFault([&scene, ui_path](const httplib::Request& request, httplib::Response&) {
+    if (request.path == ui_path) {
+      scene.WaitAtGate();
+    }
+    return false;
+  });
+  ContentPackageUpdater updater(controller, *scene.client, *scene.storage, scene.package.engine.GetClock(),
+                                {});
   GameLoadingManager& loading = GameLoadingManager::Instance();
   loading.CreateLoadingProcess([&updater] { return updater.LoadVersionInfo(); });
   std::vector<float> shown;
+  const auto sample = [&] {
+    if (shown.empty() || shown.back() != loading.ProgressValue()) {
+      shown.push_back(loading.ProgressValue());
+    }
+  };
+  ASSERT_TRUE(scene.RunUntil([&] {
+    sample();
+    return std::filesystem::exists(base_target);
+  }));
+  int frames = 0;
   scene.RunUntil([&] {
-    shown.push_back(loading.ProgressValue());
+    sample();
+    return ++frames > 5;
+  });
+  scene.OpenGate();
+  scene.RunUntil([&] {
+    sample();
     return loading.ProcessCount() == 0;
   });
   EXPECT_EQ(loading.ProcessCount(), 0u);
   EXPECT_TRUE(updater.UpdateFinished());
-  EXPECT_EQ(updater.UpdateProgress(), 1.0f);
   EXPECT_EQ(controller.VersionNumber(), 13);
-  EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()) || shown.back() == 1.0f);
+  const float share = static_cast<float>(base.Size) / static_cast<float>(base.Size + ui.Size);
+  EXPECT_NE(std::find(shown.begin(), shown.end(), share), shown.end()) << "the share after the first package";
   EXPECT_EQ(shown.back(), 1.0f);
 }
 
@@ -68,10 +98,8 @@ TEST(PatchUpdateTest, TheProbeStartsNothingWhenOfflineOrNotNewer) {
     const char* answer;  // null: the patch set's own number
   };
   const Case cases[] = {
-      {"offline", false, nullptr},
-      {"same number", true, "12\n"},
-      {"older number", true, "11"},
-      {"not a number", true, "<html>portal</html>"},
+      {"offline", false, nullptr},       {"same number", true, "12\n"},
+      {"older number", true, "11"},      {"not a number", true, "<html>portal</html>"},
       {"number with text", true, "13x"},
   };
   for (const Case& c : cases) {
@@ -105,7 +133,8 @@ TEST(PatchUpdateTest, AProbeWithoutAnAnswerIsAbortedAfterThreeSeconds) {
     scene.WaitAtGate();
     return false;
   });
-  ContentPackageUpdater updater(controller, *scene.client, *scene.storage, scene.package.engine.GetClock(), {});
+  ContentPackageUpdater updater(controller, *scene.client, *scene.storage, scene.package.engine.GetClock(),
+                                {});
   GameLoadingManager& loading = GameLoadingManager::Instance();
   loading.CreateLoadingProcess([&updater] { return updater.LoadVersionInfo(); });
   int frames = 0;
@@ -167,7 +196,8 @@ TEST(PatchUpdateTest, EveryFailureKeepsThePackagesTheGameHad) {
            response.set_content("<html>log in</html>", "text/html");
          })(scene);
        }},
-      {"version data null", [=](PatchScene& scene) {
+      {"version data null",
+       [=](PatchScene& scene) {
          answer_with("assets/version.bytes", [](httplib::Response& response) {
            response.set_content("null", "application/json");
          })(scene);
@@ -193,13 +223,13 @@ TEST(PatchUpdateTest, EveryFailureKeepsThePackagesTheGameHad) {
              return false;
            }
            response.set_content_provider(bytes.size(), "application/octet-stream",
-                                          [bytes](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                                            if (offset == 0) {
-                                              sink.write(bytes.data(), bytes.size() / 2);
-                                              return true;
-                                            }
-                                            return false;
-                                          });
+                                         [bytes](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                           if (offset == 0) {
+                                             sink.write(bytes.data(), bytes.size() / 2);
+                                             return true;
+                                           }
+                                           return false;
+                                         });
            return true;
          });
        }},
@@ -239,13 +269,15 @@ TEST(PatchUpdateTest, HostileRemoteVersionDataWritesNothing) {
     return R"({"Name": ")" + name + R"(", "MD5": ")" + digest + R"(", "Size": )" + size + "}";
   };
   const std::string hostile[] = {
-      R"({"VersionNum": 13, "BundleRelativePath": "assets", "Bundles": [)" + entry("../../../outside/x") + "]}",
+      R"({"VersionNum": 13, "BundleRelativePath": "assets", "Bundles": [)" + entry("../../../outside/x") +
+          "]}",
       R"({"VersionNum": 13, "BundleRelativePath": "assets", "Bundles": [)" + entry("/tmp/x") + "]}",
       R"({"VersionNum": 13, "BundleRelativePath": "assets", "Bundles": [)" + entry("a\\..\\..\\x") + "]}",
       R"({"VersionNum": 13, "BundleRelativePath": "../../outside", "Bundles": [)" + entry("x") + "]}",
       R"({"VersionNum": 13, "BundleRelativePath": "other", "Bundles": [)" + entry("x") + "]}",
       R"({"VersionNum": 13, "BundleRelativePath": "assets", "Bundles": [{"Name": "x", "MD5": "../../../../x", "Size": 1}]})",
-      R"({"VersionNum": 13, "BundleRelativePath": "assets", "Bundles": [)" + entry("x") + "," + entry("x") + "]}",
+      R"({"VersionNum": 13, "BundleRelativePath": "assets", "Bundles": [)" + entry("x") + "," + entry("x") +
+          "]}",
       R"({"VersionNum": 13, "BundleRelativePath": "assets", "Bundles": [)" + entry("x", "99999999999") + "]}",
       R"({"VersionNum": 13, "BundleRelativePath": "assets", "Bundles": [)" + entry("x", "3000000000") + "," +
           entry("y", "3000000000") + "]}",
@@ -258,13 +290,15 @@ TEST(PatchUpdateTest, HostileRemoteVersionDataWritesNothing) {
     const std::filesystem::path outside = scene.package.folder / "outside";
     WriteText(outside / "keep.txt", "kept");
     WriteText(scene.PatchRoot() / "assets" / "version.bytes", text);
-    const auto before = std::distance(std::filesystem::recursive_directory_iterator(scene.package.folder.Path()),
-                                      std::filesystem::recursive_directory_iterator());
+    const auto before =
+        std::distance(std::filesystem::recursive_directory_iterator(scene.package.folder.Path()),
+                      std::filesystem::recursive_directory_iterator());
     const PatchScene::Outcome outcome = scene.RunUpdate();
     EXPECT_TRUE(outcome.finished && !outcome.success) << text;
     EXPECT_EQ(outcome.needed_calls, 0) << text;
-    const auto after = std::distance(std::filesystem::recursive_directory_iterator(scene.package.folder.Path()),
-                                     std::filesystem::recursive_directory_iterator());
+    const auto after =
+        std::distance(std::filesystem::recursive_directory_iterator(scene.package.folder.Path()),
+                      std::filesystem::recursive_directory_iterator());
     EXPECT_EQ(after, before) << text << ": no file or folder made anywhere";
     EXPECT_EQ(ReadText(outside / "keep.txt"), "kept") << text;
     EXPECT_EQ(ContentPackageController::Instance().VersionNumber(), 12) << text;
@@ -276,7 +310,8 @@ TEST(PatchUpdateTest, AnInterruptedUpdateReusesTheWholeFilesItLeft) {
   PatchScene scene;
   scene.Boot();
   ContentPackageController& controller = ContentPackageController::Instance();
-  const auto remote = VersionConfiguration::Parse(ReadText(scene.PatchRoot() / "assets" / "version.bytes"), "r");
+  const auto remote =
+      VersionConfiguration::Parse(ReadText(scene.PatchRoot() / "assets" / "version.bytes"), "r");
   const std::filesystem::path base_target = *controller.UpdatedPackageFile(*remote->Find("base"), *remote);
   // The first run gets "base"; "ui" then fails.
   const std::string ui_path = scene.PatchUrl("assets/" + scene.PatchFile("ui").filename().string());
@@ -313,7 +348,8 @@ TEST(PatchUpdateTest, AnInterruptedUpdateReusesTheWholeFilesItLeft) {
 TEST(PatchUpdateTest, APackageFileLeftDamagedIsDownloadedAgain) {
   PatchScene scene;
   ContentPackageController& controller = scene.Boot();
-  const auto remote = VersionConfiguration::Parse(ReadText(scene.PatchRoot() / "assets" / "version.bytes"), "r");
+  const auto remote =
+      VersionConfiguration::Parse(ReadText(scene.PatchRoot() / "assets" / "version.bytes"), "r");
   const std::filesystem::path target = *controller.UpdatedPackageFile(*remote->Find("base"), *remote);
   WriteText(target, "half a package");
   ASSERT_TRUE(scene.RunUpdate().success);

@@ -70,9 +70,9 @@ class UpdateSubscriptions {
 
 }  // namespace
 
-ContentPackageUpdater::ContentPackageUpdater(ContentPackageController& controller, platform::IHttpClient& client,
-                                             PatchStorage storage, const platform::Clock& clock,
-                                             std::function<bool()> is_reachable)
+ContentPackageUpdater::ContentPackageUpdater(ContentPackageController& controller,
+                                             platform::IHttpClient& client, PatchStorage storage,
+                                             const platform::Clock& clock, std::function<bool()> is_reachable)
     : controller_(controller),
       client_(client),
       storage_(std::move(storage)),

@@ -23,7 +23,8 @@ class ContentPackageUpdater {
 
   // `is_reachable`: the phone's network reachability; unset counts as reachable.
   ContentPackageUpdater(ContentPackageController& controller, platform::IHttpClient& client,
-                        PatchStorage storage, const platform::Clock& clock, std::function<bool()> is_reachable);
+                        PatchStorage storage, const platform::Clock& clock,
+                        std::function<bool()> is_reachable);
 
   // Asks for the newest version number; pushes CheckUpdate as a loading process when it is higher than the
   // one in force. Ends at once offline, and after 3 s of real time without an answer.

@@ -56,8 +56,8 @@ platform::Task PackageUpdateRun::Run(std::shared_ptr<PackageUpdateRun> run) {
   request.url = run->remote_address_ + std::string(ContentPackageController::kSuffix);
   request.timeout = std::chrono::milliseconds(static_cast<int>(kRemoteVersionLoadTimeOut * 1000));
   request.max_body_bytes = VersionConfiguration::kMaxBytes;
-  run->remote_request_ =
-      run->client_.Send(std::move(request), [answer](const platform::HttpResult& result) { *answer = result; });
+  run->remote_request_ = run->client_.Send(
+      std::move(request), [answer](const platform::HttpResult& result) { *answer = result; });
   double timer = 0;
   while (!*answer && timer < kRemoteVersionLoadTimeOut && !run->cancelled_) {
     co_await platform::NextFrame();
@@ -225,8 +225,9 @@ void PackageUpdateRun::OnDownloaded(std::size_t index, const platform::HttpResul
   downloads_.erase(found);
   const BundleConfig& bundle = update_list_[index];
   if (!result.IsSuccess()) {
-    Fail(download->check_failed ? "package " + bundle.Name + " does not match its size and MD5"
-                                : "package " + bundle.Name + " could not be downloaded: " + ResultText(result));
+    Fail(download->check_failed
+             ? "package " + bundle.Name + " does not match its size and MD5"
+             : "package " + bundle.Name + " could not be downloaded: " + ResultText(result));
     return;
   }
   total_size_updated_ += bundle.Size;

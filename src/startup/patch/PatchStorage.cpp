@@ -57,7 +57,8 @@ std::optional<PatchStorage> PatchStorage::Make(std::string_view base, std::strin
   while (root.ends_with('/')) {
     root.pop_back();
   }
-  return PatchStorage(root + "/patch/" + std::string(kPlatform) + "/" + std::string(application_version) + "/");
+  return PatchStorage(root + "/patch/" + std::string(kPlatform) + "/" + std::string(application_version) +
+                      "/");
 }
 
 std::string PatchStorage::VersionNumberUrl() const {
@@ -77,7 +78,8 @@ std::string PatchStorage::PackageUrl(std::string_view version_address, const Bun
 
 bool PatchStorage::IsAcceptedAddress(std::string_view address) {
   const bool secure = address.starts_with("https://") && address.size() > 8;
-  return (secure || platform::IsLoopbackHttpUrl(address)) && address.find_first_of("?#") == std::string_view::npos;
+  return (secure || platform::IsLoopbackHttpUrl(address)) &&
+         address.find_first_of("?#") == std::string_view::npos;
 }
 
 }  // namespace escape

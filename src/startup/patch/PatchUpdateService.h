@@ -21,8 +21,9 @@ class ContentPackageUpdater;
 // ends at once, as offline. The engine and the controller outlive it.
 class PatchUpdateService {
  public:
-  PatchUpdateService(platform::Engine& engine, ContentPackageController& controller, std::string_view patch_host,
-                     std::string_view application_version, std::function<bool()> is_reachable);
+  PatchUpdateService(platform::Engine& engine, ContentPackageController& controller,
+                     std::string_view patch_host, std::string_view application_version,
+                     std::function<bool()> is_reachable);
   ~PatchUpdateService();
   PatchUpdateService(const PatchUpdateService&) = delete;
   PatchUpdateService& operator=(const PatchUpdateService&) = delete;
