@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PackageTestSupport.h"
+#include "PatchServer.h"
 #include "platform/core/IFrameUpdater.h"
 #include "platform/http/LoopbackUrl.h"
 #include "platform/http/ScriptedHttpClient.h"
@@ -42,6 +43,20 @@ TEST(PatchStorageTest, OnlyPlainHttpToThisMachineCountsAsLoopback) {
   };
   for (const auto& [url, loopback] : cases) {
     EXPECT_EQ(platform::IsLoopbackHttpUrl(url), loopback) << url;
+  }
+}
+
+TEST(PatchStorageTest, ThePatchServerServesOnlyFilesOfItsFolder) {
+  platform::testing::ScopedTempFolder folder;
+  testing::WriteText(folder / "served" / "patch" / "version.txt", "3");
+  testing::WriteText(folder / "secret.txt", "not served");
+  const std::filesystem::path root = folder / "served";
+  EXPECT_EQ(PatchServer::Resolve(root, "/patch/version.txt"), root / "patch" / "version.txt");
+  const char* refused[] = {
+      "/../secret.txt",    "/patch/../../secret.txt", "/patch/./version.txt", "/patch",
+      "patch/version.txt", "/patch//version.txt",     "/patch/missing.txt",   "/patch\\x"};
+  for (const char* path : refused) {
+    EXPECT_FALSE(PatchServer::Resolve(root, path)) << path;
   }
 }
 
