@@ -193,6 +193,33 @@ TEST(AppSettingsTest, BadFieldsAreLeftEmptyAndNamedWithoutTheirValue) {
   EXPECT_FALSE(AppSettings::Parse("", "inline", kDefaultStore).has_value());
 }
 
+TEST(AppSettingsTest, OnlyThePatchHostMayBePlainHttpAndOnlyToThisMachine) {
+  struct Case {
+    const char* host;
+    const char* patch_host;
+    const char* game_service_host;
+  };
+  const Case cases[] = {
+      {"http://127.0.0.1:8080/", "http://127.0.0.1:8080", ""},
+      {"http://localhost:9000", "http://localhost:9000", ""},
+      {"http://[::1]:9000", "http://[::1]:9000", ""},
+      {"http://127.0.0.1.evil.test", "", ""},
+      {"http://patch.test", "", ""},
+      {"http://user@127.0.0.1", "", ""},
+      {"https://patch.test", "https://patch.test", "https://patch.test"},
+  };
+  for (const Case& c : cases) {
+    ScopedLogCapture capture;
+    const std::string host = c.host;
+    const auto settings = AppSettings::Parse(
+        R"({"patch_storage_host": ")" + host + R"(", "game_service_host": ")" + host + R"("})", "inline",
+        kDefaultStore);
+    ASSERT_TRUE(settings.has_value()) << c.host;
+    EXPECT_EQ(settings->PatchStorageHost(), c.patch_host) << c.host;
+    EXPECT_EQ(settings->GameServiceHost(), c.game_service_host) << c.host;
+  }
+}
+
 // Sets an environment variable for the scope and puts the old value back.
 class ScopedEnvironment {
  public:

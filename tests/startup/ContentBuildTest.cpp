@@ -21,9 +21,10 @@ class ContentBuildScene : public ::testing::Test {
   ContentBuildScene() { WriteText(content() / "tables" / "A.json", "{\"a\": 1}"); }
 
   std::filesystem::path content() const { return folder.Path() / "content"; }
-  bool Build(const std::string& manifest, const std::string& key, const std::string& output = "out") {
+  bool Build(const std::string& manifest, const std::string& key, const std::string& output = "out",
+             const std::string& patch_version = "") {
     WriteText(content() / ContentBuild::kManifestFile, manifest);
-    return ContentBuild::Run({content(), folder.Path() / output, key});
+    return ContentBuild::Run({content(), folder.Path() / output, key, patch_version});
   }
 
   platform::testing::ScopedTempFolder folder;
@@ -53,6 +54,29 @@ TEST_F(ContentBuildScene, EncryptedPackagesOpenWithTheKeyOnly) {
   const auto plain = EncryptXXtea::Decrypt(AsBytes(stored), testing::kTestPackageKey);
   ASSERT_TRUE(plain);
   EXPECT_TRUE(ContentPackage::Open(*plain, "decrypted"));
+}
+
+TEST_F(ContentBuildScene, APatchSetLiesWhereTheGameAsksForIt) {
+  WriteText(content() / "gameconfig" / "json" / "T.json", "{}");
+  const std::string manifest =
+      R"({"VersionNum": 7, "Packages": [{"Name": "tables"}, {"Name": "gameconfig/json"}]})";
+  ASSERT_TRUE(Build(manifest, "", "shipped"));
+  ASSERT_TRUE(Build(manifest, "", "patchset", "1.2.0"));
+  const std::filesystem::path root = folder.Path() / "patchset" / "patch" / "android" / "1.2.0";
+  EXPECT_EQ(ReadText(root / "version.txt"), "7\n");
+  const auto data = VersionConfiguration::Parse(ReadText(root / "assets" / "version.bytes"), "patch");
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->VersionNum, 7);
+  for (const BundleConfig& bundle : data->Bundles) {
+    const std::string stored = ReadText(root / "assets" / (bundle.GetUpdatedBundleName() + ".bytes"));
+    EXPECT_EQ(BundleConfig::EncryptMD5(AsBytes(stored)), bundle.MD5) << bundle.Name;
+    EXPECT_EQ(stored, ReadText(folder.Path() / "shipped" / "streaming" / "assets" / (bundle.Name + ".bytes")))
+        << bundle.Name;
+  }
+  EXPECT_TRUE(std::filesystem::exists(root / "assets" / "gameconfig" /
+                                      (data->Find("gameconfig/json")->MD5 + "_json.bytes")));
+  EXPECT_FALSE(Build(manifest, "", "bad", "../1"));
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "bad"));
 }
 
 TEST_F(ContentBuildScene, RefusesWhatTheGameWouldRefuseAndWritesNothing) {

@@ -49,7 +49,7 @@ class PackageScene {
       {"Name": "secret", "Encrypted": true},
       {"Name": "ui.en"},
       {"Name": "gameconfig/json"}]})");
-    ContentBuildOptions options{content, folder / "shipped", kTestPackageKey};
+    ContentBuildOptions options{content, folder / "shipped", kTestPackageKey, ""};
     if (!ContentBuild::Run(options)) {
       throw std::runtime_error("the test content did not build");
     }

@@ -12,6 +12,7 @@
 #include "XxteaEncrypt.h"
 #include "startup/package/ContentPackageController.h"
 #include "startup/package/ContentPackageNames.h"
+#include "startup/patch/PatchStorage.h"
 
 namespace escape {
 namespace {
@@ -124,40 +125,43 @@ std::optional<std::vector<std::byte>> ContentBuild::Pack(const std::map<std::str
   return bytes;
 }
 
-bool ContentBuild::Run(const ContentBuildOptions& options) {
+std::optional<ContentBuild::Built> ContentBuild::Build(const ContentBuildOptions& options) {
   const std::filesystem::path manifest_file = options.content_dir / kManifestFile;
   const auto manifest_text = ReadFile(manifest_file);
   if (!manifest_text) {
-    return Fail("cannot read " + manifest_file.string());
+    Fail("cannot read " + manifest_file.string());
+    return std::nullopt;
   }
   const auto manifest = nlohmann::ordered_json::parse(*manifest_text, nullptr, false);
   if (!manifest.is_object() || !manifest.contains("Packages") || !manifest["Packages"].is_array()) {
-    return Fail(manifest_file.string() + ": not an object with a \"Packages\" array");
+    Fail(manifest_file.string() + ": not an object with a \"Packages\" array");
+    return std::nullopt;
   }
-  VersionConfiguration data;
+  Built built;
+  VersionConfiguration& data = built.data;
   data.VersionNum = manifest.value("VersionNum", 1);
   data.BundleRelativePath = manifest.value("BundleRelativePath", std::string("assets"));
-  std::vector<std::vector<std::byte>> files;
   for (const auto& entry : manifest["Packages"]) {
     BundleConfig bundle;
     bundle.Name = entry.is_object() ? entry.value("Name", std::string()) : std::string();
     if (!ContentPackageNames::IsValidName(bundle.Name)) {
-      return Fail(manifest_file.string() + ": package name \"" + bundle.Name +
-                  "\" is not a plain relative name");
+      Fail(manifest_file.string() + ": package name \"" + bundle.Name + "\" is not a plain relative name");
+      return std::nullopt;
     }
     bundle.Encrypted = entry.value("Encrypted", false);
     bundle.Dependency = entry.value("Dependency", std::vector<std::string>());
     if (bundle.Encrypted && options.package_key.empty()) {
-      return Fail("package " + bundle.Name +
-                  " is flagged for encryption but the settings hold no package key");
+      Fail("package " + bundle.Name + " is flagged for encryption but the settings hold no package key");
+      return std::nullopt;
     }
     const auto sources = PackageFiles(options.content_dir / bundle.Name);
     if (!sources) {
-      return false;
+      return std::nullopt;
     }
     auto archive = Pack(*sources);
     if (!archive) {
-      return Fail("package " + bundle.Name + ": cannot build its archive");
+      Fail("package " + bundle.Name + ": cannot build its archive");
+      return std::nullopt;
     }
     if (bundle.Encrypted) {
       archive = XxteaEncrypt::Encrypt(*archive, options.package_key);
@@ -165,26 +169,67 @@ bool ContentBuild::Run(const ContentBuildOptions& options) {
     bundle.MD5 = BundleConfig::EncryptMD5(*archive);
     bundle.Size = static_cast<std::uint32_t>(archive->size());
     data.Bundles.push_back(std::move(bundle));
-    files.push_back(std::move(*archive));
+    built.files.push_back(std::move(*archive));
   }
   // The game refuses what its reader refuses: the build does too, before writing anything.
-  const std::string version_text = data.ToJsonText();
-  if (!VersionConfiguration::Parse(version_text, manifest_file.string())) {
-    return Fail(manifest_file.string() + ": the version data it gives is refused by the game's reader");
+  if (!VersionConfiguration::Parse(data.ToJsonText(), manifest_file.string())) {
+    Fail(manifest_file.string() + ": the version data it gives is refused by the game's reader");
+    return std::nullopt;
   }
-  const std::filesystem::path streaming = options.output_dir / "streaming" / data.BundleRelativePath;
-  for (std::size_t i = 0; i < files.size(); ++i) {
+  return built;
+}
+
+bool ContentBuild::WriteShipped(const Built& built, const std::filesystem::path& output_dir) {
+  const std::filesystem::path streaming = output_dir / "streaming" / built.data.BundleRelativePath;
+  for (std::size_t i = 0; i < built.files.size(); ++i) {
     const std::filesystem::path file =
-        streaming / (data.Bundles[i].Name + std::string(ContentPackageController::kSuffix));
-    if (!WriteAtomically(file, files[i].data(), files[i].size())) {
+        streaming / (built.data.Bundles[i].Name + std::string(ContentPackageController::kSuffix));
+    if (!WriteAtomically(file, built.files[i].data(), built.files[i].size())) {
       return false;
     }
   }
+  const std::string version_text = built.data.ToJsonText();
   const std::filesystem::path version_file =
-      options.output_dir / "resources" /
+      output_dir / "resources" /
       (std::string(ContentPackageController::kLocalVersionFileRelativePath) +
        std::string(ContentPackageController::kSuffix));
   return WriteAtomically(version_file, version_text.data(), version_text.size());
+}
+
+bool ContentBuild::WritePatch(const Built& built, const std::filesystem::path& output_dir,
+                              const std::string& application_version) {
+  if (!ContentPackageNames::IsValidApplicationVersion(application_version)) {
+    return Fail("the application version \"" + application_version + "\" is not digits joined by \".\"");
+  }
+  const std::filesystem::path root =
+      output_dir / "patch" / std::string(PatchStorage::kPlatform) / application_version;
+  const std::filesystem::path version_file =
+      root / (std::string(ContentPackageController::kLocalVersionFileRelativePath) +
+              std::string(ContentPackageController::kSuffix));
+  // Packages lie beside the version data, under their digest names, as the game asks for them.
+  for (std::size_t i = 0; i < built.files.size(); ++i) {
+    const std::filesystem::path file =
+        version_file.parent_path() /
+        (built.data.Bundles[i].GetUpdatedBundleName() + std::string(ContentPackageController::kSuffix));
+    if (!WriteAtomically(file, built.files[i].data(), built.files[i].size())) {
+      return false;
+    }
+  }
+  // The number last: a game that sees it finds everything it points at.
+  const std::string version_text = built.data.ToJsonText();
+  const std::string number_text = std::to_string(built.data.VersionNum) + "\n";
+  return WriteAtomically(version_file, version_text.data(), version_text.size()) &&
+         WriteAtomically(root / "version.txt", number_text.data(), number_text.size());
+}
+
+bool ContentBuild::Run(const ContentBuildOptions& options) {
+  const auto built = Build(options);
+  if (!built) {
+    return false;
+  }
+  return options.patch_application_version.empty()
+             ? WriteShipped(*built, options.output_dir)
+             : WritePatch(*built, options.output_dir, options.patch_application_version);
 }
 
 }  // namespace escape

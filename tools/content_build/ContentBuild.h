@@ -19,6 +19,10 @@ struct ContentBuildOptions {
   std::filesystem::path output_dir;
   // Packages flagged "Encrypted" need it; empty refuses them.
   std::string package_key;
+  // Set: a patch set for this application version instead of the shipped layout, ready to be served as the
+  // patch storage: patch/android/<version>/version.txt, .../assets/version.bytes and each package under its
+  // digest name, .../assets/<dir>/<md5>_<file>.bytes.
+  std::string patch_application_version;
 };
 
 // Packs each package folder of the content into one zip archive (entries sorted, times fixed, so the same
@@ -26,6 +30,12 @@ struct ContentBuildOptions {
 // file's MD5 and size. Every file is written beside its target and renamed into place.
 class ContentBuild {
  public:
+  struct Built {
+    VersionConfiguration data;
+    // The stored bytes of each package, in the order of data.Bundles.
+    std::vector<std::vector<std::byte>> files;
+  };
+
   static constexpr const char* kManifestFile = "packages.json";
 
   // False, with a line on stderr naming the file or package, on any problem; nothing half-written stays.
@@ -34,6 +44,12 @@ class ContentBuild {
   static std::optional<std::vector<std::byte>> Pack(const std::map<std::string, std::string>& files);
   // Writes beside the target and renames over it.
   static bool WriteAtomically(const std::filesystem::path& file, const void* data, std::size_t size);
+
+ private:
+  static std::optional<Built> Build(const ContentBuildOptions& options);
+  static bool WriteShipped(const Built& built, const std::filesystem::path& output_dir);
+  static bool WritePatch(const Built& built, const std::filesystem::path& output_dir,
+                         const std::string& application_version);
 };
 
 }  // namespace escape

@@ -1,6 +1,7 @@
 #include "platform/system/AppSettings.h"
 
 #include "platform/core/Log.h"
+#include "platform/http/LoopbackUrl.h"
 #include "platform/system/UserFolders.h"
 
 #include <nlohmann/json.hpp>
@@ -60,9 +61,11 @@ SimulatedAdSettings SimulatedAdsField(const nlohmann::json& document, std::strin
   return ads;
 }
 
-std::string HostField(const nlohmann::json& document, const char* field, std::string_view origin) {
+// `allow_loopback_http`: plain http is taken for a server on this machine (a developer's patch server).
+std::string HostField(const nlohmann::json& document, const char* field, std::string_view origin,
+                      bool allow_loopback_http = false) {
   std::string host = TextField(document, field, origin);
-  if (!host.empty() && !host.starts_with("https://")) {
+  if (!host.empty() && !host.starts_with("https://") && !(allow_loopback_http && IsLoopbackHttpUrl(host))) {
     Log::Warning("settings ", origin, ": field \"", field, "\" is not an https address; left empty");
     return {};
   }
@@ -126,7 +129,7 @@ std::optional<AppSettings> AppSettings::Parse(std::string_view json_text, std::s
   }
   AppSettings settings;
   settings.game_service_host_ = HostField(document, "game_service_host", origin);
-  settings.patch_storage_host_ = HostField(document, "patch_storage_host", origin);
+  settings.patch_storage_host_ = HostField(document, "patch_storage_host", origin, true);
   settings.attribution_host_ = HostField(document, "attribution_host", origin);
   settings.tracker_server_url_ = HostField(document, "tracker_server_url", origin);
   settings.preference_store_file_ = TextField(document, "preference_store_file", origin);

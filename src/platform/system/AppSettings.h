@@ -38,7 +38,7 @@ struct AppSettingsSearch {
 
 // The hosts and built-in secrets of the application, read once from a JSON settings file. The secrets are
 // SecretText, and log lines about the file name fields, never values. A field that is missing or not a text
-// is left empty; a host must be https.
+// is left empty; a host must be https (the patch storage may also be plain http on this machine).
 class AppSettings {
  public:
   // Larger settings files are refused unread.

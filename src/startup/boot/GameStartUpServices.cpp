@@ -24,6 +24,7 @@
 #include "playerdata/UserLabelManager.h"
 #include "playerdata/UserSetting.h"
 #include "playerdata/UserTrack.h"
+#include "startup/patch/PatchUpdateService.h"
 #include "startup/seam/IAnalyticsStartUp.h"
 #include "startup/seam/IAndroidStartUp.h"
 #include "startup/seam/IFeatureStartUp.h"
@@ -59,8 +60,7 @@ void GameStartUpServices::RequestAppInReviewContext() {
 }
 
 platform::ProgressTask GameStartUpServices::LoadVersionInfo() {
-  // No patch storage is reached yet: the probe ends at once, as when offline.
-  return {};
+  return patch_update_ ? patch_update_->LoadVersionInfo() : platform::ProgressTask();
 }
 
 void GameStartUpServices::InitUILayers() {

@@ -7,11 +7,15 @@
 
 namespace escape {
 
+class PatchUpdateService;
+
 // The start-up sequence's calls as the game makes them: the player records, the review request, the layers,
 // the labels, the configuration and languages from the packages, and the seams of the other subsystems.
 class GameStartUpServices final : public IStartUpServices {
  public:
   explicit GameStartUpServices(StartUpSeams seams) : seams_(std::move(seams)) {}
+  // Not owned; null: the probe ends at once, as offline.
+  void SetPatchUpdate(PatchUpdateService* patch_update) { patch_update_ = patch_update; }
 
   void InitPlayerData() override;
   void InitSdkStage(int stage) override;
@@ -40,6 +44,7 @@ class GameStartUpServices final : public IStartUpServices {
   void UpdateLabelInfo();
 
   StartUpSeams seams_;
+  PatchUpdateService* patch_update_ = nullptr;
   std::string scene_name_ = "loading";
 };
 

@@ -23,6 +23,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
+#include "playerdata/NetworkInspectionManager.h"
 #include "playerdata/UserLabelGetCountry.h"
 #include "playerdata/UserLabelManager.h"
 #include "startup/boot/AppInitManager.h"
@@ -30,6 +31,7 @@
 #include "startup/boot/StartupComponentTypes.h"
 #include "startup/package/ContentPackageController.h"
 #include "startup/package/PackageTextAssetSource.h"
+#include "startup/patch/PatchUpdateService.h"
 #include "startup/sequence/GameLoader.h"
 #include "startup/sequence/SceneLoading.h"
 
@@ -87,7 +89,11 @@ void GameStartup::Boot() {
   layers_->AddLayerLoader(UIManager::LayerLoader(context_.templates));
   UIManager::SetTemplates(&context_.templates);
 
+  patch_update_ = std::make_unique<PatchUpdateService>(
+      context_.engine, packages, context_.settings.PatchStorageHost(), context_.packages.application_version,
+      [] { return NetworkInspectionManager::Instance().IsHaveNetwork(); });
   services_ = std::make_unique<GameStartUpServices>(context_.seams);
+  services_->SetPatchUpdate(patch_update_.get());
   GameLoader& loader = GameLoader::Instance();
   loader.SetServices(services_.get());
   UserLabelGetCountry::Instance().SetCountryChangedHook([] { GameLoader::Instance().ReloadConfig().Set(); });

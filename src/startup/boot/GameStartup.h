@@ -22,6 +22,7 @@ class ConfigReloadFlag;
 class GameStartUpServices;
 class ITextAssetSource;
 class LayerController;
+class PatchUpdateService;
 
 // What the app hands to the start-up; everything referenced outlives the GameStartup.
 struct AppStartUpContext {
@@ -76,6 +77,7 @@ class GameStartup {
   AppStartUpContext context_;
   std::unique_ptr<platform::PreferenceStore> owned_store_;
   platform::PreferenceStore* store_ = nullptr;
+  std::unique_ptr<PatchUpdateService> patch_update_;
   std::unique_ptr<GameStartUpServices> services_;
   std::shared_ptr<ITextAssetSource> package_source_;
   LayerController* layers_ = nullptr;

@@ -4,10 +4,12 @@
 #include <sstream>
 
 #include "platform/core/Log.h"
+#include "platform/system/AtomicFile.h"
 #include "platform/task/TaskAwaitables.h"
 #include "platform/template/Resources.h"
 #include "startup/package/ContentPackageNames.h"
 #include "startup/package/EncryptXXtea.h"
+#include "startup/patch/PackageUpdateRun.h"
 
 namespace escape {
 namespace {
@@ -38,6 +40,7 @@ bool IsRegularFile(const std::filesystem::path& file) {
 
 bool ContentPackageController::Init(const ContentPackageRoots& roots, std::string_view version_path,
                                     platform::SecretText key) {
+  CancelUpdate();
   roots_ = roots;
   version_path_ = std::string(version_path);
   password_ = std::move(key);
@@ -486,7 +489,72 @@ bool ContentPackageController::IsPersistent(std::string_view name) const {
   return entry && entry->Persistent;
 }
 
+void ContentPackageController::SetHttpClient(platform::IHttpClient* client) {
+  if (client != http_client_) {
+    CancelUpdate();
+  }
+  http_client_ = client;
+}
+
+void ContentPackageController::CheckUpdate(std::string_view remote_address) {
+  // A second update (a developer restart) must not share counters or files with a stale one.
+  CancelUpdate();
+  if (http_client_ == nullptr) {
+    Log::Warning("patch update: no http client; the packages in force stay");
+    UpdateInfo info;
+    info.bundleSizeUpdated = 1;
+    info.bundleSize = 1;
+    on_update_failed_.Raise(info);
+    return;
+  }
+  update_ = std::make_shared<PackageUpdateRun>(*this, *http_client_, std::string(remote_address));
+  StartTask(PackageUpdateRun::Run(update_));
+}
+
+void ContentPackageController::StartUpdating() {
+  if (update_) {
+    update_->StartUpdating();
+  }
+}
+
+bool ContentPackageController::NeedUpdate() const {
+  return update_ && update_->NeedUpdate();
+}
+
+int ContentPackageController::CountToUpdate() const {
+  return update_ ? update_->CountToUpdate() : 0;
+}
+
+void ContentPackageController::CancelUpdate() {
+  if (update_) {
+    update_->Cancel();
+  }
+}
+
+bool ContentPackageController::SaveVersionData(VersionConfiguration data) {
+  const std::string text = data.ToJsonText();
+  if (!VersionConfiguration::Parse(text, "version data to save")) {
+    Log::Error("content packages: refused to save version data that would not load");
+    return false;
+  }
+  const auto file = UpdatedVersionFile();
+  if (!file) {
+    return false;
+  }
+  std::error_code folder_error;
+  std::filesystem::create_directories(file->parent_path(), folder_error);
+  std::string error;
+  if (folder_error || !platform::AtomicFile::Write(*file, text, error)) {
+    Log::Error("content packages: cannot save the version data: ",
+               folder_error ? folder_error.message() : error);
+    return false;
+  }
+  TakeVersionData(std::move(data));
+  return true;
+}
+
 void ContentPackageController::OnDestroy() {
+  CancelUpdate();
   UnloadAllPackages(true);
   SingletonMono<ContentPackageController>::OnDestroy();
 }

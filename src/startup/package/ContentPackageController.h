@@ -19,8 +19,16 @@
 #include "startup/package/ContentPackageRoots.h"
 #include "startup/package/LoadPackageOperations.h"
 #include "startup/package/VersionConfiguration.h"
+#include "startup/patch/PatchEvent.h"
+#include "startup/patch/UpdateInfo.h"
+
+namespace platform {
+class IHttpClient;
+}  // namespace platform
 
 namespace escape {
+
+class PackageUpdateRun;
 
 // Owns the version data in force and the cache of loaded packages: shared, reference-counted, dependencies
 // loaded first and released after. Every file path comes from validated version data and is checked to stay
@@ -67,6 +75,28 @@ class ContentPackageController final : public SingletonMono<ContentPackageContro
   const std::vector<std::string>* GetPackageDependency(std::string_view name) const;
   std::uint32_t GetPackageSize(std::string_view name) const;
   std::optional<std::vector<std::byte>> Decrypt(std::span<const std::byte> bytes) const;
+
+  // The patch update. The client is not owned and must outlive the controller or be unset first; without
+  // one an update fails at once.
+  void SetHttpClient(platform::IHttpClient* client);
+  // Starts an update from the version data at `remote_address` + ".bytes"; one still running is cancelled.
+  void CheckUpdate(std::string_view remote_address);
+  // Lets the downloads start once OnUpdateNeeded has been raised.
+  void StartUpdating();
+  // The remote number is higher than the one in force, or the data in force asks for repair.
+  bool NeedUpdate() const;
+  // The packages the running or last update downloads; 0 before it has its list.
+  int CountToUpdate() const;
+  // Aborts a running update without raising its events; what it had downloaded stays for reuse.
+  void CancelUpdate();
+  PatchEvent<std::uint32_t>& OnUpdateNeeded() { return on_update_needed_; }
+  PatchEvent<const UpdateInfo&>& OnOneUpdateStart() { return on_one_update_start_; }
+  PatchEvent<const UpdateInfo&>& OnOneUpdated() { return on_one_updated_; }
+  PatchEvent<const UpdateInfo&>& OnAllUpdated() { return on_all_updated_; }
+  PatchEvent<const UpdateInfo&>& OnUpdateFailed() { return on_update_failed_; }
+  // Writes the data atomically as the downloaded version data, then puts it in force. False (logged) when
+  // it does not validate or cannot be written: the data in force and its file stay as they were.
+  bool SaveVersionData(VersionConfiguration data);
 
   // Cache queries: whether an entry exists, its count (0 for none or persistent), whether it holds a package.
   bool IsCached(std::string_view name) const;
@@ -127,6 +157,14 @@ class ContentPackageController final : public SingletonMono<ContentPackageContro
   // Names of the synchronous loads on the stack: a cycle that slipped past the checks ends instead of
   // looping.
   std::set<std::string, std::less<>> loading_;
+
+  platform::IHttpClient* http_client_ = nullptr;
+  std::shared_ptr<PackageUpdateRun> update_;
+  PatchEvent<std::uint32_t> on_update_needed_;
+  PatchEvent<const UpdateInfo&> on_one_update_start_;
+  PatchEvent<const UpdateInfo&> on_one_updated_;
+  PatchEvent<const UpdateInfo&> on_all_updated_;
+  PatchEvent<const UpdateInfo&> on_update_failed_;
 };
 
 }  // namespace escape

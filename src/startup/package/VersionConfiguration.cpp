@@ -222,6 +222,23 @@ std::string VersionConfiguration::ToJsonText() const {
   return document.dump(2) + "\n";
 }
 
+void VersionConfiguration::Merge(const VersionConfiguration& remote) {
+  VersionNum = remote.VersionNum;
+  for (const BundleConfig& incoming : remote.Bundles) {
+    const auto local = std::find_if(Bundles.begin(), Bundles.end(),
+                                    [&](const BundleConfig& bundle) { return bundle.Name == incoming.Name; });
+    if (local == Bundles.end()) {
+      Bundles.push_back(incoming);
+      continue;
+    }
+    local->Dependency = incoming.Dependency;
+    local->Encrypted = incoming.Encrypted;
+    local->Size = incoming.Size;
+    local->CRC = incoming.CRC;
+    local->MD5 = incoming.MD5;
+  }
+}
+
 const BundleConfig* VersionConfiguration::Find(std::string_view name) const {
   const auto found = std::find_if(Bundles.begin(), Bundles.end(),
                                   [name](const BundleConfig& bundle) { return bundle.Name == name; });

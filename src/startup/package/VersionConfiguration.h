@@ -27,6 +27,10 @@ struct VersionConfiguration {
   // Keys in their fixed order.
   std::string ToJsonText() const;
 
+  // Takes the remote number and, per remote package, its dependencies, flag, size, CRC and digest, or the
+  // whole entry when it is new here; packages the remote lacks, the folder and the repair flag stay.
+  void Merge(const VersionConfiguration& remote);
+
   // Null when no package has this name.
   const BundleConfig* Find(std::string_view name) const;
 
