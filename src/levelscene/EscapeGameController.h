@@ -18,6 +18,8 @@ class Tween;
 namespace escape {
 
 class AbsEscapeTileContentMono;
+class EscapeBoardEventProcessFactory;
+class EscapeBufSceneFactory;
 class EscapeCarrierProcessFactory;
 class EscapePathManager;
 class EscapeService;
@@ -95,7 +97,11 @@ class EscapeGameController final : public IEscapeGameController {
   std::unique_ptr<EscapePathManager> path_manager_;
   std::unique_ptr<IEscapeProcessFactory> own_processes_;
   // Over own_processes_; null when those end at once.
+  std::unique_ptr<EscapeBoardEventProcessFactory> board_event_processes_;
+  // Over board_event_processes_; null when those end at once.
   std::unique_ptr<EscapeCarrierProcessFactory> carrier_processes_;
+  // The buff views; null when the processes end at once.
+  std::unique_ptr<EscapeBufSceneFactory> buf_scene_;
   std::unique_ptr<EscapeService> service_;
   EscapeWorldZoneMono* world_ = nullptr;
   FinalLoadedLevelConfig loaded_level_config_;
