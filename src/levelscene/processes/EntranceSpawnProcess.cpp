@@ -14,7 +14,8 @@ namespace escape {
 
 std::shared_ptr<platform::Sequence> EntranceSpawnProcess::Build() {
   EscapeMapMono* map = scene_.World.Map;
-  auto* entrance = map != nullptr ? dynamic_cast<EscapeEntranceMono*>(map->FindContent(entrance_id_)) : nullptr;
+  auto* entrance =
+      map != nullptr ? dynamic_cast<EscapeEntranceMono*>(map->FindContent(entrance_id_)) : nullptr;
   if (entrance == nullptr) {
     platform::Log::Error("EntranceSpawnProcess: entrance ", entrance_id_, " has no view");
     return nullptr;

@@ -13,7 +13,8 @@ namespace escape {
 std::shared_ptr<platform::Sequence> KeyLockHoleProcess::Build() {
   EscapeMapMono* map = scene_.World.Map;
   auto* key = map != nullptr ? dynamic_cast<EscapeNormalHoleMono*>(map->FindContent(key_hole_id_)) : nullptr;
-  auto* lock = map != nullptr ? dynamic_cast<EscapeNormalHoleMono*>(map->FindContent(lock_hole_id_)) : nullptr;
+  auto* lock =
+      map != nullptr ? dynamic_cast<EscapeNormalHoleMono*>(map->FindContent(lock_hole_id_)) : nullptr;
   if (key == nullptr || lock == nullptr) {
     platform::Log::Error("KeyLockHoleProcess: key hole ", key_hole_id_, " or locked hole ", lock_hole_id_,
                          " has no view");

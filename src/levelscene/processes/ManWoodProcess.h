@@ -14,7 +14,8 @@ class EscapeWoodMono;
 // The wood view under one man-wood block: pressed flat while its men stand there, grown once they are gone.
 class ManWoodProcess final : public IManWoodProcess {
  public:
-  ManWoodProcess(const EscapeCarrierSceneParts& scene, std::vector<TileCoord> covers, std::vector<int> man_ids)
+  ManWoodProcess(const EscapeCarrierSceneParts& scene, std::vector<TileCoord> covers,
+                 std::vector<int> man_ids)
       : scene_(scene), covers_(std::move(covers)), man_ids_(std::move(man_ids)) {}
 
   void InitShow() override;

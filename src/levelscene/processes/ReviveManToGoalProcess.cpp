@@ -28,8 +28,8 @@ std::shared_ptr<platform::Sequence> ReviveManToGoalProcess::Build() {
     return nullptr;
   }
   if (station_id_ != kFromDeadPool) {
-    if (EscapeSubStation32Mono* sub_station = world.Station != nullptr ? world.Station->GetChild(station_id_)
-                                                                       : nullptr) {
+    if (EscapeSubStation32Mono* sub_station =
+            world.Station != nullptr ? world.Station->GetChild(station_id_) : nullptr) {
       sub_station->LogicRemoveMonoContent(sub_station->RemoveOwnCount(man_id_));
     }
   }

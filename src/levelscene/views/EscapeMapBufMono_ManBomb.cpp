@@ -8,10 +8,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/recorders/ParticleSystem.h"
 #include "platform/render/ShapeRenderer.h"
-#include "platform/tween/Tweener.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/tween/Tweener.h"
 #include "puzzle/buff/EscapeScoredBufData.h"
 #include "puzzle/model/EscapeDataManager.h"
 #include "puzzle/model/EscapeTileContent_Man.h"
@@ -89,7 +89,8 @@ void EscapeMapBufMono_ManBomb::SetColor() {
     return;
   }
   const EscapeTileData* tile = data->MapData().TileDict().TryGetValue(covers_.front());
-  const auto* man = tile != nullptr ? dynamic_cast<const EscapeTileContent_Man*>(tile->ContentData()) : nullptr;
+  const auto* man =
+      tile != nullptr ? dynamic_cast<const EscapeTileContent_Man*>(tile->ContentData()) : nullptr;
   if (man == nullptr) {
     return;
   }
