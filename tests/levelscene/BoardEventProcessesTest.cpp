@@ -115,7 +115,8 @@ TEST_F(BoardEventProcessesTest, AnEntranceHoldsItsNextBatchReadyAndPopsItOntoIts
   Show(5);
   ASSERT_EQ(Views<EscapeEntranceMono>().size(), 1u);
   EscapeEntranceMono& entrance = *Views<EscapeEntranceMono>().front();
-  auto& record = dynamic_cast<EscapeTileContent_Entrance&>(*Data().MapData().FindContent(entrance.GetContentId()));
+  auto& record =
+      dynamic_cast<EscapeTileContent_Entrance&>(*Data().MapData().FindContent(entrance.GetContentId()));
   const std::size_t queued = record.Queue().size();
   ASSERT_GE(queued, 1u);
   EXPECT_EQ(entrance.CountText(), std::to_string(queued));
@@ -134,10 +135,10 @@ TEST_F(BoardEventProcessesTest, AnEntranceHoldsItsNextBatchReadyAndPopsItOntoIts
     const AbsEscapeTileContentMono* man = scene_.Map().FindContent(id);
     ASSERT_NE(man, nullptr) << "man " << id;
     const auto& data = dynamic_cast<const EscapeTileContent_Man&>(*Data().MapData().FindContent(id));
-    EXPECT_NEAR((man->GetTransform().LocalPosition() -
-                 scene_.Map().CalculateTileCoordLocalPosition(data.Cover()))
-                    .Magnitude(),
-                0.0, 1e-6);
+    EXPECT_NEAR(
+        (man->GetTransform().LocalPosition() - scene_.Map().CalculateTileCoordLocalPosition(data.Cover()))
+            .Magnitude(),
+        0.0, 1e-6);
   }
   if (!record.Queue().empty()) {
     EXPECT_EQ(IdsOf(entrance.PreloadedMen()), IdsOf(record.PreviewInnerMans()));

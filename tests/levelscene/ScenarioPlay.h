@@ -72,9 +72,8 @@ class ScenarioPlay {
   }
   // Until no board animation runs (and at least two frames), then the level's own waits.
   void Settle() {
-    for (int frame = 0;
-         frame < kMaxStepFrames && IsLevelLive(scene_) &&
-         (frame < 2 || scene_.Controller().Service()->IsMapContentProcessRunning());
+    for (int frame = 0; frame < kMaxStepFrames && IsLevelLive(scene_) &&
+                        (frame < 2 || scene_.Controller().Service()->IsMapContentProcessRunning());
          ++frame) {
       Frame();
     }
