@@ -75,7 +75,8 @@ TEST(OutlineRenderTest, TheFloodTakesLogTwoOfTheWidthPlusOneStepsOfHalvingWidths
     std::vector<double> steps;
     double alpha;
   };
-  for (const Case& c : std::vector<Case>{{4, {4.5, 4.5, 2.5, 2.5, 1.5, 1.5}, 1}, {1, {1.5, 1.5}, 1}, {0, {}, 0}}) {
+  for (const Case& c :
+       std::vector<Case>{{4, {4.5, 4.5, 2.5, 2.5, 1.5, 1.5}, 1}, {1, {1.5, 1.5}, 1}, {0, {}, 0}}) {
     SCOPED_TRACE("width " + std::to_string(c.width));
     const Frame frame(Settings(c.width));
     const std::vector<double> x = frame.Globals("_JumpFloodAxisWidth", 0);
@@ -109,18 +110,17 @@ TEST(OutlineRenderTest, TheOutlineColourIsLinearForTheShader) {
 
 TEST(OutlineRenderTest, TheBothAxesMethodStartsWhereItsLastStepWritesTheNearestPoints) {
   const Frame one(Settings(1, false));
-  EXPECT_EQ(one.Blits(), (std::vector<std::string>{"_SilhouetteBuffer>_NearestPointPingPong:2",
-                                                   "_NearestPointPingPong>_NearestPoint:3",
-                                                   "_NearestPoint>_StencilBuffer:5",
-                                                   "_StencilBuffer>_CameraColorAttachment:6"}));
+  EXPECT_EQ(one.Blits(),
+            (std::vector<std::string>{
+                "_SilhouetteBuffer>_NearestPointPingPong:2", "_NearestPointPingPong>_NearestPoint:3",
+                "_NearestPoint>_StencilBuffer:5", "_StencilBuffer>_CameraColorAttachment:6"}));
   EXPECT_EQ(one.Globals("_JumpFloodStepWidth", 0), std::vector<double>{1.5});
   const Frame four(Settings(4, false));
-  EXPECT_EQ(four.Blits(), (std::vector<std::string>{"_SilhouetteBuffer>_NearestPointPingPong:2",
-                                                    "_NearestPointPingPong>_NearestPoint:3",
-                                                    "_NearestPoint>_NearestPointPingPong:3",
-                                                    "_NearestPointPingPong>_NearestPoint:3",
-                                                    "_NearestPoint>_StencilBuffer:5",
-                                                    "_StencilBuffer>_CameraColorAttachment:6"}));
+  EXPECT_EQ(four.Blits(),
+            (std::vector<std::string>{
+                "_SilhouetteBuffer>_NearestPointPingPong:2", "_NearestPointPingPong>_NearestPoint:3",
+                "_NearestPoint>_NearestPointPingPong:3", "_NearestPointPingPong>_NearestPoint:3",
+                "_NearestPoint>_StencilBuffer:5", "_StencilBuffer>_CameraColorAttachment:6"}));
   EXPECT_EQ(four.Globals("_JumpFloodStepWidth", 0), (std::vector<double>{4.5, 2.5, 1.5}));
 }
 
@@ -145,12 +145,13 @@ TEST(OutlineRenderTest, ThePassesRunInOrderOnTheirOwnTargetsWhichGoAtTheEnd) {
         break;
     }
   }
-  EXPECT_EQ(steps, (std::vector<std::string>{
-                       "allocate _StencilBuffer R8G8B8A8_UNorm", "target _StencilBuffer ", "draw Gem 0",
-                       "allocate _SilhouetteBuffer R8_UNorm", "target _SilhouetteBuffer _CameraDepthAttachment",
-                       "draw Gem 1", "allocate _NearestPoint R16G16_SNorm",
-                       "allocate _NearestPointPingPong R16G16_SNorm", "release _StencilBuffer",
-                       "release _SilhouetteBuffer", "release _NearestPoint", "release _NearestPointPingPong"}));
+  EXPECT_EQ(steps,
+            (std::vector<std::string>{
+                "allocate _StencilBuffer R8G8B8A8_UNorm", "target _StencilBuffer ", "draw Gem 0",
+                "allocate _SilhouetteBuffer R8_UNorm", "target _SilhouetteBuffer _CameraDepthAttachment",
+                "draw Gem 1", "allocate _NearestPoint R16G16_SNorm",
+                "allocate _NearestPointPingPong R16G16_SNorm", "release _StencilBuffer",
+                "release _SilhouetteBuffer", "release _NearestPoint", "release _NearestPointPingPong"}));
 }
 
 TEST(OutlineRenderTest, WithoutAMaterialOrWhileDisabledNoPassIsMadeOrEnqueued) {
@@ -167,8 +168,8 @@ TEST(OutlineRenderTest, WithoutAMaterialOrWhileDisabledNoPassIsMadeOrEnqueued) {
 }
 
 TEST(OutlineRenderTest, TheShippedSettingsOutlineTheGems) {
-  const auto settings = GemOutlineRenderFeature::LoadSettings(std::filesystem::path(ESCAPE_CONTENT_DIR) /
-                                                              "resources" / "Settings" / "GemOutlineSettings.json");
+  const auto settings = GemOutlineRenderFeature::LoadSettings(
+      std::filesystem::path(ESCAPE_CONTENT_DIR) / "resources" / "Settings" / "GemOutlineSettings.json");
   EXPECT_TRUE(settings.isEnabled);
   EXPECT_FALSE(settings.outlineMaterial.empty());
   EXPECT_EQ(settings.layerToRender, std::vector<std::string>{"Gem"});

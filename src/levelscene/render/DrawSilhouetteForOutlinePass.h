@@ -14,7 +14,8 @@ class DrawSilhouetteForOutlinePass final : public platform::IRenderPass {
   static constexpr const char* kTarget = "_SilhouetteBuffer";
   static constexpr const char* kCameraDepth = "_CameraDepthAttachment";
 
-  DrawSilhouetteForOutlinePass(std::string profiler_tag, std::vector<std::string> layers, std::string material)
+  DrawSilhouetteForOutlinePass(std::string profiler_tag, std::vector<std::string> layers,
+                               std::string material)
       : profiler_tag_(std::move(profiler_tag)), layers_(std::move(layers)), material_(std::move(material)) {}
 
   const std::string& ProfilerTag() const { return profiler_tag_; }

@@ -52,10 +52,10 @@ void GemOutlineRenderFeature::Create() {
   if (settings_.outlineMaterial.empty() || !settings_.isEnabled || HasPasses()) {
     return;
   }
-  fillStencilPass = std::make_unique<FillStencilForOutlinePass>(StencilFillProfilerTag, settings_.layerToRender,
-                                                                settings_.outlineMaterial, marked_);
-  drawSilhouettePass = std::make_unique<DrawSilhouetteForOutlinePass>(OutlineProfilerTag, settings_.layerToRender,
-                                                                      settings_.outlineMaterial);
+  fillStencilPass = std::make_unique<FillStencilForOutlinePass>(
+      StencilFillProfilerTag, settings_.layerToRender, settings_.outlineMaterial, marked_);
+  drawSilhouettePass = std::make_unique<DrawSilhouetteForOutlinePass>(
+      OutlineProfilerTag, settings_.layerToRender, settings_.outlineMaterial);
   jumpFloodPass = std::make_unique<JumpFloodForOutlinePass>(JumpFloodProfilerTag, settings_,
                                                             settings_.outlineMaterial, marked_);
 }

@@ -18,9 +18,13 @@ class JumpFloodForOutlinePass final : public platform::IRenderPass {
   static constexpr const char* kCameraTarget = "_CameraColorAttachment";
   static constexpr const char* kCommandListName = "JFA";
 
-  JumpFloodForOutlinePass(std::string profiler_tag, const GemOutlineRenderFeature::ObjectOutlineSettings& settings,
+  JumpFloodForOutlinePass(std::string profiler_tag,
+                          const GemOutlineRenderFeature::ObjectOutlineSettings& settings,
                           std::string material, const std::vector<std::size_t>& marked)
-      : profiler_tag_(std::move(profiler_tag)), settings_(settings), material_(std::move(material)), marked_(marked) {}
+      : profiler_tag_(std::move(profiler_tag)),
+        settings_(settings),
+        material_(std::move(material)),
+        marked_(marked) {}
 
   const std::string& ProfilerTag() const { return profiler_tag_; }
   const std::string& Material() const { return material_; }

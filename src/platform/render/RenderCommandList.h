@@ -24,7 +24,16 @@ struct RenderTargetDescriptor {
 // board renderer draws shapes, not shaders: the list is recorded so that the passes' order, targets and
 // values can be checked, and a pass applies what it means to the frame's shapes itself.
 struct RenderCommand {
-  enum class Kind { Allocate, Release, SetTarget, Clear, DrawRenderers, Blit, SetGlobalFloat, SetGlobalVector };
+  enum class Kind {
+    Allocate,
+    Release,
+    SetTarget,
+    Clear,
+    DrawRenderers,
+    Blit,
+    SetGlobalFloat,
+    SetGlobalVector
+  };
   Kind kind = Kind::Blit;
   // Allocate and Release: the target; SetTarget: colour target (and `destination` the depth target);
   // DrawRenderers: the layer; Blit: the source; Set*: the property.
