@@ -54,7 +54,8 @@ struct FrameTimes {
   void Step(LevelSceneFixture& scene) {
     const auto start = std::chrono::steady_clock::now();
     scene.Step(kFrame);
-    slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    slowest =
+        std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     most_tweens = std::max(most_tweens, scene.Tweens().ActiveCount());
     ++frames;
   }

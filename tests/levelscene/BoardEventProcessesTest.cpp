@@ -297,6 +297,52 @@ TEST_F(BoardEventProcessesTest, MultiManGroupsKeepTheirLightsUntilTheyComeBackAn
   EXPECT_TRUE(wood_grew) << "an emptied man-wood block grew";
 }
 
+TEST_F(BoardEventProcessesTest, AManBombGoesOffThrowingTheMenOnItsCellsAndTheLevelFails) {
+  ScenarioPlay play(scene_);
+  ASSERT_EQ(play.LoadScenario("level_18_man_bomb"), "");
+  ASSERT_FALSE(Under<EscapeMapBufMono_ManBomb>().empty());
+  EscapeMapBufMono_ManBomb& bomb = *Under<EscapeMapBufMono_ManBomb>().front();
+  const platform::WeakHandle<platform::GameObject> bomb_object = bomb.GetGameObject().Handle();
+  const int start_count = bomb.NeedScore();
+  const bool bomb_plate_intact = bomb._renderer != nullptr && bomb._renderer->GetGameObject().ActiveSelf();
+  // The men standing on the bomb's cells at load, and where they stand.
+  std::vector<std::pair<platform::WeakHandle<platform::GameObject>, platform::Vector3>> men;
+  for (EscapeManMono* man : Views<EscapeManMono>()) {
+    const auto& data =
+        dynamic_cast<const EscapeTileContent_Man&>(*Data().MapData().FindContent(man->GetContentId()));
+    if (std::abs(man->GetTransform().Position().x - bomb.GetTransform().Position().x) < 1.5 &&
+        std::abs(man->GetTransform().Position().z - bomb.GetTransform().Position().z) < 1.5 &&
+        !data.IsFromEntrance()) {
+      men.emplace_back(man->GetGameObject().Handle(), man->GetTransform().Position());
+    }
+  }
+  ASSERT_FALSE(men.empty());
+  bool warned = false;
+  bool blew = false;
+  play.Watch([&] {
+    if (platform::GameObject* object = bomb_object.Get()) {
+      const auto* view = object->GetComponent<EscapeMapBufMono_ManBomb>();
+      warned = warned || view->IsWarning();
+      blew = blew || (view->_root != nullptr && !view->_root->ActiveSelf());
+    }
+  });
+  ASSERT_EQ(play.PlaySteps(), "");
+  EXPECT_EQ(OutcomeOf(Data()), "failed ManBomb");
+  if (start_count > EscapeMapBufMono_ManBomb::kWarnCount) {
+    EXPECT_TRUE(warned) << "the count turned red at three";
+  } else {
+    EXPECT_FALSE(bomb_plate_intact) << "a count of three or less shows the broken plate";
+  }
+  EXPECT_TRUE(blew) << "the bomb hid its plate as it went off";
+  std::size_t thrown = 0;
+  for (const auto& [handle, start] : men) {
+    if (const platform::GameObject* man = handle.Get()) {
+      thrown += (man->GetTransform().Position() - start).Magnitude() > 1e-3 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(thrown, 0u) << "the men on the bomb's cells were thrown off them";
+}
+
 TEST_F(BoardEventProcessesTest, BuffViewsShowTheirCountsAndCountDown) {
   for (const int level : {6, 9, 18}) {
     SCOPED_TRACE("level " + std::to_string(level));
