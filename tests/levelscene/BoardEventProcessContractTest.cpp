@@ -91,10 +91,10 @@ TEST_F(BoardEventProcessContractTest, EveryProcessEndsExactlyOnceAndNeverAfterKi
   const int box = FrontBox().GoalId();
   const std::vector<Case> cases{
       {"revive from the dead pool", [&] { return events_->CreateReviveManDeadPoolToGoal(man, box); }, false},
-      {"revive of a man without a view", [&] { return events_->CreateReviveManStationToGoal(kNoView, box, 0); },
-       true},
-      {"revive into a box without a view", [&] { return events_->CreateReviveManDeadPoolToGoal(man, kNoView); },
-       true},
+      {"revive of a man without a view",
+       [&] { return events_->CreateReviveManStationToGoal(kNoView, box, 0); }, true},
+      {"revive into a box without a view",
+       [&] { return events_->CreateReviveManDeadPoolToGoal(man, kNoView); }, true},
       {"reveal", [&] { return events_->CreateShowHiddenMan({man}); }, false},
       {"entrance without a view", [&] { return events_->CreateEntranceSpawn({man}, kNoView); }, true},
       {"key and lock without views", [&] { return events_->CreateKeyLockHole(kNoView, kNoView); }, true},

@@ -126,6 +126,9 @@ TEST_F(BoardEventProcessesTest, AnEntranceHoldsItsNextBatchReadyAndPopsItOntoIts
   for (const int id : first_batch) {
     EXPECT_EQ(scene_.Map().FindContent(id), nullptr);
   }
+  for (const EscapeManMono* man : entrance.PreloadedMen()) {
+    EXPECT_FALSE(man->ClickEnable());
+  }
 
   ASSERT_TRUE(PlayUntil([&] { return record.Queue().size() < queued; }));
   Frames(1.0);
@@ -134,6 +137,7 @@ TEST_F(BoardEventProcessesTest, AnEntranceHoldsItsNextBatchReadyAndPopsItOntoIts
   for (const int id : first_batch) {
     const AbsEscapeTileContentMono* man = scene_.Map().FindContent(id);
     ASSERT_NE(man, nullptr) << "man " << id;
+    EXPECT_TRUE(man->ClickEnable()) << "man " << id;
     const auto& data = dynamic_cast<const EscapeTileContent_Man&>(*Data().MapData().FindContent(id));
     EXPECT_NEAR(
         (man->GetTransform().LocalPosition() - scene_.Map().CalculateTileCoordLocalPosition(data.Cover()))

@@ -42,6 +42,7 @@ EscapeManMono* EntranceSpawnProcess::CreateManMono(int man_id, EscapeManMono* pr
   if (preloaded != nullptr && preloaded->GetContentId() == man_id) {
     map.RuntimeAttachPreloadedContentMono(preloaded);
     preloaded->GetTransform().SetLocalEulerAngles({0, 0, 0});
+    preloaded->SetClickEnable(true, EscapeEntranceMono::kWaitingReason);
     return preloaded;
   }
   platform::Log::Error("EntranceSpawnProcess: logic err: the entrance had not prepared man ", man_id);

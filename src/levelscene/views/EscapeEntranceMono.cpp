@@ -65,6 +65,8 @@ void EscapeEntranceMono::PreloadInnerMan() {
     if (man == nullptr) {
       continue;
     }
+    // A waiting man is no content of the map yet: a tap on the entrance must not reach him.
+    man->SetClickEnable(false, kWaitingReason);
     preload_man_list_.push_back(man);
     man->GetTransform().SetLocalPosition(SlotPosition(i));
     man->GetTransform().SetLocalScale(platform::Vector3::One());

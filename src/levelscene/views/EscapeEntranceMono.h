@@ -25,6 +25,8 @@ class EscapeEntranceMono final : public AbsEscapeTileContentMono {
   static constexpr float kPopOutShake = 0.2f;
   // Slots beyond the template's are laid out on a grid of this spacing under the gem root.
   static constexpr double kSpareSlotSpacing = 0.35;
+  // The tap reason a waiting man holds until he is let out.
+  static constexpr const char* kWaitingReason = "entrance";
 
   void OnCreate(const IEscapeTileContentData& data, EscapeComponentFactory& factory) override;
   void OnLayout(EscapeMapMono& map) override;
