@@ -66,12 +66,21 @@ void EscapeGameEntry::Setup(platform::GameHost& host) {
                                               *startup->TextAssets(), &EscapeDataStatistics::Instance());
   EscapeGameEntrance::Instance().Wire(*stage_, surroundings_);
   host.frame_renderer.SetBoardCamera(stage_->MainCamera());
+  outline_ = std::make_unique<GemOutlineRenderFeature>(GemOutlineRenderFeature::LoadSettings(
+      host.content_folder / "resources" / "Settings" / "GemOutlineSettings.json"));
+  outline_->Create();
+  frame_renderer_ = &host.frame_renderer;
+  frame_renderer_->AddRenderFeature(*outline_);
   const platform::Camera* camera = stage_->MainCamera();
   host.report.AddSection("board", [camera] { return EscapeLevelPreview::BoardReport(camera)["board"]; });
   host.report.AddSection("level", LevelReport);
 }
 
 void EscapeGameEntry::Shutdown() {
+  if (frame_renderer_ != nullptr && outline_ != nullptr) {
+    frame_renderer_->RemoveRenderFeature(*outline_);
+  }
+  outline_.reset();
   EscapeGameEntrance::Instance().Unwire();
   stage_.reset();
   startup_.Shutdown();

@@ -2,10 +2,15 @@
 
 #include <memory>
 
+#include "levelscene/render/GemOutlineRenderFeature.h"
 #include "platform/host/IGameEntry.h"
 #include "startup/boot/EscapeGameEntranceLaunch.h"
 #include "startup/boot/StartupGameEntry.h"
 #include "startup/flow/LevelSurroundings.h"
+
+namespace platform {
+class FrameRenderer;
+}
 
 namespace escape {
 
@@ -28,6 +33,8 @@ class EscapeGameEntry final : public platform::IGameEntry {
   LevelSurroundings surroundings_{nullptr};
   StartupGameEntry startup_;
   std::unique_ptr<EscapeLevelStage> stage_;
+  std::unique_ptr<GemOutlineRenderFeature> outline_;
+  platform::FrameRenderer* frame_renderer_ = nullptr;
 };
 
 }  // namespace escape

@@ -4,6 +4,8 @@
 #include "levelscene/EscapeSceneResLoader.h"
 #include "levelscene/EscapeWorldManager.h"
 #include "levelscene/input/EscapeWorldInputControl.h"
+#include "levelscene/processes/EscapeBoardEventProcessFactory.h"
+#include "levelscene/processes/EscapeBufSceneFactory.h"
 #include "levelscene/processes/EscapeCarrierProcessFactory.h"
 #include "levelscene/processes/EscapeInstantProcessFactory.h"
 #include "levelscene/processes/EscapeProcessFactory.h"
@@ -92,7 +94,13 @@ bool EscapeGameController::LoadLevel(const FinalLoadedLevelConfig& loaded_level_
   world_->LoadMap(data.MapData(), data, context_.Factory);
   world_->LoadStation(data.StationData(), context_.Factory, context_.Tweens);
   world_->LoadGoal(data.GoalData(), context_.Factory, context_.Tweens);
-  EscapeBufManager& bufs = EscapeBufManager::Create(data.MapData(), data.Listener().HoleListeners, nullptr);
+  const bool drawn = context_.Processes == nullptr && !context_.InstantProcesses && world_->Map != nullptr;
+  const EscapeCarrierSceneParts scene{*world_, context_.Loader, context_.Tweens, context_.Engine.GetRandom()};
+  if (drawn) {
+    buf_scene_ = std::make_unique<EscapeBufSceneFactory>(scene);
+  }
+  EscapeBufManager& bufs =
+      EscapeBufManager::Create(data.MapData(), data.Listener().HoleListeners, buf_scene_.get());
   bufs.Load(level.Map);
   IEscapeProcessFactory* processes = context_.Processes;
   if (processes == nullptr) {
@@ -100,13 +108,12 @@ bool EscapeGameController::LoadLevel(const FinalLoadedLevelConfig& loaded_level_
       own_processes_ = std::make_unique<EscapeInstantProcessFactory>(world_->Map);
       processes = own_processes_.get();
     } else {
-      // The carriers and turn-outs over the escapes, over processes that end at once for the rest.
+      // The carriers and turn-outs over the board events and revives, over the escapes.
       own_processes_ = std::make_unique<EscapeProcessFactory>(
           EscapeManMoveContext{context_.Tweens, context_.Engine.GetRandom(), context_.Loader.JumpParam(),
                                *path_manager_, *world_->Map});
-      carrier_processes_ = std::make_unique<EscapeCarrierProcessFactory>(
-          EscapeCarrierSceneParts{*world_, context_.Loader, context_.Tweens, context_.Engine.GetRandom()},
-          *own_processes_);
+      board_event_processes_ = std::make_unique<EscapeBoardEventProcessFactory>(scene, *own_processes_);
+      carrier_processes_ = std::make_unique<EscapeCarrierProcessFactory>(scene, *board_event_processes_);
       processes = carrier_processes_.get();
     }
   }
@@ -172,7 +179,9 @@ void EscapeGameController::UnloadLevel() {
   // The rules are destroyed here, outside every rule call, once released.
   service_.reset();
   carrier_processes_.reset();
+  board_event_processes_.reset();
   own_processes_.reset();
+  buf_scene_.reset();
   path_manager_.reset();
   const EscapeWorldManager* worlds = EscapeWorldManager::Instance();
   if (world_ != nullptr && worlds != nullptr && worlds->WorldZone() == world_) {
@@ -213,6 +222,10 @@ void EscapeGameController::Revive() {
   }
   SetInteractEnable(false, "wait_revive");
   service_->Revive().PostRevive([this] { SetInteractEnable(true, "wait_revive"); });
+}
+
+bool EscapeGameController::CanReviveChangeBoard() const {
+  return service_ != nullptr && !service_->IsReleased() && service_->Revive().CanReviveChangeBoard();
 }
 
 bool EscapeGameController::PrepareProp(PropType prop_type, bool manual_cancelable) {

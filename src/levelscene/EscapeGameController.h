@@ -18,6 +18,8 @@ class Tween;
 namespace escape {
 
 class AbsEscapeTileContentMono;
+class EscapeBoardEventProcessFactory;
+class EscapeBufSceneFactory;
 class EscapeCarrierProcessFactory;
 class EscapePathManager;
 class EscapeService;
@@ -61,6 +63,9 @@ class EscapeGameController final : public IEscapeGameController {
   // Locks "wait_revive" until the revive's animations end; nothing (logged) unless the level waits for a
   // revive.
   void Revive();
+  // Whether a revive now would change the board; false unless the level waits for a revive. The fail
+  // screen offers no paid or ad revive when it is false.
+  bool CanReviveChangeBoard() const;
   // False while input is locked; UFO and Rainbow go to their prop service, other types give false.
   bool PrepareProp(PropType prop_type, bool manual_cancelable);
   // A manual cancel of the prepared UFO or Rainbow.
@@ -95,7 +100,11 @@ class EscapeGameController final : public IEscapeGameController {
   std::unique_ptr<EscapePathManager> path_manager_;
   std::unique_ptr<IEscapeProcessFactory> own_processes_;
   // Over own_processes_; null when those end at once.
+  std::unique_ptr<EscapeBoardEventProcessFactory> board_event_processes_;
+  // Over board_event_processes_; null when those end at once.
   std::unique_ptr<EscapeCarrierProcessFactory> carrier_processes_;
+  // The buff views; null when the processes end at once.
+  std::unique_ptr<EscapeBufSceneFactory> buf_scene_;
   std::unique_ptr<EscapeService> service_;
   EscapeWorldZoneMono* world_ = nullptr;
   FinalLoadedLevelConfig loaded_level_config_;

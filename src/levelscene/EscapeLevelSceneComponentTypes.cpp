@@ -17,6 +17,8 @@
 #include "levelscene/views/EscapeHoleIceMono.h"
 #include "levelscene/views/EscapeManMono.h"
 #include "levelscene/views/EscapeManSelfScrollComponent.h"
+#include "levelscene/views/EscapeMapBufMono_Ice.h"
+#include "levelscene/views/EscapeMapBufMono_ManBomb.h"
 #include "levelscene/views/EscapeMapMono.h"
 #include "levelscene/views/EscapeNormalHoleMono.h"
 #include "levelscene/views/EscapeStationMono.h"
@@ -145,14 +147,34 @@ void EscapeLevelSceneComponentTypes::Register(platform::ComponentRegistry& regis
       .Reference("_renderer_multiColor1", &SingleHoleMono::_renderer_multiColor1)
       .Reference("_renderer_multiColor2", &SingleHoleMono::_renderer_multiColor2)
       .Reference("_inhaleEffect", &SingleHoleMono::_inhaleEffect);
-  registry.Register<EscapeWoodMono>("EscapeWoodMono").Reference("_renderer", &EscapeWoodMono::_renderer);
+  registry.Register<EscapeWoodMono>("EscapeWoodMono")
+      .Reference("_renderer", &EscapeWoodMono::_renderer)
+      .Reference("_woodAnimator", &EscapeWoodMono::_woodAnimator)
+      .Reference("_loopEffect", &EscapeWoodMono::_loopEffect)
+      .Reference("_growEffect", &EscapeWoodMono::_growEffect);
   registry.Register<EscapeEntranceMono>("EscapeEntranceMono")
       .Reference("_rotateRoot", &EscapeEntranceMono::_rotateRoot)
       .Reference("_body", &EscapeEntranceMono::_body)
       .Reference("_text", &EscapeEntranceMono::_text)
-      .Reference("_gemRoot", &EscapeEntranceMono::_gemRoot);
+      .Reference("_gemRoot", &EscapeEntranceMono::_gemRoot)
+      .Reference("_gemPositions", &EscapeEntranceMono::_gemPositions);
+  registry.Register<EscapeMapBufMono_Ice>("EscapeMapBufMono_Ice")
+      .Reference("_text", &EscapeMapBufMono_Ice::_text)
+      .Reference("_a", &EscapeMapBufMono_Ice::_a)
+      .Reference("_b", &EscapeMapBufMono_Ice::_b)
+      .Reference("_c", &EscapeMapBufMono_Ice::_c)
+      .Reference("_iceEffects", &EscapeMapBufMono_Ice::_iceEffects);
+  registry.Register<EscapeMapBufMono_ManBomb>("EscapeMapBufMono_ManBomb")
+      .Reference("_text", &EscapeMapBufMono_ManBomb::_text)
+      .Reference("_text_red", &EscapeMapBufMono_ManBomb::_text_red)
+      .Reference("_renderer", &EscapeMapBufMono_ManBomb::_renderer)
+      .Reference("_brokenRenderer", &EscapeMapBufMono_ManBomb::_brokenRenderer)
+      .Reference("_root", &EscapeMapBufMono_ManBomb::_root)
+      .Reference("_manBombEffects", &EscapeMapBufMono_ManBomb::_manBombEffects)
+      .Reference("_colorParticle", &EscapeMapBufMono_ManBomb::_colorParticle);
   registry.Register<EscapeUpDownBarrierMono>("EscapeUpDownBarrierMono")
-      .Reference("_barrierRoot", &EscapeUpDownBarrierMono::_barrierRoot);
+      .Reference("_barrierRoot", &EscapeUpDownBarrierMono::_barrierRoot)
+      .Reference("_roadBlockAnim", &EscapeUpDownBarrierMono::_roadBlockAnim);
   registry.Register<EscapeWorldLabel>("EscapeWorldLabel")
       .Value("text", &EscapeWorldLabel::SetText)
       .Value("fontSize", &EscapeWorldLabel::SetFontSize)

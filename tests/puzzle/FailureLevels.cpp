@@ -41,4 +41,18 @@ LevelDraft ManBombLevel() {
   return draft;
 }
 
+LevelDraft EmptiedBoardLevel() {
+  LevelDraft draft(4, 3);
+  draft.Hole(0, 0, kRed).Hole(2, 0, kBlue).Men(0, 2, kRed).Men(2, 2, kBlue);
+  draft.Lanes({{{1, kRed, 4}, {2, kBlue, 4, false, 1}}});
+  return draft;
+}
+
+LevelDraft EmptiedBoardWithoutRoomLevel() {
+  LevelDraft draft(2, 3);
+  draft.Hole(0, 0, kRed).Men(0, 2, kRed);
+  draft.Lanes({{{1, kYellow, 4}}});
+  return draft;
+}
+
 }  // namespace escape::test

@@ -26,5 +26,12 @@ LevelDraft BarrierLevel();
 LevelDraft BombHoleLevel();
 // A red man bomb of one step over red men; the blue tap counts it down. Green men stand apart.
 LevelDraft ManBombLevel();
+// A red and a blue hole under a block of each colour; one lane: a red box, then a blue box under one point
+// of ice that only a man walking into a hole melts. Blue first, then red, empties the board with the blue
+// men seated and their box still iced: the level fails as blocked.
+LevelDraft EmptiedBoardLevel();
+// A red hole under a red block; the only box wants yellow. The red men end up seated, the board empty, and
+// no revive can put them anywhere.
+LevelDraft EmptiedBoardWithoutRoomLevel();
 
 }  // namespace escape::test

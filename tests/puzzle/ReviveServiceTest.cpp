@@ -5,6 +5,7 @@
 #include <string>
 
 #include "FailureLevels.h"
+#include "LevelPlayer.h"
 #include "RuleLevel.h"
 #include "puzzle/model/EscapeBarrierGroupData.h"
 #include "puzzle/services/EscapeFailService.h"
@@ -225,7 +226,7 @@ TEST(ReviveServiceTest, EachCauseEmptiesItsOwnChoiceOfSubStations) {
                                          {GameFailType::CollectDead, 2, {0, 1}},
                                          {GameFailType::AllHoleBlockedByBarrier, 3, {0, 2}},
                                          {GameFailType::BombFire, 3, {0}},
-                                         {GameFailType::AllHoleBlocked, 3, {}},
+                                         {GameFailType::AllHoleBlocked, 3, {0, 1, 2}},
                                          {GameFailType::ManBomb, 3, {}}}) {
     SCOPED_TRACE(std::to_string(static_cast<int>(c.fail_type)) + " with " + std::to_string(c.colours));
     RuleLevel level(ThreeSeatedColours(c.colours), ProcessEndMode::NextStep);
@@ -337,6 +338,74 @@ TEST(ReviveServiceTest, AfterASpentBombHoleTheLevelRunsAndTheHoleDoesNotGoOffAga
   EXPECT_FALSE(level.Rules().Fail().CheckIsMapBlocked());
   EXPECT_FALSE(level.Rules().Fail().TryFailGame_AfterClickProcessed());
   ExpectPlayableOrFailingAgain(level);
+}
+
+// Blue first, then red: the board empties with the blue men seated before their iced box.
+void EmptyTheBoard(RuleLevel& level) {
+  ASSERT_TRUE(level.Tap(level.ContentAt(4, 0)));
+  level.FinishAnimations();
+  ASSERT_TRUE(level.Tap(level.ContentAt(0, 0)));
+  level.FinishAnimations();
+  level.RunFrames(20);
+  ASSERT_EQ(level.Data().GameStateData().State(), EscapeGameState::FailWaitRevive);
+  ASSERT_EQ(level.Data().GameStateData().RecentFailType(), GameFailType::AllHoleBlocked);
+}
+
+TEST(ReviveServiceTest, ABoardEmptiedBeforeItsBoxesWereFilledIsRepairedByFlyingTheSeatedMenToTheirBox) {
+  for (const EndOrder& order : AllEndOrders()) {
+    SCOPED_TRACE(order.Name);
+    RuleLevel level(EmptiedBoardLevel().Documents(), order.Mode);
+    EmptyTheBoard(level);
+    if (HasFatalFailure()) {
+      return;
+    }
+    const std::vector<int> seated = level.Data().StationData().SubStation(0)->Seats();
+    ASSERT_EQ(seated.size(), 4u);
+    EXPECT_TRUE(level.Rules().Revive().CanReviveChangeBoard());
+    level.Scene().ClearJournal();
+
+    Revive(level);
+    level.FinishAnimations();
+    level.RunFrames(30);
+
+    EXPECT_EQ(level.Rules().Revive().StationActions().size(), 4u);
+    EXPECT_EQ(CountMade(level, "revive station"), 4u);
+    EXPECT_TRUE(level.Data().StationData().SubStation(0)->IsEmpty());
+    EXPECT_FALSE(level.Scene().LockReasons().contains("wait_revive"));
+    EXPECT_EQ(level.Data().GameStateData().State(), EscapeGameState::Success);
+  }
+}
+
+TEST(ReviveServiceTest, ARevivePlaysNoPartInABoardItCannotChange) {
+  RuleLevel running(EmptiedBoardLevel().Documents(), ProcessEndMode::NextStep);
+  EXPECT_FALSE(running.Rules().Revive().CanReviveChangeBoard());
+
+  RuleLevel level(EmptiedBoardWithoutRoomLevel().Documents(), ProcessEndMode::NextStep);
+  ASSERT_TRUE(level.Tap(level.ContentAt(0, 0)));
+  level.FinishAnimations();
+  level.RunFrames(20);
+  ASSERT_EQ(level.Data().GameStateData().State(), EscapeGameState::FailWaitRevive);
+  const std::string before = level.Snapshot();
+
+  EXPECT_FALSE(level.Rules().Revive().CanReviveChangeBoard());
+  EXPECT_EQ(level.Snapshot(), before);
+}
+
+TEST(ReviveServiceTest, EveryFailureOfTheFailureBoardsCanBeChangedByARevive) {
+  struct Case {
+    const char* name;
+    LevelDraft draft;
+    TileCoord tap;
+  };
+  for (Case& c : std::vector<Case>{{"dead pool", DeadPoolLevel(), {0, 4}},
+                                   {"blocked", BlockedAfterOneTapLevel(), {0, 4}},
+                                   {"bomb hole", BombHoleLevel(), {0, 4}}}) {
+    SCOPED_TRACE(c.name);
+    RuleLevel level(c.draft.Documents(), ProcessEndMode::NextStep);
+    ASSERT_TRUE(level.Tap(level.ContentAt(c.tap.X(), c.tap.Y())));
+    WaitForFailScreen(level);
+    EXPECT_TRUE(level.Rules().Revive().CanReviveChangeBoard());
+  }
 }
 
 TEST(ReviveServiceTest, AReviveAskedForOutsideTheFailScreenDoesNothing) {

@@ -22,7 +22,7 @@ constexpr Color kBlue{0, 0, 1, 1};
 constexpr Color kYellow{1, 1, 0, 1};
 
 ShapeDraw Shape(ShapeKind kind, Color color, std::vector<Vector2> outline, std::vector<Vector2> hole = {}) {
-  return ShapeDraw{kind, color, std::move(outline), std::move(hole), 10};
+  return ShapeDraw{kind, color, std::move(outline), std::move(hole), 10, 0, {}, std::nullopt};
 }
 
 ImageDraw Rectangle(Rect rect, Color color, std::string sprite = {}, double fill = 1) {
@@ -103,6 +103,24 @@ TEST_F(SdlRendererTest, ShapesFillTheirOutlineAndARingLeavesItsHole) {
   // Bottom-left origin: the box is low on the screen's rows counted from the top.
   EXPECT_EQ(frame.At(200, 650), ToRgb(kYellow));
   EXPECT_EQ(frame.At(200, 750), background);
+}
+
+TEST_F(SdlRendererTest, AnOutlinedShapeHasABandOfItsOutlineColourAroundItAndNoneInside) {
+  for (const double width : {0.0, 1.0, 4.0}) {
+    SCOPED_TRACE("width " + std::to_string(width));
+    DrawList list;
+    ShapeDraw square = Shape(ShapeKind::Box, kRed, {{100, 100}, {100, 300}, {300, 300}, {300, 100}});
+    square.outline_mark = ShapeOutlineMark{kYellow, width};
+    list.commands.emplace_back(std::move(square));
+    screen.renderer.Render(list);
+    const testing::FramePixels frame = screen.ReadFrame();
+
+    EXPECT_EQ(frame.At(200, 200), ToRgb(kRed));
+    EXPECT_EQ(frame.At(200, 299), ToRgb(kRed));
+    // The band runs outward from the edge, as wide as the mark says.
+    EXPECT_EQ(frame.At(200, 300 + static_cast<int>(width / 2)), width >= 1 ? ToRgb(kYellow) : background);
+    EXPECT_EQ(frame.At(200, 300 + static_cast<int>(width) + 3), background);
+  }
 }
 
 TEST_F(SdlRendererTest, AMaskedCommandIsClippedAndTheClipEndsWithIt) {

@@ -6,8 +6,8 @@
 
 namespace escape {
 
-// The board animations as drawn: the processes built so far run on the views and the engine's tweens, the
-// kinds not built yet end at once as the instant factory's do.
+// The escapes into holes as drawn, on the views and the engine's tweens; every other kind ends at once as the
+// instant factory's do. The board-event and carrier factories stack over it for the kinds they draw.
 class EscapeProcessFactory final : public IEscapeProcessFactory {
  public:
   // The context (and its map) must outlive the factory's processes.

@@ -69,6 +69,10 @@ EscapeManMono* EscapeComponentFactory::CreateMan(const EscapeTileContent_Man& /*
 
 EscapeWoodMono* EscapeComponentFactory::CreateWood(const EscapeTileContent_Wood& /*data*/,
                                                    platform::GameObject& parent) {
+  return CreateWood(parent);
+}
+
+EscapeWoodMono* EscapeComponentFactory::CreateWood(platform::GameObject& parent) {
   return CreateComponent<EscapeWoodMono>("EscapeWood", parent);
 }
 

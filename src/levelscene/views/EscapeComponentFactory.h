@@ -42,6 +42,8 @@ class EscapeComponentFactory {
   EscapeNormalHoleMono* CreateHole(platform::GameObject& parent);
   EscapeManMono* CreateMan(const EscapeTileContent_Man& data, platform::GameObject& parent);
   EscapeWoodMono* CreateWood(const EscapeTileContent_Wood& data, platform::GameObject& parent);
+  // The wood that grows under a man-wood block, which has no record of its own.
+  EscapeWoodMono* CreateWood(platform::GameObject& parent);
   EscapeEntranceMono* CreateEntrance(const EscapeTileContent_Entrance& data, platform::GameObject& parent);
   EscapeUpDownBarrierMono* CreateBarrier(const EscapeTileContent_Barrier& data, platform::GameObject& parent);
   EscapeSubStation32Mono* CreateSubStation32(platform::GameObject& parent);

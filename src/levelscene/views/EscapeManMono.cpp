@@ -255,6 +255,100 @@ void EscapeManMono::ReviveRecover() {
   }
 }
 
+std::shared_ptr<platform::Sequence> EscapeManMono::BeginMove(platform::TweenManager& tweens) {
+  move_tweens_ = &tweens;
+  KillMoves();
+  std::shared_ptr<platform::Sequence> sequence = tweens.CreateSequence();
+  sequence->SetId(EscapeGameController::kBoardTweenId);
+  sequence->SetTarget(platform::TweenTarget::Of(GetTransform()));
+  return sequence;
+}
+
+platform::Vector3 EscapeManMono::CellWorldPosition(EscapeMapMono& map) {
+  const platform::Vector3 kept = GetTransform().Position();
+  OnLayout(map);
+  const platform::Vector3 cell = GetTransform().Position();
+  GetTransform().SetPosition(kept);
+  return cell;
+}
+
+std::shared_ptr<platform::Sequence> EscapeManMono::PlayPopFromEntrance(
+    platform::TweenManager& tweens, EscapeMapMono& map, platform::Vector3 /*entrance_position*/) {
+  std::shared_ptr<platform::Sequence> pop = BeginMove(tweens);
+  const platform::Vector3 cell = CellWorldPosition(map);
+  const platform::TransformTweens moves(tweens, GetTransform());
+  pop->AppendInterval(kPopDelay);
+  pop->Append(moves.Scale(1.0, kPopScale));
+  pop->Join(moves.Move(cell, kPopMove));
+  return pop;
+}
+
+std::shared_ptr<platform::Sequence> EscapeManMono::PlayMultiManAppear(platform::TweenManager& tweens,
+                                                                      EscapeMapMono& map,
+                                                                      std::function<void()> on_drop_start) {
+  std::shared_ptr<platform::Sequence> drop = BeginMove(tweens);
+  const platform::Vector3 cell = CellWorldPosition(map);
+  GetTransform().SetPosition(cell + platform::Vector3{0, kMultiManDropHeight, 0});
+  GetTransform().SetLocalScale(platform::Vector3::One());
+  drop->AppendInterval(kMultiManWait);
+  drop->AppendCallback(std::move(on_drop_start));
+  std::shared_ptr<platform::Tweener> fall =
+      platform::TransformTweens(tweens, GetTransform()).Move(cell, kMultiManDrop);
+  fall->SetEase(platform::EaseType::OutCubic);
+  drop->Append(fall);
+  return drop;
+}
+
+std::shared_ptr<platform::Sequence> EscapeManMono::PlayManBombFailEffect(platform::TweenManager& tweens,
+                                                                         platform::RandomSource& random) {
+  std::shared_ptr<platform::Sequence> scatter = BeginMove(tweens);
+  const platform::Vector2 c = random.InsideUnitCircle();
+  const double r = random.UniformFloat(0, 1);
+  const platform::Vector3 q = random.InsideUnitSphere();
+  const double f = (0.4 + 0.6 * r) * 0.5;
+  const auto spread = [f](double value) {
+    return f * f * (value > 0 ? 1.0 : value < 0 ? -1.0 : 0.0) * std::sqrt(std::abs(value));
+  };
+  const platform::Vector3 start = GetTransform().Position();
+  const platform::TransformTweens moves(tweens, GetTransform());
+  scatter->AppendInterval(kBombScatterWait);
+  std::shared_ptr<platform::Tweener> throw_off =
+      moves.Move(start + platform::Vector3{spread(c.x), 0, spread(c.y)}, kBombScatterMove);
+  throw_off->SetEase(platform::EaseType::OutCubic);
+  scatter->Append(throw_off);
+  scatter->Insert(kBombScatterTurnAt,
+                  moves.Rotate(q * 720.0, kBombScatterMove, platform::RotateMode::Absolute));
+  return scatter;
+}
+
+std::shared_ptr<platform::Sequence> EscapeManMono::PlayUnHiddenSequence(platform::TweenManager& tweens) {
+  std::shared_ptr<platform::Sequence> reveal = tweens.CreateSequence();
+  reveal->SetId(EscapeGameController::kBoardTweenId);
+  ShowHidden(false);
+  return reveal;
+}
+
+std::shared_ptr<platform::Sequence> EscapeManMono::PlayReviveToGoal(platform::TweenManager& tweens,
+                                                                    platform::RandomSource& random,
+                                                                    platform::Vector3 goal_position) {
+  std::shared_ptr<platform::Sequence> flight = BeginMove(tweens);
+  GetTransform().SetLocalScale(platform::Vector3::One());
+  GetTransform().SetLocalEulerAngles({0, 0, 0});
+  ReviveRecover();
+  const platform::Vector3 goal =
+      goal_position + platform::Vector3{random.UniformFloat(-0.2, 0.2), 0, random.UniformFloat(-0.2, 0.2)};
+  const double lift = random.UniformFloat(1, 2);
+  flight->AppendInterval(static_cast<float>(random.UniformFloat(0.05, 0.15)));
+  flight->AppendInterval(0.1f);
+  const platform::TransformTweens moves(tweens, GetTransform());
+  // The path starts where he is once his wait is over, so a box that moved meanwhile is still reached.
+  const platform::Vector3 start = GetTransform().Position();
+  const platform::Vector3 top = start + (goal - start) * 0.5 + platform::Vector3{0, lift, 0};
+  flight->Append(moves.MovePath({top, goal}, kReviveFlight, platform::PathType::CatmullRom, 10));
+  flight->Append(moves.Scale(0.7, kReviveShrink));
+  return flight;
+}
+
 void EscapeManMono::OnLayout(EscapeMapMono& map) {
   platform::Vector3 position = map.CalculateTileCoordLocalPosition(cover_);
   if (inverse_wood_) {

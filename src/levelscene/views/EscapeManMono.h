@@ -12,6 +12,7 @@
 
 namespace platform {
 class GameObject;
+class RandomSource;
 class Sequence;
 class Tween;
 class TweenManager;
@@ -36,6 +37,17 @@ class EscapeManMono final : public AbsEscapeTileContentMono {
   static constexpr double kFallScale = 0.1;
   static constexpr float kDisappearDelay = 1.0f;
   static constexpr float kDisappearDuration = 0.15f;
+  static constexpr float kPopDelay = 0.2f;
+  static constexpr float kPopScale = 0.2f;
+  static constexpr float kPopMove = 0.3f;
+  static constexpr double kMultiManDropHeight = 5.0;
+  static constexpr float kMultiManWait = 0.3f;
+  static constexpr float kMultiManDrop = 0.6f;
+  static constexpr float kBombScatterWait = 0.2f;
+  static constexpr float kBombScatterMove = 1.0f;
+  static constexpr float kBombScatterTurnAt = 0.5f;
+  static constexpr float kReviveFlight = 0.5f;
+  static constexpr float kReviveShrink = 0.2f;
 
   void OnCreate(const IEscapeTileContentData& data, EscapeComponentFactory& factory) override;
   void OnLayout(EscapeMapMono& map) override;
@@ -58,6 +70,23 @@ class EscapeManMono final : public AbsEscapeTileContentMono {
   void PlayDisappearEffect(platform::TweenManager& tweens);
   // His gem back at scale 1.
   void ReviveRecover();
+
+  // The board-event and revive moves; each returns its sequence, tagged "EscapeAnim" on his transform.
+  // Out of an entrance at entrance_position onto his cell: scale and move at once after kPopDelay.
+  std::shared_ptr<platform::Sequence> PlayPopFromEntrance(platform::TweenManager& tweens, EscapeMapMono& map,
+                                                          platform::Vector3 entrance_position);
+  // Dropped from kMultiManDropHeight above his cell; on_drop_start runs as the drop begins.
+  std::shared_ptr<platform::Sequence> PlayMultiManAppear(platform::TweenManager& tweens, EscapeMapMono& map,
+                                                         std::function<void()> on_drop_start);
+  // Thrown off his cell by a man bomb.
+  std::shared_ptr<platform::Sequence> PlayManBombFailEffect(platform::TweenManager& tweens,
+                                                            platform::RandomSource& random);
+  // His cover goes and his gem shows; an empty sequence.
+  std::shared_ptr<platform::Sequence> PlayUnHiddenSequence(platform::TweenManager& tweens);
+  // A revive's flight into the box whose enter point is goal_position; the caller hands him to the box.
+  std::shared_ptr<platform::Sequence> PlayReviveToGoal(platform::TweenManager& tweens,
+                                                       platform::RandomSource& random,
+                                                       platform::Vector3 goal_position);
   EscapeManSelfScrollComponent* SelfScroller() const { return self_scroller_; }
   std::string_view KindName() const override { return "man"; }
   const platform::ShapeRenderer* MainShape() const override;
@@ -70,6 +99,9 @@ class EscapeManMono final : public AbsEscapeTileContentMono {
 
  private:
   void ShowHidden(bool hidden);
+  // Kills his moves and starts an empty "EscapeAnim" sequence on his transform.
+  std::shared_ptr<platform::Sequence> BeginMove(platform::TweenManager& tweens);
+  platform::Vector3 CellWorldPosition(EscapeMapMono& map);
   void Jump(const EscapeManMoveContext& context, platform::Vector3 hole_position,
             std::function<void()> on_jump, std::function<void()> on_end);
   void Fall(const EscapeManMoveContext& context, platform::Vector3 target, std::function<void()> on_end);

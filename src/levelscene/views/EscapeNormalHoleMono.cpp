@@ -1,6 +1,7 @@
 #include "levelscene/views/EscapeNormalHoleMono.h"
 
 #include "framework/ConstGroups.h"
+#include "levelscene/EscapeGameController.h"
 #include "levelscene/input/EscapeVibrateUtil.h"
 #include "levelscene/views/EscapeComponentFactory.h"
 #include "levelscene/views/EscapeHoleIceMono.h"
@@ -12,8 +13,10 @@
 #include "platform/recorders/ParticleSystem.h"
 #include "platform/recorders/SkeletonAnimation.h"
 #include "platform/render/ShapeRenderer.h"
+#include "platform/tween/Sequence.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/tween/Tweener.h"
 #include "puzzle/model/EscapeDataManager.h"
 #include "puzzle/model/EscapeMapDefine.h"
 #include "puzzle/model/EscapeTileContent_NormalHole.h"
@@ -37,10 +40,13 @@ void EscapeNormalHoleMono::OnCreate(const IEscapeTileContentData& data, EscapeCo
   }
   if (_lockRoot != nullptr) {
     if (data_->IsLocked()) {
-      factory.CreateHoleLock(factory.Colors().Get(color_id_), *_lockRoot);
+      if (platform::GameObject* lock = factory.CreateHoleLock(factory.Colors().Get(color_id_), *_lockRoot)) {
+        lock_view_ = lock->Handle();
+      }
     }
     if (data_->HasKey()) {
       if (platform::GameObject* key = factory.CreateHoleLockKey(data_->KeyColorId(), *_lockRoot)) {
+        key_view_ = key->Handle();
         const platform::Color color = factory.Colors().Get(data_->KeyColorId()).Color;
         for (platform::ShapeRenderer* shape : key->GetComponentsInChildren<platform::ShapeRenderer>(true)) {
           shape->SetColor(color);
@@ -287,6 +293,65 @@ void EscapeNormalHoleMono::UpdateBombLimitUI(bool init_mode, bool has_man_of_col
     _bombSandEffect->GetGameObject().SetActive(true);
     _bombSandEffect->Play();
   }
+}
+
+std::shared_ptr<platform::Tween> EscapeNormalHoleMono::PlayPrepareUnlock(platform::TweenManager& tweens) {
+  platform::GameObject* lock = lock_view_.Get();
+  if (lock == nullptr) {
+    return tweens.DelayedCall(0, {});
+  }
+  platform::TransformTweens(tweens, lock->GetTransform()).Kill();
+  auto ready = platform::TransformTweens(tweens, lock->GetTransform())
+                   .ShakeScale(kPrepareUnlockSeconds, {{0.1, 0.1, 0.1}, 6, 90.0f, true});
+  return ready;
+}
+
+std::shared_ptr<platform::Tween> EscapeNormalHoleMono::PlayKeyMoveToLock(platform::TweenManager& tweens,
+                                                                         EscapeNormalHoleMono& locked) {
+  std::shared_ptr<platform::Sequence> flight = tweens.CreateSequence();
+  flight->SetId(EscapeGameController::kBoardTweenId);
+  flight->SetTarget(platform::TweenTarget::Of(GetGameObject()));
+  platform::GameObject* key = key_view_.Get();
+  if (key == nullptr) {
+    return flight;
+  }
+  platform::GameObject* lock = locked.LockView();
+  platform::GameObject& root = lock != nullptr ? *lock : locked.GetGameObject();
+  key->SetParent(&root, true);
+  const platform::TransformTweens moves(tweens, key->GetTransform());
+  const platform::Vector3 p0 = key->GetTransform().LocalPosition();
+  const platform::Vector3 entry{0, 0, 0};
+  const platform::Vector3 control{p0.x + (entry.x - p0.x) * 0.3, p0.y + (entry.y - p0.y) * 0.3,
+                                  p0.z - kKeyArcBack};
+  flight->Insert(kKeyScaleDelay, moves.Scale(1.0, kKeyScale));
+  flight->Insert(0, moves.MovePath({control, entry}, kKeyFlight, platform::PathType::QuadraticBezier, 10,
+                                   platform::Space::Self));
+  flight->Insert(0, moves.Rotate({0, 0, 0}, kKeyFlight));
+  flight->AppendCallback([this] {
+    if (platform::GameObject* flown = key_view_.Get()) {
+      flown->SetActive(false);
+    }
+    key_view_ = {};
+  });
+  return flight;
+}
+
+std::shared_ptr<platform::Tween> EscapeNormalHoleMono::PlayUnlockByKey(platform::TweenManager& tweens) {
+  std::shared_ptr<platform::Sequence> unlock = tweens.CreateSequence();
+  unlock->SetId(EscapeGameController::kBoardTweenId);
+  unlock->SetTarget(platform::TweenTarget::Of(GetGameObject()));
+  platform::GameObject* lock = lock_view_.Get();
+  if (lock == nullptr) {
+    return unlock;
+  }
+  unlock->Append(platform::TransformTweens(tweens, lock->GetTransform()).Scale(0.0, kUnlockSeconds));
+  unlock->AppendCallback([this] {
+    if (platform::GameObject* opened = lock_view_.Get()) {
+      opened->SetActive(false);
+    }
+    lock_view_ = {};
+  });
+  return unlock;
 }
 
 }  // namespace escape

@@ -12,6 +12,7 @@ namespace platform {
 class GameObject;
 class ParticleSystem;
 class SkeletonAnimation;
+class Tween;
 class TweenManager;
 }  // namespace platform
 
@@ -40,6 +41,12 @@ class EscapeNormalHoleMono final : public AbsEscapeTileContentMono,
   static constexpr float kRainbowDuration = 0.2f;
   static constexpr float kLimitOverDuration = 0.3f;
   static constexpr float kLabelFadeDuration = 0.3f;
+  static constexpr float kPrepareUnlockSeconds = 0.5f;
+  static constexpr float kKeyScaleDelay = 0.2f;
+  static constexpr float kKeyScale = 0.4f;
+  static constexpr float kKeyFlight = 0.6f;
+  static constexpr float kUnlockSeconds = 1.2f;
+  static constexpr double kKeyArcBack = 2.0;
 
   void OnCreate(const IEscapeTileContentData& data, EscapeComponentFactory& factory) override;
   void OnLayout(EscapeMapMono& map) override;
@@ -60,6 +67,15 @@ class EscapeNormalHoleMono final : public AbsEscapeTileContentMono,
   void PlayRainbowEff() override;
   void DecreaseIceLimit(int count) override;
   void UpdateBombLimitUI(bool init_mode, bool has_man_of_color) override;
+
+  // The key-and-lock steps, each a tween the key-lock process appends in this order: the lock readies
+  // (on the locked hole), the key flies into it (on the key hole), the lock opens and hides (locked hole).
+  std::shared_ptr<platform::Tween> PlayPrepareUnlock(platform::TweenManager& tweens);
+  std::shared_ptr<platform::Tween> PlayKeyMoveToLock(platform::TweenManager& tweens,
+                                                     EscapeNormalHoleMono& locked);
+  std::shared_ptr<platform::Tween> PlayUnlockByKey(platform::TweenManager& tweens);
+  platform::GameObject* LockView() const { return lock_view_.Get(); }
+  platform::GameObject* KeyView() const { return key_view_.Get(); }
 
   void OnHoleCollectManAnimStart(int man_id, int hole_id, int action_id,
                                  IEscapeTileContentData& man) override;
@@ -101,6 +117,8 @@ class EscapeNormalHoleMono final : public AbsEscapeTileContentMono,
   int color_id_ = 0;
   int ice_remain_ = 0;
   platform::WeakHandle<SingleHoleMono> model_;
+  platform::WeakHandle<platform::GameObject> lock_view_;
+  platform::WeakHandle<platform::GameObject> key_view_;
   int running_to_this_man_count_ = 0;
   // Played when the map releases the hole.
   std::function<void()> on_release_anim_action_;

@@ -45,8 +45,15 @@ struct TextDraw {
   std::optional<Rect> clip;
 };
 
+// A wider copy of a shape in one colour, drawn under it: pixel_width screen pixels beyond its edge.
+struct ShapeOutlineMark {
+  Color color;
+  double pixel_width = 0;
+};
+
 // A board shape projected by the camera: a convex outline, with a hole for rings. depth is the distance in
-// front of the camera, for far-to-near order within the shape's sorting order.
+// front of the camera, for far-to-near order within the shape's sorting order. render_layer is its object's,
+// for the render features that pick shapes by layer; outline_mark is set by such a feature.
 struct ShapeDraw {
   ShapeKind kind = ShapeKind::Quad;
   Color color;
@@ -54,6 +61,8 @@ struct ShapeDraw {
   std::vector<Vector2> hole;
   double depth = 0;
   int sorting_order = 0;
+  std::string render_layer;
+  std::optional<ShapeOutlineMark> outline_mark;
 };
 
 using DrawCommand = std::variant<ImageDraw, TextDraw, ShapeDraw>;

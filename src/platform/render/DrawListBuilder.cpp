@@ -80,6 +80,7 @@ std::optional<ShapeDraw> DrawShape(const ShapeRenderer& shape, const Camera& cam
   draw.color = shape.GetColor();
   draw.depth = camera.WorldToScreenPoint(transform.Position()).z;
   draw.sorting_order = shape.SortingOrder();
+  draw.render_layer = shape.GetGameObject().RenderLayer();
   std::optional<std::vector<Vector2>> outline;
   switch (shape.Kind()) {
     case ShapeKind::Quad:

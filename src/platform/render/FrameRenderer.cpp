@@ -2,7 +2,11 @@
 
 #include "platform/core/Engine.h"
 #include "platform/render/DrawListBuilder.h"
+#include "platform/render/IRenderFeature.h"
+#include "platform/render/IRenderPass.h"
 #include "platform/render/IRenderer.h"
+
+#include <algorithm>
 
 namespace platform {
 
@@ -14,8 +18,42 @@ FrameRenderer::~FrameRenderer() {
   engine_.RemoveUpdater(*this);
 }
 
+void FrameRenderer::AddRenderFeature(IRenderFeature& feature) {
+  if (std::find(features_.begin(), features_.end(), &feature) == features_.end()) {
+    features_.push_back(&feature);
+  }
+}
+
+void FrameRenderer::RemoveRenderFeature(IRenderFeature& feature) {
+  features_.erase(std::remove(features_.begin(), features_.end(), &feature), features_.end());
+}
+
+void FrameRenderer::RunFeatures(const std::vector<IRenderFeature*>& features, DrawList& list,
+                                RenderCommandList& commands, const Camera* camera) {
+  std::vector<IRenderPass*> queue;
+  for (IRenderFeature* feature : features) {
+    feature->AddRenderPasses(queue);
+  }
+  RenderPassContext context{list, commands, camera,
+                            camera != nullptr ? static_cast<int>(camera->PixelWidth()) : 0,
+                            camera != nullptr ? static_cast<int>(camera->PixelHeight()) : 0};
+  for (IRenderPass* pass : queue) {
+    pass->OnCameraSetup(context);
+    pass->Execute(context);
+  }
+  for (IRenderPass* pass : queue) {
+    pass->OnCameraCleanup(context);
+  }
+}
+
 void FrameRenderer::FrameUpdate(const Clock& /*clock*/) {
-  renderer_.Render(DrawListBuilder::Build(engine_, board_camera_.Get()));
+  const Camera* camera = board_camera_.Get();
+  DrawList list = DrawListBuilder::Build(engine_, camera);
+  last_commands_.ClearCommands();
+  if (camera != nullptr && !features_.empty()) {
+    RunFeatures(features_, list, last_commands_, camera);
+  }
+  renderer_.Render(list);
 }
 
 }  // namespace platform

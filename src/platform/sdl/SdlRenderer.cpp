@@ -51,10 +51,38 @@ std::int64_t SdlRenderer::TexturesCreated() const {
   return sprites_.TexturesCreated() + glyphs_.TexturesCreated();
 }
 
+void SdlRenderer::DrawOutlineMark(const ShapeDraw& shape) {
+  const std::vector<Vector2>& outline = shape.outline;
+  const ShapeOutlineMark& mark = *shape.outline_mark;
+  Vector2 centre{0, 0};
+  for (const Vector2 point : outline) {
+    centre = centre + point;
+  }
+  centre = centre * (1.0 / static_cast<double>(outline.size()));
+  // A band from the shape's edge outwards; the shape itself covers what lies inside.
+  for (const Vector2 point : outline) {
+    const Vector2 away = point - centre;
+    const double length = away.Magnitude();
+    AddVertex(length > 0 ? point + away * (mark.pixel_width / length) : point, mark.color);
+  }
+  for (const Vector2 point : outline) {
+    AddVertex(point, mark.color);
+  }
+  const int count = static_cast<int>(outline.size());
+  for (int i = 0; i < count; ++i) {
+    const int next = (i + 1) % count;
+    indices_.insert(indices_.end(), {i, next, count + next, i, count + next, count + i});
+  }
+  Flush(nullptr);
+}
+
 void SdlRenderer::Draw(const ShapeDraw& shape) {
   const std::vector<Vector2>& outline = shape.outline;
   if (outline.size() < 3 || shape.color.a <= 0) {
     return;
+  }
+  if (shape.outline_mark && shape.outline_mark->color.a > 0 && shape.outline_mark->pixel_width > 0) {
+    DrawOutlineMark(shape);
   }
   for (const Vector2 point : outline) {
     AddVertex(point, shape.color);

@@ -42,6 +42,8 @@ class SdlRenderer final : public IRenderer {
   // Draws of a masked command stay inside its clip; none lifts the clip.
   void SetClip(const std::optional<Rect>& clip);
   void Draw(const ShapeDraw& shape);
+  // The wider shape of the outline colour under a marked shape.
+  void DrawOutlineMark(const ShapeDraw& shape);
   void Draw(const ImageDraw& image);
   void Draw(const TextDraw& text);
   void DrawGlyph(const GlyphDraw& glyph);

@@ -79,6 +79,44 @@ void EscapeReviveService::PostRevive(std::function<void()> callback) {
   ProcessManBomb();
 }
 
+bool EscapeReviveService::CanReviveChangeBoard() {
+  EscapeDataManager& data = Parent().Data();
+  if (Parent().IsReleased() || data.GameStateData().State() != EscapeGameState::FailWaitRevive) {
+    return false;
+  }
+  const GameFailType fail_type = data.GameStateData().RecentFailType();
+  if (fail_type == GameFailType::ManBomb || fail_type == GameFailType::BombFire) {
+    return true;
+  }
+  for (const int man_id : data.FailData().GetAll()) {
+    const auto* man = dynamic_cast<const EscapeTileContent_Man*>(data.MapData().FindContent(man_id));
+    if (man != nullptr && data.GoalData().FindFirstValidColorItem(man->ColorId()) != nullptr) {
+      return true;
+    }
+  }
+  for (const int station_id : CandidateSubStations(fail_type)) {
+    const EscapeSubStationData* sub_station = data.StationData().SubStation(station_id);
+    if (sub_station != nullptr && GoalRoom(sub_station->StainColorId()) > 0) {
+      return true;
+    }
+  }
+  if (fail_type == GameFailType::AllHoleBlockedByBarrier) {
+    return Parent().Fail().CheckIsCollectEnableByIgnoreUpDownBarrier();
+  }
+  if (fail_type == GameFailType::AllHoleBlocked) {
+    for (const auto& color : EscapeMapUtil::RuntimeGetAllIdleManOnMap_GroupByColor(data.MapData())) {
+      for (const int man_id : color.ManIds) {
+        const auto* man = dynamic_cast<const EscapeTileContent_Man*>(data.MapData().FindContent(man_id));
+        if (man != nullptr && man->State() == EscapeManState::Idle &&
+            data.GoalData().FindFirstValidColorItem(color.ColorId) != nullptr) {
+          return true;
+        }
+      }
+    }
+  }
+  return false;
+}
+
 void EscapeReviveService::CollectDeadPoolToGoals() {
   EscapeDataManager& data = Parent().Data();
   dead_pool_action_list_.clear();
@@ -103,13 +141,7 @@ void EscapeReviveService::BeginStationToGoal() {
     EscapeSubStationData& sub_station = *data.StationData().SubStation(station_id);
     // A sub-station holds one colour; only as many leave as its boxes still take.
     const EscapeGoalItemData* box = data.GoalData().FindFirstValidColorItem(sub_station.StainColorId());
-    int room = 0;
-    const EscapeGoalData& goal = data.GoalData();
-    for (int lane = 0; lane < goal.GroupCount(); ++lane) {
-      for (const auto& item : goal.Item(lane).Items()) {
-        room += item->ColorId() == sub_station.StainColorId() ? std::max(item->RemainNeedCount(), 0) : 0;
-      }
-    }
+    const int room = GoalRoom(sub_station.StainColorId());
     const int leaving = std::min(room, sub_station.UsedSeatCount());
     if (box == nullptr || leaving < sub_station.UsedSeatCount()) {
       Log::Warning("revive: sub-station ", station_id, " keeps ", sub_station.UsedSeatCount() - leaving,
@@ -126,8 +158,21 @@ void EscapeReviveService::BeginStationToGoal() {
   }
 }
 
-std::vector<int> EscapeReviveService::ChooseSubStations() {
-  if (revive_fail_type_ == GameFailType::ManBomb || revive_fail_type_ == GameFailType::AllHoleBlocked) {
+int EscapeReviveService::GoalRoom(int color_id) const {
+  int room = 0;
+  const EscapeGoalData& goal = Parent().Data().GoalData();
+  for (int lane = 0; lane < goal.GroupCount(); ++lane) {
+    for (const auto& item : goal.Item(lane).Items()) {
+      room += item->ColorId() == color_id ? std::max(item->RemainNeedCount(), 0) : 0;
+    }
+  }
+  return room;
+}
+
+std::vector<int> EscapeReviveService::CandidateSubStations(GameFailType fail_type) const {
+  // A board emptied before its boxes were filled has no idle man to lift: only its seated men can fill them.
+  const bool emptied = fail_type == GameFailType::AllHoleBlocked && !Parent().Fail().CheckHasIdleManOnMap();
+  if (fail_type == GameFailType::ManBomb || (fail_type == GameFailType::AllHoleBlocked && !emptied)) {
     return {};
   }
   std::vector<int> used;
@@ -135,6 +180,14 @@ std::vector<int> EscapeReviveService::ChooseSubStations() {
     if (!sub_station->IsEmpty()) {
       used.push_back(sub_station->Id());
     }
+  }
+  return used;
+}
+
+std::vector<int> EscapeReviveService::ChooseSubStations() {
+  std::vector<int> used = CandidateSubStations(revive_fail_type_);
+  if (revive_fail_type_ == GameFailType::AllHoleBlocked) {
+    return used;
   }
   const int wanted =
       revive_fail_type_ == GameFailType::BombFire ? 1 : (used.size() < 3 ? static_cast<int>(used.size()) : 2);

@@ -40,6 +40,11 @@ class EscapeReviveService final : public EscapeSubServiceBase,
 
   // The level must be waiting for a revive; callback (may be empty) runs once the level is back in play.
   void PostRevive(std::function<void()> callback);
+  // Whether a revive now would change the board: a dead man or a seated man would fly into a box of his
+  // colour, a barrier would be lowered, a man bomb's or a bomb hole's failure would be undone, or a lift
+  // would take idle men into a box. False when the level does not wait for a revive; a revive that changes
+  // nothing would only fail the level again, so none should be sold.
+  bool CanReviveChangeBoard();
   // The sub-stations to empty are drawn with random instead of the level's source.
   void SetRandom(RandomInt random) { random_ = std::move(random); }
 
@@ -50,6 +55,10 @@ class EscapeReviveService final : public EscapeSubServiceBase,
   void CollectDeadPoolToGoals();
   void BeginStationToGoal();
   std::vector<int> ChooseSubStations();
+  // The sub-stations a revive of this cause may empty, before any draw.
+  std::vector<int> CandidateSubStations(GameFailType fail_type) const;
+  // Men of the colour still fit into the boxes.
+  int GoalRoom(int color_id) const;
   void ProcessBarrierDown();
   // A man flying into a goal box: from the dead pool, or from the sub-station StationId.
   struct Flight {

@@ -1,0 +1,35 @@
+#include "levelscene/processes/MultiManProcess.h"
+
+#include "levelscene/views/EscapeManMono.h"
+#include "levelscene/views/EscapeMapMono.h"
+#include "levelscene/views/EscapeWorldZoneMono.h"
+#include "platform/core/Log.h"
+#include "platform/tween/Sequence.h"
+#include "platform/tween/TweenManager.h"
+#include "puzzle/model/EscapeDataManager.h"
+
+namespace escape {
+
+std::shared_ptr<platform::Sequence> MultiManProcess::Build() {
+  EscapeMapMono* map = scene_.World.Map;
+  const EscapeDataManager* data = EscapeDataManager::Instance();
+  const IEscapeTileContentData* record = data != nullptr ? data->MapData().FindContent(man_id_) : nullptr;
+  if (map == nullptr || record == nullptr) {
+    platform::Log::Error("MultiManProcess: man ", man_id_, " has no record or no map view");
+    return nullptr;
+  }
+  AbsEscapeTileContentMono* view = map->FindContent(man_id_);
+  if (view == nullptr) {
+    view = map->RuntimeCreateContentMono(*record);
+  }
+  auto* man = dynamic_cast<EscapeManMono*>(view);
+  if (man == nullptr) {
+    return nullptr;
+  }
+  // The rules take the group's lights away as the group comes back.
+  auto sequence = scene_.Tweens.CreateSequence();
+  sequence->Append(man->PlayMultiManAppear(scene_.Tweens, *map, {}));
+  return sequence;
+}
+
+}  // namespace escape
