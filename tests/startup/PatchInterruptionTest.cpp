@@ -1,3 +1,5 @@
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -6,10 +8,12 @@
 #include <csignal>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "PatchTestSupport.h"
+#include "platform/system/SecretText.h"
 
 namespace escape {
 namespace {
@@ -22,33 +26,94 @@ constexpr int kUpdated = 0;
 constexpr int kFailed = 1;
 constexpr int kUnfinished = 2;
 
-// The update of the scene run in a forked child, which shares only the folders and the server's port with
-// this process and leaves with _exit, so no test state runs twice. `before_update` runs in the child first
-// (limits); `kill_at_frame` > 0 makes it kill itself then. Returns how the child ended.
+constexpr const char* kChildFolder = "ESCAPE_PATCH_CHILD_FOLDER";
+constexpr const char* kChildHost = "ESCAPE_PATCH_CHILD_HOST";
+constexpr const char* kChildKillAtFrame = "ESCAPE_PATCH_CHILD_KILL_AT_FRAME";
+constexpr const char* kChildFileLimit = "ESCAPE_PATCH_CHILD_FILE_LIMIT";
+
+int EnvironmentNumber(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? 0 : std::atoi(value);
+}
+
+// The child's side: this test program started again by RunUpdateInChild, which names the scene's folders
+// and the server in the environment. A fresh process, so no lock of this one's threads is inherited. In a
+// normal run it is skipped.
+TEST(PatchChildProcess, RunsOneUpdateOfTheNamedScene) {
+  const char* folder = std::getenv(kChildFolder);
+  if (folder == nullptr) {
+    GTEST_SKIP() << "run only as the child of the interruption tests";
+  }
+  if (const int limit = EnvironmentNumber(kChildFileLimit); limit > 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit file_size{static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
+    ::setrlimit(RLIMIT_FSIZE, &file_size);
+  }
+  platform::Engine engine;
+  const std::filesystem::path root = folder;
+  const ContentPackageRoots roots{root / "shipped" / "resources", root / "shipped" / "streaming",
+                                  root / "persistent", "1.2.0"};
+  ContentPackageController& controller = ContentPackageController::Instance();
+  controller.Init(roots, ContentPackageController::kLocalVersionFileRelativePath,
+                  platform::SecretText(testing::kTestPackageKey));
+  platform::HttpClient client;
+  engine.AddUpdater(platform::FramePhase::Input, client);
+  controller.SetHttpClient(&client);
+  int result = kUnfinished;
+  controller.OnAllUpdated().Add([&result](const UpdateInfo&) { result = kUpdated; });
+  controller.OnUpdateFailed().Add([&result](const UpdateInfo&) { result = kFailed; });
+  controller.OnUpdateNeeded().Add([&controller](std::uint32_t) { controller.StartUpdating(); });
+  controller.CheckUpdate(PatchStorage::Make(std::getenv(kChildHost), "1.2.0")->RemoteVersionAddress());
+  const int kill_at_frame = EnvironmentNumber(kChildKillAtFrame);
+  for (int frame = 1; frame < 3000 && result == kUnfinished; ++frame) {
+    if (frame == kill_at_frame) {
+      ::raise(SIGKILL);
+    }
+    if (client.PendingCount() > 0) {
+      client.WaitForActivity(std::chrono::milliseconds(20));
+    }
+    engine.Step(1.0 / 60.0);
+  }
+  ::_exit(result);
+}
+
+// How the child ended.
 struct ChildEnd {
   bool killed = false;
   int exit_code = -1;
 };
 
-ChildEnd RunUpdateInChild(PatchScene& scene, std::atomic<pid_t>& child,
-                          const std::function<void()>& before_update, int kill_at_frame) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    before_update();
-    ContentPackageController& controller = scene.Boot();
-    int result = kUnfinished;
-    controller.OnAllUpdated().Add([&result](const UpdateInfo&) { result = kUpdated; });
-    controller.OnUpdateFailed().Add([&result](const UpdateInfo&) { result = kFailed; });
-    controller.OnUpdateNeeded().Add([&controller](std::uint32_t) { controller.StartUpdating(); });
-    controller.CheckUpdate(scene.storage->RemoteVersionAddress());
-    int frame = 0;
-    scene.RunUntil([&] {
-      if (++frame == kill_at_frame) {
-        ::raise(SIGKILL);
-      }
-      return result != kUnfinished;
-    });
-    ::_exit(result);
+// Runs the update of the scene in a child process that shares only the folders and the server's port with
+// this one. `kill_at_frame` > 0 makes it kill itself then; `file_limit` > 0 caps the size of every file it
+// writes, as a full disk would.
+ChildEnd RunUpdateInChild(PatchScene& scene, std::atomic<pid_t>& child, int kill_at_frame,
+                          int file_limit = 0) {
+  std::vector<std::string> variables = {
+      std::string(kChildFolder) + "=" + scene.package.folder.Path().string(),
+      std::string(kChildHost) + "=" + scene.server->BaseUrl(),
+      std::string(kChildKillAtFrame) + "=" + std::to_string(kill_at_frame),
+      std::string(kChildFileLimit) + "=" + std::to_string(file_limit)};
+  std::vector<char*> environment;
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    environment.push_back(*variable);
+  }
+  for (std::string& variable : variables) {
+    environment.push_back(variable.data());
+  }
+  environment.push_back(nullptr);
+  std::string program = "/proc/self/exe";
+  std::string filter = "--gtest_filter=PatchChildProcess.RunsOneUpdateOfTheNamedScene";
+  char* arguments[] = {program.data(), filter.data(), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int spawned = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, arguments, environment.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) {
+    ADD_FAILURE() << "cannot start the child";
+    return {};
   }
   child = pid;
   int status = 0;
@@ -110,8 +175,7 @@ TEST(PatchInterruptionTest, AKillAtAnyPointLeavesABootableGameThatUpdatesLater) 
       const std::size_t bytes = ChangedPackageBytes(scene);
       KillChildAfterBytes(scene, child, std::uniform_int_distribution<std::size_t>(1, bytes - 1)(random));
     }
-    const ChildEnd end = RunUpdateInChild(
-        scene, child, [] {}, kill_at_frame);
+    const ChildEnd end = RunUpdateInChild(scene, child, kill_at_frame);
     SCOPED_TRACE("run " + std::to_string(run) + (end.killed ? " killed" : " ran to its end"));
     killed += end.killed ? 1 : 0;
     scene.SetFault({});
@@ -139,14 +203,7 @@ TEST(PatchInterruptionTest, AFullDiskFailsTheUpdateAndKeepsThePackagesTheGameHad
   for (const rlim_t limit : limits) {
     PatchScene scene;
     std::atomic<pid_t> child = 0;
-    const ChildEnd end = RunUpdateInChild(
-        scene, child,
-        [limit] {
-          ::signal(SIGXFSZ, SIG_IGN);
-          const rlimit file_size{limit, limit};
-          ::setrlimit(RLIMIT_FSIZE, &file_size);
-        },
-        0);
+    const ChildEnd end = RunUpdateInChild(scene, child, 0, static_cast<int>(limit));
     EXPECT_FALSE(end.killed) << limit;
     EXPECT_EQ(end.exit_code, kFailed) << limit;
     EXPECT_FALSE(std::filesystem::exists(scene.package.UpdatedVersionFile())) << limit;
