@@ -69,9 +69,11 @@ void EscapeGameEntry::Setup(platform::GameHost& host) {
   const platform::Camera* camera = stage_->MainCamera();
   host.report.AddSection("board", [camera] { return EscapeLevelPreview::BoardReport(camera)["board"]; });
   host.report.AddSection("level", LevelReport);
+  meta_features_.Setup(host, startup->Store());
 }
 
 void EscapeGameEntry::Shutdown() {
+  meta_features_.Shutdown();
   EscapeGameEntrance::Instance().Unwire();
   stage_.reset();
   startup_.Shutdown();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/MetaFeatureWiring.h"
 #include "platform/host/IGameEntry.h"
 #include "startup/boot/EscapeGameEntranceLaunch.h"
 #include "startup/boot/StartupGameEntry.h"
@@ -28,6 +29,7 @@ class EscapeGameEntry final : public platform::IGameEntry {
   LevelSurroundings surroundings_{nullptr};
   StartupGameEntry startup_;
   std::unique_ptr<EscapeLevelStage> stage_;
+  MetaFeatureWiring meta_features_;
 };
 
 }  // namespace escape
