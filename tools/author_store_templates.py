@@ -21,10 +21,11 @@ def text(name, r, value, size, color=DARK):
 
 
 def reward_cell(name, x, y):
-    return node(name, rect((x, y), (110, 110)), [{"type": "CommonRewardItem", "fields": {
+    """A cell at the rewards dialog's size: the coin picture is scaled for it."""
+    return node(name, rect((x, y), (230, 230)), [{"type": "CommonRewardItem", "fields": {
         "icon": "Icon", "valueText": "Value"}}], [
-        node("Icon", rect((0, 10), (90, 90)), [image("")]),
-        text("Value", rect((0, -55), (130, 40)), "", 30)])
+        node("Icon", rect((0, 20), (200, 200)), [image("")]),
+        text("Value", rect((0, -120), (260, 70)), "", 60)])
 
 
 def sale_flag(x, y):
@@ -43,12 +44,13 @@ def ad_root():
                         text("Name", rect((0, 140), (460, 60)), "Remove Ads", 44),
                         node("Icon", rect((0, 20), (150, 150)), [image("StoreIcon/NoAds")]),
                         button("Buy", rect((0, -130), (300, 100)), GREEN, "$0.00", 44)])
-    cells = [reward_cell("Reward%d" % i, -165 + 110 * i, 0) for i in range(4)]
+    cells = [reward_cell("Reward%d" % i, -345 + 230 * i, 0) for i in range(4)]
     container = offer("GiftContainer", rect((265, 0), (490, 400)), "StoreAdGiftContainer",
                       {"priceTex": "Buy/Text", "nameText": "Name", "rewardItemRoot": "Rewards",
                        "rewardItems": ["Rewards/Reward%d" % i for i in range(4)]}, [
                           text("Name", rect((0, 140), (460, 60)), "", 44),
-                          node("Rewards", rect((0, 20), (460, 160)), children=cells),
+                          dict(node("Rewards", rect((0, 20), (920, 320)), children=cells),
+                               transform={"scale": [0.5, 0.5, 1]}),
                           button("Buy", rect((0, -130), (300, 100)), GREEN, "$0.00", 44)])
     return node("StoreAdRoot", FULL, [{"type": "StoreAdRoot", "fields": {
         "height": 420, "adItem": "AdItem", "giftContainer": "GiftContainer"}}], [ad_item, container])
@@ -77,7 +79,7 @@ def blend_item(name, x, width):
         "_nameTex": "Name", "_priceTex": "Buy/Text", "_giftIcon": "Icon",
         "_diffirentLayouts": ["Layout%d" % p for p in LAYOUT_PROPS], "_saleFlagRoot": "SaleFlag",
         "_saleText": "SaleFlag/Text"}, [
-        text("Name", rect((0, 220), (width - 20, 60)), "", 38),
+        text("Name", rect((0, 220), (width - 20, 60)), "", 32),
         node("Icon", rect((0, 90), (160, 160)), [image("EscapeUI/Sprites/Feature")]),
         *[blend_layout(p) for p in LAYOUT_PROPS],
         button("Buy", rect((0, -200), (width - 60, 90)), GREEN, "$0.00", 40),
