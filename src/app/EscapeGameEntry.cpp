@@ -10,6 +10,7 @@
 #include "platform/render/FrameRenderer.h"
 #include "puzzle/model/EscapeDataManager.h"
 #include "startup/boot/GameStartup.h"
+#include "startup/services/GameServices.h"
 
 namespace escape {
 namespace {
@@ -74,6 +75,9 @@ void EscapeGameEntry::Setup(platform::GameHost& host) {
   const platform::Camera* camera = stage_->MainCamera();
   host.report.AddSection("board", [camera] { return EscapeLevelPreview::BoardReport(camera)["board"]; });
   host.report.AddSection("level", LevelReport);
+  GameServices* services = startup_.Services();
+  meta_features_.Setup(host, startup->Store(),
+                       services != nullptr ? &services->Analytics().Events() : nullptr);
 }
 
 void EscapeGameEntry::Shutdown() {
@@ -81,6 +85,7 @@ void EscapeGameEntry::Shutdown() {
     frame_renderer_->RemoveRenderFeature(*outline_);
   }
   outline_.reset();
+  meta_features_.Shutdown();
   EscapeGameEntrance::Instance().Unwire();
   stage_.reset();
   startup_.Shutdown();

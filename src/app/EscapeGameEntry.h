@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/MetaFeatureWiring.h"
 #include "levelscene/render/GemOutlineRenderFeature.h"
 #include "platform/host/IGameEntry.h"
 #include "startup/boot/EscapeGameEntranceLaunch.h"
@@ -35,6 +36,7 @@ class EscapeGameEntry final : public platform::IGameEntry {
   std::unique_ptr<EscapeLevelStage> stage_;
   std::unique_ptr<GemOutlineRenderFeature> outline_;
   platform::FrameRenderer* frame_renderer_ = nullptr;
+  MetaFeatureWiring meta_features_;
 };
 
 }  // namespace escape

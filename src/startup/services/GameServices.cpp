@@ -2,7 +2,6 @@
 
 #include "meta/StoreDataChangeManager.h"
 #include "meta/gift/GiftManager.h"
-#include "meta/giftui/GiftOffer.h"
 #include "platform/android/SimulatedAdOverlay.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -54,14 +53,12 @@ GameServices::GameServices(platform::Engine& engine, const platform::AppSettings
       features_(ads_.Counts(), templates, resources) {
   context_.SetAdBridge(&ads_.Bridge());
   GiftManager::SetDialogs(&gift_dialogs_);
-  GiftOffer::SetServices({nullptr, &analytics_.Events()});
   engine_.AddUpdater(platform::FramePhase::Input, side_.Ads());
   engine_.AddUpdater(platform::FramePhase::Input, dispatcher_);
   ShowAdsFullScreen();
 }
 
 GameServices::~GameServices() {
-  GiftOffer::SetServices({});
   GiftManager::SetDialogs(nullptr);
   if (platform::GameObject* overlay = ad_overlay_.Get()) {
     overlay->Destroy();
