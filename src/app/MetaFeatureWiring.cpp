@@ -7,6 +7,7 @@
 #include "meta/GameDirectPurchaseRef.h"
 #include "meta/GameStoreRef.h"
 #include "meta/PurchaseService.h"
+#include "meta/RewardManager.h"
 #include "meta/giftui/GiftOffer.h"
 #include "meta/notification/NotificationMessageManager.h"
 #include "meta/rate/RateUsManager.h"
@@ -40,6 +41,7 @@ void MetaFeatureWiring::Setup(platform::GameHost& host, platform::PreferenceStor
   instantiator_ = std::make_unique<platform::TemplateInstantiator>(host.engine, *resources_, registry_);
   StoreScrollView::SetLoader(instantiator_.get());
 
+  RewardManager::SetDisplay(&reward_display_);
   sandbox_ = std::make_unique<platform::SandboxStore>(orders);
   host.engine.AddUpdater(platform::FramePhase::Input, *sandbox_);
   purchases_ = std::make_unique<PurchaseService>(*sandbox_, dialogs_);
@@ -96,6 +98,7 @@ void MetaFeatureWiring::Shutdown() {
   ConfigManager::SetLoadHooks({});
   StoreBuyFlow::SetServices(nullptr, nullptr);
   GiftOffer::SetServices({});
+  RewardManager::SetDisplay(nullptr);
   StoreScrollView::SetLoader(nullptr);
   purchases_.reset();
   host_ = nullptr;
