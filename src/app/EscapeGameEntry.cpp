@@ -63,6 +63,8 @@ void EscapeGameEntry::Setup(platform::GameHost& host) {
   }
   stage_ = std::make_unique<EscapeLevelStage>(host.engine, host.tweens, host.content_folder / "resources",
                                               *startup->TextAssets(), &EscapeDataStatistics::Instance());
+  stage_->SetPlayerProgress(&player_);
+  stage_->EndScreens().SetHomeAvailable([this] { return surroundings_.HasHome(); });
   EscapeDataStatistics::Instance().InitData([] { return EscapeGameEntrance::Instance().IsWired(); });
   EscapeGameEntrance::Instance().Wire(*stage_, surroundings_);
   host.frame_renderer.SetBoardCamera(stage_->MainCamera());

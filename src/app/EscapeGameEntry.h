@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "levelscene/flow/GameUserPlayerProgress.h"
 #include "platform/host/IGameEntry.h"
 #include "startup/boot/EscapeGameEntranceLaunch.h"
 #include "startup/boot/StartupGameEntry.h"
@@ -26,6 +27,7 @@ class EscapeGameEntry final : public platform::IGameEntry {
  private:
   EscapeGameEntranceLaunch launch_;
   LevelSurroundings surroundings_{nullptr};
+  GameUserPlayerProgress player_;
   StartupGameEntry startup_;
   std::unique_ptr<EscapeLevelStage> stage_;
 };

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The whole app, headless, on a fresh data folder: it boots from the built packages into level 1, the board's
-# report names the hole, a replayed tap at the hole's rectangle wins the level, and a second start keeps the
-# player's data folder working.
+# report names the hole, a replayed tap at the hole's rectangle wins the level and opens the victory screen,
+# and a second start keeps the player's data folder working.
 set -euo pipefail
 escape=$1
 work=$(mktemp -d)
@@ -32,7 +32,9 @@ rm -rf "$work/data"
 run won.json --frames 400 --replay "$work/replay.json"
 python3 - "$work/won.json" <<'PY'
 import json, sys
-level = json.load(open(sys.argv[1]))["level"]
+report = json.load(open(sys.argv[1]))
+level = report["level"]
 assert level == {"number": 1, "state": "Success"}, level
+assert {"layer": 140, "screen": "GameVictoryUI"} in report["open_screens"], report["open_screens"]
 PY
 run again.json --frames 60
