@@ -144,7 +144,7 @@ GAME_VICTORY_UI = dialog("GameVictoryUI", {
     node("Progress", rect((0, -110), (800, 200)), children=[
         node("IconBg", rect((-320, 0), (160, 160)), [image("EscapeUI/Sprites/FeatureBg")], [
             node("Icon", rect((0, 0), (120, 120)), [image("EscapeUI/Sprites/Feature")])]),
-        node("Name", rect((80, 50), (560, 70)), [label("", 44)]),
+        node("Name", rect((80, 50), (560, 70)), [label("Next feature", 44)]),
         node("Bar", rect((80, -30), (560, 60)), [image("EscapeUI/Sprites/BarBg")], [
             node("Fill", FULL, [image("EscapeUI/Sprites/BarFill")]),
             node("Percent", FULL, [label("0%", 40, DARK)])])]),

@@ -8,6 +8,7 @@
 #include "framework/ConstGroups.h"
 #include "framework/CustomButton.h"
 #include "framework/MultilingualExtend.h"
+#include "framework/MultilingualManager.h"
 #include "framework/RewardSource.h"
 #include "framework/pfx/CoinEffectManager.h"
 #include "levelscene/screens/EndScreenContext.h"
@@ -122,9 +123,12 @@ void GameVictoryUI::ShowFeatureProgress(const FeatureProgress& progress, int won
   if (bufBgImg != nullptr && index < bufMaskImg.size()) {
     bufBgImg->SetSprite(bufMaskImg[index]);
   }
-  if (bufFeatureNameText != nullptr) {
-    if (const FeatureDescCfg* row = ConfigManager::FeatureDescCfg().Find(progress.Feature)) {
-      MultilingualExtend::SetLanguageByKey(*bufFeatureNameText, row->Desc);
+  // A name the languages do not hold keeps the template's text rather than showing its key.
+  const FeatureDescCfg* row = ConfigManager::FeatureDescCfg().Find(progress.Feature);
+  if (bufFeatureNameText != nullptr && row != nullptr) {
+    if (const std::optional<LanguageData> name =
+            MultilingualManager::Instance().GetLanguageDataByKey(row->Desc)) {
+      MultilingualExtend::SetLanguageText(*bufFeatureNameText, *name);
     }
   }
   const auto [start, target] = ProgressRange(progress, won_level);
