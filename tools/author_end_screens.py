@@ -79,7 +79,7 @@ GAME_FAIL_UI = dialog("GameFailUI", {
         node("Icon", rect((-150, 0), (90, 90)), [image("EscapeUI/Sprites/AdIcon")]),
         node("Text", rect((40, 0), (260, 100)), [label("Revive", 60, WHITE)])]),
     button("ViewBoardButton", rect((0, -490), (300, 70)), "EscapeUI/Sprites/BarBg", "Hold to see the board",
-           text_size=32)])
+           text_size=32)], whole_group=True)
 
 GAME_RETRY_FROM_FAIL_UI = dialog("GameRetryFromFailUI", {
     "closeButton": "Panel/CloseButton", "retryButton": "Panel/RetryButton", "levelText": "Panel/Level"}, [

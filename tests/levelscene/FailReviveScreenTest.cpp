@@ -11,7 +11,9 @@
 #include "levelscene/screens/StaminaBuyUI.h"
 #include "meta/StoreData.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PointerEventData.h"
 
 namespace escape::test {
 namespace {
@@ -113,6 +115,20 @@ TEST_F(EndScreensTest, TheFailDialogExplainsItsCause) {
   EXPECT_EQ(dialog.title->Text(), "A bomb went off!");
   EXPECT_EQ(dialog.title2->Text(), "A bomb went off!");
   EXPECT_EQ(dialog.packText->Text(), "Revive to defuse it and go on");
+}
+
+TEST_F(EndScreensTest, HoldingTheBoardViewAreaHidesTheWholeDialogUntilRelease) {
+  PlayAt(10);
+  FailLevel();
+  GameFailUI& dialog = Opened<GameFailUI>();
+  Run(0.5);
+  const auto* group = dialog.GetGameObject().GetComponent<platform::CanvasGroup>();
+  ASSERT_NE(group, nullptr);
+  platform::PointerEventData press;
+  dialog.boardBtnEventTrigger->OnPointerDown(press);
+  EXPECT_DOUBLE_EQ(group->Alpha(), 0.0);
+  dialog.boardBtnEventTrigger->OnPointerUp(press);
+  EXPECT_DOUBLE_EQ(group->Alpha(), 1.0);
 }
 
 TEST_F(EndScreensTest, TooFewCoinsOpenTheCoinShopOverTheFailDialogAndTakeNothing) {
