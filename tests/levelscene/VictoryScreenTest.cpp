@@ -151,8 +151,9 @@ TEST_F(VictoryTest, AWinAtTheLevelToMainGoesHomeEvenWithStamina) {
   ASSERT_EQ(Interstitials(), 1u);
   EXPECT_EQ(ads_.requests.back().place, static_cast<int>(InterstitialPlace::AdNextInterstital));
   ads_.Answer(ads_.requests.size() - 1, "fail");
-  Run(0.5);
+  // Read before the frame ends: the force-closed screen is destroyed then.
   EXPECT_TRUE(victory.ExitWillBackHome());
+  Run(0.5);
   EXPECT_EQ(exits_.calls, std::vector<std::string>{"quit victory"});
   EXPECT_EQ(Open<GameVictoryUI>(), nullptr);
 }
