@@ -65,6 +65,8 @@ void EscapeGameEntry::Setup(platform::GameHost& host) {
   }
   stage_ = std::make_unique<EscapeLevelStage>(host.engine, host.tweens, host.content_folder / "resources",
                                               *startup->TextAssets(), &EscapeDataStatistics::Instance());
+  stage_->SetPlayerProgress(&player_);
+  stage_->EndScreens().SetHomeAvailable([this] { return surroundings_.HasHome(); });
   EscapeGameEntrance::Instance().Wire(*stage_, surroundings_);
   host.frame_renderer.SetBoardCamera(stage_->MainCamera());
   outline_ = std::make_unique<GemOutlineRenderFeature>(GemOutlineRenderFeature::LoadSettings(

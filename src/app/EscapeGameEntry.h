@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/MetaFeatureWiring.h"
+#include "levelscene/flow/GameUserPlayerProgress.h"
 #include "levelscene/render/GemOutlineRenderFeature.h"
 #include "platform/host/IGameEntry.h"
 #include "startup/boot/EscapeGameEntranceLaunch.h"
@@ -32,6 +33,7 @@ class EscapeGameEntry final : public platform::IGameEntry {
  private:
   EscapeGameEntranceLaunch launch_;
   LevelSurroundings surroundings_{nullptr};
+  GameUserPlayerProgress player_;
   StartupGameEntry startup_;
   std::unique_ptr<EscapeLevelStage> stage_;
   std::unique_ptr<GemOutlineRenderFeature> outline_;

@@ -42,6 +42,7 @@ class EscapeLevelPreview {
   platform::Camera* MainCamera() const { return stage_.MainCamera(); }
   EscapeBoardOnlyScreens& Screens() { return stage_.Screens(); }
   EscapeHudScreens* HudScreens() { return stage_.HudScreens(); }
+  EscapeEndScreens& EndScreens() { return stage_.EndScreens(); }
   EscapeComponentFactory& Factory() { return stage_.Factory(); }
 
   // The board report of whatever level the facade holds, whoever loaded it.

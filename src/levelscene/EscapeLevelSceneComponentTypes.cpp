@@ -12,6 +12,7 @@
 #include "levelscene/hud/PropBuyUI.h"
 #include "levelscene/hud/PropUnlockUI.h"
 #include "levelscene/input/TouchInputReader.h"
+#include "levelscene/screens/EndScreenComponentTypes.h"
 #include "levelscene/views/EscapeEntranceMono.h"
 #include "levelscene/views/EscapeGoalMono.h"
 #include "levelscene/views/EscapeHoleIceMono.h"
@@ -108,6 +109,7 @@ void RegisterHud(platform::ComponentRegistry& registry) {
 
 void EscapeLevelSceneComponentTypes::Register(platform::ComponentRegistry& registry) {
   RegisterHud(registry);
+  EndScreenComponentTypes::Register(registry);
   registry.Register<EscapeWorldZoneMono>("EscapeWorldZoneMono")
       .Reference("Map", &EscapeWorldZoneMono::Map)
       .Reference("Edge", &EscapeWorldZoneMono::Edge)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "framework/TimerManager.h"
 #include "levelscene/flow/EscapeGameEntrance.h"
 #include "levelscene/flow/LevelConfigLogicLoader.h"
+#include "levelscene/screens/EntranceLevelExits.h"
 #include "platform/core/Engine.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/task/TaskAwaitables.h"
@@ -228,6 +230,31 @@ TEST_F(EscapeGameEntranceTest, UnwiredTransitionsAreRefused) {
   Frames(3);
   EXPECT_TRUE(TakeJournal().empty());
   EXPECT_FALSE(entrance().IsLoadingTaskRunning());
+}
+
+TEST_F(EscapeGameEntranceTest, TheEndScreensQuitHomeThroughTheFlowAndStartALevelWhileThereIsNoHome) {
+  EntranceLevelExits exits;
+  entrance().StartGame_FromMain({});
+  Frames(10);
+  TakeJournal();
+
+  exits.QuitFromVictory();
+  Frames(10);
+  const std::vector<std::string> without_home = TakeJournal();
+  EXPECT_EQ(without_home.front(), "destroy");
+  EXPECT_NE(std::find(without_home.begin(), without_home.end(), "start"), without_home.end());
+  EXPECT_EQ(std::find(without_home.begin(), without_home.end(), "home open"), without_home.end());
+
+  exits.QuitFromFail();
+  Frames(10);
+  const std::vector<std::string> restarted = TakeJournal();
+  EXPECT_EQ(restarted.front(), "door open");
+  EXPECT_NE(std::find(restarted.begin(), restarted.end(), "start"), restarted.end());
+
+  exits.SetHomeAvailable([] { return true; });
+  exits.QuitFromPause();
+  Frames(10);
+  EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"destroy", "home open", "hud close"}));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The whole app, headless, on a fresh data folder: it boots from the built packages into level 1, the board's
-# report names the hole, a replayed tap at the hole's rectangle wins the level, and a second start keeps the
-# player's data folder working.
+# report names the hole, a replayed tap at the hole's rectangle wins the level and opens the victory screen, a
+# tap on its claim button starts level 2, and a second start keeps the player's data folder working.
 set -euo pipefail
 escape=$1
 work=$(mktemp -d)
@@ -15,7 +15,7 @@ run() {
     { tail -n 40 "$work/log"; echo "headless run failed"; exit 1; }
 }
 
-run first.json --frames 150
+run first.json --frames 150 --size 540x960
 python3 - "$work/first.json" "$work/replay.json" <<'PY'
 import json, sys
 report = json.load(open(sys.argv[1]))
@@ -24,15 +24,29 @@ holes = [view for view in report["board"] if view["kind"] == "hole"]
 assert holes, "level 1 shows no hole"
 rect = holes[0]["rect"]
 x, y = rect["x"] + rect["width"] / 2, rect["y"] + rect["height"] / 2
-json.dump([{"frame": 150, "type": "down", "x": x, "y": y}, {"frame": 152, "type": "up", "x": x, "y": y}],
-          open(sys.argv[2], "w"))
+# The victory screen's claim button stands 470 reference pixels below the middle of the 1080-wide canvas.
+claim_x, claim_y = 540 / 2, 960 / 2 + 470 * 540 / 1080
+json.dump([{"frame": 150, "type": "down", "x": x, "y": y}, {"frame": 152, "type": "up", "x": x, "y": y},
+           {"frame": 400, "type": "down", "x": claim_x, "y": claim_y},
+           {"frame": 402, "type": "up", "x": claim_x, "y": claim_y}], open(sys.argv[2], "w"))
 PY
 
 rm -rf "$work/data"
-run won.json --frames 400 --replay "$work/replay.json"
+run won.json --frames 400 --size 540x960 --replay "$work/replay.json"
 python3 - "$work/won.json" <<'PY'
 import json, sys
-level = json.load(open(sys.argv[1]))["level"]
+report = json.load(open(sys.argv[1]))
+level = report["level"]
 assert level == {"number": 1, "state": "Success"}, level
+assert {"layer": 140, "screen": "GameVictoryUI"} in report["open_screens"], report["open_screens"]
+PY
+
+rm -rf "$work/data"
+run next.json --frames 700 --size 540x960 --replay "$work/replay.json"
+python3 - "$work/next.json" <<'PY'
+import json, sys
+report = json.load(open(sys.argv[1]))
+assert report["level"] == {"number": 2, "state": "Running"}, report["level"]
+assert report["open_screens"] == [], report["open_screens"]
 PY
 run again.json --frames 60

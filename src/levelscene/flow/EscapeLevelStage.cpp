@@ -33,10 +33,12 @@ EscapeLevelStage::EscapeLevelStage(platform::Engine& engine, platform::TweenMana
   cameras_ = EscapeSceneSetup::Setup(engine_, resources_);
   if (hud_services == nullptr) {
     screens_ = std::make_unique<EscapeBoardOnlyScreens>(&loader_);
+    end_screens_ = std::make_unique<EscapeEndScreens>(*screens_, loader_);
     return;
   }
   screens_ = std::make_unique<EscapeBoardOnlyScreens>(nullptr);
   hud_screens_ = std::make_unique<EscapeHudScreens>(*hud_services, *screens_);
+  end_screens_ = std::make_unique<EscapeEndScreens>(*hud_screens_, loader_);
   MakeHudRoot();
 }
 
@@ -81,11 +83,10 @@ void EscapeLevelStage::EnsureGameComponentsLoaded() {
   world->LoadWorld();
   if (EscapeGameController::Instance() == nullptr) {
     IEscapeDataStatistics& statistics = statistics_ != nullptr ? *statistics_ : *screens_;
-    IEscapeLevelScreens& level_screens =
-        hud_screens_ != nullptr ? static_cast<IEscapeLevelScreens&>(*hud_screens_) : *screens_;
+    IEscapePlayerProgress& player = player_ != nullptr ? *player_ : *screens_;
     EscapeGameController::Create(EscapeLevelSceneContext{engine_, tweens_, loader_, factory_, documents_,
-                                                         level_screens, *screens_, statistics, *screens_,
-                                                         *screens_});
+                                                         *end_screens_, *screens_, statistics, *screens_,
+                                                         player});
   }
 }
 

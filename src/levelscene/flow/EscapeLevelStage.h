@@ -7,6 +7,7 @@
 #include "levelscene/EscapeSceneSetup.h"
 #include "levelscene/flow/ILevelFlowStage.h"
 #include "levelscene/screens/EscapeBoardOnlyScreens.h"
+#include "levelscene/screens/EscapeEndScreens.h"
 #include "levelscene/views/EscapeComponentFactory.h"
 #include "platform/core/WeakHandle.h"
 #include "platform/template/ComponentRegistry.h"
@@ -22,6 +23,7 @@ namespace escape {
 class EscapeHudScreens;
 class IEscapeDataStatistics;
 class IEscapeHudServices;
+class IEscapePlayerProgress;
 class ITextAssetSource;
 
 // The level on screen for the level transitions: the cameras, the board's loader and view factory, the world
@@ -51,6 +53,11 @@ class EscapeLevelStage final : public ILevelFlowStage {
 
   platform::Camera* MainCamera() const { return cameras_.Main; }
   EscapeBoardOnlyScreens& Screens() { return *screens_; }
+  // The victory, fail, pause and stamina screens over the HUD or the bare board UI.
+  EscapeEndScreens& EndScreens() { return *end_screens_; }
+  // The player the rules read and raise, from the next level controller on (not owned; null: a level kept
+  // in memory by the board-only screens).
+  void SetPlayerProgress(IEscapePlayerProgress* player) { player_ = player; }
   // Null without HUD services.
   EscapeHudScreens* HudScreens() { return hud_screens_.get(); }
   // Opens the HUD on the stage's own UI root, for callers that do not run the level flow; nothing without
@@ -70,6 +77,8 @@ class EscapeLevelStage final : public ILevelFlowStage {
   EscapeSceneSetup::Cameras cameras_;
   std::unique_ptr<EscapeBoardOnlyScreens> screens_;
   std::unique_ptr<EscapeHudScreens> hud_screens_;
+  std::unique_ptr<EscapeEndScreens> end_screens_;
+  IEscapePlayerProgress* player_ = nullptr;
   platform::WeakHandle<platform::GameObject> ui_root_;
 
   void MakeHudRoot();

@@ -13,6 +13,8 @@ class LevelSurroundings final : public ILevelFlowSurroundings {
   explicit LevelSurroundings(IHomeShell* home) : home_(home) {}
 
   bool HasHomeShell() const override { return has_home_shell_; }
+  // Whether there is a home shell to open at all.
+  bool HasHome() const { return home_ != nullptr; }
   void OpenHomeShell() override;
   void CloseHomeShell() override;
   void OpenLoadingDoor() override;

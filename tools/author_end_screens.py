@@ -1,0 +1,183 @@
+#!/usr/bin/env python3
+"""Writes the level's end screens (victory, fail and revive, retry, pause, stamina and coin shop) as JSON node
+trees for the 1080 x 1920 reference canvas, and their flat sprites.
+
+Usage: tools/author_end_screens.py [resources folder]   (default: content/resources)
+The output is deterministic, so running it again changes no file.
+"""
+import json
+import sys
+from pathlib import Path
+
+import make_ui_sprites as sprites
+from author_hud_templates import DARK, FULL, WHITE, button, image, label, node, rect, screen
+
+sprites.GLYPHS.update({
+    ">": [".#...", ".##..", ".###.", ".####", ".###.", ".##..", ".#..."],
+    "E": ["#####", "#....", "#....", "####.", "#....", "#....", "#####"],
+})
+
+SPRITES = {
+    "EscapeUI/Sprites/ButtonBlue": ("rounded", (60, 140, 230), " ", (0, 0, 0)),
+    "EscapeUI/Sprites/ButtonOrange": ("rounded", (240, 150, 40), " ", (0, 0, 0)),
+    "EscapeUI/Sprites/AdIcon": ("disc", (255, 255, 255), ">", (60, 140, 230)),
+    "EscapeUI/Sprites/Energy": ("disc", (250, 90, 90), "E", (255, 255, 255)),
+    "EscapeUI/Sprites/Home": ("rounded", (90, 160, 220), "H", (255, 255, 255)),
+    "EscapeUI/Sprites/Restart": ("rounded", (240, 150, 40), "R", (255, 255, 255)),
+    "EscapeUI/Sprites/FailBadge": ("disc", (220, 60, 60), "!", (255, 255, 255)),
+    "EscapeUI/Sprites/VictoryBadge": ("disc", (255, 205, 50), "*", (255, 255, 255)),
+    "EscapeUI/Sprites/BarBg": ("rounded", (205, 205, 210), " ", (0, 0, 0)),
+    "EscapeUI/Sprites/BarFill": ("rounded", (90, 200, 120), " ", (0, 0, 0)),
+    "EscapeUI/Sprites/FeatureBg": ("disc", (255, 232, 170), " ", (0, 0, 0)),
+}
+
+PANEL = (900, 1100)
+GREEN = "EscapeUI/Sprites/ButtonGreen"
+BLUE = "EscapeUI/Sprites/ButtonBlue"
+ORANGE = "EscapeUI/Sprites/ButtonOrange"
+CLOSE = "EscapeUI/Sprites/ButtonClose"
+COIN = "PropIcon/Prop_0"
+
+
+def dialog(component, fields, children, panel_size=PANEL, dim=0.8, whole_group=False):
+    """The dimming mask and the dialog component on the root, and the panel it animates."""
+    root_components = [image("EscapeUI/Sprites/Dim", [0, 0, 0, dim], True)]
+    if whole_group:
+        root_components.append({"type": "CanvasGroup"})
+    root_components.append({"type": component, "fields": {"root": "Panel", "maskAlpha": dim, **fields}})
+    return screen([node("Panel", rect((0, 0), panel_size),
+                        [image("EscapeUI/Sprites/Panel", catches=True), {"type": "CanvasGroup"}], children)],
+                  root_components)
+
+
+def title(text, y=450):
+    return node("Title", rect((0, y), (800, 110)), [label(text, 80)])
+
+
+def close_button(y=500):
+    return button("CloseButton", rect((400, y), (110, 110)), CLOSE)
+
+
+def price_button(name, pos, sprite, icon, value_name, value):
+    return button(name, rect(pos, (460, 150)), sprite, children=[
+        node("Icon", rect((-150, 0), (90, 90)), [image(icon)]),
+        node(value_name, rect((40, 0), (260, 100)), [label(value, 64, WHITE)])])
+
+
+GAME_FAIL_UI = dialog("GameFailUI", {
+    "closeBtn": "Panel/CloseButton", "continueBtn": "Panel/ContinueButton", "rewardAdBtn": "Panel/AdButton",
+    "continueValueText": "Panel/ContinueButton/Price", "boardBtnEventTrigger": "Panel/ViewBoardButton",
+    "title": "Panel/Title", "title2": "Panel/Cause/Title2", "packText": "Panel/Cause/Hint"}, [
+    node("Title", rect((0, 450), (800, 110)), [label("Out of moves!", 80)]),
+    close_button(),
+    node("Badge", rect((0, 250), (220, 220)), [image("EscapeUI/Sprites/FailBadge")]),
+    node("Cause", rect((0, 30), (800, 200)), children=[
+        node("Title2", rect((0, 50), (800, 80)), [label("The level is lost", 56)]),
+        node("Hint", rect((0, -40), (800, 80)), [label("Revive and keep playing", 44)])]),
+    price_button("ContinueButton", (0, -180), GREEN, COIN, "Price", "0"),
+    button("AdButton", rect((0, -360), (460, 150)), BLUE, children=[
+        node("Icon", rect((-150, 0), (90, 90)), [image("EscapeUI/Sprites/AdIcon")]),
+        node("Text", rect((40, 0), (260, 100)), [label("Revive", 60, WHITE)])]),
+    button("ViewBoardButton", rect((0, -490), (300, 70)), "EscapeUI/Sprites/BarBg", "Hold to see the board",
+           text_size=32)], whole_group=True)
+
+GAME_RETRY_FROM_FAIL_UI = dialog("GameRetryFromFailUI", {
+    "closeButton": "Panel/CloseButton", "retryButton": "Panel/RetryButton", "levelText": "Panel/Level"}, [
+    title("Level failed"),
+    close_button(),
+    node("Level", rect((0, 250), (800, 100)), [label("Level 1", 72)]),
+    node("Energy", rect((-60, 40), (140, 140)), [image("EscapeUI/Sprites/Energy")],
+         [node("Cost", rect((150, 0), (120, 100)), [label("-1", 64)])]),
+    button("RetryButton", rect((0, -250), (460, 150)), GREEN, "Retry", 64)], panel_size=(900, 1100))
+
+GAME_SETTING_IN_GAME = dialog("GameSettingInGame", {
+    "closeButton": "Panel/CloseButton", "homeButton": "Panel/HomeButton", "restartButton": "Panel/RestartButton"}, [
+    title("Paused", 330),
+    close_button(380),
+    button("HomeButton", rect((-190, -60), (300, 300)), "EscapeUI/Sprites/Home", children=[
+        node("Text", rect((0, -200), (300, 80)), [label("Home", 56)])]),
+    button("RestartButton", rect((190, -60), (300, 300)), "EscapeUI/Sprites/Restart", children=[
+        node("Text", rect((0, -200), (300, 80)), [label("Restart", 56)])])], panel_size=(900, 860))
+
+GAME_RETRY_UI = dialog("GameRetryUI", {"closeButton": "Panel/CloseButton", "retryButton": "Panel/RetryButton"}, [
+    title("Restart?", 270),
+    close_button(320),
+    node("Text", rect((0, 80), (760, 160)), [label("Restarting gives this try up", 48)]),
+    node("Energy", rect((-60, -80), (120, 120)), [image("EscapeUI/Sprites/Energy")],
+         [node("Cost", rect((130, 0), (120, 100)), [label("-1", 60)])]),
+    button("RetryButton", rect((0, -250), (460, 150)), ORANGE, "Restart", 64)], panel_size=(900, 760))
+
+STAMINA_BUY_UI = dialog("StaminaBuyUI", {
+    "closeButton": "Panel/CloseButton", "getByAdButton": "Panel/AdButton", "getByCoinButton": "Panel/CoinButton",
+    "coinValue": "Panel/CoinButton/Price", "timeValue": "Panel/Time"}, [
+    title("More energy"),
+    close_button(),
+    node("Energy", rect((0, 250), (240, 240)), [image("EscapeUI/Sprites/Energy")]),
+    node("Next", rect((0, 70), (800, 70)), [label("Next energy in", 48)]),
+    node("Time", rect((0, 0), (800, 90)), [label("--:--:--", 72)]),
+    price_button("CoinButton", (0, -200), GREEN, COIN, "Price", "0"),
+    button("AdButton", rect((0, -380), (460, 150)), BLUE, children=[
+        node("Icon", rect((-150, 0), (90, 90)), [image("EscapeUI/Sprites/AdIcon")]),
+        node("Text", rect((40, 0), (260, 100)), [label("Free", 60, WHITE)])])])
+
+GAME_SHOP_UI = dialog("GameShopUI", {"closeButton": "Panel/CloseButton", "_storePanel": "Panel/StorePanel"}, [
+    title("Coin shop", 780),
+    button("CloseButton", rect((430, 830), (110, 110)), CLOSE),
+    node("StorePanel", rect((0, -60), (960, 1560)))], panel_size=(1040, 1800))
+
+GAME_VICTORY_UI = dialog("GameVictoryUI", {
+    "receiveBtn": "Panel/ReceiveButton", "receiveByAdBtn": "Panel/DoubleButton",
+    "bufSprites": ["EscapeUI/Sprites/Feature"] * 6, "bufMaskImg": ["EscapeUI/Sprites/FeatureBg"] * 6,
+    "bufProgressImg": "Panel/Progress/Bar/Fill", "bufBgImg": "Panel/Progress/IconBg",
+    "featureIcon": "Panel/Progress/IconBg/Icon", "bufProgressText": "Panel/Progress/Bar/Percent",
+    "bufFeatureNameText": "Panel/Progress/Name", "rewardValueText": "Panel/Reward/Value",
+    "burstParticle": "Panel/Burst", "_coinIcon": "Panel/Coins/Icon", "_coinText": "Panel/Coins/Count"}, [
+    title("Level complete!"),
+    node("Badge", rect((0, 270), (220, 220)), [image("EscapeUI/Sprites/VictoryBadge")]),
+    node("Burst", rect((0, 270), (10, 10)), [{"type": "ParticleSystem"}], active=False),
+    node("Coins", rect((-300, 620), (360, 100)), [image("EscapeUI/Sprites/Panel")], [
+        node("Icon", rect((-120, 0), (80, 80)), [image(COIN)]),
+        node("Count", rect((40, 0), (220, 90)), [label("0", 56)])]),
+    node("Reward", rect((0, 80), (500, 120)), children=[
+        node("Icon", rect((-110, 0), (110, 110)), [image(COIN)]),
+        node("Value", rect((70, 0), (240, 110)), [label("+0", 80)])]),
+    node("Progress", rect((0, -110), (800, 200)), children=[
+        node("IconBg", rect((-320, 0), (160, 160)), [image("EscapeUI/Sprites/FeatureBg")], [
+            node("Icon", rect((0, 0), (120, 120)), [image("EscapeUI/Sprites/Feature")])]),
+        node("Name", rect((80, 50), (560, 70)), [label("Next feature", 44)]),
+        node("Bar", rect((80, -30), (560, 60)), [image("EscapeUI/Sprites/BarBg")], [
+            node("Fill", FULL, [image("EscapeUI/Sprites/BarFill")]),
+            node("Percent", FULL, [label("0%", 40, DARK)])])]),
+    button("DoubleButton", rect((0, -300), (460, 150)), BLUE, children=[
+        node("Icon", rect((-150, 0), (90, 90)), [image("EscapeUI/Sprites/AdIcon")]),
+        node("Text", rect((40, 0), (260, 100)), [label("x2", 64, WHITE)])]),
+    button("ReceiveButton", rect((0, -470), (460, 150)), GREEN, "Claim", 64)])
+
+TEMPLATES = {
+    "EscapeUI/GameFailUI": GAME_FAIL_UI,
+    "EscapeUI/GameRetryFromFailUI": GAME_RETRY_FROM_FAIL_UI,
+    "EscapeUI/GameSettingInGame": GAME_SETTING_IN_GAME,
+    "EscapeUI/GameRetryUI": GAME_RETRY_UI,
+    "EscapeUI/StaminaBuyUI": STAMINA_BUY_UI,
+    "EscapeUI/GameShopUI": GAME_SHOP_UI,
+    "EscapeUI/GameVictoryUI": GAME_VICTORY_UI,
+}
+
+
+def main():
+    root = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "content/resources"
+    for name, tree in TEMPLATES.items():
+        path = root / (name + ".json")
+        path.parent.mkdir(parents=True, exist_ok=True)
+        text = json.dumps(tree, indent=2) + "\n"
+        if not path.exists() or path.read_text() != text:
+            path.write_text(text)
+    for name, (shape, fill, glyph, ink) in SPRITES.items():
+        path = root / (name + ".png")
+        data = sprites.png(sprites.pixels(shape, fill, glyph, ink))
+        if not path.exists() or path.read_bytes() != data:
+            path.write_bytes(data)
+
+
+if __name__ == "__main__":
+    main()
