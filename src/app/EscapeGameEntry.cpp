@@ -80,6 +80,7 @@ void EscapeGameEntry::Setup(platform::GameHost& host) {
   GameServices* services = startup_.Services();
   meta_features_.Setup(host, startup->Store(),
                        services != nullptr ? &services->Analytics().Events() : nullptr);
+  end_screens_.Wire(stage_->EndScreens(), services);
 }
 
 void EscapeGameEntry::Shutdown() {

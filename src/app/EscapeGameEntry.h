@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/EndScreenWiring.h"
 #include "app/MetaFeatureWiring.h"
 #include "levelscene/flow/GameUserPlayerProgress.h"
 #include "levelscene/render/GemOutlineRenderFeature.h"
@@ -39,6 +40,7 @@ class EscapeGameEntry final : public platform::IGameEntry {
   std::unique_ptr<GemOutlineRenderFeature> outline_;
   platform::FrameRenderer* frame_renderer_ = nullptr;
   MetaFeatureWiring meta_features_;
+  EndScreenWiring end_screens_;
 };
 
 }  // namespace escape

@@ -1,0 +1,59 @@
+#include "app/EndScreenWiring.h"
+
+#include "framework/ui/UIManager.h"
+#include "levelscene/EscapeGameController.h"
+#include "levelscene/screens/AdServicesEndScreenAds.h"
+#include "levelscene/screens/EscapeEndScreens.h"
+#include "levelscene/screens/GameFailUI.h"
+#include "levelscene/screens/GameShopUI.h"
+#include "meta/failbanner/FailBannerControl.h"
+#include "meta/rate/RateUsManager.h"
+#include "meta/store/StorePanel.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "startup/services/GameServices.h"
+
+namespace escape {
+namespace {
+
+constexpr const char* kFailBannersTemplate = "EscapeUI/FailBanner/FailBanners";
+
+// The offer carousel stands on the fail dialog's panel; it goes with the dialog.
+void OpenFailBanners(GameFailUI& dialog) {
+  platform::Transform* panel = dialog.Root();
+  platform::GameObject& parent = panel != nullptr ? panel->Owner() : dialog.GetGameObject();
+  platform::GameObject* carousel = UIManager::Instantiate(kFailBannersTemplate, parent);
+  FailBannerControl* control = carousel != nullptr ? carousel->GetComponent<FailBannerControl>() : nullptr;
+  if (control == nullptr) {
+    return;
+  }
+  GameFailUI* fail = &dialog;
+  control->Init([fail](const StoreData& bought) { fail->ReviveByOffer(bought); });
+}
+
+}  // namespace
+
+EndScreenWiring::EndScreenWiring() = default;
+EndScreenWiring::~EndScreenWiring() = default;
+
+void EndScreenWiring::Wire(EscapeEndScreens& screens, GameServices* services) {
+  if (services != nullptr) {
+    ads_ = std::make_unique<AdServicesEndScreenAds>(services->Ads());
+    screens.SetAds(ads_.get());
+    screens.SetTrackEvent(&services->Analytics().Events());
+  }
+  screens.SetCanReviveChangeBoard([] {
+    const EscapeGameController* controller = EscapeGameController::Instance();
+    return controller == nullptr || controller->CanReviveChangeBoard();
+  });
+  screens.SetStorePage([](GameShopUI& shop, bool is_money_enough) {
+    if (shop._storePanel != nullptr) {
+      StorePanel::Create(*shop._storePanel, is_money_enough);
+    }
+  });
+  screens.SetFailBanners(OpenFailBanners);
+  screens.AddLevelWonListener(
+      [](const LevelSuccInfo& info) { RateUsManager::Instance().OnLevelWon(info.Level, [](bool) {}); });
+}
+
+}  // namespace escape
