@@ -10,6 +10,7 @@
 #include "platform/render/FrameRenderer.h"
 #include "puzzle/model/EscapeDataManager.h"
 #include "startup/boot/GameStartup.h"
+#include "startup/flow/LevelHudReport.h"
 
 namespace escape {
 namespace {
@@ -51,7 +52,8 @@ StartUpSeams Seams(ILevelLaunch& launch) {
 
 }  // namespace
 
-EscapeGameEntry::EscapeGameEntry() : startup_(ESCAPE_PACKAGES_DIR, Seams(launch_)) {}
+EscapeGameEntry::EscapeGameEntry()
+    : hud_services_(EscapeDataStatistics::Instance()), startup_(ESCAPE_PACKAGES_DIR, Seams(launch_)) {}
 EscapeGameEntry::~EscapeGameEntry() = default;
 
 void EscapeGameEntry::Setup(platform::GameHost& host) {
@@ -62,13 +64,15 @@ void EscapeGameEntry::Setup(platform::GameHost& host) {
     return;
   }
   stage_ = std::make_unique<EscapeLevelStage>(host.engine, host.tweens, host.content_folder / "resources",
-                                              *startup->TextAssets(), &EscapeDataStatistics::Instance());
+                                              *startup->TextAssets(), &EscapeDataStatistics::Instance(),
+                                              &hud_services_);
   EscapeDataStatistics::Instance().InitData([] { return EscapeGameEntrance::Instance().IsWired(); });
   EscapeGameEntrance::Instance().Wire(*stage_, surroundings_);
   host.frame_renderer.SetBoardCamera(stage_->MainCamera());
   const platform::Camera* camera = stage_->MainCamera();
   host.report.AddSection("board", [camera] { return EscapeLevelPreview::BoardReport(camera)["board"]; });
   host.report.AddSection("level", LevelReport);
+  host.report.AddSection("hud", LevelHudReport::Report);
 }
 
 void EscapeGameEntry::Shutdown() {

@@ -5,6 +5,7 @@
 #include "platform/host/IGameEntry.h"
 #include "startup/boot/EscapeGameEntranceLaunch.h"
 #include "startup/boot/StartupGameEntry.h"
+#include "startup/flow/LevelHudServices.h"
 #include "startup/flow/LevelSurroundings.h"
 
 namespace escape {
@@ -26,6 +27,7 @@ class EscapeGameEntry final : public platform::IGameEntry {
  private:
   EscapeGameEntranceLaunch launch_;
   LevelSurroundings surroundings_{nullptr};
+  LevelHudServices hud_services_;
   StartupGameEntry startup_;
   std::unique_ptr<EscapeLevelStage> stage_;
 };

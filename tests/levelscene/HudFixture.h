@@ -74,17 +74,6 @@ class HudTest : public ::testing::Test {
     ASSERT_TRUE(scene_->Preview().ShowSampleLevel(level));
     Run(0.1);
   }
-  // The level drawn on the tutorials' guided cells (tests/fixtures/tutorial_levels), at
-  // services_.player_level.
-  void PlayTutorialLevel(int level) {
-    scene_->Preview().Screens().SetLevel(services_.player_level);
-    ContentFolderTextAssetSource fixtures(ESCAPE_FIXTURES_DIR);
-    const std::string prefix = "Levels/Level_00" + std::to_string(level) + "_";
-    ASSERT_TRUE(scene_->Preview().ShowLevel(
-        level,
-        EscapeLevelDocumentLoader::Load(fixtures, {prefix + "Map", prefix + "Goal", prefix + "Station"})));
-    Run(0.1);
-  }
   void Run(double seconds, double step = 0.05) {
     for (double left = seconds; left > 1e-9; left -= step) {
       scene_->Step(left < step ? left : step);

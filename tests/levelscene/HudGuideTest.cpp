@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "HudFixture.h"
 #include "framework/ConstGroups.h"
 #include "framework/CustomButton.h"
@@ -7,6 +9,8 @@
 #include "levelscene/hud/IdleClickGuideUI.h"
 #include "levelscene/views/EscapeMapMono.h"
 #include "playerdata/GameProcess.h"
+#include "puzzle/model/EscapeDataManager.h"
+#include "puzzle/model/IEscapeTileContentData.h"
 
 namespace escape::test {
 namespace {
@@ -15,9 +19,32 @@ bool ClickEnableAt(EscapeMapMono& map, TileCoord cell) {
   return map.FindContent(EscapeDataManager::Instance()->GetContentIdByCoord(cell))->ClickEnable();
 }
 
+// The tutorials point at fixed cells: in the shipped level each step's freed cell and hand cell lie on one
+// hole, and the two steps guide to two different holes.
+TEST_F(HudTest, TheShippedTutorialLevelsHaveTheirGuidedHolesOnTheScriptedCells) {
+  for (const LevelGuideManager::Script* script :
+       {&LevelGuideManager::Level1(), &LevelGuideManager::Level2()}) {
+    SCOPED_TRACE(script->Level);
+    services_.player_level = script->Level;
+    Play(script->Level);
+    const EscapeDataManager& data = *EscapeDataManager::Instance();
+    std::vector<int> holes;
+    for (const LevelGuideManager::Step* step : {&script->First, &script->Second}) {
+      IEscapeTileContentData* freed = nullptr;
+      IEscapeTileContentData* pointed = nullptr;
+      ASSERT_TRUE(data.HasMapContent(step->Unlock, freed)) << step->Unlock.ToString();
+      ASSERT_TRUE(data.HasMapContent(step->Hand, pointed)) << step->Hand.ToString();
+      EXPECT_EQ(freed->GetContentType(), MapElementType::NormalHole) << step->Unlock.ToString();
+      EXPECT_EQ(freed, pointed) << step->Unlock.ToString() << " " << step->Hand.ToString();
+      holes.push_back(freed->GetContentId());
+    }
+    EXPECT_NE(holes[0], holes[1]);
+  }
+}
+
 TEST_F(HudTest, TheFirstLevelsTutorialTakesTwoGuidedTapsAndRefusesOthers) {
   services_.player_level = 1;
-  PlayTutorialLevel(1);
+  Play(1);
   Run(0.3);
   const LevelGuideManager* guide = LevelGuideManager::Instance(1);
   ASSERT_NE(guide, nullptr);
@@ -48,18 +75,18 @@ TEST_F(HudTest, TheFirstLevelsTutorialTakesTwoGuidedTapsAndRefusesOthers) {
   EXPECT_EQ(services_.settings_opened, 1);
 
   // Replayed after it was done: no tutorial.
-  PlayTutorialLevel(1);
+  Play(1);
   Run(0.3);
   EXPECT_FALSE(LevelGuideManager::IsGuideRunning(1));
 }
 
 TEST_F(HudTest, TheSecondLevelsTutorialStartsAfreshOnARestart) {
   services_.player_level = 2;
-  PlayTutorialLevel(2);
+  Play(2);
   Run(0.3);
   TapCell({1, 0});
   ASSERT_EQ(LevelGuideManager::Instance(2)->CurStep(), 2);
-  PlayTutorialLevel(2);
+  Play(2);
   Run(0.3);
   ASSERT_TRUE(LevelGuideManager::IsGuideRunning(2));
   EXPECT_EQ(LevelGuideManager::Instance(2)->CurStep(), 1);

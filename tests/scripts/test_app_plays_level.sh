@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The whole app, headless, on a fresh data folder: it boots from the built packages into level 1, the board's
-# report names the hole, a replayed tap at the hole's rectangle wins the level, and a second start keeps the
+# report names the holes, replayed taps at the holes' rectangles win the level, and a second start keeps the
 # player's data folder working.
 set -euo pipefail
 escape=$1
@@ -22,10 +22,12 @@ report = json.load(open(sys.argv[1]))
 assert report["level"] == {"number": 1, "state": "Running"}, report.get("level")
 holes = [view for view in report["board"] if view["kind"] == "hole"]
 assert holes, "level 1 shows no hole"
-rect = holes[0]["rect"]
-x, y = rect["x"] + rect["width"] / 2, rect["y"] + rect["height"] / 2
-json.dump([{"frame": 150, "type": "down", "x": x, "y": y}, {"frame": 152, "type": "up", "x": x, "y": y}],
-          open(sys.argv[2], "w"))
+taps = []
+for turn, hole in enumerate(holes):
+    rect, frame = hole["rect"], 150 + 60 * turn
+    x, y = rect["x"] + rect["width"] / 2, rect["y"] + rect["height"] / 2
+    taps += [{"frame": frame, "type": "down", "x": x, "y": y}, {"frame": frame + 2, "type": "up", "x": x, "y": y}]
+json.dump(taps, open(sys.argv[2], "w"))
 PY
 
 rm -rf "$work/data"

@@ -37,7 +37,10 @@ EscapeLevelStage::EscapeLevelStage(platform::Engine& engine, platform::TweenMana
   }
   screens_ = std::make_unique<EscapeBoardOnlyScreens>(nullptr);
   hud_screens_ = std::make_unique<EscapeHudScreens>(*hud_services, *screens_);
-  MakeHudRoot();
+  // The game's UI root, when there is one, holds the HUD's layers.
+  if (!LayerController::HasInstance()) {
+    MakeHudRoot();
+  }
 }
 
 EscapeLevelStage::~EscapeLevelStage() {

@@ -8,6 +8,7 @@
 #include "framework/ui/MessageBox.h"
 #include "framework/ui/ScreenComponentTypes.h"
 #include "framework/ui/UIManager.h"
+#include "levelscene/EscapeLevelSceneComponentTypes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -63,6 +64,8 @@ void GameStartup::Boot() {
   FrameworkComponentTypes::Register(context_.registry);
   ScreenComponentTypes::Register(context_.registry);
   StartupComponentTypes::Register(context_.registry);
+  // The in-level HUD and its dialogs open on the layers of this UI root.
+  EscapeLevelSceneComponentTypes::Register(context_.registry);
   OpenPreferenceStore();
   MakeBootScene();
 
