@@ -63,7 +63,8 @@ nlohmann::json LevelHudReport::Report() {
       texts.push_back(label->Text());
     }
   }
-  return {{"level_texts", texts}, {"badge", Badge(*hud)}, {"props", PropButtons(*hud)}, {"tutorial", Tutorial()}};
+  return {
+      {"level_texts", texts}, {"badge", Badge(*hud)}, {"props", PropButtons(*hud)}, {"tutorial", Tutorial()}};
 }
 
 }  // namespace escape
