@@ -8,6 +8,8 @@
 #include "levelscene/EscapeWorldManager.h"
 #include "levelscene/hud/EscapeGameUI.h"
 #include "levelscene/hud/EscapeHudScreens.h"
+#include "levelscene/hud/FeatureUnlockUI.h"
+#include "levelscene/hud/PropUnlockUI.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -133,10 +135,16 @@ void EscapeLevelStage::DestroyLevel() {
 
 void EscapeLevelStage::OpenPropUnlock(int prop_id) {
   platform::Log::Info("prop ", prop_id, " unlocked");
+  if (hud_screens_ != nullptr) {
+    PropUnlockUI::Create(static_cast<PropType>(prop_id));
+  }
 }
 
 void EscapeLevelStage::OpenFeatureUnlock(int feature_id) {
   platform::Log::Info("feature ", feature_id, " unlocked");
+  if (hud_screens_ != nullptr) {
+    FeatureUnlockUI::Create(feature_id);
+  }
 }
 
 }  // namespace escape
