@@ -69,7 +69,7 @@ TEST(LevelPlayTest, TheOneHoleLevelIsWonByOneTapInEveryMode) {
   for (const ProcessEndMode mode :
        {ProcessEndMode::NextStep, ProcessEndMode::Manual, ProcessEndMode::InsideStart}) {
     SCOPED_TRACE(static_cast<int>(mode));
-    RuleLevel level(RuleLevel::OneHoleLevel(), mode);
+    RuleLevel level(RuleLevel::FixtureLevel("one_hole"), mode);
     level.ReleaseRulesOnSuccess();
     ASSERT_TRUE(level.Tap(level.ContentAt(0, 4)));
     if (mode == ProcessEndMode::Manual) {

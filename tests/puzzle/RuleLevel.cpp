@@ -33,12 +33,8 @@ EscapeLevelDocuments RuleLevel::SampleLevel(int number) {
   return LoadLevel("Levels/Level_" + digits + "_", "Map", "Goal", "Station");
 }
 
-EscapeLevelDocuments RuleLevel::OneHoleLevel() {
-  return LoadLevel("fixtures/one_hole_", "map", "goal", "station");
-}
-
-EscapeLevelDocuments RuleLevel::TwoColourLevel() {
-  return LoadLevel("fixtures/two_colours_", "map", "goal", "station");
+EscapeLevelDocuments RuleLevel::FixtureLevel(const std::string& name) {
+  return LoadLevel("fixtures/" + name + "_", "map", "goal", "station");
 }
 
 EscapeLevelDocuments RuleLevel::TwelveRedMen(std::vector<std::vector<GoalEditorElement>> lanes,

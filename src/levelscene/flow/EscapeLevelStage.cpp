@@ -9,6 +9,7 @@
 #include "levelscene/hud/EscapeGameUI.h"
 #include "levelscene/hud/EscapeHudScreens.h"
 #include "levelscene/hud/FeatureUnlockUI.h"
+#include "levelscene/hud/HudPlayerProgress.h"
 #include "levelscene/hud/PropUnlockUI.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -39,6 +40,7 @@ EscapeLevelStage::EscapeLevelStage(platform::Engine& engine, platform::TweenMana
   }
   screens_ = std::make_unique<EscapeBoardOnlyScreens>(nullptr);
   hud_screens_ = std::make_unique<EscapeHudScreens>(*hud_services, *screens_);
+  hud_player_ = std::make_unique<HudPlayerProgress>(*screens_);
   // The game's UI root, when there is one, holds the HUD's layers.
   if (!LayerController::HasInstance()) {
     MakeHudRoot();
@@ -88,9 +90,11 @@ void EscapeLevelStage::EnsureGameComponentsLoaded() {
     IEscapeDataStatistics& statistics = statistics_ != nullptr ? *statistics_ : *screens_;
     IEscapeLevelScreens& level_screens =
         hud_screens_ != nullptr ? static_cast<IEscapeLevelScreens&>(*hud_screens_) : *screens_;
+    IEscapePlayerProgress& player =
+        hud_player_ != nullptr ? static_cast<IEscapePlayerProgress&>(*hud_player_) : *screens_;
     EscapeGameController::Create(EscapeLevelSceneContext{engine_, tweens_, loader_, factory_, documents_,
                                                          level_screens, *screens_, statistics, *screens_,
-                                                         *screens_});
+                                                         player});
   }
 }
 

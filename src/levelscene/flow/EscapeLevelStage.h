@@ -20,6 +20,7 @@ class TweenManager;
 namespace escape {
 
 class EscapeHudScreens;
+class HudPlayerProgress;
 class IEscapeDataStatistics;
 class IEscapeHudServices;
 class ITextAssetSource;
@@ -70,6 +71,7 @@ class EscapeLevelStage final : public ILevelFlowStage {
   EscapeSceneSetup::Cameras cameras_;
   std::unique_ptr<EscapeBoardOnlyScreens> screens_;
   std::unique_ptr<EscapeHudScreens> hud_screens_;
+  std::unique_ptr<HudPlayerProgress> hud_player_;
   platform::WeakHandle<platform::GameObject> ui_root_;
 
   void MakeHudRoot();
