@@ -40,7 +40,7 @@ EscapeLevelStage::EscapeLevelStage(platform::Engine& engine, platform::TweenMana
   }
   screens_ = std::make_unique<EscapeBoardOnlyScreens>(nullptr);
   hud_screens_ = std::make_unique<EscapeHudScreens>(*hud_services, *screens_);
-  hud_player_ = std::make_unique<HudPlayerProgress>(*screens_);
+  hud_player_ = std::make_unique<HudPlayerProgress>(*hud_services);
   // The game's UI root, when there is one, holds the HUD's layers.
   if (!LayerController::HasInstance()) {
     MakeHudRoot();

@@ -1,21 +1,22 @@
 #pragma once
 
+#include "levelscene/hud/IEscapeHudServices.h"
 #include "puzzle/seam/IEscapePlayerProgress.h"
 
 namespace escape {
 
-// The player as the rules see him while the in-level HUD runs: the level as the base keeps it, and the prop
-// tutorial's state from the tutorial itself.
+// The player as the rules see him while the in-level HUD runs: the level through the HUD's services (the
+// player's records), the prop tutorial's state from the tutorial itself.
 class HudPlayerProgress final : public IEscapePlayerProgress {
  public:
-  explicit HudPlayerProgress(IEscapePlayerProgress& base) : base_(base) {}
+  explicit HudPlayerProgress(IEscapeHudServices& services) : services_(services) {}
 
-  int Level() const override { return base_.Level(); }
-  void SetLevel(int level) override { base_.SetLevel(level); }
+  int Level() const override { return services_.PlayerLevel(); }
+  void SetLevel(int level) override { services_.SetPlayerLevel(level); }
   bool IsPropGuiding() const override;
 
  private:
-  IEscapePlayerProgress& base_;
+  IEscapeHudServices& services_;
 };
 
 }  // namespace escape

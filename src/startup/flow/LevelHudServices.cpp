@@ -11,6 +11,10 @@ int LevelHudServices::PlayerLevel() const {
   return DB::GameUser().GetCurrentLevel();
 }
 
+void LevelHudServices::SetPlayerLevel(int level) {
+  DB::GameUser().SetLevel(level);
+}
+
 void LevelHudServices::OpenCoinShop() {
   if (report_store_open_) {
     report_store_open_(kStoreOpenType, kStoreOpenWay);

@@ -10,7 +10,7 @@ namespace escape {
 
 class EscapeDataStatistics;
 
-// The in-level HUD over the player's records: the level from the user record, prop-purchase costs into the
+// The in-level HUD over the player's records: the level in the user record, prop-purchase costs into the
 // level's statistics. The coin shop, the in-level settings and the store-open analytics belong to screens
 // built elsewhere: each is a seam that only logs until it is set.
 class LevelHudServices final : public IEscapeHudServices {
@@ -29,6 +29,7 @@ class LevelHudServices final : public IEscapeHudServices {
   void SetStoreOpenReport(StoreOpenReport report) { report_store_open_ = std::move(report); }
 
   int PlayerLevel() const override;
+  void SetPlayerLevel(int level) override;
   void OpenCoinShop() override;
   void OpenSettings() override;
   void AddPropCoinCost(PropType prop, int coins) override;
