@@ -31,8 +31,9 @@ class ITextAssetSource;
 class EscapeLevelStage final : public ILevelFlowStage {
  public:
   // statistics receives the level's counters; null: they are only logged. With HUD services the level is
-  // played with the in-level HUD on a UI root of its own (its touch area and bands, tutorials and idle
-  // hint); without, on the bare board UI.
+  // played with the in-level HUD (its touch area and bands, tutorials, idle hint, unlock dialogs) on the
+  // game's UI root, or on one of its own when there is none, and the rules keep the player's level through
+  // the services; without, on the bare board UI.
   EscapeLevelStage(platform::Engine& engine, platform::TweenManager& tweens,
                    const std::filesystem::path& resources_folder, ITextAssetSource& documents,
                    IEscapeDataStatistics* statistics = nullptr, IEscapeHudServices* hud_services = nullptr);
