@@ -64,13 +64,13 @@ def prop_button(name, x, prop_type):
                  [node("Text", FULL, [label("0", 48, WHITE)])]),
             node("Add", rect((80, 80), (80, 80)), [image("EscapeUI/Sprites/PropAdd")], active=False)]),
         node("Lock", FULL, [image("EscapeUI/Sprites/PropLocked")],
-             [node("Text", rect((0, -70), (220, 60)), [label("", 36, WHITE)])], active=False),
+             [node("Text", rect((0, -70), (330, 60)), [label("", 30, WHITE)])], active=False),
         node("Selected", rect((0, 0), (250, 250)), [image("EscapeUI/Sprites/PropSelected")], active=False)])
 
 
 def badge(name, sprite, text, active):
     return node(name, rect((260, -110), (120, 120), (0.5, 1)), [image(sprite)], active=active,
-                children=[node("Text", rect((0, -80), (200, 40)), [label(text, 32)])])
+                children=[node("Text", rect((0, -80), (200, 40)), [label(text, 32, WHITE)])])
 
 
 GAME_UI = screen([
@@ -83,15 +83,15 @@ GAME_UI = screen([
         node("FullWidth", rect((0, 0), (0, 10), (0, 0.5), (1, 0.5))),
         node("MapWidth", rect((0, 0), (-80, 10), (0, 0.5), (1, 0.5)))]),
     node("Top", rect((0, -110), (0, 160), (0, 1), (1, 1)), children=[
-        node("LevelText", rect((0, 0), (500, 110)), [label("Level 1", 80)]),
+        node("LevelText", rect((0, 0), (500, 110)), [label("Level 1", 80, WHITE)]),
         badge("BadgeHard", "EscapeUI/Sprites/BadgeHard", "Hard", False),
         badge("BadgeBloodyHard", "EscapeUI/Sprites/BadgeBloodyHard", "Super Hard", False),
         badge("BadgeNormal", "EscapeUI/Sprites/BadgeNormal", "Normal", True),
         button("SettingButton", rect((-440, 0), (130, 130)), "EscapeUI/Sprites/Setting")]),
     node("Props", rect((0, 0), (0, 0), (0, 0), (1, 0)), children=[
-        prop_button("StationPlus", -300, "StationPlus"),
+        prop_button("StationPlus", -340, "StationPlus"),
         prop_button("Rainbow", 0, "Rainbow"),
-        prop_button("UFO", 300, "UFO")]),
+        prop_button("UFO", 340, "UFO")]),
     node("GuideRoot", FULL)],
     [{"type": "EscapeGameUI", "fields": {
         "WorldAdaptUIPosition": "WorldAdaptUIPosition", "InputReader": "InputReader", "GuideRoot": "GuideRoot",
@@ -167,8 +167,8 @@ def hand():
 
 
 def text_panel(name, text, y):
-    return node(name, rect((0, y), (900, 200)), [image("EscapeUI/Sprites/Panel")], active=False,
-                children=[node("Text", FULL, [label(text, 52)])])
+    return node(name, rect((0, y), (960, 180)), [image("EscapeUI/Sprites/Panel")], active=False,
+                children=[node("Text", FULL, [label(text, 42)])])
 
 
 GUIDE_LEVEL1 = {"rect": FULL, "children": [

@@ -11,6 +11,7 @@
 #include "meta/store/StorePanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "startup/flow/LevelHudServices.h"
 #include "startup/services/GameServices.h"
 
 namespace escape {
@@ -36,12 +37,18 @@ void OpenFailBanners(GameFailUI& dialog) {
 EndScreenWiring::EndScreenWiring() = default;
 EndScreenWiring::~EndScreenWiring() = default;
 
-void EndScreenWiring::Wire(EscapeEndScreens& screens, GameServices* services) {
+void EndScreenWiring::Wire(EscapeEndScreens& screens, LevelHudServices& hud, GameServices* services) {
   if (services != nullptr) {
     ads_ = std::make_unique<AdServicesEndScreenAds>(services->Ads());
     screens.SetAds(ads_.get());
-    screens.SetTrackEvent(&services->Analytics().Events());
+    TrackEvent& events = services->Analytics().Events();
+    screens.SetTrackEvent(&events);
+    hud.SetStoreOpenReport([&events](std::string_view type, std::string_view way) {
+      events.Pop_Store_Open(std::string(type), std::string(way));
+    });
   }
+  hud.SetCoinShopOpener([&screens] { screens.OpenCoinShop(); });
+  hud.SetSettingsOpener([&screens] { screens.OpenSettings(); });
   screens.SetCanReviveChangeBoard([] {
     const EscapeGameController* controller = EscapeGameController::Instance();
     return controller == nullptr || controller->CanReviveChangeBoard();

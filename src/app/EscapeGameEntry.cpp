@@ -10,6 +10,7 @@
 #include "platform/render/FrameRenderer.h"
 #include "puzzle/model/EscapeDataManager.h"
 #include "startup/boot/GameStartup.h"
+#include "startup/flow/LevelHudReport.h"
 #include "startup/services/GameServices.h"
 
 namespace escape {
@@ -53,7 +54,8 @@ StartUpSeams Seams(ILevelLaunch& launch) {
 }  // namespace
 
 EscapeGameEntry::EscapeGameEntry()
-    : startup_(ESCAPE_PACKAGES_DIR, Seams(launch_), StartupServices::SimulatedAndroid) {}
+    : hud_services_(EscapeDataStatistics::Instance()),
+      startup_(ESCAPE_PACKAGES_DIR, Seams(launch_), StartupServices::SimulatedAndroid) {}
 EscapeGameEntry::~EscapeGameEntry() = default;
 
 void EscapeGameEntry::Setup(platform::GameHost& host) {
@@ -64,8 +66,8 @@ void EscapeGameEntry::Setup(platform::GameHost& host) {
     return;
   }
   stage_ = std::make_unique<EscapeLevelStage>(host.engine, host.tweens, host.content_folder / "resources",
-                                              *startup->TextAssets(), &EscapeDataStatistics::Instance());
-  stage_->SetPlayerProgress(&player_);
+                                              *startup->TextAssets(), &EscapeDataStatistics::Instance(),
+                                              &hud_services_);
   stage_->EndScreens().SetHomeAvailable([this] { return surroundings_.HasHome(); });
   EscapeGameEntrance::Instance().Wire(*stage_, surroundings_);
   host.frame_renderer.SetBoardCamera(stage_->MainCamera());
@@ -77,10 +79,11 @@ void EscapeGameEntry::Setup(platform::GameHost& host) {
   const platform::Camera* camera = stage_->MainCamera();
   host.report.AddSection("board", [camera] { return EscapeLevelPreview::BoardReport(camera)["board"]; });
   host.report.AddSection("level", LevelReport);
+  host.report.AddSection("hud", LevelHudReport::Report);
   GameServices* services = startup_.Services();
   meta_features_.Setup(host, startup->Store(),
                        services != nullptr ? &services->Analytics().Events() : nullptr);
-  end_screens_.Wire(stage_->EndScreens(), services);
+  end_screens_.Wire(stage_->EndScreens(), hud_services_, services);
 }
 
 void EscapeGameEntry::Shutdown() {

@@ -4,11 +4,11 @@
 
 #include "app/EndScreenWiring.h"
 #include "app/MetaFeatureWiring.h"
-#include "levelscene/flow/GameUserPlayerProgress.h"
 #include "levelscene/render/GemOutlineRenderFeature.h"
 #include "platform/host/IGameEntry.h"
 #include "startup/boot/EscapeGameEntranceLaunch.h"
 #include "startup/boot/StartupGameEntry.h"
+#include "startup/flow/LevelHudServices.h"
 #include "startup/flow/LevelSurroundings.h"
 
 namespace platform {
@@ -34,7 +34,7 @@ class EscapeGameEntry final : public platform::IGameEntry {
  private:
   EscapeGameEntranceLaunch launch_;
   LevelSurroundings surroundings_{nullptr};
-  GameUserPlayerProgress player_;
+  LevelHudServices hud_services_;
   StartupGameEntry startup_;
   std::unique_ptr<EscapeLevelStage> stage_;
   std::unique_ptr<GemOutlineRenderFeature> outline_;

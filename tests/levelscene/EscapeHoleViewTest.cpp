@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "LevelSceneFixture.h"
@@ -14,6 +16,8 @@
 #include "platform/recorders/Animator.h"
 #include "platform/recorders/ParticleSystem.h"
 #include "platform/recorders/SkeletonAnimation.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/DrawListBuilder.h"
 #include "puzzle/EveryKindLevel.h"
 #include "puzzle/model/EscapeDataManager.h"
 #include "puzzle/model/EscapeTileContent_NormalHole.h"
@@ -22,6 +26,32 @@ namespace escape::test {
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
+
+platform::Rect Bounds(const std::vector<platform::Vector2>& points) {
+  double min_x = points.front().x;
+  double max_x = min_x;
+  double min_y = points.front().y;
+  double max_y = min_y;
+  for (const platform::Vector2 point : points) {
+    min_x = std::min(min_x, point.x);
+    max_x = std::max(max_x, point.x);
+    min_y = std::min(min_y, point.y);
+    max_y = std::max(max_y, point.y);
+  }
+  return {min_x, min_y, max_x - min_x, max_y - min_y};
+}
+
+std::string Glyphs(const platform::TextDraw& text) {
+  std::string shown;
+  for (const platform::GlyphDraw& glyph : text.glyphs) {
+    shown += static_cast<char>(glyph.code);
+  }
+  return shown;
+}
+
+platform::Vector2 Centre(const platform::TextDraw& text) {
+  return {(text.corners[0].x + text.corners[2].x) / 2, (text.corners[0].y + text.corners[2].y) / 2};
+}
 
 class HoleScene {
  public:
@@ -218,6 +248,41 @@ TEST(EscapeHoleViewTest, AUsedUpHoleShrinksAwayOnlyOnceTheMapReleasesIt) {
   holes.scene.Map().ReleaseContent(hole->GetContentId());
   holes.StepFor(EscapeNormalHoleMono::kLimitOverDuration + 2 * kFrame);
   EXPECT_FALSE(hole->GetGameObject().ActiveSelf());
+}
+
+// The remaining count stands on the drawn hole, in glyphs tall enough to read on the reference screen.
+TEST(EscapeHoleViewTest, TheRemainingCountIsDrawnReadablyOverItsHole) {
+  HoleScene holes;
+  EscapeNormalHoleMono* hole = holes.Find([](const EscapeTileContent_NormalHole& h) {
+    int color = 0;
+    int need = 0;
+    return h.IsLimit() && !h.IsSecondLayerActive(color, need) && !h.IsBombLimit();
+  });
+  ASSERT_NE(hole, nullptr);
+  holes.StepFor(kFrame);
+  const std::string count = std::to_string(holes.Record().RemainLimitCount());
+  const platform::DrawList drawn =
+      platform::DrawListBuilder::Build(holes.scene.Engine(), holes.scene.Preview().MainCamera());
+  std::optional<platform::Rect> ring;
+  const platform::ShapeRenderer* shape = hole->MainShape();
+  ASSERT_NE(shape, nullptr);
+  for (const platform::DrawCommand& command : drawn.commands) {
+    const auto* draw = std::get_if<platform::ShapeDraw>(&command);
+    if (draw != nullptr && draw->kind == shape->Kind() && draw->color == shape->GetColor()) {
+      ring = Bounds(draw->outline);
+    }
+  }
+  ASSERT_TRUE(ring.has_value());
+  const platform::TextDraw* label = nullptr;
+  for (const platform::DrawCommand& command : drawn.commands) {
+    const auto* text = std::get_if<platform::TextDraw>(&command);
+    if (text != nullptr && Glyphs(*text) == count && ring->Contains(Centre(*text))) {
+      label = text;
+    }
+  }
+  ASSERT_NE(label, nullptr) << "no label " << count << " over the hole";
+  const platform::GlyphDraw& glyph = label->glyphs.front();
+  EXPECT_GE(glyph.corners[1].y - glyph.corners[0].y, 0.15 * ring->height);
 }
 
 }  // namespace

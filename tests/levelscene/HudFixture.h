@@ -33,6 +33,7 @@ namespace escape::test {
 class RecordingHudServices final : public IEscapeHudServices {
  public:
   int PlayerLevel() const override { return player_level; }
+  void SetPlayerLevel(int level) override { player_level = level; }
   void OpenCoinShop() override { ++coin_shop_opened; }
   void OpenSettings() override { ++settings_opened; }
   void AddPropCoinCost(PropType prop, int coins) override { costs.emplace_back(prop, coins); }
@@ -68,21 +69,10 @@ class HudTest : public ::testing::Test {
     ConfigManager::Reset();
   }
 
-  // The level at services_.player_level, HUD shown, started; a few frames for the HUD's adaptation.
+  // The sample level for a player at services_.player_level, HUD shown, started; a few frames for the HUD's
+  // adaptation.
   void Play(int level) {
-    scene_->Preview().Screens().SetLevel(services_.player_level);
     ASSERT_TRUE(scene_->Preview().ShowSampleLevel(level));
-    Run(0.1);
-  }
-  // The level drawn on the tutorials' guided cells (tests/fixtures/tutorial_levels), at
-  // services_.player_level.
-  void PlayTutorialLevel(int level) {
-    scene_->Preview().Screens().SetLevel(services_.player_level);
-    ContentFolderTextAssetSource fixtures(ESCAPE_FIXTURES_DIR);
-    const std::string prefix = "Levels/Level_00" + std::to_string(level) + "_";
-    ASSERT_TRUE(scene_->Preview().ShowLevel(
-        level,
-        EscapeLevelDocumentLoader::Load(fixtures, {prefix + "Map", prefix + "Goal", prefix + "Station"})));
     Run(0.1);
   }
   void Run(double seconds, double step = 0.05) {

@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include "HudFixture.h"
 #include "framework/ConstGroups.h"
 #include "framework/CustomButton.h"
 #include "levelscene/hud/GuideOverlay.h"
 #include "levelscene/hud/IdleClickGuideUI.h"
+#include "levelscene/hud/ItemPropUI.h"
+#include "levelscene/hud/PropUnlockUI.h"
 #include "levelscene/views/EscapeMapMono.h"
 #include "playerdata/GameProcess.h"
+#include "puzzle/model/EscapeDataManager.h"
+#include "puzzle/model/EscapeTileContent_Man.h"
+#include "puzzle/model/IEscapeTileContentData.h"
 
 namespace escape::test {
 namespace {
@@ -15,9 +23,111 @@ bool ClickEnableAt(EscapeMapMono& map, TileCoord cell) {
   return map.FindContent(EscapeDataManager::Instance()->GetContentIdByCoord(cell))->ClickEnable();
 }
 
+// The tutorials point at fixed cells: in the shipped level each step's freed cell and hand cell lie on one
+// hole, and the two steps guide to two different holes.
+TEST_F(HudTest, TheShippedTutorialLevelsHaveTheirGuidedHolesOnTheScriptedCells) {
+  for (const LevelGuideManager::Script* script :
+       {&LevelGuideManager::Level1(), &LevelGuideManager::Level2()}) {
+    SCOPED_TRACE(script->Level);
+    services_.player_level = script->Level;
+    Play(script->Level);
+    const EscapeDataManager& data = *EscapeDataManager::Instance();
+    std::vector<int> holes;
+    for (const LevelGuideManager::Step* step : {&script->First, &script->Second}) {
+      IEscapeTileContentData* freed = nullptr;
+      IEscapeTileContentData* pointed = nullptr;
+      ASSERT_TRUE(data.HasMapContent(step->Unlock, freed)) << step->Unlock.ToString();
+      ASSERT_TRUE(data.HasMapContent(step->Hand, pointed)) << step->Hand.ToString();
+      EXPECT_EQ(freed->GetContentType(), MapElementType::NormalHole) << step->Unlock.ToString();
+      EXPECT_EQ(freed, pointed) << step->Unlock.ToString() << " " << step->Hand.ToString();
+      holes.push_back(freed->GetContentId());
+    }
+    EXPECT_NE(holes[0], holes[1]);
+  }
+}
+
+// The prop tutorials run on the level their prop unlocks at: there the rainbow's cells lie on two holes and
+// the carrier's on two man groups, with men over the whole freed column.
+TEST_F(HudTest, TheShippedPropLevelsHaveTheGuidedContentOnTheScriptedCells) {
+  const auto unlock_level = [](PropType prop) {
+    const int* level = common_const::PropUnlockLevel.Find(static_cast<int>(prop));
+    return level != nullptr ? *level : 0;
+  };
+  const auto content_at = [](TileCoord cell) {
+    IEscapeTileContentData* content = nullptr;
+    EXPECT_TRUE(EscapeDataManager::Instance()->HasMapContent(cell, content)) << cell.ToString();
+    return content;
+  };
+
+  services_.player_level = unlock_level(PropType::Rainbow);
+  Play(services_.player_level);
+  std::vector<IEscapeTileContentData*> holes;
+  for (const TileCoord cell : PropGuideManager::kRainbowHoles) {
+    holes.push_back(content_at(cell));
+    ASSERT_NE(holes.back(), nullptr);
+    EXPECT_EQ(holes.back()->GetContentType(), MapElementType::NormalHole) << cell.ToString();
+  }
+  EXPECT_NE(holes[0], holes[1]);
+
+  services_.player_level = unlock_level(PropType::UFO);
+  Play(services_.player_level);
+  for (int x = PropGuideManager::kUfoColumnFrom.X(); x <= PropGuideManager::kUfoColumnTo.X(); ++x) {
+    for (int y = PropGuideManager::kUfoColumnFrom.Y(); y <= PropGuideManager::kUfoColumnTo.Y(); ++y) {
+      const IEscapeTileContentData* man = content_at({x, y});
+      ASSERT_NE(man, nullptr);
+      EXPECT_EQ(man->GetContentType(), MapElementType::Man) << TileCoord(x, y).ToString();
+    }
+  }
+  const auto& groups = PropGuideManager::kUfoGroups;
+  EXPECT_NE(static_cast<const EscapeTileContent_Man*>(content_at(groups[0]))->ColorId(),
+            static_cast<const EscapeTileContent_Man*>(content_at(groups[1]))->ColorId());
+}
+
+// Each prop's tutorial on its unlock level, from the unlock dialog's claim: the prop's button, then the use
+// where shown (nothing for the extra seats); other props and unguided contents are refused meanwhile.
+TEST_F(HudTest, EachPropTutorialRunsFromTheClaimToTheGuidedUse) {
+  struct Case {
+    PropType prop;
+    std::optional<TileCoord> use_at;
+    TileCoord refused;
+  };
+  for (const Case& c : {Case{PropType::StationPlus, std::nullopt, {0, 4}},
+                        Case{PropType::Rainbow, PropGuideManager::kRainbowHoles[0], {0, 4}},
+                        Case{PropType::UFO, PropGuideManager::kUfoGroups[0], {0, 8}}}) {
+    SCOPED_TRACE(PropTypeName(c.prop));
+    services_.player_level = *common_const::PropUnlockLevel.Find(static_cast<int>(c.prop));
+    SetCount(c.prop, 1);
+    Play(services_.player_level);
+    Run(1);
+    PropUnlockUI* dialog = PropUnlockUI::Create(c.prop);
+    ASSERT_NE(dialog, nullptr);
+    dialog->claimButton->ClickSelf();
+    Run(1);
+    const PropGuideManager& guide = *PropGuideManager::Instance();
+    ASSERT_TRUE(guide.IsGuiding());
+    EXPECT_EQ(guide.GuideStep(), 1);
+    EXPECT_FALSE(guide.CanClickProp(c.prop == PropType::UFO ? PropType::Rainbow : PropType::UFO));
+    EXPECT_FALSE(ClickEnableAt(scene_->Map(), c.refused));
+
+    EscapeGameUI::Instance()->PropButton(c.prop)->_button->ClickSelf();
+    Run(0.5);
+    if (!c.use_at) {
+      EXPECT_FALSE(guide.IsGuiding());
+      continue;
+    }
+    EXPECT_EQ(guide.GuideStep(), 2);
+    EXPECT_TRUE(ClickEnableAt(scene_->Map(), *c.use_at));
+    EXPECT_FALSE(ClickEnableAt(scene_->Map(), c.refused));
+    TapCell(*c.use_at);
+    Run(1);
+    EXPECT_FALSE(guide.IsGuiding());
+    EXPECT_TRUE(ClickEnableAt(scene_->Map(), c.refused));
+  }
+}
+
 TEST_F(HudTest, TheFirstLevelsTutorialTakesTwoGuidedTapsAndRefusesOthers) {
   services_.player_level = 1;
-  PlayTutorialLevel(1);
+  Play(1);
   Run(0.3);
   const LevelGuideManager* guide = LevelGuideManager::Instance(1);
   ASSERT_NE(guide, nullptr);
@@ -48,18 +158,18 @@ TEST_F(HudTest, TheFirstLevelsTutorialTakesTwoGuidedTapsAndRefusesOthers) {
   EXPECT_EQ(services_.settings_opened, 1);
 
   // Replayed after it was done: no tutorial.
-  PlayTutorialLevel(1);
+  Play(1);
   Run(0.3);
   EXPECT_FALSE(LevelGuideManager::IsGuideRunning(1));
 }
 
 TEST_F(HudTest, TheSecondLevelsTutorialStartsAfreshOnARestart) {
   services_.player_level = 2;
-  PlayTutorialLevel(2);
+  Play(2);
   Run(0.3);
   TapCell({1, 0});
   ASSERT_EQ(LevelGuideManager::Instance(2)->CurStep(), 2);
-  PlayTutorialLevel(2);
+  Play(2);
   Run(0.3);
   ASSERT_TRUE(LevelGuideManager::IsGuideRunning(2));
   EXPECT_EQ(LevelGuideManager::Instance(2)->CurStep(), 1);

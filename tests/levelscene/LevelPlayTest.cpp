@@ -90,7 +90,7 @@ TEST(LevelPlayTest, TappingTheFirstLevelsHolesWinsItAndTheVictoryScreenOpensAfte
   for (int tap = 0; tap < 20 && EscapeGameController::Instance()->Service() != nullptr &&
                     !EscapeGameController::Instance()->Service()->IsReleased();
        ++tap) {
-    ASSERT_TRUE(TapFirstHole(scene));
+    ASSERT_TRUE(TapHole(scene, tap));
   }
   ASSERT_TRUE(scene.Controller().Service()->IsReleased());
   for (int frame = 0; frame < 10; ++frame) {

@@ -33,7 +33,7 @@ void EndAllButRuns(RuleLevel& level) {
 
 TEST(BoxIceTest, EveryWalkMeltsTheIcedFrontBoxesAndTheUnlockedBoxClaimsTheStation) {
   // The iced red box 3 heads lane 1; the tap's men fill box 1 and wait on the station.
-  RuleLevel level(RuleLevel::SampleLevel(6), ProcessEndMode::Manual);
+  RuleLevel level(RuleLevel::FixtureLevel("ice_box"), ProcessEndMode::Manual);
   EXPECT_EQ(level.Scene().JournalOf("box"), std::vector<std::string>{"box 3 lane 1 ice 2"});
   ASSERT_TRUE(level.Tap(level.ContentAt(0, 4)));
   level.Scene().ClearJournal();

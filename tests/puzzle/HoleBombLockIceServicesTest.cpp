@@ -32,9 +32,9 @@ void ArriveOne(RuleLevel& level) {
   level.Processes().EndPending(static_cast<std::size_t>(run - labels.begin()));
 }
 
-// Level 8: the red hole at (0,2) carries the key of the locked blue hole at (8,2).
+// The red hole at (0,2) carries the key of the locked blue hole at (8,2).
 TEST(HoleLockServiceTest, TheFirstManIntoTheKeyHoleOpensTheLockOfItsColourOnce) {
-  RuleLevel level(RuleLevel::SampleLevel(8), ProcessEndMode::Manual);
+  RuleLevel level(RuleLevel::FixtureLevel("key_hole"), ProcessEndMode::Manual);
   const int red_hole = level.ContentAt(0, 2);
   const int blue_hole = level.ContentAt(8, 2);
   ASSERT_TRUE(level.Rules().HoleLock().IsLocked(blue_hole));
@@ -64,7 +64,7 @@ TEST(HoleLockServiceTest, TheFirstManIntoTheKeyHoleOpensTheLockOfItsColourOnce) 
 }
 
 TEST(HoleLockServiceTest, ASecondLockOfOneColourDoesNotTakeTheFirstOnesKey) {
-  EscapeLevelDocuments documents = RuleLevel::SampleLevel(8);
+  EscapeLevelDocuments documents = RuleLevel::FixtureLevel("key_hole");
   // A second locked blue hole between the two; the loader refuses such a level, the rules must not break.
   testing::FillTiles(documents.Map, 4, 2, 4, static_cast<int>(MapElementType::NormalHole),
                      documents.Map.TileAt(TileCoord(8, 2)).Property);

@@ -65,11 +65,11 @@ TEST(LevelPlayTest, SampleLevelsEndAlikeInEveryCompletionModeAndAWinRaisesThePla
   EXPECT_GE(won, 1);
 }
 
-TEST(LevelPlayTest, TheFirstSampleLevelIsWonByOneTapInEveryMode) {
+TEST(LevelPlayTest, TheOneHoleLevelIsWonByOneTapInEveryMode) {
   for (const ProcessEndMode mode :
        {ProcessEndMode::NextStep, ProcessEndMode::Manual, ProcessEndMode::InsideStart}) {
     SCOPED_TRACE(static_cast<int>(mode));
-    RuleLevel level(RuleLevel::SampleLevel(1), mode);
+    RuleLevel level(RuleLevel::FixtureLevel("one_hole"), mode);
     level.ReleaseRulesOnSuccess();
     ASSERT_TRUE(level.Tap(level.ContentAt(0, 4)));
     if (mode == ProcessEndMode::Manual) {

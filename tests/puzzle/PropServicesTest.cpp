@@ -51,7 +51,7 @@ PropType Prepared(RuleLevel& level) {
 }
 
 TEST(PropServicesTest, OnePropIsPreparedAtATimeAndOnlyWhileTheLevelRuns) {
-  ListenedLevel level(RuleLevel::SampleLevel(1), ProcessEndMode::NextStep);
+  ListenedLevel level(RuleLevel::FixtureLevel("one_hole"), ProcessEndMode::NextStep);
   auto& rainbow = level->Rules().PropRainbow();
   auto& ufo = level->Rules().PropUfo();
 
@@ -78,7 +78,7 @@ TEST(PropServicesTest, OnePropIsPreparedAtATimeAndOnlyWhileTheLevelRuns) {
 }
 
 TEST(PropServicesTest, StationPlusAddsOneBlockOfSeatsAFrameLaterOncePerLevel) {
-  ListenedLevel level(RuleLevel::SampleLevel(1), ProcessEndMode::NextStep);
+  ListenedLevel level(RuleLevel::FixtureLevel("one_hole"), ProcessEndMode::NextStep);
   auto& station_plus = level->Rules().PropStationPlus();
   const std::size_t before = level->Data().StationData().SubStations().size();
   ASSERT_TRUE(station_plus.IsUseEnable());
@@ -109,7 +109,7 @@ TEST(PropServicesTest, StationPlusAddsOneBlockOfSeatsAFrameLaterOncePerLevel) {
 }
 
 TEST(PropServicesTest, StationPlusLandingAfterTheLevelBeganFailingAddsNothingButUnlocks) {
-  ListenedLevel level(RuleLevel::SampleLevel(1), ProcessEndMode::NextStep);
+  ListenedLevel level(RuleLevel::FixtureLevel("one_hole"), ProcessEndMode::NextStep);
   const std::size_t before = level->Data().StationData().SubStations().size();
   ASSERT_TRUE(level->Rules().PropStationPlus().Perform());
   level->Data().GameStateData().ChangeState_WillFail();
@@ -120,7 +120,7 @@ TEST(PropServicesTest, StationPlusLandingAfterTheLevelBeganFailingAddsNothingBut
 }
 
 TEST(PropServicesTest, ARainbowSendsTheRingToTheBoxesAndIsSpent) {
-  ListenedLevel level(RuleLevel::SampleLevel(1), ProcessEndMode::NextStep);
+  ListenedLevel level(RuleLevel::FixtureLevel("one_hole"), ProcessEndMode::NextStep);
   const int hole_id = level->ContentAt(0, 4);
   const int ring_man = level->ContentAt(0, 2);
   const int behind_man = level->ContentAt(0, 0);

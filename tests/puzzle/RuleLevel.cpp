@@ -13,16 +13,28 @@
 
 namespace escape::test {
 
+namespace {
+
+EscapeLevelDocuments LoadLevel(const std::string& stem, const std::string& map, const std::string& goal,
+                               const std::string& station) {
+  auto source = testing::LevelSource();
+  auto result = EscapeLevelDocumentLoader::Load(source, {stem + map, stem + goal, stem + station});
+  if (!result.Documents) {
+    throw std::runtime_error("level " + stem + ": " + result.Error);
+  }
+  return *result.Documents;
+}
+
+}  // namespace
+
 EscapeLevelDocuments RuleLevel::SampleLevel(int number) {
   std::string digits = std::to_string(number);
   digits.insert(0, 3 - digits.size(), '0');
-  const std::string stem = "Levels/Level_" + digits + "_";
-  auto source = testing::LevelSource();
-  auto result = EscapeLevelDocumentLoader::Load(source, {stem + "Map", stem + "Goal", stem + "Station"});
-  if (!result.Documents) {
-    throw std::runtime_error("sample level " + digits + ": " + result.Error);
-  }
-  return *result.Documents;
+  return LoadLevel("Levels/Level_" + digits + "_", "Map", "Goal", "Station");
+}
+
+EscapeLevelDocuments RuleLevel::FixtureLevel(const std::string& name) {
+  return LoadLevel("fixtures/" + name + "_", "map", "goal", "station");
 }
 
 EscapeLevelDocuments RuleLevel::TwelveRedMen(std::vector<std::vector<GoalEditorElement>> lanes,

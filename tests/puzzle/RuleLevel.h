@@ -27,6 +27,11 @@ class RuleLevel {
 
   // The shipped sample level of that number.
   static EscapeLevelDocuments SampleLevel(int number);
+  // A level of tests/fixtures/puzzle by its name: "one_hole" (8 x 8, a red hole at (0,4) over two blocks of
+  // red men at x 0-1, y 0-3, one lane of two boxes of four), "two_colours" (12 x 8, a red and a blue hole
+  // each reaching its men round the other colour), "ice_box" (blue men iced until four men entered holes, an
+  // iced box), "key_hole" (the red hole at (0,2) holds the key of the locked blue hole at (8,2)).
+  static EscapeLevelDocuments FixtureLevel(const std::string& name);
   // An 8 x 8 board: a red (1) hole at (0,4) and twelve red men (x 0-1, y 0-3 and x 2-3, y 0-1), which one
   // tap takes in that order; the goal lanes, links and seats as given.
   static EscapeLevelDocuments TwelveRedMen(std::vector<std::vector<GoalEditorElement>> lanes,

@@ -52,7 +52,7 @@ class JumpHook final : public EscapeDataListener_ManEscapeProcess {
 };
 
 TEST(RuleServiceContainerTest, CreatesTheServicesInTheirFixedOrder) {
-  RuleLevel level(RuleLevel::SampleLevel(1), ProcessEndMode::NextStep);
+  RuleLevel level(RuleLevel::FixtureLevel("one_hole"), ProcessEndMode::NextStep);
   EscapeService& rules = level.Rules();
   const std::vector<EscapeService::ISubService*> expected = {
       &rules.Input(),
@@ -87,7 +87,7 @@ TEST(RuleServiceContainerTest, CreatesTheServicesInTheirFixedOrder) {
 TEST(RuleServiceContainerTest, AttachRegistersLikeTheContainer) {
   // Attached services are not owned: this one outlives the container.
   EscapeManOnMapService extra;
-  RuleLevel level(RuleLevel::SampleLevel(1), ProcessEndMode::NextStep);
+  RuleLevel level(RuleLevel::FixtureLevel("one_hole"), ProcessEndMode::NextStep);
   EscapeServiceEx::Attach(extra, level.Rules());
   ASSERT_EQ(level.Rules().Services().size(), 25u);
   EXPECT_EQ(level.Rules().Services().back(), &extra);
@@ -96,7 +96,7 @@ TEST(RuleServiceContainerTest, AttachRegistersLikeTheContainer) {
 }
 
 TEST(RuleServiceContainerTest, AnIncompleteSeamIsRefusedAndReleaseStaysSafe) {
-  const EscapeLevelDocuments documents = RuleLevel::SampleLevel(1);
+  const EscapeLevelDocuments documents = RuleLevel::FixtureLevel("one_hole");
   EscapeDataManager& data = EscapeDataManager::Create();
   data.Load(documents.Map, documents.Station, documents.Goal, FinalLoadedLevelConfig{});
   EscapePathManager paths(data.MapData());
@@ -138,7 +138,7 @@ TEST(RuleServiceContainerTest, AServiceInitThatThrowsLeavesAReleasableContainer)
 }
 
 TEST(RuleServiceContainerTest, ReleaseKillsRunningEscapesWithoutTheirEndsAndCanRepeat) {
-  RuleLevel level(RuleLevel::SampleLevel(1), ProcessEndMode::NextStep);
+  RuleLevel level(RuleLevel::FixtureLevel("one_hole"), ProcessEndMode::NextStep);
   ASSERT_TRUE(level.Tap(level.ContentAt(0, 4)));
   EXPECT_TRUE(level.Rules().IsMapContentProcessRunning());
   const std::string before = level.Snapshot();
@@ -155,7 +155,7 @@ TEST(RuleServiceContainerTest, ReleaseKillsRunningEscapesWithoutTheirEndsAndCanR
 TEST(RuleServiceContainerTest, ReleaseFromInsideAProcessCallbackStopsTheRest) {
   for (const ProcessEndMode mode : {ProcessEndMode::NextStep, ProcessEndMode::InsideStart}) {
     SCOPED_TRACE(static_cast<int>(mode));
-    RuleLevel level(RuleLevel::SampleLevel(1), mode);
+    RuleLevel level(RuleLevel::FixtureLevel("one_hole"), mode);
     JumpHook hook([&level] { level.Rules().Release(); });
     level.Data().Listener().ManEscapeProcessListener.Add(&hook);
 

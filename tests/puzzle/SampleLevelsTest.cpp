@@ -124,7 +124,7 @@ TEST(SampleLevelsTest, TheFirstLevelIsTheSimplest) {
       source, {LevelName(1, "Map"), LevelName(1, "Goal"), LevelName(1, "Station")});
   ASSERT_TRUE(result.Documents.has_value()) << result.Error;
   const auto kinds = KindsOf(*result.Documents);
-  EXPECT_EQ(kinds, (std::set<std::string>{"hole", "men of colour 1"}));
+  EXPECT_EQ(kinds, (std::set<std::string>{"hole", "men of colour 1", "men of colour 2"}));
 }
 
 TEST(SampleLevelsTest, EveryLevelRowOfTheShippedTablesLoads) {

@@ -157,7 +157,7 @@ TEST(StuckLevelFailureTest, ACarrierThatMeltsItsBoxHoldsItUntilHisMenLand) {
 }
 
 TEST(StuckLevelFailureTest, ATapThatMovesNobodyOnAPlayableBoardFailsNothing) {
-  RuleLevel level(RuleLevel::SampleLevel(1), ProcessEndMode::NextStep);
+  RuleLevel level(RuleLevel::FixtureLevel("one_hole"), ProcessEndMode::NextStep);
   ASSERT_TRUE(level.Tap(level.ContentAt(0, 0)));
   level.RunFrames(30);
 

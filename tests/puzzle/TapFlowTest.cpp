@@ -36,7 +36,7 @@ class ClickResults final : public EscapeContentInputService::IHoleClickListener 
 };
 
 TEST(TapFlowTest, APlainTapEmptiesTheTilesAndBooksEveryManInOrder) {
-  RuleLevel level(RuleLevel::SampleLevel(1), ProcessEndMode::NextStep);
+  RuleLevel level(RuleLevel::FixtureLevel("one_hole"), ProcessEndMode::NextStep);
   const int hole_id = level.ContentAt(0, 4);
   // The reach search's group order: the cell next to the hole first, then the one behind it.
   std::vector<int> men;
@@ -99,7 +99,7 @@ TEST(TapFlowTest, ATapThatFindsNobodyPlaysTheInvalidSoundAndChangesNothing) {
 }
 
 TEST(TapFlowTest, TapsThatMeanNothingOnlyAnswer) {
-  RuleLevel level(RuleLevel::SampleLevel(1), ProcessEndMode::NextStep);
+  RuleLevel level(RuleLevel::FixtureLevel("one_hole"), ProcessEndMode::NextStep);
   const std::string before = level.Snapshot();
   const int hole_id = level.ContentAt(0, 4);
   const int man_id = level.ContentAt(0, 0);
@@ -119,7 +119,7 @@ TEST(TapFlowTest, TapsThatMeanNothingOnlyAnswer) {
 }
 
 TEST(TapFlowTest, TheResponseRunsOnceAlsoWhenTheRequestThrows) {
-  RuleLevel level(RuleLevel::SampleLevel(1), ProcessEndMode::NextStep);
+  RuleLevel level(RuleLevel::FixtureLevel("one_hole"), ProcessEndMode::NextStep);
   ClickResults results;
   results.throw_ = true;
   level.Rules().Input().HoleClickListeners().Add(&results);
@@ -136,7 +136,7 @@ TEST(TapFlowTest, TheResponseRunsOnceAlsoWhenTheRequestThrows) {
 TEST(TapFlowTest, TheGuideHearsProductiveTapsOnlyAtTheFirstTwoLevels) {
   for (const auto& [player_level, expected] : std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {3, 0}}) {
     SCOPED_TRACE(player_level);
-    RuleLevel level(RuleLevel::SampleLevel(1), ProcessEndMode::NextStep);
+    RuleLevel level(RuleLevel::FixtureLevel("one_hole"), ProcessEndMode::NextStep);
     level.Scene().SetPlayerLevel(player_level);
     std::vector<int> heard;
     const auto handler = EventHandler<IGuideHole>::FromCallable(
@@ -183,7 +183,7 @@ TEST(TapFlowTest, MenWithoutABoxTakeSeatsAndThenFallIntoTheDeadPool) {
 }
 
 TEST(TapFlowTest, EachTapIsItsOwnEscapeAction) {
-  RuleLevel level(RuleLevel::SampleLevel(2), ProcessEndMode::NextStep);
+  RuleLevel level(RuleLevel::FixtureLevel("two_colours"), ProcessEndMode::NextStep);
   const int left_hole = level.ContentAt(0, 4);
   const int right_hole = level.ContentAt(8, 4);
   ASSERT_TRUE(level.Tap(left_hole));
@@ -208,7 +208,7 @@ TEST(TapFlowTest, EachTapIsItsOwnEscapeAction) {
 }
 
 TEST(TapFlowTest, AGroupTileWithoutAManIsSkippedInsteadOfStoppingTheTap) {
-  RuleLevel level(RuleLevel::SampleLevel(1), ProcessEndMode::NextStep);
+  RuleLevel level(RuleLevel::FixtureLevel("one_hole"), ProcessEndMode::NextStep);
   const int man_id = level.ContentAt(0, 0);
   platform::ScopedLogCapture log;
 
@@ -307,7 +307,7 @@ TEST(TapFlowTest, ASecondLayerTakesItsColourFirstAndThenOpensTheHole) {
 }
 
 TEST(TapFlowTest, ArrivalsMeltTheIceOfFrozenMen) {
-  RuleLevel level(RuleLevel::SampleLevel(6), ProcessEndMode::Manual);
+  RuleLevel level(RuleLevel::FixtureLevel("ice_box"), ProcessEndMode::Manual);
   const int frozen = level.ContentAt(8, 2);
   ASSERT_EQ(Man(level, frozen).State(), EscapeManState::BufLocked);
   ASSERT_TRUE(level.Tap(level.ContentAt(0, 4)));
@@ -340,7 +340,7 @@ class HoleClicks final : public EscapeDataListener_Hole {
 };
 
 TEST(TapFlowTest, ARainbowTapAnswersBeforeTheResponseAndRunsNoPlainTapStep) {
-  RuleLevel level(RuleLevel::SampleLevel(1), ProcessEndMode::NextStep);
+  RuleLevel level(RuleLevel::FixtureLevel("one_hole"), ProcessEndMode::NextStep);
   HoleClicks clicks;
   level.Data().Listener().HoleListeners.Add(&clicks);
   level.Data().SetPreparedProp(PropType::Rainbow);
@@ -383,7 +383,7 @@ TEST(TapFlowTest, ThePropGuideHearsPropTaps) {
                                          {PropType::Rainbow, true, 0, 1},
                                          {PropType::Rainbow, false, 0, 0}}) {
     SCOPED_TRACE(std::string(PropTypeName(c.prop)) + (c.on_hole ? " on a hole" : " on a man"));
-    RuleLevel level(RuleLevel::SampleLevel(1), ProcessEndMode::NextStep);
+    RuleLevel level(RuleLevel::FixtureLevel("one_hole"), ProcessEndMode::NextStep);
     level.Scene().SetPropGuiding(true);
     level.Data().SetPreparedProp(c.prop);
     int ufo_finished = 0;

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(SampleLevels, WholeLevelInvariantTest,
 
 // The checker itself: a tile that keeps a man who has left the board, and a box over its need, are reported.
 TEST(ModelInvariantsTest, ReportsATileThatKeepsAManWhoLeftAndAnOverfullBox) {
-  RuleLevel level(RuleLevel::SampleLevel(1), ProcessEndMode::Manual);
+  RuleLevel level(RuleLevel::FixtureLevel("one_hole"), ProcessEndMode::Manual);
   ASSERT_TRUE(ModelInvariants::Check(level).empty());
   const int man = level.ContentAt(0, 0);
   level.Data().MapData().FindContent(man)->SetOnMapCollectStart(1, level.ContentAt(0, 4));

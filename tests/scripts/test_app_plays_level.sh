@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The whole app, headless, on a fresh data folder: it boots from the built packages into level 1, the board's
-# report names the hole, a replayed tap at the hole's rectangle wins the level and opens the victory screen, a
-# tap on its claim button starts level 2, and a second start keeps the player's data folder working.
+# report names the holes, replayed taps at the holes' rectangles win the level and open the victory screen,
+# a tap on its claim button starts level 2, and a second start keeps the player's data folder working.
 set -euo pipefail
 escape=$1
 work=$(mktemp -d)
@@ -22,13 +22,16 @@ report = json.load(open(sys.argv[1]))
 assert report["level"] == {"number": 1, "state": "Running"}, report.get("level")
 holes = [view for view in report["board"] if view["kind"] == "hole"]
 assert holes, "level 1 shows no hole"
-rect = holes[0]["rect"]
-x, y = rect["x"] + rect["width"] / 2, rect["y"] + rect["height"] / 2
+taps = []
+for turn, hole in enumerate(holes):
+    rect, frame = hole["rect"], 150 + 60 * turn
+    x, y = rect["x"] + rect["width"] / 2, rect["y"] + rect["height"] / 2
+    taps += [{"frame": frame, "type": "down", "x": x, "y": y}, {"frame": frame + 2, "type": "up", "x": x, "y": y}]
 # The victory screen's claim button stands 470 reference pixels below the middle of the 1080-wide canvas.
 claim_x, claim_y = 540 / 2, 960 / 2 + 470 * 540 / 1080
-json.dump([{"frame": 150, "type": "down", "x": x, "y": y}, {"frame": 152, "type": "up", "x": x, "y": y},
-           {"frame": 400, "type": "down", "x": claim_x, "y": claim_y},
-           {"frame": 402, "type": "up", "x": claim_x, "y": claim_y}], open(sys.argv[2], "w"))
+taps += [{"frame": 460, "type": "down", "x": claim_x, "y": claim_y},
+         {"frame": 462, "type": "up", "x": claim_x, "y": claim_y}]
+json.dump(taps, open(sys.argv[2], "w"))
 PY
 
 rm -rf "$work/data"
@@ -47,6 +50,7 @@ python3 - "$work/next.json" <<'PY'
 import json, sys
 report = json.load(open(sys.argv[1]))
 assert report["level"] == {"number": 2, "state": "Running"}, report["level"]
-assert report["open_screens"] == [], report["open_screens"]
+# No dialog is left open: only the level's HUD and the effect layer, which stands for the whole run.
+assert [s for s in report["open_screens"] if s["layer"] not in (35, 180)] == [], report["open_screens"]
 PY
 run again.json --frames 60

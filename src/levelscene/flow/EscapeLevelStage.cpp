@@ -8,6 +8,9 @@
 #include "levelscene/EscapeWorldManager.h"
 #include "levelscene/hud/EscapeGameUI.h"
 #include "levelscene/hud/EscapeHudScreens.h"
+#include "levelscene/hud/FeatureUnlockUI.h"
+#include "levelscene/hud/HudPlayerProgress.h"
+#include "levelscene/hud/PropUnlockUI.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -39,7 +42,11 @@ EscapeLevelStage::EscapeLevelStage(platform::Engine& engine, platform::TweenMana
   screens_ = std::make_unique<EscapeBoardOnlyScreens>(nullptr);
   hud_screens_ = std::make_unique<EscapeHudScreens>(*hud_services, *screens_);
   end_screens_ = std::make_unique<EscapeEndScreens>(*hud_screens_, loader_);
-  MakeHudRoot();
+  hud_player_ = std::make_unique<HudPlayerProgress>(*hud_services);
+  // The game's UI root, when there is one, holds the HUD's layers.
+  if (!LayerController::HasInstance()) {
+    MakeHudRoot();
+  }
 }
 
 EscapeLevelStage::~EscapeLevelStage() {
@@ -83,7 +90,9 @@ void EscapeLevelStage::EnsureGameComponentsLoaded() {
   world->LoadWorld();
   if (EscapeGameController::Instance() == nullptr) {
     IEscapeDataStatistics& statistics = statistics_ != nullptr ? *statistics_ : *screens_;
-    IEscapePlayerProgress& player = player_ != nullptr ? *player_ : *screens_;
+    // With the HUD the player's level goes through the HUD's services, which also know the prop tutorials.
+    IEscapePlayerProgress& player =
+        hud_player_ != nullptr ? static_cast<IEscapePlayerProgress&>(*hud_player_) : *screens_;
     EscapeGameController::Create(EscapeLevelSceneContext{engine_, tweens_, loader_, factory_, documents_,
                                                          *end_screens_, *screens_, statistics, *screens_,
                                                          player});
@@ -131,10 +140,16 @@ void EscapeLevelStage::DestroyLevel() {
 
 void EscapeLevelStage::OpenPropUnlock(int prop_id) {
   platform::Log::Info("prop ", prop_id, " unlocked");
+  if (hud_screens_ != nullptr) {
+    PropUnlockUI::Create(static_cast<PropType>(prop_id));
+  }
 }
 
 void EscapeLevelStage::OpenFeatureUnlock(int feature_id) {
   platform::Log::Info("feature ", feature_id, " unlocked");
+  if (hud_screens_ != nullptr) {
+    FeatureUnlockUI::Create(feature_id);
+  }
 }
 
 }  // namespace escape

@@ -21,6 +21,7 @@ class TweenManager;
 namespace escape {
 
 class EscapeHudScreens;
+class HudPlayerProgress;
 class IEscapeDataStatistics;
 class IEscapeHudServices;
 class IEscapePlayerProgress;
@@ -32,8 +33,9 @@ class ITextAssetSource;
 class EscapeLevelStage final : public ILevelFlowStage {
  public:
   // statistics receives the level's counters; null: they are only logged. With HUD services the level is
-  // played with the in-level HUD on a UI root of its own (its touch area and bands, tutorials and idle
-  // hint); without, on the bare board UI.
+  // played with the in-level HUD (its touch area and bands, tutorials, idle hint, unlock dialogs) on the
+  // game's UI root, or on one of its own when there is none, and the rules keep the player's level through
+  // the services; without, on the bare board UI.
   EscapeLevelStage(platform::Engine& engine, platform::TweenManager& tweens,
                    const std::filesystem::path& resources_folder, ITextAssetSource& documents,
                    IEscapeDataStatistics* statistics = nullptr, IEscapeHudServices* hud_services = nullptr);
@@ -55,9 +57,6 @@ class EscapeLevelStage final : public ILevelFlowStage {
   EscapeBoardOnlyScreens& Screens() { return *screens_; }
   // The victory, fail, pause and stamina screens over the HUD or the bare board UI.
   EscapeEndScreens& EndScreens() { return *end_screens_; }
-  // The player the rules read and raise, from the next level controller on (not owned; null: a level kept
-  // in memory by the board-only screens).
-  void SetPlayerProgress(IEscapePlayerProgress* player) { player_ = player; }
   // Null without HUD services.
   EscapeHudScreens* HudScreens() { return hud_screens_.get(); }
   // Opens the HUD on the stage's own UI root, for callers that do not run the level flow; nothing without
@@ -78,7 +77,7 @@ class EscapeLevelStage final : public ILevelFlowStage {
   std::unique_ptr<EscapeBoardOnlyScreens> screens_;
   std::unique_ptr<EscapeHudScreens> hud_screens_;
   std::unique_ptr<EscapeEndScreens> end_screens_;
-  IEscapePlayerProgress* player_ = nullptr;
+  std::unique_ptr<HudPlayerProgress> hud_player_;
   platform::WeakHandle<platform::GameObject> ui_root_;
 
   void MakeHudRoot();

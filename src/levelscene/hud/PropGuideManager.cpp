@@ -80,10 +80,11 @@ void PropGuideManager::OnPropClick(const IPropClickEvent& event) {
   switch (_curPropType) {
     case PropType::UFO: {
       BoardClickLocks::LockAll(kReason);
-      BoardClickLocks::UnlockAt({2, 1}, kReason);
-      BoardClickLocks::UnlockAt({3, 5}, kReason);
-      for (int x = 2; x <= 3; ++x) {
-        for (int y = 0; y <= 7; ++y) {
+      for (const TileCoord group : kUfoGroups) {
+        BoardClickLocks::UnlockAt(group, kReason);
+      }
+      for (int x = kUfoColumnFrom.X(); x <= kUfoColumnTo.X(); ++x) {
+        for (int y = kUfoColumnFrom.Y(); y <= kUfoColumnTo.Y(); ++y) {
           if (const std::optional<int> id = BoardClickLocks::FindContentAt({x, y})) {
             BoardClickLocks::Unlock(*id, kReason);
           }
@@ -91,7 +92,7 @@ void PropGuideManager::OnPropClick(const IPropClickEvent& event) {
       }
       if (_ui != nullptr) {
         _ui->HideAll();
-        if (std::optional<platform::Vector3> middle = Midpoint({2, 1}, {3, 5})) {
+        if (std::optional<platform::Vector3> middle = Midpoint(kUfoGroups[0], kUfoGroups[1])) {
           _ui->ShowAt(GuideOverlay::kHand, *middle);
           middle->y += kGroupMaskRaise;
           _ui->ShowAt("GroupMask", *middle);
@@ -103,11 +104,12 @@ void PropGuideManager::OnPropClick(const IPropClickEvent& event) {
     case PropType::Rainbow:
       _step = 2;
       BoardClickLocks::LockAll(kReason);
-      BoardClickLocks::UnlockAt({5, 10}, kReason);
-      BoardClickLocks::UnlockAt({6, 11}, kReason);
+      for (const TileCoord hole : kRainbowHoles) {
+        BoardClickLocks::UnlockAt(hole, kReason);
+      }
       if (_ui != nullptr) {
         _ui->HideAll();
-        if (const std::optional<platform::Vector3> middle = Midpoint({5, 10}, {6, 11})) {
+        if (const std::optional<platform::Vector3> middle = Midpoint(kRainbowHoles[0], kRainbowHoles[1])) {
           _ui->ShowAt("CoordMask", *middle);
           _ui->ShowAt(GuideOverlay::kHand, *middle);
         }

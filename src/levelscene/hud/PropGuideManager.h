@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "framework/EventListener.h"
@@ -18,6 +19,12 @@ class PropGuideManager final {
   static constexpr const char* kTemplate = "EscapeUI/Guide/PropGuideUI";
   static constexpr const char* kReason = "propguide";
   static constexpr double kGroupMaskRaise = 15;
+  // The guided cells of the prop levels' boards: the carrier's two man groups and the column of cells freed
+  // with them (x and y ranges), the rainbow's two holes.
+  static constexpr std::array<TileCoord, 2> kUfoGroups{TileCoord{2, 1}, TileCoord{3, 5}};
+  static constexpr TileCoord kUfoColumnFrom{2, 0};
+  static constexpr TileCoord kUfoColumnTo{3, 7};
+  static constexpr std::array<TileCoord, 2> kRainbowHoles{TileCoord{5, 10}, TileCoord{6, 11}};
 
   static PropGuideManager* Instance() { return instance_.get(); }
   // Makes the instance once.

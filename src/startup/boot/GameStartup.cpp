@@ -14,6 +14,7 @@
 #include "framework/ui/MessageBox.h"
 #include "framework/ui/ScreenComponentTypes.h"
 #include "framework/ui/UIManager.h"
+#include "levelscene/EscapeLevelSceneComponentTypes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -71,6 +72,7 @@ void GameStartup::Boot() {
   FrameworkComponentTypes::Register(context_.registry);
   ScreenComponentTypes::Register(context_.registry);
   StartupComponentTypes::Register(context_.registry);
+  // The in-level HUD and its dialogs open on the layers of this UI root.
   AdsComponentTypes::Register(context_.registry);
   MetaComponentTypes::Register(context_.registry);
   GiftUIComponentTypes::Register(context_.registry);
