@@ -377,8 +377,11 @@ TEST(ReviveServiceTest, ABoardEmptiedBeforeItsBoxesWereFilledIsRepairedByFlyingT
 }
 
 TEST(ReviveServiceTest, ARevivePlaysNoPartInABoardItCannotChange) {
-  RuleLevel running(EmptiedBoardLevel().Documents(), ProcessEndMode::NextStep);
-  EXPECT_FALSE(running.Rules().Revive().CanReviveChangeBoard());
+  {
+    // One model per process: this level goes before the next one loads.
+    RuleLevel running(EmptiedBoardLevel().Documents(), ProcessEndMode::NextStep);
+    EXPECT_FALSE(running.Rules().Revive().CanReviveChangeBoard());
+  }
 
   RuleLevel level(EmptiedBoardWithoutRoomLevel().Documents(), ProcessEndMode::NextStep);
   ASSERT_TRUE(level.Tap(level.ContentAt(0, 0)));
