@@ -115,9 +115,16 @@ void RuleLevel::Settle(const std::function<void()>& end_pending) {
       FinishAnimations();
     }
   };
+  // Once no animation and no level task is left, the frames still to come would change nothing: a fuzzed tap
+  // sequence settles after every step.
+  const auto idle = [this] {
+    return processes_.PendingCount() == 0 && scene_.Engine().Tasks().RunningCount() == 0;
+  };
   for (int round = 0; round < kRounds; ++round) {
     end();
-    RunFrames(kFramesPerRound);
+    for (int frame = 0; frame < kFramesPerRound && !idle(); ++frame) {
+      RunFrames(1);
+    }
   }
   end();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "puzzle/BoardBuilder.h"
+#include "puzzle/RuleLevel.h"
 #include "puzzle/StraightforwardPathSearch.h"
 #include "puzzle/StraightforwardReachSearch.h"
 #include "puzzle/search/EscapeManSearchAlg.h"
@@ -226,11 +227,40 @@ TEST(SearchComparisonTest, OptimisedSearchesAnswerAsTheStraightforwardOnesOnRand
       reach.ExpectSameReach({other}, hole, 12, false, Option::IgnoreBarrier, board);
       reach.ExpectSameAnswer(RandomAsks(*map, boards), Option::None, board);
     }
-    if (testing::Test::HasFailure()) {
+    if (::testing::Test::HasFailure()) {
       return;
     }
   }
   EXPECT_GT(compared_paths, 10 * kBoards);
+}
+
+TEST(SearchComparisonTest, SampleLevelsGiveTheSameReachAndPaths) {
+  for (int number = 1; number <= test::RuleLevel::kSampleLevelCount; ++number) {
+    test::RuleLevel level(test::RuleLevel::SampleLevel(number), test::ProcessEndMode::Manual);
+    EscapeMapData& map = level.Data().MapData();
+    const std::string board = "sample level " + std::to_string(number) + ": ";
+    SearchPair reach(map);
+    EscapePathManager paths(map);
+    test::StraightforwardPathSearch straightforward_paths(map);
+    for (IEscapeTileContentData* content : map.GetContentsByType(MapElementType::NormalHole)) {
+      const auto& hole = static_cast<const EscapeTileContent_NormalHole&>(*content);
+      for (const Option option : {Option::None, Option::IgnoreBarrier}) {
+        reach.ExpectSameReach({hole.ColorId()}, hole, 4, false, option, board);
+        reach.ExpectSameReach({hole.ColorId()}, hole, 32, true, option, board);
+      }
+      const auto taken = TakeMen(
+          map, reach.straightforward.QueryEscapes({hole.ColorId()}, hole.Covers(), 32, true, Option::None));
+      const auto enter_tiles = paths.GetHoleEnterTiles(hole.GetContentId());
+      for (const TileCoord& man : taken) {
+        const auto expected = straightforward_paths.GetPath(man, enter_tiles);
+        const auto route = paths.ManToHole(man, hole.GetContentId(), &enter_tiles);
+        EXPECT_EQ(route.HasPath, expected.has_value() && !enter_tiles.empty()) << board << "man " << man;
+        if (expected && !enter_tiles.empty()) {
+          EXPECT_EQ(route.Path, *expected) << board << "man " << man;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -230,6 +230,13 @@ bool EscapeManSearchAlg::AnyCanTake(const std::vector<HoleAsk>& holes, QueryExtr
 }
 
 void EscapeManSearchAlg::LabelRegions() {
+  EscapeNavGrid::WalkState walk_state = grid_.CurrentWalkState();
+  if (has_regions_ && regions_option_ == option_ && regions_walk_state_ == walk_state) {
+    return;
+  }
+  has_regions_ = true;
+  regions_option_ = option_;
+  regions_walk_state_ = std::move(walk_state);
   const bool ignore_barrier = option_ == QueryExtraOption::IgnoreBarrier;
   region_of_.assign(grid_.Size(), EscapeNavGrid::kNone);
   region_rim_begin_.clear();

@@ -48,7 +48,8 @@ class EscapeManSearchAlg {
   void BFS(std::int32_t start, const std::vector<int>& color_limits, std::vector<int>& find_counts,
            std::vector<CellGroup>& groups);
   CellGroup DfsManGroupWithColorLimit(std::int32_t start, int want_count, int color_id);
-  // Numbers every connected region of walkable cells and lists the cells around each.
+  // Numbers every connected region of walkable cells and lists the cells around each; kept while the board's
+  // walkable cells stay the same, so the checks of one tap share one labelling.
   void LabelRegions();
   bool CanTake(const HoleAsk& hole);
   // One step of CanTake's walk into cell: true when it holds a wanted man.
@@ -90,6 +91,9 @@ class EscapeManSearchAlg {
   std::vector<std::int32_t> flood_queue_;
   // Per cell its region, or kNone; per region its first entry in region_rims_, one past its last at the
   // next region's first.
+  bool has_regions_ = false;
+  QueryExtraOption regions_option_ = QueryExtraOption::None;
+  EscapeNavGrid::WalkState regions_walk_state_;
   std::vector<std::int32_t> region_of_;
   std::vector<std::uint32_t> region_seen_;
   std::vector<std::int32_t> region_rim_begin_;

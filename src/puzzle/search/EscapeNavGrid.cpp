@@ -5,7 +5,7 @@
 namespace escape {
 
 EscapeNavGrid::EscapeNavGrid(const EscapeMapData& map_data, int step)
-    : width_(map_data.MapWidth() / step), height_(map_data.MapHeight() / step) {
+    : map_data_(map_data), width_(map_data.MapWidth() / step), height_(map_data.MapHeight() / step) {
   entries_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
   for (int y = 0; y < height_; ++y) {
     for (int x = 0; x < width_; ++x) {
@@ -13,6 +13,22 @@ EscapeNavGrid::EscapeNavGrid(const EscapeMapData& map_data, int step)
           map_data.TileDict().TryGetValue({x * step, y * step});
     }
   }
+  // The board as loaded, read here rather than by the first tap.
+  for (std::int32_t index = 0; index < static_cast<std::int32_t>(entries_.size()); ++index) {
+    if (HasTile(index)) {
+      Current(index);
+    }
+  }
+}
+
+EscapeNavGrid::WalkState EscapeNavGrid::CurrentWalkState() const {
+  WalkState state;
+  state.ContentChanges = EscapeTileData::ContentChangeCount();
+  state.BarrierHeights.reserve(map_data_.EscapeBarrierGroupDict().size());
+  for (const auto& group : map_data_.EscapeBarrierGroupDict()) {
+    state.BarrierHeights.push_back(group->IsUp);
+  }
+  return state;
 }
 
 std::int32_t EscapeNavGrid::IndexOf(const TileCoord& block) const {

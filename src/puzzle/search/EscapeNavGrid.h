@@ -19,6 +19,14 @@ class EscapeNavGrid {
 
   enum class Kind : std::uint8_t { Free, Man, Barrier, Blocked };
 
+  // What every walkable answer depends on: the tiles' contents (by the count of their changes) and the
+  // barriers' heights. Equal states give equal walkable answers.
+  struct WalkState {
+    std::uint64_t ContentChanges = 0;
+    std::vector<bool> BarrierHeights;
+    friend bool operator==(const WalkState&, const WalkState&) = default;
+  };
+
   EscapeNavGrid(const EscapeMapData& map_data, int step);
 
   int Width() const { return width_; }
@@ -33,6 +41,8 @@ class EscapeNavGrid {
   std::int32_t Right(std::int32_t index) const;
   std::int32_t Top(std::int32_t index) const;
   std::int32_t Bottom(std::int32_t index) const;
+
+  WalkState CurrentWalkState() const;
 
   // Free, or a barrier that is down (any barrier when ignore_barrier). Only for an index with a tile.
   bool WalkEnable(std::int32_t index, bool ignore_barrier) const;
@@ -49,6 +59,7 @@ class EscapeNavGrid {
   // The entry brought up to the tile's content.
   const Entry& Current(std::int32_t index) const;
 
+  const EscapeMapData& map_data_;
   int width_;
   int height_;
   // The cache behind Current: answers never change with it.

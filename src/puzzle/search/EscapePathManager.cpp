@@ -124,17 +124,15 @@ std::optional<std::vector<TileCoord>> EscapePathManager::GetPath(
 }
 
 void EscapePathManager::UpdateDistances(const std::vector<HoleEnterTile>& hole_enter_tiles) {
-  std::vector<bool> barrier_heights = BarrierHeights();
+  EscapeNavGrid::WalkState walk_state = grid_.CurrentWalkState();
   const bool same_targets = std::equal(
       hole_enter_tiles.begin(), hole_enter_tiles.end(), distance_targets_.begin(), distance_targets_.end(),
       [](const HoleEnterTile& enter, const TileCoord& target) { return enter.Coord == target; });
-  if (has_distances_ && same_targets && distance_content_changes_ == EscapeTileData::ContentChangeCount() &&
-      distance_barrier_heights_ == barrier_heights) {
+  if (has_distances_ && same_targets && distance_walk_state_ == walk_state) {
     return;
   }
   has_distances_ = true;
-  distance_content_changes_ = EscapeTileData::ContentChangeCount();
-  distance_barrier_heights_ = std::move(barrier_heights);
+  distance_walk_state_ = std::move(walk_state);
   distance_targets_.clear();
   std::fill(distance_.begin(), distance_.end(), kFar);
   queue_.clear();
@@ -160,15 +158,6 @@ void EscapePathManager::UpdateDistances(const std::vector<HoleEnterTile>& hole_e
       }
     }
   }
-}
-
-std::vector<bool> EscapePathManager::BarrierHeights() const {
-  std::vector<bool> heights;
-  heights.reserve(map_data_.EscapeBarrierGroupDict().size());
-  for (const auto& group : map_data_.EscapeBarrierGroupDict()) {
-    heights.push_back(group->IsUp);
-  }
-  return heights;
 }
 
 std::vector<TileCoord> EscapePathManager::PathTo(std::int32_t start, std::int32_t end) const {

@@ -50,7 +50,6 @@ class EscapePathManager {
 
   // Brings the distances to the enter tiles up to the board, walking again only after a change.
   void UpdateDistances(const std::vector<HoleEnterTile>& hole_enter_tiles);
-  std::vector<bool> BarrierHeights() const;
   std::int32_t DistanceOf(std::int32_t index) const {
     return index == EscapeNavGrid::kNone ? kFar : distance_[static_cast<std::size_t>(index)];
   }
@@ -62,8 +61,7 @@ class EscapePathManager {
   EscapeNavGrid grid_;
   // What the distances were walked for.
   std::vector<TileCoord> distance_targets_;
-  std::uint64_t distance_content_changes_ = 0;
-  std::vector<bool> distance_barrier_heights_;
+  EscapeNavGrid::WalkState distance_walk_state_;
   bool has_distances_ = false;
   // Per tile the steps to the nearest enter tile over walkable tiles, or kFar.
   std::vector<std::int32_t> distance_;
