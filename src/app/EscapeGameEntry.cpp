@@ -43,15 +43,16 @@ nlohmann::json LevelReport() {
   return {{"number", data->LoadedLevelConfig().Level}, {"state", StateName(data->GameStateData().State())}};
 }
 
-StartUpSeams Seams(ILevelLaunch& launch) {
+StartUpSeams Seams(ILevelLaunch& launch, IHomeShell& home) {
   StartUpSeams seams;
   seams.level = &launch;
+  seams.home = &home;
   return seams;
 }
 
 }  // namespace
 
-EscapeGameEntry::EscapeGameEntry() : startup_(ESCAPE_PACKAGES_DIR, Seams(launch_)) {}
+EscapeGameEntry::EscapeGameEntry() : startup_(ESCAPE_PACKAGES_DIR, Seams(launch_, home_)) {}
 EscapeGameEntry::~EscapeGameEntry() = default;
 
 void EscapeGameEntry::Setup(platform::GameHost& host) {
@@ -69,9 +70,19 @@ void EscapeGameEntry::Setup(platform::GameHost& host) {
   const platform::Camera* camera = stage_->MainCamera();
   host.report.AddSection("board", [camera] { return EscapeLevelPreview::BoardReport(camera)["board"]; });
   host.report.AddSection("level", LevelReport);
+  host.report.AddSection("home", [] { return HomeShell::Report(); });
+  report_ = &host.report;
+  victory_stand_in_ = std::make_unique<VictoryHomeStandIn>(host.engine);
 }
 
 void EscapeGameEntry::Shutdown() {
+  if (report_ != nullptr) {
+    // The report is written after the game is gone: it keeps the home screen of the last frame.
+    const nlohmann::ordered_json home = HomeShell::Report();
+    report_->RemoveSection("home");
+    report_->AddSection("home", [home] { return home; });
+  }
+  victory_stand_in_.reset();
   EscapeGameEntrance::Instance().Unwire();
   stage_.reset();
   startup_.Shutdown();

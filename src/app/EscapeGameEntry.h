@@ -6,6 +6,8 @@
 #include "startup/boot/EscapeGameEntranceLaunch.h"
 #include "startup/boot/StartupGameEntry.h"
 #include "startup/flow/LevelSurroundings.h"
+#include "startup/home/HomeShell.h"
+#include "startup/home/VictoryHomeStandIn.h"
 
 namespace escape {
 
@@ -25,9 +27,12 @@ class EscapeGameEntry final : public platform::IGameEntry {
 
  private:
   EscapeGameEntranceLaunch launch_;
-  LevelSurroundings surroundings_{nullptr};
+  HomeShell home_;
+  LevelSurroundings surroundings_{&home_};
   StartupGameEntry startup_;
   std::unique_ptr<EscapeLevelStage> stage_;
+  std::unique_ptr<VictoryHomeStandIn> victory_stand_in_;
+  platform::RunReport* report_ = nullptr;
 };
 
 }  // namespace escape

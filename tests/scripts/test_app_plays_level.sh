@@ -32,7 +32,10 @@ rm -rf "$work/data"
 run won.json --frames 400 --replay "$work/replay.json"
 python3 - "$work/won.json" <<'PY'
 import json, sys
-level = json.load(open(sys.argv[1]))["level"]
-assert level == {"number": 1, "state": "Success"}, level
+report = json.load(open(sys.argv[1]))
+level = report["level"]
+# Won: the level still shows its success, or the player is already back home before level 2.
+back_home = level is None and report["home"].get("start_button", {}).get("text") == "Level 2"
+assert level == {"number": 1, "state": "Success"} or back_home, (level, report["home"])
 PY
 run again.json --frames 60

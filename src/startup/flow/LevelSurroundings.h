@@ -12,7 +12,8 @@ class LevelSurroundings final : public ILevelFlowSurroundings {
  public:
   explicit LevelSurroundings(IHomeShell* home) : home_(home) {}
 
-  bool HasHomeShell() const override { return has_home_shell_; }
+  // The shell itself answers once there is one: the start-up opens it too.
+  bool HasHomeShell() const override;
   void OpenHomeShell() override;
   void CloseHomeShell() override;
   void OpenLoadingDoor() override;
