@@ -10,15 +10,18 @@
 #include "framework/PrefsStorageManager.h"
 #include "platform/core/Log.h"
 #include "platform/recorders/SkeletonAnimation.h"
+#include "platform/system/UrlOpener.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
 #include "playerdata/DB.h"
 #include "playerdata/GameBag.h"
 #include "playerdata/GameUser.h"
+#include "playerdata/UserInfo.h"
 #include "playerdata/UserSetting.h"
 #include "startup/home/PropStamina.h"
 #include "startup/home/SceneMainContent.h"
+#include "startup/settings/SettingPanel.h"
 
 namespace escape {
 namespace {
@@ -232,6 +235,29 @@ TEST_F(HomeShellTest, SoundAndLanguageChangeAtOnceAndAreKept) {
   // A new process reads the stored choice.
   MultilingualManager::ResetInstance();
   EXPECT_EQ(MultilingualManager::Instance().LanguageName(), "Spanish");
+}
+
+TEST_F(HomeShellTest, TheLinksAndTheFeedbackMailGoThroughTheAddressOpener) {
+  std::vector<std::string> opened;
+  platform::UrlOpener::SetRecorder([&](const std::string& url) { opened.push_back(url); });
+  home.Shell().SelectTab(2);
+  home.Run(0.1);
+  EXPECT_EQ(home.PageComponent<platform::Label>("Version").Text().rfind("Version:", 0), 0u);
+  auto& panel = testing::Required(home.Page().GetComponent<SettingPanel>());
+  EXPECT_EQ(panel.MailAddress().find("UID:"), std::string::npos) << "no user id, no UID line";
+  DB::UserInfo().SetUserID("U123");
+  EXPECT_NE(panel.MailAddress().find("\nUID:U123\n"), std::string::npos);
+  testing::HomeScene::Tap(home.PageComponent<CustomButton>("Links/Privacy"));
+  testing::HomeScene::Tap(home.PageComponent<CustomButton>("Links/Terms"));
+  testing::HomeScene::Tap(home.PageComponent<CustomButton>("Links/Contact"));
+  platform::UrlOpener::SetRecorder(nullptr);
+  ASSERT_EQ(opened.size(), 3u);
+  EXPECT_EQ(opened[0], "https://example.com/privacy");
+  EXPECT_EQ(opened[1], "https://example.com/terms");
+  EXPECT_EQ(opened[2].rfind("mailto:feedback@example.com?subject=Escape(", 0), 0u) << opened[2];
+  EXPECT_EQ(opened[2].find_first_of(" \n"), std::string::npos) << "spaces and line breaks are encoded";
+  EXPECT_NE(opened[2].find("My%20Suggestion/Feedback%20is%0A%0A"), std::string::npos);
+  EXPECT_EQ(SettingPanel::NormaliseUri("a b%c\u00e9"), "a%20b%25c%C3%A9");
 }
 
 }  // namespace
