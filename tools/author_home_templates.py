@@ -77,8 +77,7 @@ def shell():
         "children": [
             node("BgImage", FULL, [image(color=[0.55, 0.8, 0.95, 1])]),
             node("BgImage2", FULL, [image(color=[0.9, 0.9, 0.93, 1])], active=False),
-            node("Content", {"anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [0, 100],
-                             "sizeDelta": [0, -200]}),
+            node("Content", FULL),
             node("BottomBar", {"anchorMin": [0, 0], "anchorMax": [1, 0], "anchoredPosition": [0, 100],
                                "sizeDelta": [0, 200]}, [image(color=[0.2, 0.25, 0.4, 1])], [
                 node("Tabs", rect(0, 0, 1080, 200), [{"type": "ToggleGroup", "fields": {
@@ -132,21 +131,21 @@ def home_page():
         {"type": "PropStamina", "fields": {"countDownTex": "Countdown", "staminaCountTex": "Count",
                                            "infiniteSymbol": "Infinite", "addIcon": "Add", "addButton": ""}}], [
         node("Icon", rect(-150, 0, 90, 90), [image("Energy")]),
-        text_node("Count", rect(0, 12, 200, 60), "5/5", 44),
-        text_node("Countdown", rect(0, -34, 200, 40), "", 30),
+        text_node("Count", rect(0, 12, 200, 60), "5/5", 44, WHITE),
+        text_node("Countdown", rect(0, -34, 200, 40), "", 30, WHITE),
         node("Infinite", rect(0, 0, 90, 90), [image("Infinite")], active=False),
         node("Add", rect(160, 0, 70, 70), [image("Add")], active=False)])
     coins = node("Coins", rect(-260, 0, 380, 110), [
         image("CounterBg"), {"type": "PropMoney", "fields": {"numberTex": "Count"}}], [
         node("Icon", rect(-150, 0, 90, 90), [image("Coin")]),
-        text_node("Count", rect(20, 0, 220, 70), "0", 48)])
+        text_node("Count", rect(20, 0, 220, 70), "0", 48, WHITE)])
     start = node("StartButton", rect(0, -150, 620, 200), [
         image("StartButton", catches=True), {"type": "CustomButton"},
         {"type": "LevelStartButton", "fields": {"button": "", "levelText": "Text"}}], [
         node("StyleHard", rect(0, 0, 660, 240), [image("StyleHard")], active=False),
         node("StyleSuperHard", rect(0, 0, 660, 240), [image("StyleSuperHard")], active=False),
         text_node("Text", FULL, "Level 1", 72, WHITE, "Language910", False)])
-    panel = node("StartPanel", rect(0, 460, 900, 560, (0.5, 0)), [
+    panel = node("StartPanel", rect(0, 560, 900, 560, (0.5, 0)), [
         image("Panel"), {"type": "GameStartPanel", "fields": {
             "levelListRoot": "Levels", "levelBtnStyles": ["StartButton/StyleHard", "StartButton/StyleSuperHard"]}}],
         [node("Levels", rect(0, 160, 860, 160), [], [level_node(i) for i in range(5)]), start])
@@ -161,7 +160,7 @@ def home_page():
             {"type": "SceneMainContent", "fields": {
                 "leftButtonBox": "LeftColumn", "rightButtonBox": "RightColumn", "rewardAnimation": ""}}],
         "children": [
-            node("TopBar", {"anchorMin": [0, 1], "anchorMax": [1, 1], "anchoredPosition": [0, -100],
+            node("TopBar", {"anchorMin": [0, 1], "anchorMax": [1, 1], "anchoredPosition": [0, -120],
                             "sizeDelta": [0, 200]}, [], [coins, energy]),
             carousel(),
             side_column("LeftColumn", 90, (0, 0.5), [no_ads]),
