@@ -108,10 +108,11 @@ def side_column(name, x, anchor, entrances):
 
 
 def carousel():
-    tiles = [node(f"Tile{i}", rect(0, 0, 300, 80), [{"type": kind}], [text_node("Text", FULL, text, 30)])
-             for i, (kind, text) in enumerate([("ActivityShareItemEnergy", "Energy refills over time"),
-                                               ("ActivityShareItemStar", "Win levels for stars"),
-                                               ("ActivityShareItemEnergy", "Unlimited energy in offers")])]
+    tiles = [node(f"Tile{i}", rect(0, 0, 700, 80), [{"type": kind}], [text_node("Text", FULL, text, 36, key=key)])
+             for i, (kind, text, key) in enumerate([
+                 ("ActivityShareItemEnergy", "Energy refills over time", "HomeLanguage13"),
+                 ("ActivityShareItemStar", "Win levels for stars", "HomeLanguage14"),
+                 ("ActivityShareItemEnergy", "Unlimited energy in offers", "HomeLanguage15")])]
     return node("InfoCarousel", rect(0, -330, 900, 180, (0.5, 1)), [
         image("Panel"), {"type": "RectMask"},
         {"type": "SliderInfoContent", "fields": {
