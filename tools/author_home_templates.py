@@ -79,7 +79,7 @@ def shell():
             node("BgImage2", FULL, [image(color=[0.9, 0.9, 0.93, 1])], active=False),
             node("Content", FULL),
             node("BottomBar", {"anchorMin": [0, 0], "anchorMax": [1, 0], "anchoredPosition": [0, 100],
-                               "sizeDelta": [0, 200]}, [image(color=[0.2, 0.25, 0.4, 1])], [
+                               "sizeDelta": [0, 200]}, [image(color=[0.2, 0.25, 0.4, 1]), {"type": "SceneMainBottomBgAdapt"}], [
                 node("Tabs", rect(0, 0, 1080, 200), [{"type": "ToggleGroup", "fields": {
                     "toggles": ["Shop", "Home", "Settings"]}}], tabs)]),
             node("Mask", FULL, [image(color=[0, 0, 0, 0], catches=True)], active=False)]}

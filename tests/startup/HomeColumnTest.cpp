@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "HomeScene.h"
+#include "framework/ui/UIManager.h"
 #include "platform/core/Log.h"
 #include "platform/template/Resources.h"
 #include "platform/template/TemplateInstantiator.h"
@@ -111,6 +112,20 @@ TEST(PopUpManagerTest, QueuesEachCreatorOnceAndPopsInOrder) {
   queue.Push(false, MainSceneEntranceType::PigBank, second, false);
   queue.Clear();
   EXPECT_EQ(queue.Count(), 0u);
+}
+
+TEST(SceneMainBottomBgAdaptTest, TheBottomBarReachesIntoTheBottomInset) {
+  for (const double inset : {0.0, 60.0}) {
+    testing::HomeScene home;
+    home.engine.GetDevice().SetSafeArea({0, inset, 1080, 1920 - inset});
+    ASSERT_TRUE(home.BootHome());
+    const auto& bar = testing::Required(testing::Required(home.Shell().GetGameObject().FindChild("BottomBar"))
+                                            .GetComponent<platform::RectTransform>());
+    // The inset in canvas units, as every safe-area fit measures it.
+    const double grown = inset * UIManager::CanvasSize().y / 1920;
+    EXPECT_DOUBLE_EQ(bar.SizeDelta().y, 200 + grown);
+    EXPECT_DOUBLE_EQ(bar.AnchoredPosition().y, 100 - grown / 2);
+  }
 }
 
 }  // namespace

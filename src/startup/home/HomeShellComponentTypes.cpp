@@ -17,6 +17,7 @@
 #include "startup/home/PopUpManager.h"
 #include "startup/home/PropMoney.h"
 #include "startup/home/PropStamina.h"
+#include "startup/home/SceneMainBottomBgAdapt.h"
 #include "startup/home/SceneMainContent.h"
 #include "startup/home/SceneMainSideButtonBox.h"
 #include "startup/home/SceneMainSideButtonChild.h"
@@ -50,6 +51,7 @@ void HomeShellComponentTypes::Register(platform::ComponentRegistry& registry) {
       .Reference("bg", &SceneMainSideButtonBox::bg_)
       .Value("clickSelfBlankToClose", &SceneMainSideButtonBox::click_self_blank_to_close_);
   registry.Register<SceneMainSideButtonChild>("SceneMainSideButtonChild");
+  registry.Register<SceneMainBottomBgAdapt>("SceneMainBottomBgAdapt");
   registry.Register<SceneMainContent>("SceneMainContent")
       .Reference("leftButtonBox", &SceneMainContent::left_button_box_)
       .Reference("rightButtonBox", &SceneMainContent::right_button_box_)
