@@ -45,9 +45,10 @@ nlohmann::json LevelReport() {
   return {{"number", data->LoadedLevelConfig().Level}, {"state", StateName(data->GameStateData().State())}};
 }
 
-StartUpSeams Seams(ILevelLaunch& launch) {
+StartUpSeams Seams(ILevelLaunch& launch, IHomeShell& home) {
   StartUpSeams seams;
   seams.level = &launch;
+  seams.home = &home;
   return seams;
 }
 
@@ -55,7 +56,7 @@ StartUpSeams Seams(ILevelLaunch& launch) {
 
 EscapeGameEntry::EscapeGameEntry()
     : hud_services_(EscapeDataStatistics::Instance()),
-      startup_(ESCAPE_PACKAGES_DIR, Seams(launch_), StartupServices::SimulatedAndroid) {}
+      startup_(ESCAPE_PACKAGES_DIR, Seams(launch_, home_), StartupServices::SimulatedAndroid) {}
 EscapeGameEntry::~EscapeGameEntry() = default;
 
 void EscapeGameEntry::Setup(platform::GameHost& host) {
@@ -80,6 +81,8 @@ void EscapeGameEntry::Setup(platform::GameHost& host) {
   host.report.AddSection("board", [camera] { return EscapeLevelPreview::BoardReport(camera)["board"]; });
   host.report.AddSection("level", LevelReport);
   host.report.AddSection("hud", LevelHudReport::Report);
+  host.report.AddSection("home", [] { return HomeShell::Report(); });
+  report_ = &host.report;
   GameServices* services = startup_.Services();
   meta_features_.Setup(host, startup->Store(),
                        services != nullptr ? &services->Analytics().Events() : nullptr);
@@ -87,6 +90,12 @@ void EscapeGameEntry::Setup(platform::GameHost& host) {
 }
 
 void EscapeGameEntry::Shutdown() {
+  if (report_ != nullptr) {
+    // The report is written after the game is gone: it keeps the home screen of the last frame.
+    const nlohmann::ordered_json home = HomeShell::Report();
+    report_->RemoveSection("home");
+    report_->AddSection("home", [home] { return home; });
+  }
   if (frame_renderer_ != nullptr && outline_ != nullptr) {
     frame_renderer_->RemoveRenderFeature(*outline_);
   }

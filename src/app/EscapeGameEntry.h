@@ -10,6 +10,7 @@
 #include "startup/boot/StartupGameEntry.h"
 #include "startup/flow/LevelHudServices.h"
 #include "startup/flow/LevelSurroundings.h"
+#include "startup/home/HomeShell.h"
 
 namespace platform {
 class FrameRenderer;
@@ -33,7 +34,8 @@ class EscapeGameEntry final : public platform::IGameEntry {
 
  private:
   EscapeGameEntranceLaunch launch_;
-  LevelSurroundings surroundings_{nullptr};
+  HomeShell home_;
+  LevelSurroundings surroundings_{&home_};
   LevelHudServices hud_services_;
   StartupGameEntry startup_;
   std::unique_ptr<EscapeLevelStage> stage_;
@@ -41,6 +43,7 @@ class EscapeGameEntry final : public platform::IGameEntry {
   platform::FrameRenderer* frame_renderer_ = nullptr;
   MetaFeatureWiring meta_features_;
   EndScreenWiring end_screens_;
+  platform::RunReport* report_ = nullptr;
 };
 
 }  // namespace escape

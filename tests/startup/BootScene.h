@@ -40,10 +40,11 @@ class BootScene {
     SingletonRegistry::ResetAll();
   }
 
-  void Boot(std::function<bool()> can_save = {}) {
+  // A home shell given here stands in for the double; without the level double the start-up opens home.
+  void Boot(std::function<bool()> can_save = {}, IHomeShell* home_shell = nullptr, bool with_level = true) {
     StartUpSeams seams;
-    seams.level = &level;
-    seams.home = &home;
+    seams.level = with_level ? &level : nullptr;
+    seams.home = home_shell != nullptr ? home_shell : &home;
     seams.can_save = std::move(can_save);
     const ContentPackageRoots roots = GameStartup::PackageRoots(ESCAPE_PACKAGES_DIR, persistent.Path());
     startup = std::make_unique<GameStartup>(AppStartUpContext{

@@ -25,7 +25,10 @@ class LevelLaunchDouble final : public ILevelLaunch {
 class HomeShellDouble final : public IHomeShell {
  public:
   void Create() override { ++opened; }
+  void Close() override { ++closed; }
+  bool IsOpen() const override { return opened > closed; }
   int opened = 0;
+  int closed = 0;
 };
 
 }  // namespace escape::testing

@@ -1,7 +1,9 @@
 #include "meta/home/HomeComponentTypes.h"
 
+#include "framework/CustomButton.h"
 #include "meta/home/AddAnimationItem.h"
 #include "meta/home/HomeEntranceRewardAnimation.h"
+#include "meta/home/NoAdsEntrance.h"
 #include "platform/recorders/Animator.h"
 #include "platform/recorders/SkeletonAnimation.h"
 #include "platform/template/ComponentRegistry.h"
@@ -20,6 +22,8 @@ void HomeComponentTypes::Register(platform::ComponentRegistry& registry) {
       .Value("leftAddEffectTemplate", &HomeEntranceRewardAnimation::left_add_effect_template_)
       .Value("rightAddEffectTemplate", &HomeEntranceRewardAnimation::right_add_effect_template_)
       .Reference("parentNode", &HomeEntranceRewardAnimation::parent_node_);
+  registry.Register<NoAdsEntrance>("NoAdsEntrance")
+      .Reference("entranceButton", &NoAdsEntrance::entrance_button_);
 }
 
 }  // namespace escape

@@ -5,6 +5,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "startup/home/HomeShellComponentTypes.h"
 #include "startup/sequence/LoadingGame.h"
 #include "startup/sequence/SceneLoading.h"
 
@@ -16,6 +17,7 @@ void StartupComponentTypes::Register(platform::ComponentRegistry& registry) {
       .Reference("loadingText", &SceneLoading::loading_text_)
       .Reference("progressRoot", &SceneLoading::progress_root_);
   registry.Register<LoadingGame>("LoadingGame").Reference("skeleton", &LoadingGame::skeleton_);
+  HomeShellComponentTypes::Register(registry);
 }
 
 }  // namespace escape

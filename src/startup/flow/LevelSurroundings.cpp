@@ -7,6 +7,10 @@
 
 namespace escape {
 
+bool LevelSurroundings::HasHomeShell() const {
+  return home_ != nullptr ? home_->IsOpen() : has_home_shell_;
+}
+
 void LevelSurroundings::OpenHomeShell() {
   if (home_ == nullptr) {
     platform::Log::Info("level flow: no home shell yet; the level stays closed");
@@ -17,6 +21,9 @@ void LevelSurroundings::OpenHomeShell() {
 }
 
 void LevelSurroundings::CloseHomeShell() {
+  if (home_ != nullptr) {
+    home_->Close();
+  }
   has_home_shell_ = false;
 }
 

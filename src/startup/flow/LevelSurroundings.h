@@ -12,8 +12,9 @@ class LevelSurroundings final : public ILevelFlowSurroundings {
  public:
   explicit LevelSurroundings(IHomeShell* home) : home_(home) {}
 
-  bool HasHomeShell() const override { return has_home_shell_; }
-  // Whether there is a home shell to open at all.
+  // The shell itself answers once there is one: the start-up opens it too.
+  bool HasHomeShell() const override;
+  // Whether there is a home shell to go to at all.
   bool HasHome() const { return home_ != nullptr; }
   void OpenHomeShell() override;
   void CloseHomeShell() override;

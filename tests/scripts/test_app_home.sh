@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The whole app, headless: a returning player beyond the first levels boots to the home screen (its report
+# shows the home tab with the start button for the player's level and the counters), and a replayed tap on the
+# start button starts that level through the level flow.
+set -euo pipefail
+escape=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+unset DISPLAY WAYLAND_DISPLAY
+
+run() {
+  local report=$1
+  shift
+  "$escape" --headless --fixed-step --data-dir "$work/data" --report "$work/$report" "$@" 2> "$work/log" ||
+    { tail -n 40 "$work/log"; echo "headless run failed"; exit 1; }
+}
+
+# A first run makes the player's store; the player is then moved on to level 4, past the levels that open
+# straight into play.
+run first.json --frames 60
+python3 - "$work/data/escape/preferences.db" <<'PY'
+import sqlite3, sys
+store = sqlite3.connect(sys.argv[1])
+store.execute("INSERT OR REPLACE INTO preferences(key, kind, value) VALUES ('GameUser.level', 0, 4)")
+store.commit()
+PY
+
+run home.json --frames 200
+python3 - "$work/home.json" "$work/start.json" <<'PY'
+import json, sys
+report = json.load(open(sys.argv[1]))
+home = report["home"]
+assert report["level"] is None, report["level"]
+assert home["open"] and home["tab"] == 1 and home["page"] == "HomePage", home
+assert home["start_button"]["text"] == "Level 4", home
+assert home["coins"] is not None, home
+assert {"layer": 55, "screen": "AppMainScene"} in report["open_screens"], report["open_screens"]
+button = home["start_button"]["rect"]
+x, y = button["x"] + button["width"] / 2, button["y"] + button["height"] / 2
+json.dump([{"frame": 200, "type": "down", "x": x, "y": y}, {"frame": 202, "type": "up", "x": x, "y": y}],
+          open(sys.argv[2], "w"))
+PY
+
+run level.json --frames 350 --replay "$work/start.json"
+python3 - "$work/level.json" <<'PY'
+import json, sys
+report = json.load(open(sys.argv[1]))
+assert report["level"] == {"number": 4, "state": "Running"}, report["level"]
+assert report["home"] == {"open": False}, report["home"]
+PY
+grep -q "Home_Button_Click Type=start" "$work/log" || { echo "no start click was reported"; exit 1; }
