@@ -24,15 +24,16 @@ namespace {
 // Rainbow, one UFO and unlimited energy, five changes of the bag.
 constexpr int kClaimedCoins = 430;
 constexpr int kClaimedLevel = 5;
-constexpr int kPiggyPayout = 1500;    // an empty bank pays out its minimum
+constexpr int kPiggyPayout = 1500;  // an empty bank pays out its minimum
 constexpr std::string_view kNextOrderKey = "SandboxStore.nextOrder";
 
 // One run of the app on the two store files with the pass running at level 5: the start-up (which delivers
-// owed orders), then the claim of every free reward so far and a purchase of the piggy offer. The process kills itself at
-// checkpoint kill_at: at each bag change and after each step.
+// owed orders), then the claim of every free reward so far and a purchase of the piggy offer. The process
+// kills itself at checkpoint kill_at: at each bag change and after each step.
 class PlayerSession {
  public:
-  PlayerSession(const TemporaryStoreFolder& game_folder, const TemporaryStoreFolder& store_folder, int kill_at)
+  PlayerSession(const TemporaryStoreFolder& game_folder, const TemporaryStoreFolder& store_folder,
+                int kill_at)
       : game_(game_folder.File()), orders_(store_folder.File()), sandbox_(orders_), kill_at_(kill_at) {
     PrefsStorageManager::Bind(game_);
     testing::LoadShippedConfiguration();

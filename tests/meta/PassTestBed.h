@@ -41,7 +41,8 @@ class PassClock final : public ITime {
 // The scheduler with the home pass, as the start-up builds it.
 inline void StartPassScheduler() {
   BattlePass& pass = HomeBattlePass::Instance();
-  ActivityManager::Instance().SetActivities({{ActivityType::HomeBattlePass, ActivityAndTime::Create(pass, pass)}});
+  ActivityManager::Instance().SetActivities(
+      {{ActivityType::HomeBattlePass, ActivityAndTime::Create(pass, pass)}});
   ActivityManager::Instance().InitData();
 }
 
@@ -56,10 +57,11 @@ inline std::string ElevenRowTrack() {
             (level == 10 ? "0:100" : "10:1") + R"("},)";
   }
   for (int level = 0; level <= 2; ++level) {
-    rows += R"({"Id": )" + std::to_string(200 + level) + R"(, "Level": )" + std::to_string(level) +
-            R"(, "Type": 1, "Issue": 2, "Score": 5, "FreeIcon": "", "PaidIcon": "", "FreeRewardList": "11:1", )"
-            R"("PaidRewardList": "12:1"})" +
-            (level == 2 ? "" : ",");
+    rows +=
+        R"({"Id": )" + std::to_string(200 + level) + R"(, "Level": )" + std::to_string(level) +
+        R"(, "Type": 1, "Issue": 2, "Score": 5, "FreeIcon": "", "PaidIcon": "", "FreeRewardList": "11:1", )"
+        R"("PaidRewardList": "12:1"})" +
+        (level == 2 ? "" : ",");
   }
   return rows + "]";
 }
@@ -107,7 +109,9 @@ class PassTest : public MetaTest {
   }
   static HomeBattlePass& Pass() { return HomeBattlePass::Instance(); }
   static const BattlePassData& Data() { return DB::ActivityCenter().HomeBattlePass(); }
-  static const CfgBattlePass& Row(int level) { return *Pass().GetRewardList().at(static_cast<std::size_t>(level)); }
+  static const CfgBattlePass& Row(int level) {
+    return *Pass().GetRewardList().at(static_cast<std::size_t>(level));
+  }
 
   std::shared_ptr<OverlaySource> source_;
   PassClock clock_;

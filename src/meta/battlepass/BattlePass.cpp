@@ -48,7 +48,8 @@ void BattlePass::LevelVictory(int hard) {
 
 float BattlePass::ProgressStepSeconds(int delta, float max_total) {
   constexpr float kStep = 0.5f;
-  return delta <= 0 ? kStep : std::min(kStep * static_cast<float>(delta), max_total) / static_cast<float>(delta);
+  return delta <= 0 ? kStep
+                    : std::min(kStep * static_cast<float>(delta), max_total) / static_cast<float>(delta);
 }
 
 std::vector<RewardData> BattlePass::MergeByType(const std::vector<RewardData>& rewards) {
@@ -181,7 +182,8 @@ void BattlePass::AddScore(int score) {
   data->ScoreAnimInPanel += score;
   const std::vector<const CfgBattlePass*> rows = GetRewardList();
   for (auto next = static_cast<std::size_t>(data->Level + 1);
-       next < rows.size() && data->Score >= rows[next]->Score; next = static_cast<std::size_t>(data->Level + 1)) {
+       next < rows.size() && data->Score >= rows[next]->Score;
+       next = static_cast<std::size_t>(data->Level + 1)) {
     data->Level += 1;
     data->Score -= rows[next]->Score;
     is_level_up_ = true;
@@ -420,8 +422,8 @@ void BattlePass::TrackBuy(const char* type) {
 
 PassTrackInfo BattlePass::TrackInfo() {
   const BattlePassData* data = GetSelfData();
-  return {DB::ActivityCenter().GetBattlePassOpenCount(BattlePassType()), data == nullptr ? 0 : data->IssueIndex,
-          Level(), MaxLevel()};
+  return {DB::ActivityCenter().GetBattlePassOpenCount(BattlePassType()),
+          data == nullptr ? 0 : data->IssueIndex, Level(), MaxLevel()};
 }
 
 }  // namespace escape

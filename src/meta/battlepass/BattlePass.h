@@ -23,7 +23,10 @@ class TrackEvent;
 // A season pass: the reward track of the current issue, the score that won levels add, the levels reached and
 // the free and paid rewards claimed, the pass offer, and which of its screens opens by itself. Every change
 // of its data is stored at once. A claim is granted once: its mark and its grant are stored together.
-class BattlePass : public ActivityBase, public IEventSender, public IBattlePassPurchase, public IBattlePassState {
+class BattlePass : public ActivityBase,
+                   public IEventSender,
+                   public IBattlePassPurchase,
+                   public IBattlePassState {
  public:
   // The pass of the type; null for any type but Home.
   static BattlePass* GetBattlePass(BattlePassType type);

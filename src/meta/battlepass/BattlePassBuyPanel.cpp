@@ -1,8 +1,8 @@
 #include "meta/battlepass/BattlePassBuyPanel.h"
 
 #include "framework/CustomButton.h"
-#include "framework/ui/UIManager.h"
 #include "framework/ui/UILayerEnum.h"
+#include "framework/ui/UIManager.h"
 #include "meta/GameStoreRef.h"
 #include "meta/OfferBuyer.h"
 #include "meta/StoreData.h"
@@ -16,8 +16,8 @@
 namespace escape {
 namespace {
 
-constexpr PropType kShownOrder[] = {PropType::StationPlus, PropType::Rainbow, PropType::UFO, PropType::EnergyTime,
-                                    PropType::Money};
+constexpr PropType kShownOrder[] = {PropType::StationPlus, PropType::Rainbow, PropType::UFO,
+                                    PropType::EnergyTime, PropType::Money};
 
 }  // namespace
 

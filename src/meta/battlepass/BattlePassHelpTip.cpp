@@ -2,8 +2,8 @@
 
 #include "framework/CustomButton.h"
 #include "framework/ExtendTween.h"
-#include "framework/ui/UIManager.h"
 #include "framework/ui/UILayerEnum.h"
+#include "framework/ui/UIManager.h"
 #include "meta/battlepass/BattlePass.h"
 #include "meta/battlepass/BattlePassGuideManager.h"
 
@@ -18,21 +18,19 @@ BattlePassHelpTip* BattlePassHelpTip::Create(BattlePassType type) {
   if (dialog == nullptr) {
     return nullptr;
   }
-  dialog->battle_pass_ = pass;
+  dialog->is_home_ = pass->BattlePassType() == BattlePassType::Home;
   dialog->Open();
   ExtendTween::DelayCall(*dialog, kCloseDelaySeconds, SafeCallback<>(dialog->Handle(), [dialog] {
-                           if (dialog->close_button_ != nullptr) {
-                             dialog->close_button_->OnClick().AddListener(
-                                 [dialog](CustomButton&) { dialog->Close(); });
-                           }
-                         }));
+    if (dialog->close_button_ != nullptr) {
+      dialog->close_button_->OnClick().AddListener([dialog](CustomButton&) { dialog->Close(); });
+    }
+  }));
   return dialog;
 }
 
 void BattlePassHelpTip::OnDestroy() {
   BattlePassGuideManager& guide = BattlePassGuideManager::Instance();
-  if (battle_pass_ != nullptr && battle_pass_->BattlePassType() == BattlePassType::Home &&
-      guide.GuideStage() == GuidType::ShowProgress) {
+  if (is_home_ && guide.GuideStage() == GuidType::ShowProgress) {
     guide.SetGuideStage(BattlePassType::Home, GuidType::ShowBuyBox);
   }
   DialogBase::OnDestroy();

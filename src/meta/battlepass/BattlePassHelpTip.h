@@ -7,7 +7,6 @@
 
 namespace escape {
 
-class BattlePass;
 class CustomButton;
 
 // How the pass is played. Its close button works one second after it opens; when it goes while the guide
@@ -26,7 +25,7 @@ class BattlePassHelpTip final : public DialogBase {
   friend class BattlePassComponentTypes;
 
   CustomButton* close_button_ = nullptr;
-  BattlePass* battle_pass_ = nullptr;
+  bool is_home_ = false;
 };
 
 }  // namespace escape

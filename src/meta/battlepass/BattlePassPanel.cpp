@@ -6,8 +6,8 @@
 #include "framework/CustomButton.h"
 #include "framework/EventSender.h"
 #include "framework/ExtendTween.h"
-#include "framework/ui/UIManager.h"
 #include "framework/ui/UILayerEnum.h"
+#include "framework/ui/UIManager.h"
 #include "meta/IAPBuySuccessEvent.h"
 #include "meta/battlepass/BattlePass.h"
 #include "meta/battlepass/BattlePassBuyPanel.h"
@@ -57,7 +57,8 @@ void BattlePassPanel::OnCreate() {
 
 void BattlePassPanel::Show(BattlePass& pass) {
   battle_pass_ = &pass;
-  const BattlePassType type = pass.BattlePassType();
+  battle_pass_type_ = pass.BattlePassType();
+  const BattlePassType type = battle_pass_type_;
   if (close_button_ != nullptr) {
     close_button_->OnClick().AddListener([this](CustomButton&) { OnCloseButton(); });
   }
@@ -90,7 +91,8 @@ void BattlePassPanel::OnCloseButton() {
 }
 
 void BattlePassPanel::OnBuySuccess(const IAPBuySuccessEvent& event) {
-  if (battle_pass_ != nullptr && event.GetStoreData().Stores().Id == battle_pass_->CfgBattlePassAttr().PurchaseId) {
+  if (battle_pass_ != nullptr &&
+      event.GetStoreData().Stores().Id == battle_pass_->CfgBattlePassAttr().PurchaseId) {
     Refresh(false);
   }
 }
@@ -145,13 +147,13 @@ void BattlePassPanel::SetProgress(int next_level, int score) {
   MetaViews::SetActive(progress_full_object_, next_level >= max_level && score == need);
 }
 
-platform::Task BattlePassPanel::TweenBar(double to_fill, int from_count, int to_count, int need, float seconds) {
+platform::Task BattlePassPanel::TweenBar(double to_fill, int from_count, int to_count, int need,
+                                         float seconds) {
   if (progress_image_ != nullptr) {
     platform::Image* image = progress_image_;
-    auto fill = ExtendTween::DOCounter(static_cast<float>(image->FillAmount()), static_cast<float>(to_fill),
-                                       seconds, SafeCallback<float>(image->Handle(), [image](float value) {
-                                         image->SetFillAmount(value);
-                                       }));
+    auto fill = ExtendTween::DOCounter(
+        static_cast<float>(image->FillAmount()), static_cast<float>(to_fill), seconds,
+        SafeCallback<float>(image->Handle(), [image](float value) { image->SetFillAmount(value); }));
     if (fill != nullptr) {
       fill->SetTarget(platform::TweenTarget::Of(*image));
     }
@@ -203,9 +205,7 @@ void BattlePassPanel::OnDestroy() {
   if (instance_.Get() == this) {
     instance_ = {};
   }
-  if (battle_pass_ != nullptr) {
-    EventSender::ScheduleEvent<BattlePassPanelCloseEvent>(nullptr, battle_pass_->BattlePassType());
-  }
+  EventSender::ScheduleEvent<BattlePassPanelCloseEvent>(nullptr, battle_pass_type_);
   DialogBase::OnDestroy();
 }
 

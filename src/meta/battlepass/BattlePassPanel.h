@@ -72,6 +72,8 @@ class BattlePassPanel final : public DialogBase {
   BattlePassGuideNode* progress_guide_ = nullptr;
   EventListener event_listener_;
   BattlePass* battle_pass_ = nullptr;
+  // Kept apart: at shutdown the pass may go before the panel.
+  BattlePassType battle_pass_type_ = BattlePassType::Home;
   bool is_animating_ = false;
 
   inline static platform::WeakHandle<BattlePassPanel> instance_;

@@ -3,8 +3,8 @@
 #include "framework/CustomButton.h"
 #include "meta/battlepass/BattlePass.h"
 #include "meta/ui/MetaViews.h"
-#include "platform/ui/Label.h"
 #include "platform/task/TaskAwaitables.h"
+#include "platform/ui/Label.h"
 
 namespace escape {
 
@@ -12,13 +12,13 @@ void BattlePassPanelTip::ShowTip(BattlePass& pass, CustomButton* start_button, p
   battle_pass_ = &pass;
   time_label_ = time_label;
   if (start_button != nullptr) {
-    start_button->OnClick().AddListener([this](CustomButton&) { OnStart(); });
+    start_button->OnClick().AddListener([this](CustomButton&) { OnStartButton(); });
   }
   MetaViews::StartCountdown(time_label_, pass.GetRemainingTime());
   Open();
 }
 
-void BattlePassPanelTip::OnStart() {
+void BattlePassPanelTip::OnStartButton() {
   if (is_starting_ || battle_pass_ == nullptr) {
     return;
   }

@@ -26,7 +26,7 @@ class BattlePassPanelTip : public DialogBase {
   BattlePass* Pass() const { return battle_pass_; }
 
  private:
-  void OnStart();
+  void OnStartButton();
 
   BattlePass* battle_pass_ = nullptr;
   platform::Label* time_label_ = nullptr;

@@ -22,7 +22,8 @@
 
 namespace escape {
 
-BattlePassRewardCell::CellState BattlePassRewardCell::StateFor(BattlePass& pass, int row_level, bool is_paid) {
+BattlePassRewardCell::CellState BattlePassRewardCell::StateFor(BattlePass& pass, int row_level,
+                                                               bool is_paid) {
   const BattlePassData* data = pass.GetSelfData();
   if (data == nullptr || data->Level < row_level || (is_paid && !data->IsBought)) {
     return CellState::NotGet;

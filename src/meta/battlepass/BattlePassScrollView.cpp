@@ -30,7 +30,8 @@ std::vector<BattlePassScrollInfo> BattlePassScrollView::RowsFor(const BattlePass
   std::vector<BattlePassScrollInfo> rows{{BattlePassScrollType::Title, nullptr}};
   const std::vector<const CfgBattlePass*> track = pass.GetRewardList();
   for (std::size_t i = 0; i < track.size(); ++i) {
-    rows.push_back({i + 1 == track.size() ? BattlePassScrollType::Bottom : BattlePassScrollType::Item, track[i]});
+    rows.push_back(
+        {i + 1 == track.size() ? BattlePassScrollType::Bottom : BattlePassScrollType::Item, track[i]});
   }
   return rows;
 }
@@ -83,13 +84,14 @@ const std::string& BattlePassScrollView::TemplateFor(BattlePassScrollType type) 
   return battle_pass_item_;
 }
 
-std::unique_ptr<platform::ViewsHolder> BattlePassScrollView::CreateViewsHolder(int index,
-                                                                               platform::GameObject& content) {
+std::unique_ptr<platform::ViewsHolder> BattlePassScrollView::CreateViewsHolder(
+    int index, platform::GameObject& content) {
   const BattlePassScrollType type = battle_pass_list_.at(static_cast<std::size_t>(index)).ScrollType;
   platform::GameObject* root = LayerController::Instance().InstantiateTemplate(TemplateFor(type), content);
   BattlePassScrollItemBase* item = root == nullptr ? nullptr : root->GetComponent<BattlePassScrollItemBase>();
   if (item == nullptr) {
-    platform::Log::Error("BattlePassScrollView: row template ", TemplateFor(type), " is missing or has no row");
+    platform::Log::Error("BattlePassScrollView: row template ", TemplateFor(type),
+                         " is missing or has no row");
     if (root != nullptr) {
       root->Destroy();
     }

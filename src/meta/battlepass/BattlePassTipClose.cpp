@@ -1,8 +1,8 @@
 #include "meta/battlepass/BattlePassTipClose.h"
 
 #include "framework/CustomButton.h"
-#include "framework/ui/UIManager.h"
 #include "framework/ui/UILayerEnum.h"
+#include "framework/ui/UIManager.h"
 
 namespace escape {
 

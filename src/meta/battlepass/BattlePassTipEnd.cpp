@@ -1,7 +1,7 @@
 #include "meta/battlepass/BattlePassTipEnd.h"
 
-#include "framework/ui/UIManager.h"
 #include "framework/ui/UILayerEnum.h"
+#include "framework/ui/UIManager.h"
 #include "meta/battlepass/BattlePass.h"
 
 namespace escape {

@@ -2,8 +2,8 @@
 
 #include "framework/CustomButton.h"
 #include "framework/MultilingualExtend.h"
-#include "framework/ui/UIManager.h"
 #include "framework/ui/UILayerEnum.h"
+#include "framework/ui/UIManager.h"
 #include "meta/battlepass/BattlePass.h"
 #include "meta/ui/MetaViews.h"
 #include "platform/ui/Label.h"

@@ -1,8 +1,8 @@
 #include "meta/battlepass/BattlePassTipStart.h"
 
 #include "framework/CustomButton.h"
-#include "framework/ui/UIManager.h"
 #include "framework/ui/UILayerEnum.h"
+#include "framework/ui/UIManager.h"
 #include "meta/battlepass/BattlePass.h"
 #include "meta/battlepass/BattlePassGuideManager.h"
 #include "meta/ui/MetaViews.h"

@@ -1,9 +1,9 @@
 #include "meta/pigbank/PigBankComponentTypes.h"
 
+#include "framework/CustomButton.h"
 #include "framework/ui/ScreenComponentTypes.h"
 #include "meta/pigbank/PigBankDialog.h"
 #include "meta/pigbank/PigBankRewardDialog.h"
-#include "framework/CustomButton.h"
 #include "platform/recorders/SkeletonAnimation.h"
 #include "platform/template/ComponentRegistry.h"
 #include "platform/ui/Image.h"

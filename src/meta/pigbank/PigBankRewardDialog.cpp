@@ -4,8 +4,8 @@
 
 #include "framework/AudioManager.h"
 #include "framework/RewardSource.h"
-#include "framework/ui/UIManager.h"
 #include "framework/ui/UILayerEnum.h"
+#include "framework/ui/UIManager.h"
 #include "meta/RewardManager.h"
 #include "meta/ui/MetaViews.h"
 #include "platform/task/TaskAwaitables.h"
@@ -17,8 +17,8 @@ PigBankRewardDialog* PigBankRewardDialog::Create(int gold) {
   auto* dialog = UIManager::AddNode<PigBankRewardDialog>(kTemplatePath, PopupLayer);
   if (dialog == nullptr) {
     // The coins are granted already; they are still shown.
-    RewardManager::Instance().ShowRewardDialog({{static_cast<int>(PropType::Money), gold}}, RewardSource::PigBank,
-                                               PopupLayer, {});
+    RewardManager::Instance().ShowRewardDialog({{static_cast<int>(PropType::Money), gold}},
+                                               RewardSource::PigBank, PopupLayer, {});
     return nullptr;
   }
   dialog->gold_num_ = gold;

@@ -52,9 +52,9 @@ void StartCountdown(platform::Label* label, std::int64_t seconds) {
     return;
   }
   ExtendTween::DoCounterTime(*label, static_cast<int>(seconds), SafeCallback<>(label->Handle(), [label] {
-                               KillTweens(label);
-                               MultilingualExtend::SetLanguageByKey(*label, kTimeOverKey);
-                             }));
+    KillTweens(label);
+    MultilingualExtend::SetLanguageByKey(*label, kTimeOverKey);
+  }));
 }
 
 }  // namespace escape::MetaViews
