@@ -52,6 +52,10 @@ SPRITES = {
     "EscapeUI/Sprites/Frame": ("ring", (255, 255, 255), " ", (0, 0, 0)),
     "EscapeUI/Sprites/Feature": ("rounded", (150, 90, 220), "?", (255, 255, 255)),
     "EscapeUI/Sprites/Dim": ("square", (0, 0, 0), " ", (0, 0, 0)),
+    "Gift/Sprites/GiftNormal": ("rounded", (235, 80, 90), "$", (255, 255, 255)),
+    "Gift/Sprites/GiftPlus": ("rounded", (240, 150, 40), "+", (255, 255, 255)),
+    "Gift/Sprites/GiftCombination": ("rounded", (130, 90, 220), "*", (255, 255, 255)),
+    "Gift/Sprites/NoAds": ("disc", (60, 60, 70), "x", (255, 90, 90)),
 }
 
 

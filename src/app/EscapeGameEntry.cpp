@@ -51,7 +51,8 @@ StartUpSeams Seams(ILevelLaunch& launch) {
 
 }  // namespace
 
-EscapeGameEntry::EscapeGameEntry() : startup_(ESCAPE_PACKAGES_DIR, Seams(launch_)) {}
+EscapeGameEntry::EscapeGameEntry()
+    : startup_(ESCAPE_PACKAGES_DIR, Seams(launch_), StartupServices::SimulatedAndroid) {}
 EscapeGameEntry::~EscapeGameEntry() = default;
 
 void EscapeGameEntry::Setup(platform::GameHost& host) {
@@ -63,7 +64,6 @@ void EscapeGameEntry::Setup(platform::GameHost& host) {
   }
   stage_ = std::make_unique<EscapeLevelStage>(host.engine, host.tweens, host.content_folder / "resources",
                                               *startup->TextAssets(), &EscapeDataStatistics::Instance());
-  EscapeDataStatistics::Instance().InitData([] { return EscapeGameEntrance::Instance().IsWired(); });
   EscapeGameEntrance::Instance().Wire(*stage_, surroundings_);
   host.frame_renderer.SetBoardCamera(stage_->MainCamera());
   const platform::Camera* camera = stage_->MainCamera();

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "meta/IOfferPurchase.h"
 #include "platform/store/IStoreListener.h"
 
 namespace platform {
@@ -13,7 +14,6 @@ class IStoreService;
 namespace escape {
 
 class IPurchaseFeedback;
-class StoreData;
 
 // The purchase flow between the buy buttons and the store service. Only a success with a well-formed
 // transaction id for a product of the catalogue reaches the grant, and each transaction id is granted once:
@@ -21,7 +21,7 @@ class StoreData;
 // together, so an order interrupted in between is granted at the next start (DeliverUnfinished, or the
 // store's own delivery) as an order without a buy button. Then IAPBuySuccessEvent is posted and the store
 // told to finish the order. The waiting dialog closes on every answer to the purchase it waits for.
-class PurchaseService final : public platform::IStoreListener {
+class PurchaseService final : public platform::IStoreListener, public IOfferPurchase {
  public:
   static constexpr std::string_view kFailureMessage =
       "The purchase did not go through. You have not been charged.";
@@ -44,7 +44,7 @@ class PurchaseService final : public platform::IStoreListener {
 
   // A buy button takes the offer: the waiting dialog opens and the store asks the player. False, with the
   // waiting dialog closed at once, when the purchase cannot start.
-  bool BuyProduct(const StoreData& store_data);
+  bool BuyProduct(const StoreData& store_data) override;
 
   void OnStoreInitialized() override;
   void OnPurchaseUpdated(const platform::PurchaseUpdate& update) override;

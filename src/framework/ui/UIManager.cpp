@@ -16,6 +16,7 @@ namespace escape {
 UIManager::StructWinScale UIManager::scale_;
 platform::Vector2 UIManager::canvas_size_;
 platform::WeakHandle<WaitingDialog> UIManager::waiting_dialog_;
+platform::TemplateInstantiator* UIManager::templates_ = nullptr;
 
 platform::GameObject* UIManager::LoadScene(std::string_view path, int layer, const SafeCallback<>& callback) {
   LayerContainer* container = LayerController::Instance().LoadLayerContainer(layer, path);
@@ -30,6 +31,14 @@ LayerController::LayerLoader UIManager::LayerLoader(platform::TemplateInstantiat
     platform::RectTransform* root = layer.Root.Get();
     return root != nullptr ? instantiator.Instantiate(path, &root->GetGameObject()) : nullptr;
   };
+}
+
+platform::GameObject* UIManager::Instantiate(std::string_view path, platform::GameObject& parent) {
+  platform::GameObject* copy = templates_ != nullptr ? templates_->Instantiate(path, &parent) : nullptr;
+  if (copy == nullptr) {
+    platform::Log::Error("UIManager.Instantiate: template \"", path, "\" cannot be placed");
+  }
+  return copy;
 }
 
 WaitingDialog* UIManager::OpenWaitingDialog(float destroy_time, float show_time, SafeCallback<> callback) {
@@ -105,6 +114,7 @@ bool UIManager::IsLongScreen() {
 void UIManager::Reset() {
   scale_ = StructWinScale();
   waiting_dialog_ = {};
+  templates_ = nullptr;
   canvas_size_ = {};
 }
 

@@ -46,6 +46,11 @@ class UIManager {
   // Closes the remembered waiting dialog at once; its callback does not run.
   static void CloseWaitingDialog();
 
+  // Copies of a built-in template under a parent, such as the cells of a list: made by the instantiator
+  // set here (the start-up's); null, logged, without one or when the template cannot be placed.
+  static void SetTemplates(platform::TemplateInstantiator* templates) { templates_ = templates; }
+  static platform::GameObject* Instantiate(std::string_view path, platform::GameObject& parent);
+
   // Contents of the pop-up layers 140, 145 and 170; a missing layer counts 0.
   static int GetPopCount();
   // Canvas size and scales against the reference resolution of the canvas scaler on or above the transform.
@@ -55,13 +60,14 @@ class UIManager {
 
   static StructWinScale Scale() { return scale_; }
   static platform::Vector2 CanvasSize() { return canvas_size_; }
-  // Forgets the waiting dialog and the values of UpdateBasicValues; for tests.
+  // Forgets the waiting dialog, the templates and the values of UpdateBasicValues; for tests.
   static void Reset();
 
  private:
   static StructWinScale scale_;
   static platform::Vector2 canvas_size_;
   static platform::WeakHandle<WaitingDialog> waiting_dialog_;
+  static platform::TemplateInstantiator* templates_;
 };
 
 template <typename T>

@@ -1,6 +1,9 @@
 #include "meta/gift/GiftManager.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "framework/ConfigManager.h"
@@ -23,6 +26,17 @@
 namespace escape {
 
 namespace {
+
+std::string Trimmed(std::string_view text) {
+  const auto is_space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  while (!text.empty() && is_space(text.front())) {
+    text.remove_prefix(1);
+  }
+  while (!text.empty() && is_space(text.back())) {
+    text.remove_suffix(1);
+  }
+  return std::string(text);
+}
 
 constexpr std::int64_t kSecondsPerMinute = 60;
 // 1970-01-01 was a Thursday.
@@ -352,6 +366,48 @@ int GiftManager::GetBuyCostGoldCoin(const GameGift& gift) {
 
 std::int64_t GiftManager::GetContinueTime(const GameGift& gift) {
   return gift.ContinueTime > 0 ? gift.ContinueTime * kSecondsPerHour : 0;
+}
+
+GiftManager::MoneyParts GiftManager::MoneySplit(std::string_view origin_money) {
+  const std::string money = Trimmed(origin_money);
+  const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+  MoneyParts parts;
+  parts.SymbolOnLeft = money.empty() || !is_digit(money.front());
+  if (parts.SymbolOnLeft) {
+    const auto first = std::find_if(money.begin(), money.end(), is_digit);
+    if (first == money.end()) {
+      parts.Number = money;
+    } else {
+      parts.Symbol.assign(money.begin(), first);
+      parts.Number.assign(first, money.end());
+    }
+  } else {
+    const auto last = std::find_if(money.rbegin(), money.rend(), is_digit).base();
+    parts.Number.assign(money.begin(), last);
+    parts.Symbol.assign(last, money.end());
+  }
+  parts.Number = Trimmed(parts.Number);
+  return parts;
+}
+
+std::string GiftManager::MoneyStrSale(std::string_view origin_money, float sale) {
+  if (origin_money.empty()) {
+    return "";
+  }
+  const MoneyParts parts = MoneySplit(origin_money);
+  // en-US reading: "," groups digits.
+  std::string digits;
+  std::copy_if(parts.Number.begin(), parts.Number.end(), std::back_inserter(digits),
+               [](char c) { return c != ','; });
+  double number = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
+    platform::Log::Error("MoneyStrSale Exception:", " \"", parts.Number, "\" is not a number");
+    return parts.Symbol + "0";
+  }
+  char sold[64];
+  std::snprintf(sold, sizeof sold, "%.2f", number * sale);
+  return parts.SymbolOnLeft ? parts.Symbol + sold : sold + parts.Symbol;
 }
 
 bool GiftManager::AddGiftToMainScene(const GameGift& gift) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -92,6 +93,17 @@ class GiftManager final : public Singleton<GiftManager>, public IEventSender {
   static GiftBuyType GetBuyType(const GameGift& gift);
   static int GetBuyCostGoldCoin(const GameGift& gift);
   static std::int64_t GetContinueTime(const GameGift& gift);
+
+  // A price split at its number: the currency symbol, the number text and whether the symbol stands left.
+  struct MoneyParts {
+    std::string Symbol;
+    std::string Number;
+    bool SymbolOnLeft = true;
+  };
+  static MoneyParts MoneySplit(std::string_view origin_money);
+  // The crossed-out old price: the price's number times `sale`, with two decimals, the symbol on its side;
+  // "" for no price, the symbol and "0" (logged) when the number does not read.
+  static std::string MoneyStrSale(std::string_view origin_money, float sale);
 
   bool AddGiftToMainScene(const GameGift& gift);
   std::int64_t GetStartShowTimeInMainScene(const GameGift& gift) const;

@@ -1,7 +1,6 @@
 #include "meta/ui/CommonRewardItem.h"
 
-#include <string>
-
+#include "meta/ui/RewardValueText.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/RectTransform.h"
@@ -31,8 +30,7 @@ void CommonRewardItem::InitData(int prop_id, int value) {
     }
   }
   if (value_text_ != nullptr) {
-    value_text_->SetText(type == PropType::EnergyTime ? std::to_string(value) + "m"
-                                                      : "x" + std::to_string(value));
+    value_text_->SetText(RewardValueText(type, value));
   }
 }
 

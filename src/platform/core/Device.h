@@ -29,6 +29,12 @@ class Device {
   const std::string& ApplicationVersion() const { return application_version_; }
   void SetApplicationVersion(std::string version) { application_version_ = std::move(version); }
 
+  // The phone's id for this installation, its model and its operating system, as analytics reports them.
+  const std::string& DeviceUniqueIdentifier() const { return device_unique_identifier_; }
+  void SetDeviceUniqueIdentifier(std::string id) { device_unique_identifier_ = std::move(id); }
+  const std::string& DeviceModel() const { return device_model_; }
+  const std::string& OperatingSystem() const { return operating_system_; }
+
   // The system language as an English name ("English", "Japanese").
   const std::string& SystemLanguage() const { return system_language_; }
   void SetSystemLanguage(std::string language) { system_language_ = std::move(language); }
@@ -57,6 +63,9 @@ class Device {
   std::optional<Rect> safe_area_;
   std::string application_version_ = ESCAPE_VERSION;
   std::string system_language_ = "English";
+  std::string device_unique_identifier_;
+  std::string device_model_ = "Desktop";
+  std::string operating_system_ = "Linux";
   std::vector<std::string> font_file_paths_;
   int system_memory_megabytes_ = 0;
   int processor_megahertz_ = 0;

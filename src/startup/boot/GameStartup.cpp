@@ -1,5 +1,10 @@
 #include "startup/boot/GameStartup.h"
 
+#include "adsanalytics/AdsComponentTypes.h"
+#include "levelscene/EscapeLevelSceneComponentTypes.h"
+#include "meta/giftui/GiftUIComponentTypes.h"
+#include "meta/ui/MetaComponentTypes.h"
+
 #include "framework/CameraManager.h"
 #include "framework/ConfigManager.h"
 #include "framework/FrameworkComponentTypes.h"
@@ -63,6 +68,10 @@ void GameStartup::Boot() {
   FrameworkComponentTypes::Register(context_.registry);
   ScreenComponentTypes::Register(context_.registry);
   StartupComponentTypes::Register(context_.registry);
+  AdsComponentTypes::Register(context_.registry);
+  MetaComponentTypes::Register(context_.registry);
+  GiftUIComponentTypes::Register(context_.registry);
+  EscapeLevelSceneComponentTypes::Register(context_.registry);
   OpenPreferenceStore();
   MakeBootScene();
 
@@ -74,6 +83,7 @@ void GameStartup::Boot() {
   UserLabelManager::InstallAsConfigPathReplacer();
   context_.tweens.SetCapacity(kTweenCapacity, kSequenceCapacity);
   layers_->AddLayerLoader(UIManager::LayerLoader(context_.templates));
+  UIManager::SetTemplates(&context_.templates);
 
   services_ = std::make_unique<GameStartUpServices>(context_.seams);
   GameLoader& loader = GameLoader::Instance();

@@ -11,6 +11,7 @@
 #include "platform/template/Resources.h"
 #include "platform/template/TemplateInstantiator.h"
 #include "startup/boot/GameStartup.h"
+#include "startup/services/GameServices.h"
 
 namespace escape {
 namespace {
@@ -40,8 +41,9 @@ nlohmann::json OpenScreens() {
 
 }  // namespace
 
-StartupGameEntry::StartupGameEntry(std::filesystem::path packages_folder, StartUpSeams seams)
-    : packages_folder_(std::move(packages_folder)), seams_(std::move(seams)) {}
+StartupGameEntry::StartupGameEntry(std::filesystem::path packages_folder, StartUpSeams seams,
+                                   StartupServices services)
+    : packages_folder_(std::move(packages_folder)), seams_(std::move(seams)), services_mode_(services) {}
 
 StartupGameEntry::~StartupGameEntry() = default;
 
@@ -53,9 +55,18 @@ void StartupGameEntry::Setup(platform::GameHost& host) {
   // The player's records live with the rest of the run's data unless the settings name a file.
   search.default_preference_file = host.data_folder / "preferences.db";
   const platform::AppSettings settings = platform::AppSettings::Load(search);
+  StartUpSeams seams = seams_;
+  if (services_mode_ == StartupServices::SimulatedAndroid) {
+    services_ =
+        std::make_unique<GameServices>(host.engine, settings, host.data_folder, *instantiator_, *resources_);
+    services_->FillSeams(seams);
+  }
   startup_ = std::make_unique<GameStartup>(AppStartUpContext{
       host.engine, host.tweens, registry_, *instantiator_, settings,
-      GameStartup::PackageRoots(packages_folder_, host.data_folder / "packages"), seams_, nullptr, true});
+      GameStartup::PackageRoots(packages_folder_, host.data_folder / "packages"), seams, nullptr, true});
+  if (services_) {
+    services_->ConnectReloadFlag(startup_->ReloadConfig());
+  }
   startup_->Boot();
   report_ = &host.report;
   GameStartup* startup = startup_.get();
@@ -76,6 +87,7 @@ void StartupGameEntry::Shutdown() {
   report_->AddSection("open_screens", [screens] { return screens; });
   startup_->Store().Save();
   startup_.reset();
+  services_.reset();
 }
 
 }  // namespace escape

@@ -1,0 +1,37 @@
+#include "startup/services/GameAndroidStartUp.h"
+
+#include "adsanalytics/AdServices.h"
+#include "adsanalytics/AnalyticsServices.h"
+#include "platform/core/Log.h"
+
+namespace escape {
+
+GameAndroidStartUp::GameAndroidStartUp(AnalyticsServices& analytics, AdServices& ads,
+                                       const ThinkingDataSetting& tracker, std::string device_id)
+    : analytics_(analytics), ads_(ads), tracker_(tracker), device_id_(std::move(device_id)) {}
+
+void GameAndroidStartUp::InitSdkStage(int stage) {
+  switch (stage) {
+    case 1:
+      analytics_.StartFirebaseAndConsent();
+      return;
+    case 2:
+      analytics_.StartTracker(tracker_, device_id_);
+      return;
+    case 3:
+      ads_.StartAttribution(device_id_);
+      return;
+    case 4:
+      analytics_.StartSocial();
+      return;
+    default:
+      platform::Log::Error("start-up: no bridge stage ", stage);
+  }
+}
+
+void GameAndroidStartUp::InitAdSdk(int play_days, bool is_subscriber) {
+  // The ad units are the mediation service's own on this machine: the simulated side needs none.
+  ads_.StartAds(play_days, is_subscriber, AppLovinMaxSetting{}, device_id_);
+}
+
+}  // namespace escape
