@@ -206,7 +206,40 @@ PIG_REWARD = dialog("PigBankRewardDialog", {"goldTxt": "Panel/Gold"}, (800, 700)
     node("Coin", rect((0, 40), (220, 220)), [image("PropIcon/Prop_0")]),
     text("Gold", rect((0, -160), (600, 100)), "", 72, GOLD)])
 
+PASS_ENTRANCE = {"rect": rect((0, 0), (200, 220)),
+                 "components": [{"type": "HomeBattlePassEntrance", "fields": {
+                     "openButton": "Button", "rewardIcon": "Button/Icon", "openObject": "Open", "redObject": "Red",
+                     "rewardNum": "Red/Text", "timeTxt": "Time", "progressImage": "Bar/Fill"}}],
+                 "children": [
+                     node("Button", rect((0, 20), (170, 170)), [image("EscapeUI/Sprites/Panel", catches=True),
+                                                                {"type": "CustomButton"}],
+                          [node("Icon", rect((0, 0), (120, 120)), [image("PropIcon/Prop_0", PASS_BLUE)]),
+                           text("Name", rect((0, -60), (170, 40)), "Pass", 32)]),
+                     tint("Bar", rect((0, -80), (170, 24)), GREY, children=[
+                         node("Fill", FULL, [{"type": "Image", "fields": {"sprite": "", "color": PASS_BLUE,
+                                                                          "fillAmount": 0, "catchesInput": False}}])]),
+                     text("Time", rect((0, -110), (220, 36)), "", 28),
+                     tint("Open", rect((0, 20), (180, 180)), [1, 0.9, 0.3, 0.35], False),
+                     node("Red", rect((70, 90), (56, 56)), [image("EscapeUI/Sprites/CountBadge")],
+                          [text("Text", FULL, "0", 30, WHITE)], active=False)]}
+
+PIG_ENTRANCE = {"rect": rect((0, 0), (200, 220)),
+                "components": [{"type": "PigBankEntrance", "fields": {
+                    "goldNumPro": "Bar/Fill", "goldNum": "Bar/Text", "button": "Button",
+                    "rewardIcon": "Button/Icon"}}],
+                "children": [
+                    node("Button", rect((0, 20), (170, 170)), [image("EscapeUI/Sprites/Panel", catches=True),
+                                                               {"type": "CustomButton"}],
+                         [node("Icon", rect((0, 0), (120, 120)), [image("PropIcon/Prop_0", [1, 0.6, 0.7, 1])]),
+                          text("Name", rect((0, -60), (170, 40)), "Piggy", 32)]),
+                    tint("Bar", rect((0, -85), (190, 36)), GREY, children=[
+                        node("Fill", FULL, [{"type": "Image", "fields": {"sprite": "", "color": GOLD,
+                                                                         "fillAmount": 0, "catchesInput": False}}]),
+                        text("Text", FULL, "0/0", 26, WHITE)])]}
+
 TEMPLATES = {
+    "Prefabs/HomeBattlePassEntrance": PASS_ENTRANCE,
+    "Prefabs/PigBankEntrance": PIG_ENTRANCE,
     "Prefabs/HomeBattlePassPanel": PANEL,
     "Prefabs/BattlePassTitleItem": TITLE_ITEM,
     "Prefabs/BattlePassLevelItem": LEVEL_ITEM,

@@ -14,7 +14,11 @@
 #include "meta/battlepass/BattlePassTipClose.h"
 #include "meta/battlepass/BattlePassTipEnd.h"
 #include "meta/battlepass/BattlePassTipStart.h"
+#include "meta/battlepass/HomeBattlePassEntrance.h"
+#include "meta/home/ISceneMainContent.h"
+#include "meta/home/SceneMainContentStartStateManager.h"
 #include "meta/pigbank/PigBankDialog.h"
+#include "meta/pigbank/PigBankEntrance.h"
 #include "meta/pigbank/PigBankManager.h"
 #include "meta/ui/MetaComponentTypes.h"
 #include "platform/ui/Image.h"
@@ -25,6 +29,12 @@ namespace escape {
 namespace {
 
 using testing::Live;
+
+// A home page without a fly effect.
+class PlainHome final : public ISceneMainContent {
+ public:
+  HomeEntranceRewardAnimation* RewardAnimation() override { return nullptr; }
+};
 
 // The screens on a phone-sized UI with the pass records of the pass test bed (eleven-row track, the issue of
 // 2026-01-05 running, the player at level 20).
@@ -59,7 +69,7 @@ class PassScreensTest : public ::testing::Test {
     LayerControllerBase* controller = scene_.layers->GetLayerController(layer);
     return controller == nullptr ? nullptr : controller->CurrentContainer();
   }
-  static std::string Text(const DialogBase& dialog, const std::string& path) {
+  static std::string Text(const platform::Component& dialog, const std::string& path) {
     return Live(Live(dialog.GetGameObject().FindChild(path)).GetComponent<platform::Label>()).Text();
   }
   static void Tap(const DialogBase& dialog, const std::string& path) {
@@ -71,7 +81,21 @@ class PassScreensTest : public ::testing::Test {
     return Live(Live(Live(row).GetGameObject().FindChild(track)).GetComponent<BattlePassRewardCell>());
   }
 
+  template <typename T>
+  T& MakeEntrance(const char* path) {
+    LayerContainer& home = scene_.Place(MainLayer, "Home");
+    platform::GameObject* made = scene_.layers->InstantiateTemplate(path, home.GetGameObject());
+    return Live(Live(made).GetComponent<T>());
+  }
+  // Runs the task on the entrance and answers whether it completed within the seconds.
+  bool Completes(platform::Component& host, platform::Task task, bool& done, double seconds) {
+    host.StartTask(std::move(task));
+    scene_.Run(seconds);
+    return done;
+  }
+
   testing::ScreenTestScene scene_;
+  PlainHome home_;
   platform::PreferenceStore store_ = platform::PreferenceStore::InMemory();
   std::shared_ptr<testing::OverlaySource> source_ = std::make_shared<testing::OverlaySource>();
   testing::PassClock clock_;
@@ -86,7 +110,8 @@ TEST(PassRowStateTest, RowsAndCellsFollowTheLevelReachedWhatWasClaimedAndThePurc
   } rows[] = {{0, 3, LevelState::Unlock},  {2, 3, LevelState::Unlock}, {3, 3, LevelState::Locking},
               {4, 3, LevelState::Locking}, {5, 3, LevelState::Locked}, {0, 0, LevelState::Locking}};
   for (const auto& row : rows) {
-    EXPECT_EQ(BattlePassScrollLevelItem::StateFor(row.row, row.level), row.state) << row.row << " at " << row.level;
+    EXPECT_EQ(BattlePassScrollLevelItem::StateFor(row.row, row.level), row.state)
+        << row.row << " at " << row.level;
   }
 }
 
@@ -111,7 +136,8 @@ TEST_F(PassScreensTest, ThePanelShowsTheTrackAndClaimsCellByCell) {
   EXPECT_EQ(DB::GameBag().GetPropCount(PropType::Money), coins + 10);
 
   paid0.OnTap();
-  EXPECT_NE(dynamic_cast<BattlePassBuyPanel*>(Top(PopupLayer2)), nullptr) << "the paid level-0 cell sells the pass";
+  EXPECT_NE(dynamic_cast<BattlePassBuyPanel*>(Top(PopupLayer2)), nullptr)
+      << "the paid level-0 cell sells the pass";
 }
 
 TEST_F(PassScreensTest, OpeningAfterLevelUpsRunsTheBarUpLevelByLevel) {
@@ -187,14 +213,103 @@ TEST_F(PassScreensTest, ThePiggyDialogClosesOnlyOnItsOwnPurchase) {
   EXPECT_EQ(Text(*dialog, "Panel/Bar/Min"), "1500");
   EXPECT_TRUE(Live(Live(dialog->GetGameObject().FindChild("Panel/BuyButton")).GetComponent<CustomButton>())
                   .Interactable());
-  EventSender::ScheduleEvent<IAPBuySuccessEvent>(nullptr, GameStoreRef::Instance().GetStoreDataById(1401), true,
-                                                 std::string("order-1"));
+  EventSender::ScheduleEvent<IAPBuySuccessEvent>(nullptr, GameStoreRef::Instance().GetStoreDataById(1401),
+                                                 true, std::string("order-1"));
   scene_.Run(0.1);
   EXPECT_EQ(Top(PopupLayer), dialog) << "another offer";
   EventSender::ScheduleEvent<IAPBuySuccessEvent>(nullptr, PigBankManager::Instance().StoreData(), true,
                                                  std::string("order-2"));
   scene_.Run(0.1);
   EXPECT_NE(Top(PopupLayer), dialog);
+}
+
+TEST_F(PassScreensTest, ThePassEntranceShowsWhileThereIsSomethingToSeeOrClaim) {
+  auto& entrance = MakeEntrance<HomeBattlePassEntrance>("Prefabs/HomeBattlePassEntrance");
+  entrance.Init(home_);
+  EXPECT_TRUE(entrance.IsActive()) << "started";
+  Pass().AddScore(20);
+  entrance.Init(home_);
+  EXPECT_EQ(Text(entrance, "Red/Text"), "3") << "levels 0 to 2, free track";
+
+  clock_.Set("20260202000100");
+  entrance.Init(home_);
+  EXPECT_TRUE(entrance.IsActive()) << "ending with rewards to claim";
+  Pass().GetAllReward(Pass().GetAllCanGetReward());
+  entrance.Init(home_);
+  EXPECT_FALSE(entrance.IsActive());
+  EXPECT_FALSE(entrance.GetGameObject().ActiveSelf());
+  int answers = 0;
+  entrance.AutoEject([&](bool is_break) {
+    EXPECT_FALSE(is_break);
+    ++answers;
+  });
+  EXPECT_EQ(answers, 1) << "hidden: the end tip opens and the chain goes on at once";
+  EXPECT_NE(dynamic_cast<BattlePassTipEnd*>(Top(PopupLayer)), nullptr);
+  EXPECT_TRUE(DB::ActivityCenter().HomeBattlePass().IsEndPop);
+}
+
+TEST_F(PassScreensTest, APreviewThatEndedIsMarkedAndMovedOnWithoutItsEndTip) {
+  DB::ActivityCenter().ChangeHomeBattlePass([](BattlePassData& pass) { pass.State = 7; });
+  DB::GameUser().SetLevel(9);
+  clock_.Set("20260202000100");
+  auto& entrance = MakeEntrance<HomeBattlePassEntrance>("Prefabs/HomeBattlePassEntrance");
+  entrance.Init(home_);
+  EXPECT_FALSE(entrance.IsActive());
+  EXPECT_TRUE(DB::ActivityCenter().HomeBattlePass().IsEndPop);
+  EXPECT_EQ(DB::ActivityCenter().HomeBattlePass().State, 17) << "the second refresh ended it";
+}
+
+TEST_F(PassScreensTest, TheEntranceRunsTheBarUpAQuarterSecondALevelForEightLevels) {
+  auto& entrance = MakeEntrance<HomeBattlePassEntrance>("Prefabs/HomeBattlePassEntrance");
+  entrance.Init(home_);
+  bool done = false;
+  EXPECT_TRUE(Completes(entrance, entrance.AddAnimation([&] { done = true; }), done, 0.1))
+      << "nothing gained: the bar is set at once";
+
+  Pass().AddScore(85);  // eight levels and half of the ninth
+  entrance.Init(home_);
+  done = false;
+  // 1.5 s without a fly effect, then nine steps of 0.25 s.
+  EXPECT_FALSE(Completes(entrance, entrance.AddAnimation([&] { done = true; }), done, 3.6));
+  scene_.Run(0.3);
+  EXPECT_TRUE(done);
+  EXPECT_EQ(DB::ActivityCenter().HomeBattlePass().ScoreAnimInHome, 0);
+  const auto* fill = Live(entrance.GetGameObject().FindChild("Bar/Fill")).GetComponent<platform::Image>();
+  EXPECT_NEAR(Live(fill).FillAmount(), 0.5, 1e-6);
+}
+
+TEST_F(PassScreensTest, ThePiggyEntranceCountsTheBankAndPopsItsDialogOncePerFilling) {
+  DB::GameUser().SetLevel(5);
+  auto& entrance = MakeEntrance<PigBankEntrance>("Prefabs/PigBankEntrance");
+  entrance.Init(home_);
+  EXPECT_FALSE(entrance.IsActive()) << "locked below its level";
+
+  DB::GameUser().SetLevel(10);
+  DB::PigBank().SetGold(1450);
+  PigBankManager::Instance().AddGold(50);
+  entrance.Init(home_);
+  EXPECT_TRUE(entrance.IsActive());
+  EXPECT_EQ(Text(entrance, "Bar/Text"), "1500/4500");
+
+  SceneMainContentStartStateManager::Instance().SetVictoryPopupShowed(true);
+  entrance.AutoEject([](bool) {});
+  EXPECT_TRUE(DB::PigBank().CanPop()) << "the victory screen popped an offer already";
+  SceneMainContentStartStateManager::Instance().SetVictoryPopupShowed(false);
+  int answers = 0;
+  entrance.AutoEject([&](bool is_break) {
+    EXPECT_FALSE(is_break);
+    ++answers;
+  });
+  EXPECT_EQ(answers, 1);
+  EXPECT_NE(dynamic_cast<PigBankDialog*>(Top(PopupLayer)), nullptr);
+  EXPECT_TRUE(DB::PigBank().PopEnd());
+  entrance.AutoEject([](bool) {});
+  EXPECT_FALSE(DB::PigBank().CanPop());
+
+  bool done = false;
+  EXPECT_TRUE(Completes(entrance, entrance.AddAnimation([&] { done = true; }), done, 0.05))
+      << "the chain goes on one frame later";
+  EXPECT_EQ(PigBankManager::Instance().AnimAddGold(), 0);
 }
 
 }  // namespace

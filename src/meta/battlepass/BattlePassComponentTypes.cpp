@@ -14,6 +14,7 @@
 #include "meta/battlepass/BattlePassTipEnd.h"
 #include "meta/battlepass/BattlePassTipPreview.h"
 #include "meta/battlepass/BattlePassTipStart.h"
+#include "meta/battlepass/HomeBattlePassEntrance.h"
 #include "meta/ui/CommonRewardItem.h"
 #include "platform/core/GameObject.h"
 #include "platform/recorders/SkeletonAnimation.h"
@@ -122,6 +123,14 @@ void BattlePassComponentTypes::Register(platform::ComponentRegistry& registry) {
       .Reference("okButton", &BattlePassTipClose::ok_button_);
   auto help = registry.Register<BattlePassHelpTip>("BattlePassHelpTip");
   ScreenComponentTypes::DialogFields(help).Reference("closeButton", &BattlePassHelpTip::close_button_);
+  registry.Register<HomeBattlePassEntrance>("HomeBattlePassEntrance")
+      .Reference("openButton", &HomeBattlePassEntrance::open_button_)
+      .Reference("rewardIcon", &HomeBattlePassEntrance::reward_icon_)
+      .Reference("openObject", &HomeBattlePassEntrance::open_object_)
+      .Reference("redObject", &HomeBattlePassEntrance::red_object_)
+      .Reference("rewardNum", &HomeBattlePassEntrance::reward_num_)
+      .Reference("timeTxt", &HomeBattlePassEntrance::time_txt_)
+      .Reference("progressImage", &HomeBattlePassEntrance::progress_image_);
   auto buy = registry.Register<BattlePassBuyPanel>("BattlePassBuyPanel");
   ScreenComponentTypes::DialogFields(buy)
       .Reference("closeButton", &BattlePassBuyPanel::close_button_)

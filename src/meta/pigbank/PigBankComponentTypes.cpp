@@ -3,6 +3,7 @@
 #include "framework/CustomButton.h"
 #include "framework/ui/ScreenComponentTypes.h"
 #include "meta/pigbank/PigBankDialog.h"
+#include "meta/pigbank/PigBankEntrance.h"
 #include "meta/pigbank/PigBankRewardDialog.h"
 #include "platform/recorders/SkeletonAnimation.h"
 #include "platform/template/ComponentRegistry.h"
@@ -27,6 +28,11 @@ void PigBankComponentTypes::Register(platform::ComponentRegistry& registry) {
       .Reference("anim", &PigBankDialog::anim_);
   auto reward = registry.Register<PigBankRewardDialog>("PigBankRewardDialog");
   ScreenComponentTypes::DialogFields(reward).Reference("goldTxt", &PigBankRewardDialog::gold_txt_);
+  registry.Register<PigBankEntrance>("PigBankEntrance")
+      .Reference("goldNumPro", &PigBankEntrance::gold_num_pro_)
+      .Reference("goldNum", &PigBankEntrance::gold_num_)
+      .Reference("button", &PigBankEntrance::button_)
+      .Reference("rewardIcon", &PigBankEntrance::reward_icon_);
 }
 
 }  // namespace escape
