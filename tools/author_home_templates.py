@@ -107,6 +107,11 @@ def side_column(name, x, anchor, entrances):
         button("Arrow", rect(0, -40, 80, 80, (0.5, 0)), "Arrow")])
 
 
+def entrance(name, template):
+    # An entrance built from its own template, in a column cell.
+    return {"name": name, "template": template, "rect": rect(0, 0, 130, 130)}
+
+
 def carousel():
     tiles = [node(f"Tile{i}", rect(0, 0, 700, 80), [{"type": kind}], [text_node("Text", FULL, text, 36, key=key)])
              for i, (kind, text, key) in enumerate([
@@ -164,8 +169,11 @@ def home_page():
             node("TopBar", {"anchorMin": [0, 1], "anchorMax": [1, 1], "anchoredPosition": [0, -120],
                             "sizeDelta": [0, 200]}, [], [coins, energy]),
             carousel(),
-            side_column("LeftColumn", 90, (0, 0.5), [no_ads]),
-            side_column("RightColumn", -90, (1, 0.5), []),
+            side_column("LeftColumn", 90, (0, 0.5), [no_ads, entrance("GiftCombination", "Prefabs/Gift/GiftCombinationEntrance")]),
+            side_column("RightColumn", -90, (1, 0.5), [entrance("PigBank", "Prefabs/PigBankEntrance"),
+                                                       entrance("HomeBattlePass", "Prefabs/HomeBattlePassEntrance")]),
+            # The home slots' gift buttons stand below the left column, two high.
+            {"name": "Gift", "template": "Prefabs/Gift/GiftEntrance", "rect": rect(100, -620, 170, 380, (0, 0.5))},
             panel,
             node("Effects", FULL)]}
 

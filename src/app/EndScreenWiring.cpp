@@ -6,6 +6,7 @@
 #include "levelscene/screens/EscapeEndScreens.h"
 #include "levelscene/screens/GameFailUI.h"
 #include "levelscene/screens/GameShopUI.h"
+#include "meta/LevelWonRewards.h"
 #include "meta/failbanner/FailBannerControl.h"
 #include "meta/rate/RateUsManager.h"
 #include "meta/store/StorePanel.h"
@@ -59,8 +60,10 @@ void EndScreenWiring::Wire(EscapeEndScreens& screens, LevelHudServices& hud, Gam
     }
   });
   screens.SetFailBanners(OpenFailBanners);
-  screens.AddLevelWonListener(
-      [](const LevelSuccInfo& info) { RateUsManager::Instance().OnLevelWon(info.Level, [](bool) {}); });
+  screens.AddLevelWonListener([](const LevelSuccInfo& info) {
+    LevelWonRewards::OnLevelWon(info.LevelDifficulty);
+    RateUsManager::Instance().OnLevelWon(info.Level, [](bool) {});
+  });
 }
 
 }  // namespace escape

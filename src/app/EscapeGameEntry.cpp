@@ -1,5 +1,7 @@
 #include "app/EscapeGameEntry.h"
 
+#include "app/HomeWiring.h"
+
 #include "levelscene/EscapeLevelPreview.h"
 #include "levelscene/flow/EscapeDataStatistics.h"
 #include "levelscene/flow/EscapeGameEntrance.h"
@@ -87,6 +89,7 @@ void EscapeGameEntry::Setup(platform::GameHost& host) {
   meta_features_.Setup(host, startup->Store(),
                        services != nullptr ? &services->Analytics().Events() : nullptr);
   end_screens_.Wire(stage_->EndScreens(), hud_services_, services);
+  HomeWiring::Wire(stage_->EndScreens(), services != nullptr ? &services->Analytics().Events() : nullptr);
 }
 
 void EscapeGameEntry::Shutdown() {
@@ -101,6 +104,7 @@ void EscapeGameEntry::Shutdown() {
   }
   outline_.reset();
   meta_features_.Shutdown();
+  HomeWiring::Unwire();
   EscapeGameEntrance::Instance().Unwire();
   stage_.reset();
   startup_.Shutdown();

@@ -6,11 +6,14 @@
 #include "framework/ui/ScreenComponentTypes.h"
 #include "meta/GameDirectPurchaseRef.h"
 #include "meta/GameStoreRef.h"
+#include "meta/PassAndPiggyFeatures.h"
 #include "meta/PurchaseService.h"
 #include "meta/RewardManager.h"
+#include "meta/failbanner/FailBannerControl.h"
 #include "meta/giftui/GiftOffer.h"
 #include "meta/notification/NotificationMessageManager.h"
 #include "meta/rate/RateUsManager.h"
+#include "meta/store/GameStoreListManager.h"
 #include "meta/store/StoreBuyFlow.h"
 #include "meta/store/StoreComponentTypes.h"
 #include "meta/store/StoreScrollView.h"
@@ -33,6 +36,7 @@ MetaFeatureWiring::~MetaFeatureWiring() = default;
 void MetaFeatureWiring::Setup(platform::GameHost& host, platform::PreferenceStore& orders,
                               TrackEvent* events) {
   host_ = &host;
+  events_ = events;
   FrameworkComponentTypes::Register(registry_);
   ScreenComponentTypes::Register(registry_);
   MetaComponentTypes::Register(registry_);
@@ -42,6 +46,8 @@ void MetaFeatureWiring::Setup(platform::GameHost& host, platform::PreferenceStor
   StoreScrollView::SetLoader(instantiator_.get());
 
   RewardManager::SetDisplay(&reward_display_);
+  GameStoreListManager::Instance().SetPassState(&pass_sale_);
+  FailBannerControl::SetPassOnSale([this] { return pass_sale_.IsOpenAndNotBought(); });
   sandbox_ = std::make_unique<platform::SandboxStore>(orders);
   host.engine.AddUpdater(platform::FramePhase::Input, *sandbox_);
   purchases_ = std::make_unique<PurchaseService>(*sandbox_, dialogs_);
@@ -78,6 +84,7 @@ void MetaFeatureWiring::OnConfigurationLoaded() {
     purchases_->DeliverUnfinished();
   }
   purchases_->RefreshPrices();
+  PassAndPiggyFeatures::InitData(purchases_.get(), events_);
   RateUsManager::Instance().InitData();
 }
 
@@ -99,6 +106,8 @@ void MetaFeatureWiring::Shutdown() {
   StoreBuyFlow::SetServices(nullptr, nullptr);
   GiftOffer::SetServices({});
   RewardManager::SetDisplay(nullptr);
+  FailBannerControl::SetPassOnSale({});
+  GameStoreListManager::Instance().SetPassState(nullptr);
   StoreScrollView::SetLoader(nullptr);
   purchases_.reset();
   host_ = nullptr;

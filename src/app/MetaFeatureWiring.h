@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "meta/PurchaseDialogs.h"
+#include "meta/battlepass/HomePassSaleState.h"
 #include "meta/ui/CommonRewardsDisplay.h"
 #include "platform/core/WeakHandle.h"
 #include "platform/review/ScriptedInAppReview.h"
@@ -24,10 +25,10 @@ class PurchaseService;
 class TrackEvent;
 
 // The meta features the desktop app runs beside the start-up: the purchase flow on the sandbox store (and
-// its confirmation sheet), the rewards dialog of what is granted, the catalogue built after every
-// configuration load, the store page's templates, the rating prompt on the scripted in-app review, and the
-// local-notification queue with the manager that schedules reminders when the app is paused. Setup after the
-// start-up has booted; Shutdown before it goes.
+// its confirmation sheet), the rewards dialog of what is granted, the season pass and the piggy bank, the
+// catalogue built after every configuration load, the store page's templates, the rating prompt on the
+// scripted in-app review, and the local-notification queue with the manager that schedules reminders when the
+// app is paused. Setup after the start-up has booted; Shutdown before it goes.
 class MetaFeatureWiring {
  public:
   MetaFeatureWiring();
@@ -50,6 +51,8 @@ class MetaFeatureWiring {
   std::unique_ptr<platform::SandboxStore> sandbox_;
   PurchaseDialogs dialogs_;
   CommonRewardsDisplay reward_display_;
+  HomePassSaleState pass_sale_;
+  TrackEvent* events_ = nullptr;
   std::unique_ptr<PurchaseService> purchases_;
   bool delivered_unfinished_ = false;
   platform::ScriptedInAppReview review_;

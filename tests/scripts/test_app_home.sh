@@ -48,4 +48,5 @@ report = json.load(open(sys.argv[1]))
 assert report["level"] == {"number": 4, "state": "Running"}, report["level"]
 assert report["home"] == {"open": False}, report["home"]
 PY
-grep -q "Home_Button_Click Type=start" "$work/log" || { echo "no start click was reported"; exit 1; }
+grep -q '"event":"Home_Button_Click","parameters":{"Type":"start"' "$work/data/escape/logs/android_events.jsonl" ||
+  { echo "no start click reached analytics"; exit 1; }

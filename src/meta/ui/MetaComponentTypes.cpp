@@ -2,6 +2,8 @@
 
 #include "framework/CustomButton.h"
 #include "framework/ui/ScreenComponentTypes.h"
+#include "meta/battlepass/BattlePassComponentTypes.h"
+#include "meta/pigbank/PigBankComponentTypes.h"
 #include "meta/ui/CommonRewardItem.h"
 #include "meta/ui/CommonRewardsDialog.h"
 #include "meta/ui/RewardBoxShow.h"
@@ -33,6 +35,8 @@ void MetaComponentTypes::Register(platform::ComponentRegistry& registry) {
       .Reference("arrowControll", &RewardTipShow::arrow_controll_)
       .Reference("bgTrans", &RewardTipShow::bg_trans_)
       .Reference("arrow", &RewardTipShow::arrow_);
+  BattlePassComponentTypes::Register(registry);
+  PigBankComponentTypes::Register(registry);
 }
 
 }  // namespace escape

@@ -1,0 +1,14 @@
+#include "meta/LevelWonRewards.h"
+
+#include "framework/ConstGroups.h"
+#include "meta/battlepass/BattlePass.h"
+#include "meta/pigbank/PigBankManager.h"
+
+namespace escape {
+
+void LevelWonRewards::OnLevelWon(int hard) {
+  BattlePass::LevelVictory(hard);
+  PigBankManager::Instance().AddGold(cf_pig_const::FillGoldCount);
+}
+
+}  // namespace escape
