@@ -125,6 +125,22 @@ TEST_F(SdlEventPumpTest, MouseKeysAndWindowEventsBecomeThePhonesInput) {
   EXPECT_FALSE(pump.IsQuitRequested());
 }
 
+TEST_F(SdlEventPumpTest, F12PressesTheDeveloperKeyOnlyWhenOneIsSet) {
+  SDL_Event f12{};
+  f12.type = SDL_KEYDOWN;
+  f12.key.keysym.sym = SDLK_F12;
+  pump.Handle(f12);
+  BackButton developer_key(scene.engine);
+  developer_key.AddHandler(*recorder, [this] { journal.push_back("developer"); });
+  pump.SetDeveloperKey(&developer_key);
+  pump.Handle(f12);
+  f12.key.repeat = 1;
+  pump.Handle(f12);
+  scene.engine.Step(1.0 / 60);
+
+  EXPECT_EQ(journal, (Journal{"developer"}));
+}
+
 TEST_F(SdlEventPumpTest, ClosingTheWindowOrQuittingAsksToQuit) {
   for (const SDL_Event& event : {WindowEvent(SDL_WINDOWEVENT_CLOSE), SDL_Event{SDL_QUIT}}) {
     SdlEventPump fresh(*surface, scene.engine, pointer, back_button);

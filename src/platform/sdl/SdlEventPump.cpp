@@ -42,9 +42,13 @@ void SdlEventPump::Handle(const SDL_Event& event) {
             {static_cast<double>(event.motion.x), static_cast<double>(event.motion.y)});
       return;
     case SDL_KEYDOWN:
-      if (event.key.repeat == 0 &&
-          (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
+      if (event.key.repeat != 0) {
+        return;
+      }
+      if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
         back_button_.Press();
+      } else if (event.key.keysym.sym == SDLK_F12 && developer_key_ != nullptr) {
+        developer_key_->Press();
       }
       return;
     default:

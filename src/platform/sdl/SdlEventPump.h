@@ -27,6 +27,8 @@ class SdlEventPump {
   void Handle(const SDL_Event& event);
   void Replay(const ReplayEvent& event);
   bool IsQuitRequested() const { return quit_requested_; }
+  // F12 presses this key queue; without one F12 does nothing.
+  void SetDeveloperKey(BackButton* developer_key) { developer_key_ = developer_key; }
 
  private:
   void HandleWindowEvent(const SDL_WindowEvent& event);
@@ -37,6 +39,7 @@ class SdlEventPump {
   Engine& engine_;
   PointerInput& pointer_;
   BackButton& back_button_;
+  BackButton* developer_key_ = nullptr;
   bool quit_requested_ = false;
 };
 
