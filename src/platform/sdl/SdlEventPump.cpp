@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/sdl/SdlRenderTarget.h"
 #include "platform/ui/BackButton.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/PointerInput.h"
 
 namespace platform {
@@ -49,10 +50,25 @@ void SdlEventPump::Handle(const SDL_Event& event) {
         back_button_.Press();
       } else if (event.key.keysym.sym == SDLK_F12 && developer_key_ != nullptr) {
         developer_key_->Press();
+      } else if (InputField* field = InputField::Focused(engine_)) {
+        EditField(*field, event.key.keysym.sym);
+      }
+      return;
+    case SDL_TEXTINPUT:
+      if (InputField* field = InputField::Focused(engine_)) {
+        field->InsertText(event.text.text);
       }
       return;
     default:
       return;
+  }
+}
+
+void SdlEventPump::EditField(InputField& field, SDL_Keycode key) {
+  if (key == SDLK_BACKSPACE) {
+    field.DeleteBackward();
+  } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+    field.Submit();
   }
 }
 

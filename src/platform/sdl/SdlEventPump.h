@@ -9,14 +9,16 @@
 namespace platform {
 
 class BackButton;
+class InputField;
 class Engine;
 class PointerInput;
 class SdlRenderTarget;
 
 // Turns SDL's events into the phone's: the left mouse button and its motion become the single pointer, Escape
-// (and the Android back key) the back button, focus and minimising the engine's focus and pause hooks, and a
-// size change the device's screen size and safe area (the whole screen). A close asks the app to quit. Input
-// reaches the engine in the next frame. Replayed events take the same way as the mouse's.
+// (and the Android back key) the back button, typed text, Backspace and Return the focused input field, focus
+// and minimising the engine's focus and pause hooks, and a size change the device's screen size and safe area
+// (the whole screen). A close asks the app to quit. Input reaches the engine in the next frame. Replayed
+// events take the same way as the mouse's.
 class SdlEventPump {
  public:
   // Sets the device's screen to the target's size at once. Everything must outlive this object.
@@ -32,6 +34,7 @@ class SdlEventPump {
 
  private:
   void HandleWindowEvent(const SDL_WindowEvent& event);
+  static void EditField(InputField& field, SDL_Keycode key);
   void Point(PointerEventKind kind, Vector2 window_point);
   void FollowScreenSize();
 
