@@ -21,6 +21,7 @@ AppSession::AppSession(platform::SdlRenderTarget& target, const AppOptions& opti
     : tween_updater_(engine_, tweens_),
       pointer_(engine_),
       back_button_(engine_),
+      developer_key_(engine_),
       renderer_(target, content_folder / "resources", OfferFontsAndFindLabelFont(engine_.GetDevice())),
       frame_renderer_(engine_, renderer_),
       events_(target, engine_, pointer_, back_button_),
@@ -31,7 +32,9 @@ AppSession::AppSession(platform::SdlRenderTarget& target, const AppOptions& opti
             frame_renderer_,
             report_,
             std::move(content_folder),
-            std::move(data_folder)} {
+            std::move(data_folder),
+            &developer_key_} {
+  events_.SetDeveloperKey(&developer_key_);
   if (!options.fixed_step) {
     engine_.SetWallClock(std::make_unique<platform::SystemWallClock>());
     engine_.GetRandom() = platform::RandomSource::FromEntropy();

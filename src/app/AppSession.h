@@ -43,6 +43,7 @@ class AppSession {
   platform::TweenFrameUpdater tween_updater_;
   platform::PointerInput pointer_;
   platform::BackButton back_button_;
+  platform::BackButton developer_key_;
   platform::SdlRenderer renderer_;
   platform::FrameRenderer frame_renderer_;
   platform::SdlEventPump events_;

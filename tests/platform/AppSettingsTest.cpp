@@ -297,3 +297,33 @@ TEST(AppSettingsTest, SimulatedAdsTakeOnlyNumbersInTheirRange) {
   EXPECT_EQ(bad->SimulatedAds().show_seconds, defaults.show_seconds);
   EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "simulated_ads.fill_rate"));
 }
+
+namespace platform {
+namespace {
+
+TEST(AppSettingsTest, OnlyALiteralTrueTurnsTheDeveloperToolsOn) {
+  struct Case {
+    const char* json;
+    bool on;
+    bool warned;
+  };
+  const Case cases[] = {{"{}", false, false},
+                        {R"({"developer_tools": false})", false, false},
+                        {R"({"developer_tools": true})", true, false},
+                        {R"({"developer_tools": "true"})", false, true},
+                        {R"({"developer_tools": 1})", false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    ScopedLogCapture capture;
+    const std::optional<AppSettings> settings = AppSettings::Parse(c.json, "test", kDefaultStore);
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->DeveloperTools(), c.on);
+    EXPECT_EQ(capture.Contains(LogLevel::Warning, "developer_tools"), c.warned);
+  }
+  EXPECT_FALSE(AppSettings::Load(
+                   OnlyNamed(std::filesystem::path(ESCAPE_CONTENT_DIR) / "settings" / "app_settings.json"))
+                   .DeveloperTools());
+}
+
+}  // namespace
+}  // namespace platform

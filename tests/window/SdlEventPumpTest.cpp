@@ -6,11 +6,13 @@
 #include "platform/sdl/SdlOffscreenSurface.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/ui/BackButton.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/PointerInput.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -123,6 +125,45 @@ TEST_F(SdlEventPumpTest, MouseKeysAndWindowEventsBecomeThePhonesInput) {
   EXPECT_EQ(journal, (Journal{"click@120,110", "back", "no focus", "paused", "resumed", "focus"}));
   EXPECT_FALSE(pointer.IsPressed());
   EXPECT_FALSE(pump.IsQuitRequested());
+}
+
+TEST_F(SdlEventPumpTest, F12PressesTheDeveloperKeyOnlyWhenOneIsSet) {
+  SDL_Event f12{};
+  f12.type = SDL_KEYDOWN;
+  f12.key.keysym.sym = SDLK_F12;
+  pump.Handle(f12);
+  BackButton developer_key(scene.engine);
+  developer_key.AddHandler(*recorder, [this] { journal.push_back("developer"); });
+  pump.SetDeveloperKey(&developer_key);
+  pump.Handle(f12);
+  f12.key.repeat = 1;
+  pump.Handle(f12);
+  scene.engine.Step(1.0 / 60);
+
+  EXPECT_EQ(journal, (Journal{"developer"}));
+}
+
+TEST_F(SdlEventPumpTest, TypedTextBackspaceAndReturnEditTheFocusedFieldOnly) {
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  std::snprintf(text.text.text, sizeof(text.text.text), "%s", "37x");
+  pump.Handle(text);
+  InputField* field = recorder->GetGameObject().AddComponent<InputField>();
+  std::vector<std::string> ended;
+  field->AddEndEdit([&ended](const std::string& value) { ended.push_back(value); });
+  pump.Handle(text);
+  EXPECT_EQ(field->Text(), "");
+  field->ActivateInputField();
+  pump.Handle(text);
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_BACKSPACE;
+  pump.Handle(key);
+  key.key.keysym.sym = SDLK_RETURN;
+  pump.Handle(key);
+
+  EXPECT_EQ(field->Text(), "37");
+  EXPECT_EQ(ended, (std::vector<std::string>{"37"}));
 }
 
 TEST_F(SdlEventPumpTest, ClosingTheWindowOrQuittingAsksToQuit) {

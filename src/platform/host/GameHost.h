@@ -26,6 +26,9 @@ struct GameHost {
   std::filesystem::path content_folder;
   // Where the player's data, caches and logs live.
   std::filesystem::path data_folder;
+  // F12 in the window, a key queue like the back button's; the game opens its developer tools with it only
+  // when its settings allow them. Null when the host has no such key.
+  BackButton* developer_key = nullptr;
 };
 
 }  // namespace platform

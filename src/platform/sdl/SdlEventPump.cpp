@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/sdl/SdlRenderTarget.h"
 #include "platform/ui/BackButton.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/PointerInput.h"
 
 namespace platform {
@@ -42,13 +43,32 @@ void SdlEventPump::Handle(const SDL_Event& event) {
             {static_cast<double>(event.motion.x), static_cast<double>(event.motion.y)});
       return;
     case SDL_KEYDOWN:
-      if (event.key.repeat == 0 &&
-          (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
+      if (event.key.repeat != 0) {
+        return;
+      }
+      if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
         back_button_.Press();
+      } else if (event.key.keysym.sym == SDLK_F12 && developer_key_ != nullptr) {
+        developer_key_->Press();
+      } else if (InputField* field = InputField::Focused(engine_)) {
+        EditField(*field, event.key.keysym.sym);
+      }
+      return;
+    case SDL_TEXTINPUT:
+      if (InputField* field = InputField::Focused(engine_)) {
+        field->InsertText(event.text.text);
       }
       return;
     default:
       return;
+  }
+}
+
+void SdlEventPump::EditField(InputField& field, SDL_Keycode key) {
+  if (key == SDLK_BACKSPACE) {
+    field.DeleteBackward();
+  } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+    field.Submit();
   }
 }
 

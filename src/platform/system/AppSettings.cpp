@@ -120,6 +120,23 @@ AppSettingsSearch AppSettingsSearch::FromEnvironment(const std::filesystem::path
   return search;
 }
 
+namespace {
+
+// Only a literal true turns the developer tools on.
+bool DeveloperToolsField(const nlohmann::json& document, std::string_view origin) {
+  const auto found = document.find("developer_tools");
+  if (found == document.end()) {
+    return false;
+  }
+  if (!found->is_boolean()) {
+    Log::Warning("settings ", origin, ": field \"developer_tools\" is not true or false; leaving it off");
+    return false;
+  }
+  return found->get<bool>();
+}
+
+}  // namespace
+
 std::optional<AppSettings> AppSettings::Parse(std::string_view json_text, std::string_view origin,
                                               const std::filesystem::path& default_preference_file) {
   const auto document = nlohmann::json::parse(json_text, nullptr, false);
@@ -148,6 +165,7 @@ std::optional<AppSettings> AppSettings::Parse(std::string_view json_text, std::s
   settings.attribution_dev_key_ = SecretText(TextField(document, "attribution_dev_key", origin));
   settings.tracker_app_key_ = SecretText(TextField(document, "tracker_app_key", origin));
   settings.simulated_ads_ = SimulatedAdsField(document, origin);
+  settings.developer_tools_ = DeveloperToolsField(document, origin);
   return settings;
 }
 

@@ -70,6 +70,9 @@ class AppSettings {
   // The simulated ad service's load delay, fill rate and ad length ("simulated_ads").
   const SimulatedAdSettings& SimulatedAds() const { return simulated_ads_; }
 
+  // The developer's key in the window opens the developer tools ("developer_tools"); off when absent.
+  bool DeveloperTools() const { return developer_tools_; }
+
   // The file the values came from; empty when none was usable.
   const std::filesystem::path& Source() const { return source_; }
 
@@ -86,6 +89,7 @@ class AppSettings {
   SecretText attribution_dev_key_;
   SecretText tracker_app_key_;
   SimulatedAdSettings simulated_ads_;
+  bool developer_tools_ = false;
   std::filesystem::path source_;
 };
 

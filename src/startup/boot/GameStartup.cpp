@@ -27,6 +27,7 @@
 #include "playerdata/NetworkInspectionManager.h"
 #include "playerdata/UserLabelGetCountry.h"
 #include "playerdata/UserLabelManager.h"
+#include "playerdata/devtools/DevToolComponentTypes.h"
 #include "startup/boot/AppInitManager.h"
 #include "startup/boot/GameStartUpServices.h"
 #include "startup/boot/StartupComponentTypes.h"
@@ -78,6 +79,7 @@ void GameStartup::Boot() {
   GiftUIComponentTypes::Register(context_.registry);
   FailBannerComponentTypes::Register(context_.registry);
   EscapeLevelSceneComponentTypes::Register(context_.registry);
+  DevToolComponentTypes::Register(context_.registry);
   OpenPreferenceStore();
   MakeBootScene();
 

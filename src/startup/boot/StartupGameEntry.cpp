@@ -10,6 +10,7 @@
 #include "platform/system/AppSettings.h"
 #include "platform/template/Resources.h"
 #include "platform/template/TemplateInstantiator.h"
+#include "startup/boot/DeveloperToolsKey.h"
 #include "startup/boot/GameStartup.h"
 #include "startup/services/GameServices.h"
 
@@ -68,6 +69,7 @@ void StartupGameEntry::Setup(platform::GameHost& host) {
     services_->ConnectReloadFlag(startup_->ReloadConfig());
   }
   startup_->Boot();
+  DeveloperToolsKey::Attach(host.engine, host.developer_key, settings.DeveloperTools());
   report_ = &host.report;
   GameStartup* startup = startup_.get();
   report_->AddSection("scene", [startup] { return nlohmann::json(startup->SceneName()); });
