@@ -26,6 +26,10 @@ void SceneMainContent::OnCreate() {
   is_init_ = false;
   for (IMainSceneEntrance* entrance : GetGameObject().GetComponentsInChildren<IMainSceneEntrance>()) {
     const MainSceneEntranceType type = entrance->EntranceType();
+    // Parts of an entrance (the gift entrance's slot buttons) carry no type of their own.
+    if (type == MainSceneEntranceType::None) {
+      continue;
+    }
     if (entrances_.contains(type)) {
       platform::Log::Error("SceneMainContent: a second entrance of type ", MainSceneEntranceTypeName(type),
                            " is not registered");
