@@ -1,5 +1,7 @@
 #include "framework/ConfigValue.h"
 
+#include "framework/ExtendString.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -8,15 +10,6 @@
 
 namespace escape {
 namespace {
-
-std::string_view TrimBlanks(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) {
-    return {};
-  }
-  const auto last = text.find_last_not_of(" \t\r\n");
-  return text.substr(first, last - first + 1);
-}
 
 std::optional<int> IntFromDouble(double value) {
   if (!(value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())) {
@@ -118,7 +111,7 @@ std::optional<float> ConfigValue::ToConvertedFloat(const Json& value) {
     return 0.0f;
   }
   if (value.is_string()) {
-    const std::string_view text = TrimBlanks(value.get_ref<const std::string&>());
+    const std::string_view text = ExtendString::Trim(value.get_ref<const std::string&>());
     float number = 0.0f;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
@@ -167,7 +160,7 @@ std::optional<OrderedIntMap<std::string>> ConfigValue::ToTextMap(const Json& val
 }
 
 std::optional<int> ConfigValue::ParseDecimalInt(std::string_view text) {
-  text = TrimBlanks(text);
+  text = ExtendString::Trim(text);
   if (text.size() > 1 && text[0] == '+' && text[1] != '-') {
     text.remove_prefix(1);
   }

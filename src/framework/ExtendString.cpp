@@ -100,6 +100,15 @@ std::pair<int, int> ExtendString::FindFirstAndLastDigitIndex(std::string_view pr
   return {static_cast<int>(first - price.begin()), static_cast<int>(price.rend() - last - 1)};
 }
 
+std::string_view ExtendString::Trim(std::string_view text) {
+  constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
+  const std::size_t first = text.find_first_not_of(kWhiteSpace);
+  if (first == std::string_view::npos) {
+    return {};
+  }
+  return text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
+}
+
 std::string ExtendString::GetPriceSymbol(std::string_view price) {
   const auto [first, last] = FindFirstAndLastDigitIndex(price);
   if (first < 0) {

@@ -7,7 +7,7 @@
 
 namespace escape {
 
-// Number lists of the configuration tables and the parts of a store price text.
+// Number lists of the configuration tables, the parts of a store price text, and trimming.
 class ExtendString {
  public:
   // The text split at every separator, each part a decimal integer. Throws std::invalid_argument naming the
@@ -18,6 +18,9 @@ class ExtendString {
   // col fields or a field that is not an integer.
   static std::vector<std::vector<int>> ToIntNumber(std::string_view text, int col, char row_separator,
                                                    char column_separator);
+
+  // The text without the ASCII white space (" \t\n\v\f\r") at its ends.
+  static std::string_view Trim(std::string_view text);
 
   // Byte indices of the first and the last ASCII digit; (-1, -1) when there is none.
   static std::pair<int, int> FindFirstAndLastDigitIndex(std::string_view price);

@@ -104,15 +104,16 @@ bool EscapeGameController::LoadLevel(const FinalLoadedLevelConfig& loaded_level_
   bufs.Load(level.Map);
   IEscapeProcessFactory* processes = context_.Processes;
   if (processes == nullptr) {
-    if (context_.InstantProcesses || world_->Map == nullptr) {
-      own_processes_ = std::make_unique<EscapeInstantProcessFactory>(world_->Map);
-      processes = own_processes_.get();
-    } else {
-      // The carriers and turn-outs over the board events and revives, over the escapes.
-      own_processes_ = std::make_unique<EscapeProcessFactory>(
+    instant_processes_ = std::make_unique<EscapeInstantProcessFactory>(world_->Map);
+    processes = instant_processes_.get();
+    if (!context_.InstantProcesses && world_->Map != nullptr) {
+      // The carriers and turn-outs over the board events and revives, over the escapes, over the instant
+      // ones.
+      escape_processes_ = std::make_unique<EscapeProcessFactory>(
           EscapeManMoveContext{context_.Tweens, context_.Engine.GetRandom(), context_.Loader.JumpParam(),
-                               *path_manager_, *world_->Map});
-      board_event_processes_ = std::make_unique<EscapeBoardEventProcessFactory>(scene, *own_processes_);
+                               *path_manager_, *world_->Map},
+          *instant_processes_);
+      board_event_processes_ = std::make_unique<EscapeBoardEventProcessFactory>(scene, *escape_processes_);
       carrier_processes_ = std::make_unique<EscapeCarrierProcessFactory>(scene, *board_event_processes_);
       processes = carrier_processes_.get();
     }
@@ -180,7 +181,8 @@ void EscapeGameController::UnloadLevel() {
   service_.reset();
   carrier_processes_.reset();
   board_event_processes_.reset();
-  own_processes_.reset();
+  escape_processes_.reset();
+  instant_processes_.reset();
   buf_scene_.reset();
   path_manager_.reset();
   const EscapeWorldManager* worlds = EscapeWorldManager::Instance();

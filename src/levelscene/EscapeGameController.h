@@ -21,7 +21,9 @@ class AbsEscapeTileContentMono;
 class EscapeBoardEventProcessFactory;
 class EscapeBufSceneFactory;
 class EscapeCarrierProcessFactory;
+class EscapeInstantProcessFactory;
 class EscapePathManager;
+class EscapeProcessFactory;
 class EscapeService;
 class EscapeWorldInputControl;
 class EscapeWorldZoneMono;
@@ -98,8 +100,10 @@ class EscapeGameController final : public IEscapeGameController {
   std::unique_ptr<EscapeWorldInputControl> input_control_;
   std::unique_ptr<InputActionInfoRecorder> action_info_recorder_;
   std::unique_ptr<EscapePathManager> path_manager_;
-  std::unique_ptr<IEscapeProcessFactory> own_processes_;
-  // Over own_processes_; null when those end at once.
+  std::unique_ptr<EscapeInstantProcessFactory> instant_processes_;
+  // Over instant_processes_; null when every process ends at once.
+  std::unique_ptr<EscapeProcessFactory> escape_processes_;
+  // Over escape_processes_; null when those end at once.
   std::unique_ptr<EscapeBoardEventProcessFactory> board_event_processes_;
   // Over board_event_processes_; null when those end at once.
   std::unique_ptr<EscapeCarrierProcessFactory> carrier_processes_;

@@ -24,8 +24,8 @@ import json, sys
 report = json.load(open(sys.argv[1]))
 holes = {view["colorId"]: view["rect"] for view in report["board"] if view["kind"] == "hole"}
 replay = []
-for spec in sys.argv[3:]:
-    frame, colour = (int(value) for value in spec.split(":"))
+for tap in sys.argv[3:]:
+    frame, colour = (int(value) for value in tap.split(":"))
     rect = holes[colour]
     x, y = rect["x"] + rect["width"] / 2, rect["y"] + rect["height"] / 2
     replay += [{"frame": frame, "type": "down", "x": x, "y": y}, {"frame": frame + 2, "type": "up", "x": x, "y": y}]

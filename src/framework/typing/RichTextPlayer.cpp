@@ -1,5 +1,6 @@
 #include "framework/typing/RichTextPlayer.h"
 
+#include "framework/ExtendString.h"
 #include "framework/typing/RichTextTagManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
@@ -12,18 +13,6 @@
 
 namespace escape {
 namespace {
-
-std::string Trimmed(std::string_view text) {
-  std::size_t begin = 0;
-  std::size_t end = text.size();
-  while (begin < end && std::isspace(static_cast<unsigned char>(text[begin])) != 0) {
-    ++begin;
-  }
-  while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1])) != 0) {
-    --end;
-  }
-  return std::string(text.substr(begin, end - begin));
-}
 
 bool IsNameCharacter(char c) {
   return std::isalnum(static_cast<unsigned char>(c)) != 0 || std::isspace(static_cast<unsigned char>(c)) != 0;
@@ -45,7 +34,7 @@ std::size_t MatchTag(std::string_view text, std::size_t at, std::string& name,
   if (i == letters) {
     return 0;
   }
-  name = Trimmed(text.substr(name_start, i - name_start));
+  name = std::string(ExtendString::Trim(text.substr(name_start, i - name_start)));
   if (name.empty() || name == "/") {
     return 0;
   }
@@ -57,7 +46,7 @@ std::size_t MatchTag(std::string_view text, std::size_t at, std::string& name,
       while (i < text.size() && text[i] != ',' && text[i] != '<' && text[i] != '>') {
         ++i;
       }
-      values.push_back(Trimmed(text.substr(value_start, i - value_start)));
+      values.emplace_back(ExtendString::Trim(text.substr(value_start, i - value_start)));
       if (i < text.size() && text[i] == ',') {
         ++i;
         continue;
@@ -103,7 +92,7 @@ std::vector<RichTagInfo> RichTextPlayer::Parse(const std::string& working, int o
         continue;
       }
     } else {
-      const std::string closing = Trimmed(name.substr(1));
+      const std::string closing(ExtendString::Trim(std::string_view(name).substr(1)));
       const auto match = std::find_if(open.rbegin(), open.rend(),
                                       [&](std::size_t index) { return tags[index].type == closing; });
       if (match != open.rend()) {

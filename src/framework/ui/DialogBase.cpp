@@ -57,7 +57,7 @@ void DialogBase::FadeMask(double alpha) {
 }
 
 void DialogBase::Open(SafeCallback<> callback) {
-  if (state_ == State::Closing || state_ == State::Closed) {
+  if (IsClosing()) {
     platform::Log::Warning("DialogBase.Open: ", Describe(), " is already closing");
     return;
   }
@@ -89,7 +89,7 @@ void DialogBase::FinishOpen(const SafeCallback<>& callback) {
 }
 
 void DialogBase::Close(SafeCallback<> callback) {
-  if (state_ == State::Closing || state_ == State::Closed) {
+  if (IsClosing()) {
     return;
   }
   state_ = State::Closing;

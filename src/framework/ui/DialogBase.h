@@ -35,6 +35,8 @@ class DialogBase : public LayerContainer {
   // Set by the templates of dialogs that tell WaitClose when they count as closed.
   bool AsyncDialogIsClose() const { return async_dialog_is_close_; }
   State GetState() const { return state_; }
+  // Closing or closed: a click arriving now must change nothing.
+  bool IsClosing() const { return state_ == State::Closing || state_ == State::Closed; }
 
   // Fades the mask in, takes input away, shows the dialog and plays the open animation; at its end gives
   // input back, then runs the callback.

@@ -72,7 +72,7 @@ void PropBuyUI::ShowInfo() {
 }
 
 void PropBuyUI::OnBuyClick() {
-  if (GetState() == State::Closing || GetState() == State::Closed) {
+  if (IsClosing()) {
     return;
   }
   // A pack without a price or a size is not for sale: a free or empty grant would be a fault of the tables.

@@ -28,7 +28,7 @@ PropUnlockUI* PropUnlockUI::Create(PropType prop) {
 }
 
 void PropUnlockUI::OnClaimClick() {
-  if (GetState() == State::Closing || GetState() == State::Closed) {
+  if (IsClosing()) {
     return;
   }
   const PropType prop = _propType;

@@ -1,53 +1,24 @@
 #pragma once
 
-#include "levelscene/processes/EscapeInstantProcessFactory.h"
+#include "levelscene/processes/ForwardingProcessFactory.h"
 #include "levelscene/views/EscapeManMoveContext.h"
-#include "puzzle/seam/IEscapeProcessFactory.h"
 
 namespace escape {
 
 // The escapes into holes as drawn, on the views and the engine's tweens; every other kind ends at once as the
 // instant factory's do. The board-event and carrier factories stack over it for the kinds they draw.
-class EscapeProcessFactory final : public IEscapeProcessFactory {
+class EscapeProcessFactory final : public ForwardingProcessFactory {
  public:
-  // The context (and its map) must outlive the factory's processes.
-  explicit EscapeProcessFactory(const EscapeManMoveContext& context)
-      : context_(context), instant_(&context.Map) {}
+  // The context (and its map) and the instant factory must outlive the factory's processes.
+  EscapeProcessFactory(const EscapeManMoveContext& context, IEscapeProcessFactory& instant)
+      : ForwardingProcessFactory(instant), context_(context) {}
 
   std::shared_ptr<IManEscapeToHoleProcess> CreateManEscapeToHole(
       int action_id, int hole_id, int man_id,
       const std::vector<EscapePathManager::HoleEnterTile>& enter_tiles, bool force_to_goal) override;
-  std::shared_ptr<IEscapeCarrierProcess> CreateManCollectMapToGoal(int goal_id, int man_id, int task_count,
-                                                                   int action_id) override;
-  std::shared_ptr<IEscapeCarrierProcess> CreateManCollectToStation(int sub_station_index, int man_id,
-                                                                   int task_count, int action_id) override;
-  std::shared_ptr<IEscapeCarrierProcess> CreateManCollectFail(int action_id, int man_id) override;
-  std::shared_ptr<IEscapeOneShotProcess> CreateManCollectStationToGoal(
-      int action_id, int sub_station_id, int goal_id, const std::vector<int>& man_ids) override;
-  std::shared_ptr<IEscapeOneShotProcess> CreateGoalGroupTurnOut(
-      int action_id, int lane_id, const std::vector<ItemTurnOutCalculateInfo>& entries) override;
-  std::shared_ptr<IEscapeOneShotProcess> CreateGoalLinkGroupTurnOut(
-      int action_id, int link_id, const CalculateTurnInfoResult& result) override;
-  std::shared_ptr<IEscapeOneShotProcess> CreateUfoCollect(const std::vector<int>& man_ids, int goal_id,
-                                                          int action_id) override;
-  std::shared_ptr<IEscapeOneShotProcess> CreateReviveManDeadPoolToGoal(int man_id, int goal_id) override;
-  std::shared_ptr<IEscapeOneShotProcess> CreateReviveManStationToGoal(int man_id, int goal_id,
-                                                                      int sub_station_id) override;
-  std::shared_ptr<IEscapeOneShotProcess> CreateShowHiddenMan(const std::vector<int>& man_ids) override;
-  std::shared_ptr<IEscapeOneShotProcess> CreateEntranceSpawn(const std::vector<int>& man_ids,
-                                                             int entrance_id) override;
-  std::shared_ptr<IEscapeOneShotProcess> CreateKeyLockHole(int key_hole_id, int lock_hole_id) override;
-  std::shared_ptr<IEscapeOneShotProcess> CreateBombHole(const std::vector<int>& hole_ids,
-                                                        bool revive_mode) override;
-  std::shared_ptr<IEscapeOneShotProcess> CreateHoleIce(const std::vector<int>& hole_ids) override;
-  std::shared_ptr<IEscapeOneShotProcess> CreateMultiMan(int man_id, int group_id) override;
-  std::shared_ptr<IMultiManLightProcess> CreateMultiManLight() override;
-  std::shared_ptr<IManWoodProcess> CreateManWood(const std::vector<TileCoord>& covers,
-                                                 const std::vector<int>& man_ids) override;
 
  private:
   EscapeManMoveContext context_;
-  EscapeInstantProcessFactory instant_;
 };
 
 }  // namespace escape

@@ -156,7 +156,7 @@ void GameFailUI::ReviveByOffer(const StoreData& store_data) {
 }
 
 bool GameFailUI::CanRevive() const {
-  if (is_reviving_ || GetState() == State::Closing || GetState() == State::Closed) {
+  if (is_reviving_ || IsClosing()) {
     return false;
   }
   // The level may be gone (left meanwhile): nothing may be paid for a revive that cannot happen.

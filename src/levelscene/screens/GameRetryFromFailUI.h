@@ -32,7 +32,6 @@ class GameRetryFromFailUI final : public DialogBase {
 
  private:
   void ChargeFailedAttempt();
-  bool IsClosing() const { return GetState() == State::Closing || GetState() == State::Closed; }
 
   EndScreenContext* context_ = nullptr;
   bool is_charged_ = false;

@@ -23,7 +23,6 @@ class GameRetryUI final : public DialogBase {
   CustomButton* retryButton = nullptr;
 
  private:
-  bool IsClosing() const { return GetState() == State::Closing || GetState() == State::Closed; }
   void CloseAndRestart();
 
   EndScreenContext* context_ = nullptr;

@@ -25,8 +25,6 @@ class GameSettingInGame final : public DialogBase {
   CustomButton* restartButton = nullptr;
 
  private:
-  bool IsClosing() const { return GetState() == State::Closing || GetState() == State::Closed; }
-
   EndScreenContext* context_ = nullptr;
 };
 

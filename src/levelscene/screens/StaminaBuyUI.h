@@ -47,7 +47,6 @@ class StaminaBuyUI final : public DialogBase {
   void OnUpdate() override;
 
  private:
-  bool IsClosing() const { return GetState() == State::Closing || GetState() == State::Closed; }
   void CloseWithRefill();
 
   EndScreenContext* context_ = nullptr;

@@ -9,6 +9,7 @@
 #include "framework/ConfigManager.h"
 #include "framework/ConstGroups.h"
 #include "framework/EventSender.h"
+#include "framework/ExtendString.h"
 #include "framework/TimeTool.h"
 #include "meta/GameStoreRef.h"
 #include "meta/IAPBuySuccessEvent.h"
@@ -26,17 +27,6 @@
 namespace escape {
 
 namespace {
-
-std::string Trimmed(std::string_view text) {
-  const auto is_space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-  while (!text.empty() && is_space(text.front())) {
-    text.remove_prefix(1);
-  }
-  while (!text.empty() && is_space(text.back())) {
-    text.remove_suffix(1);
-  }
-  return std::string(text);
-}
 
 constexpr std::int64_t kSecondsPerMinute = 60;
 // 1970-01-01 was a Thursday.
@@ -369,7 +359,7 @@ std::int64_t GiftManager::GetContinueTime(const GameGift& gift) {
 }
 
 GiftManager::MoneyParts GiftManager::MoneySplit(std::string_view origin_money) {
-  const std::string money = Trimmed(origin_money);
+  const std::string money(ExtendString::Trim(origin_money));
   const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
   MoneyParts parts;
   parts.SymbolOnLeft = money.empty() || !is_digit(money.front());
@@ -386,7 +376,7 @@ GiftManager::MoneyParts GiftManager::MoneySplit(std::string_view origin_money) {
     parts.Number.assign(money.begin(), last);
     parts.Symbol.assign(last, money.end());
   }
-  parts.Number = Trimmed(parts.Number);
+  parts.Number = std::string(ExtendString::Trim(parts.Number));
   return parts;
 }
 
