@@ -1,10 +1,7 @@
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
 #include <optional>
 #include <random>
 
+#include "KillableChild.h"
 #include "PassTestBed.h"
 #include "PurchaseTestSupport.h"
 #include "framework/EventListener.h"
@@ -34,7 +31,7 @@ class PlayerSession {
  public:
   PlayerSession(const TemporaryStoreFolder& game_folder, const TemporaryStoreFolder& store_folder,
                 int kill_at)
-      : game_(game_folder.File()), orders_(store_folder.File()), sandbox_(orders_), kill_at_(kill_at) {
+      : game_(game_folder.File()), orders_(store_folder.File()), sandbox_(orders_), kill_point_(kill_at) {
     PrefsStorageManager::Bind(game_);
     testing::LoadShippedConfiguration();
     DB::InitData();
@@ -86,11 +83,7 @@ class PlayerSession {
   }
 
  private:
-  void Check() {
-    if (checkpoint_++ == kill_at_) {
-      std::raise(SIGKILL);
-    }
-  }
+  void Check() { kill_point_.Pass(); }
 
   platform::Engine engine_;
   platform::PreferenceStore game_;
@@ -100,8 +93,7 @@ class PlayerSession {
   testing::RecordingFeedback feedback_;
   std::optional<PurchaseService> service_;
   EventListener listener_;
-  int kill_at_;
-  int checkpoint_ = 0;
+  testing::KillPoint kill_point_;
 };
 
 TEST(MetaClaimCrashTest, APassClaimAndAPiggyPayoutKilledAnywhereAreEachGrantedExactlyOnce) {
@@ -114,20 +106,12 @@ TEST(MetaClaimCrashTest, APassClaimAndAPiggyPayoutKilledAnywhereAreEachGrantedEx
   for (int round = 0; round < 24; ++round) {
     // The first rounds kill the claim at each of its bag changes and after it; later ones the payouts.
     const int kill_at = round < 5 ? round : kill_point(random);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      {
-        PlayerSession session(game_folder, store_folder, kill_at);
-        session.Play();
-      }
-      ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) || (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)) << status;
-    ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << WEXITSTATUS(status);
-    killed += WIFSIGNALED(status) ? 1 : 0;
+    const testing::ChildEnd end = testing::RunKillableChild([&] {
+      PlayerSession session(game_folder, store_folder, kill_at);
+      session.Play();
+    });
+    ASSERT_NE(end, testing::ChildEnd::Failed);
+    killed += end == testing::ChildEnd::Killed ? 1 : 0;
 
     PlayerSession restarted(game_folder, store_folder, -1);
     const int claimed = PlayerSession::IsClaimed() ? 1 : 0;

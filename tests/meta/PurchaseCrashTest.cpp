@@ -1,10 +1,7 @@
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
 #include <optional>
 #include <random>
 
+#include "KillableChild.h"
 #include "PurchaseTestSupport.h"
 #include "framework/ConfigManager.h"
 #include "framework/ContentFolderTextAssetSource.h"
@@ -37,7 +34,7 @@ class PlayerSession {
  public:
   PlayerSession(const TemporaryStoreFolder& game_folder, const TemporaryStoreFolder& store_folder,
                 int kill_at)
-      : game_(game_folder.File()), orders_(store_folder.File()), sandbox_(orders_), kill_at_(kill_at) {
+      : game_(game_folder.File()), orders_(store_folder.File()), sandbox_(orders_), kill_point_(kill_at) {
     PrefsStorageManager::Bind(game_);
     ConfigManager::Reset();
     ConfigManager::SetTextSource(std::make_shared<ContentFolderTextAssetSource>(ESCAPE_CONTENT_DIR));
@@ -78,11 +75,7 @@ class PlayerSession {
   std::size_t UnfinishedOrders() const { return sandbox_.UnfinishedTransactionIds().size(); }
 
  private:
-  void Check() {
-    if (checkpoint_++ == kill_at_) {
-      std::raise(SIGKILL);
-    }
-  }
+  void Check() { kill_point_.Pass(); }
 
   platform::PreferenceStore game_;
   platform::PreferenceStore orders_;
@@ -90,8 +83,7 @@ class PlayerSession {
   testing::RecordingFeedback feedback_;
   std::optional<PurchaseService> service_;
   EventListener listener_;
-  int kill_at_;
-  int checkpoint_ = 0;
+  testing::KillPoint kill_point_;
 };
 
 TEST(PurchaseCrashTest, APurchaseKilledAnywhereBetweenPaymentAndGrantIsGrantedExactlyOnce) {
@@ -103,22 +95,14 @@ TEST(PurchaseCrashTest, APurchaseKilledAnywhereBetweenPaymentAndGrantIsGrantedEx
   int killed = 0;
   for (int round = 0; round < 30; ++round) {
     const int kill_at = kill_point(random);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      {
-        PlayerSession session(game_folder, store_folder, kill_at);
-        for (int i = 0; i < kPurchasesPerSession; ++i) {
-          session.Purchase();
-        }
+    const testing::ChildEnd end = testing::RunKillableChild([&] {
+      PlayerSession session(game_folder, store_folder, kill_at);
+      for (int i = 0; i < kPurchasesPerSession; ++i) {
+        session.Purchase();
       }
-      ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) || (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)) << status;
-    ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << WEXITSTATUS(status);
-    killed += WIFSIGNALED(status) ? 1 : 0;
+    });
+    ASSERT_NE(end, testing::ChildEnd::Failed);
+    killed += end == testing::ChildEnd::Killed ? 1 : 0;
 
     PlayerSession restarted(game_folder, store_folder, -1);
     const int paid = restarted.PaidOrders();

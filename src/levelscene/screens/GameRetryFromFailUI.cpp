@@ -1,9 +1,7 @@
 #include "levelscene/screens/GameRetryFromFailUI.h"
 
-#include "framework/CustomButton.h"
 #include "framework/MultilingualExtend.h"
 #include "levelscene/flow/EscapeDataStatistics.h"
-#include "levelscene/screens/EndScreenContext.h"
 #include "levelscene/screens/EndScreenTrack.h"
 #include "levelscene/screens/IEndScreenExits.h"
 #include "levelscene/screens/StaminaBuyUI.h"
@@ -15,19 +13,7 @@
 namespace escape {
 
 GameRetryFromFailUI* GameRetryFromFailUI::Create(EndScreenContext& context) {
-  GameRetryFromFailUI* dialog = context.Place<GameRetryFromFailUI>(kTemplate, kLayer);
-  if (dialog == nullptr) {
-    return nullptr;
-  }
-  dialog->context_ = &context;
-  if (dialog->closeButton != nullptr) {
-    dialog->closeButton->OnClick().AddListener([dialog](CustomButton&) { dialog->OnCloseClick(); });
-  }
-  if (dialog->retryButton != nullptr) {
-    dialog->retryButton->OnClick().AddListener([dialog](CustomButton&) { dialog->OnRetryClick(); });
-  }
-  dialog->Open();
-  return dialog;
+  return OpenWithButtons<GameRetryFromFailUI>(context);
 }
 
 void GameRetryFromFailUI::OnStart() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/DialogBase.h"
+#include "levelscene/screens/RetryConfirmDialog.h"
 
 namespace platform {
 class Label;
@@ -8,23 +8,18 @@ class Label;
 
 namespace escape {
 
-class CustomButton;
-struct EndScreenContext;
-
 // After a declined revive: retry the level or go home. The failed attempt's stamina is charged once,
 // whichever button is pressed.
-class GameRetryFromFailUI final : public DialogBase {
+class GameRetryFromFailUI final : public RetryConfirmDialog {
  public:
   static constexpr const char* kTemplate = "EscapeUI/GameRetryFromFailUI";
   static constexpr int kLayer = 140;
 
   static GameRetryFromFailUI* Create(EndScreenContext& context);
 
-  void OnCloseClick();
-  void OnRetryClick();
+  void OnCloseClick() override;
+  void OnRetryClick() override;
 
-  CustomButton* closeButton = nullptr;
-  CustomButton* retryButton = nullptr;
   platform::Label* levelText = nullptr;
 
  protected:
@@ -33,7 +28,6 @@ class GameRetryFromFailUI final : public DialogBase {
  private:
   void ChargeFailedAttempt();
 
-  EndScreenContext* context_ = nullptr;
   bool is_charged_ = false;
 };
 

@@ -1,8 +1,6 @@
 #include "levelscene/screens/GameRetryUI.h"
 
-#include "framework/CustomButton.h"
 #include "levelscene/flow/EscapeDataStatistics.h"
-#include "levelscene/screens/EndScreenContext.h"
 #include "levelscene/screens/EndScreenTrack.h"
 #include "levelscene/screens/IEndScreenExits.h"
 #include "levelscene/screens/StaminaBuyUI.h"
@@ -11,19 +9,7 @@
 namespace escape {
 
 GameRetryUI* GameRetryUI::Create(EndScreenContext& context) {
-  GameRetryUI* dialog = context.Place<GameRetryUI>(kTemplate, kLayer);
-  if (dialog == nullptr) {
-    return nullptr;
-  }
-  dialog->context_ = &context;
-  if (dialog->closeButton != nullptr) {
-    dialog->closeButton->OnClick().AddListener([dialog](CustomButton&) { dialog->OnCloseClick(); });
-  }
-  if (dialog->retryButton != nullptr) {
-    dialog->retryButton->OnClick().AddListener([dialog](CustomButton&) { dialog->OnRetryClick(); });
-  }
-  dialog->Open();
-  return dialog;
+  return OpenWithButtons<GameRetryUI>(context);
 }
 
 void GameRetryUI::OnRetryClick() {
