@@ -179,9 +179,8 @@ def home_page():
 
 
 def shop_page():
-    return {"rect": FULL, "components": [{"type": "StorePageStandIn"}], "children": [
-        text_node("Title", rect(0, 200, 900, 120), "Shop", 80, key="HomeLanguage1"),
-        text_node("Note", rect(0, 0, 900, 200), "The store opens here.", 44, key="HomeLanguage11")]}
+    # The store page fills the tab; it starts with the ad removal and the bundles, coin packs after them.
+    return {"rect": FULL, "children": [{"name": "StorePanel", "template": "Prefabs/StorePanel", "rect": FULL}]}
 
 
 def switch(name, y, sprite, key, text):

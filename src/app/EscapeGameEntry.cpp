@@ -86,10 +86,13 @@ void EscapeGameEntry::Setup(platform::GameHost& host) {
   host.report.AddSection("home", [] { return HomeShell::Report(); });
   report_ = &host.report;
   GameServices* services = startup_.Services();
-  meta_features_.Setup(host, startup->Store(),
-                       services != nullptr ? &services->Analytics().Events() : nullptr);
+  TrackEvent* events = services != nullptr ? &services->Analytics().Events() : nullptr;
+  surroundings_.SetTrackEvent(events);
+  stage_->SetTracking(events);
+  stage_->SetAudio(&board_audio_);
+  meta_features_.Setup(host, startup->Store(), events);
   end_screens_.Wire(stage_->EndScreens(), hud_services_, services);
-  HomeWiring::Wire(stage_->EndScreens(), services != nullptr ? &services->Analytics().Events() : nullptr);
+  HomeWiring::Wire(stage_->EndScreens(), events);
 }
 
 void EscapeGameEntry::Shutdown() {
@@ -107,6 +110,7 @@ void EscapeGameEntry::Shutdown() {
   HomeWiring::Unwire();
   EscapeGameEntrance::Instance().Unwire();
   stage_.reset();
+  surroundings_.SetTrackEvent(nullptr);
   startup_.Shutdown();
 }
 

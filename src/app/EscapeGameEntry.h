@@ -4,6 +4,7 @@
 
 #include "app/EndScreenWiring.h"
 #include "app/MetaFeatureWiring.h"
+#include "levelscene/EscapeBoardAudio.h"
 #include "levelscene/render/GemOutlineRenderFeature.h"
 #include "platform/host/IGameEntry.h"
 #include "startup/boot/EscapeGameEntranceLaunch.h"
@@ -38,6 +39,7 @@ class EscapeGameEntry final : public platform::IGameEntry {
   LevelSurroundings surroundings_{&home_};
   LevelHudServices hud_services_;
   StartupGameEntry startup_;
+  EscapeBoardAudio board_audio_;
   std::unique_ptr<EscapeLevelStage> stage_;
   std::unique_ptr<GemOutlineRenderFeature> outline_;
   platform::FrameRenderer* frame_renderer_ = nullptr;

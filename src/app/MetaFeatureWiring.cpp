@@ -15,7 +15,6 @@
 #include "meta/rate/RateUsManager.h"
 #include "meta/store/GameStoreListManager.h"
 #include "meta/store/StoreBuyFlow.h"
-#include "meta/store/StoreComponentTypes.h"
 #include "meta/store/StoreScrollView.h"
 #include "meta/ui/MetaComponentTypes.h"
 #include "platform/core/Engine.h"
@@ -40,7 +39,6 @@ void MetaFeatureWiring::Setup(platform::GameHost& host, platform::PreferenceStor
   FrameworkComponentTypes::Register(registry_);
   ScreenComponentTypes::Register(registry_);
   MetaComponentTypes::Register(registry_);
-  StoreComponentTypes::Register(registry_);
   resources_ = std::make_unique<platform::Resources>(host.content_folder / "resources");
   instantiator_ = std::make_unique<platform::TemplateInstantiator>(host.engine, *resources_, registry_);
   StoreScrollView::SetLoader(instantiator_.get());

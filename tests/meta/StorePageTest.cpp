@@ -16,7 +16,6 @@
 #include "meta/store/StoreBlendItemsLayout.h"
 #include "meta/store/StoreBlendRoot.h"
 #include "meta/store/StoreBuyFlow.h"
-#include "meta/store/StoreComponentTypes.h"
 #include "meta/store/StoreGoldRoot.h"
 #include "meta/store/StorePanel.h"
 #include "meta/store/StoreScrollView.h"
@@ -83,7 +82,6 @@ class StorePageTest : public ::testing::Test {
  protected:
   StorePageTest() {
     MetaComponentTypes::Register(scene_.registry);
-    StoreComponentTypes::Register(scene_.registry);
     scene_.engine.SetWallClock(
         std::make_unique<platform::ManualWallClock>(kStartUtcMilliseconds, 0, &scene_.engine.GetClock()));
     PrefsStorageManager::Bind(store_);

@@ -93,9 +93,10 @@ void EscapeLevelStage::EnsureGameComponentsLoaded() {
     // With the HUD the player's level goes through the HUD's services, which also know the prop tutorials.
     IEscapePlayerProgress& player =
         hud_player_ != nullptr ? static_cast<IEscapePlayerProgress&>(*hud_player_) : *screens_;
+    IEscapeAudio& audio = audio_ != nullptr ? *audio_ : *screens_;
+    IEscapeTrackEvent& tracking = tracking_ != nullptr ? *tracking_ : *screens_;
     EscapeGameController::Create(EscapeLevelSceneContext{engine_, tweens_, loader_, factory_, documents_,
-                                                         *end_screens_, *screens_, statistics, *screens_,
-                                                         player});
+                                                         *end_screens_, audio, statistics, tracking, player});
   }
 }
 

@@ -22,9 +22,11 @@ namespace escape {
 
 class EscapeHudScreens;
 class HudPlayerProgress;
+class IEscapeAudio;
 class IEscapeDataStatistics;
 class IEscapeHudServices;
 class IEscapePlayerProgress;
+class IEscapeTrackEvent;
 class ITextAssetSource;
 
 // The level on screen for the level transitions: the cameras, the board's loader and view factory, the world
@@ -63,6 +65,10 @@ class EscapeLevelStage final : public ILevelFlowStage {
   // HUD.
   void StartOpenHud();
   EscapeComponentFactory& Factory() { return factory_; }
+  // The rules' tap analytics and board sounds for the level facades made from now on; null (the default):
+  // they are only logged.
+  void SetTracking(IEscapeTrackEvent* tracking) { tracking_ = tracking; }
+  void SetAudio(IEscapeAudio* audio) { audio_ = audio; }
 
  private:
   platform::Engine& engine_;
@@ -73,6 +79,8 @@ class EscapeLevelStage final : public ILevelFlowStage {
   EscapeComponentFactory factory_;
   ITextAssetSource& documents_;
   IEscapeDataStatistics* statistics_;
+  IEscapeTrackEvent* tracking_ = nullptr;
+  IEscapeAudio* audio_ = nullptr;
   EscapeSceneSetup::Cameras cameras_;
   std::unique_ptr<EscapeBoardOnlyScreens> screens_;
   std::unique_ptr<EscapeHudScreens> hud_screens_;

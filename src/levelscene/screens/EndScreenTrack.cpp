@@ -5,6 +5,23 @@
 
 namespace escape {
 
+void EndScreenTrack::Level_Victory() {
+  if (events_ == nullptr) {
+    platform::Log::Info("event Level_Victory");
+    return;
+  }
+  events_->Level_Victory();
+  events_->Dev_Level_Start_LabelDesc();
+}
+
+void EndScreenTrack::Level_Fail(GameFailType fail_type) {
+  if (events_ == nullptr) {
+    platform::Log::Info("event Level_Fail ", static_cast<int>(fail_type));
+    return;
+  }
+  events_->Level_Fail(fail_type);
+}
+
 void EndScreenTrack::Level_Fail_Close(LevelFailCloseResult result, GameFailType fail_type) {
   if (events_ == nullptr) {
     platform::Log::Info("event Level_Fail_Close ", static_cast<int>(result), " ",

@@ -15,6 +15,9 @@ class EndScreenTrack {
  public:
   void SetEvents(TrackEvent* events) { events_ = events; }
 
+  // The level's result, sent as its end screen opens; a victory also sends its label event.
+  void Level_Victory();
+  void Level_Fail(GameFailType fail_type);
   void Level_Fail_Close(LevelFailCloseResult result, GameFailType fail_type);
   void Level_Rivive(ReviveType type);
   void Level_Fail_Retry();

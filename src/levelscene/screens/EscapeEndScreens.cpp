@@ -49,6 +49,7 @@ bool EscapeEndScreens::HasLayers(const char* screen) {
 
 void EscapeEndScreens::OpenVictoryScreen(const LevelSuccInfo& info) {
   inner_.OpenVictoryScreen(info);
+  track_.Level_Victory();
   if (!HasLayers("victory")) {
     return;
   }
@@ -62,6 +63,7 @@ void EscapeEndScreens::OpenVictoryScreen(const LevelSuccInfo& info) {
 
 void EscapeEndScreens::OpenFailScreen(GameFailType fail_type) {
   inner_.OpenFailScreen(fail_type);
+  track_.Level_Fail(fail_type);
   if (HasLayers("fail")) {
     GameFailUI::Create(fail_type, context_);
   }

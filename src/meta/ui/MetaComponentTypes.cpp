@@ -4,6 +4,7 @@
 #include "framework/ui/ScreenComponentTypes.h"
 #include "meta/battlepass/BattlePassComponentTypes.h"
 #include "meta/pigbank/PigBankComponentTypes.h"
+#include "meta/store/StoreComponentTypes.h"
 #include "meta/ui/CommonRewardItem.h"
 #include "meta/ui/CommonRewardsDialog.h"
 #include "meta/ui/RewardBoxShow.h"
@@ -37,6 +38,7 @@ void MetaComponentTypes::Register(platform::ComponentRegistry& registry) {
       .Reference("arrow", &RewardTipShow::arrow_);
   BattlePassComponentTypes::Register(registry);
   PigBankComponentTypes::Register(registry);
+  StoreComponentTypes::Register(registry);
 }
 
 }  // namespace escape

@@ -39,6 +39,8 @@ class TemplateInstantiator {
   // The tree under `parent` (a root when null), its top object named after the template (the last path
   // segment). Null, with a warning, when the template is missing, broken or its path is refused.
   GameObject* Instantiate(std::string_view path, GameObject* parent);
+  // Where the templates and the assets beside them are read from.
+  const Resources& Assets() const { return resources_; }
 
  private:
   struct PendingComponent {

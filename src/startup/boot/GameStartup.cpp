@@ -6,6 +6,8 @@
 #include "meta/giftui/GiftUIComponentTypes.h"
 #include "meta/ui/MetaComponentTypes.h"
 
+#include "framework/AudioManager.h"
+#include "framework/AudioManagerSettings.h"
 #include "framework/CameraManager.h"
 #include "framework/ConfigManager.h"
 #include "framework/FrameworkComponentTypes.h"
@@ -20,6 +22,8 @@
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/storage/PreferenceStore.h"
+#include "platform/template/Resources.h"
+#include "platform/template/TemplateInstantiator.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -153,6 +157,10 @@ void GameStartup::MakeBootScene() {
   ui_root.AddComponent<platform::Canvas>();
   ui_root.AddComponent<platform::CanvasScaler>()->SetReferenceResolution({1080, 1920});
   layers_ = ui_root.AddComponent<LayerController>();
+
+  // The shipped sound manager, with its pool and sound table, before anything asks for the manager.
+  engine.CreateObject("AudioManager")
+      .AddComponent<AudioManager>(AudioManagerSettings::LoadShipped(context_.templates.Assets().Root()));
 
   platform::GameObject& boot = engine.CreateObject("AppInitManager");
   boot.AddComponent<AppInitManager>()->SetOnStart([this] { OnBootStart(); });

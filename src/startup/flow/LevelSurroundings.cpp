@@ -1,5 +1,6 @@
 #include "startup/flow/LevelSurroundings.h"
 
+#include "adsanalytics/track/TrackEvent.h"
 #include "meta/StaminaManager.h"
 #include "platform/core/Log.h"
 #include "startup/seam/IHomeShell.h"
@@ -48,7 +49,12 @@ bool LevelSurroundings::HasStamina() const {
 }
 
 void LevelSurroundings::ReportLevelStart(const FinalLoadedLevelConfig& config) {
-  platform::Log::Info("Level_Start ", config.Level);
+  if (events_ == nullptr) {
+    platform::Log::Info("event Level_Start ", config.Level);
+    return;
+  }
+  events_->SetLevelConfig({static_cast<int>(config.LevelDifficulty), config.GameLevelCfg.ShapeId});
+  events_->Level_Start();
 }
 
 }  // namespace escape

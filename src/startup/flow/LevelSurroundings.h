@@ -5,6 +5,7 @@
 namespace escape {
 
 class IHomeShell;
+class TrackEvent;
 
 // What lies around a level, over the start-up's own pieces: the home shell (null until there is one), the
 // loading door and the stamina rules.
@@ -22,10 +23,13 @@ class LevelSurroundings final : public ILevelFlowSurroundings {
   platform::Task WaitReloadConfig() override;
   platform::Task OpenTheDoor() override;
   bool HasStamina() const override;
+  // Sends Level_Start through the analytics; without them (the default) it is only logged.
   void ReportLevelStart(const FinalLoadedLevelConfig& config) override;
+  void SetTrackEvent(TrackEvent* events) { events_ = events; }
 
  private:
   IHomeShell* home_;
+  TrackEvent* events_ = nullptr;
   bool has_home_shell_ = false;
 };
 

@@ -21,7 +21,6 @@
 #include "startup/home/SceneMainContent.h"
 #include "startup/home/SceneMainSideButtonBox.h"
 #include "startup/home/SceneMainSideButtonChild.h"
-#include "startup/home/StorePageStandIn.h"
 #include "startup/settings/LanguageRoot.h"
 #include "startup/settings/MusicAndVibrateRoot.h"
 #include "startup/settings/SettingPanel.h"
@@ -79,7 +78,6 @@ void HomeShellComponentTypes::Register(platform::ComponentRegistry& registry) {
       .Reference("addIcon", &PropStamina::add_icon_)
       .Reference("addButton", &PropStamina::add_button_);
   registry.Register<PopUpManager>("PopUpManager");
-  registry.Register<StorePageStandIn>("StorePageStandIn");
   registry.Register<SettingPanel>("SettingPanel")
       .Reference("termsOfUsBttton", &SettingPanel::terms_of_us_bttton_)
       .Reference("privacyPolicyBttton", &SettingPanel::privacy_policy_bttton_)

@@ -10,6 +10,7 @@
 #include "platform/system/InstallationId.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "playerdata/GameBag.h"
 #include "startup/sequence/ConfigReloadFlag.h"
 
 namespace escape {
@@ -53,6 +54,7 @@ GameServices::GameServices(platform::Engine& engine, const platform::AppSettings
       features_(ads_.Counts(), templates, resources) {
   context_.SetAdBridge(&ads_.Bridge());
   GiftManager::SetDialogs(&gift_dialogs_);
+  GameBag::SetAnalytics(&analytics_.Events());
   engine_.AddUpdater(platform::FramePhase::Input, side_.Ads());
   engine_.AddUpdater(platform::FramePhase::Input, dispatcher_);
   ShowAdsFullScreen();
@@ -60,6 +62,7 @@ GameServices::GameServices(platform::Engine& engine, const platform::AppSettings
 
 GameServices::~GameServices() {
   GiftManager::SetDialogs(nullptr);
+  GameBag::SetAnalytics(nullptr);
   if (platform::GameObject* overlay = ad_overlay_.Get()) {
     overlay->Destroy();
   }
