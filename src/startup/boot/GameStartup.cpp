@@ -33,6 +33,7 @@
 #include "playerdata/UserLabelManager.h"
 #include "playerdata/devtools/DevToolComponentTypes.h"
 #include "startup/boot/AppInitManager.h"
+#include "startup/boot/GameServiceLink.h"
 #include "startup/boot/GameStartUpServices.h"
 #include "startup/boot/StartupComponentTypes.h"
 #include "startup/package/ContentPackageController.h"
@@ -97,6 +98,7 @@ void GameStartup::Boot() {
   layers_->AddLayerLoader(UIManager::LayerLoader(context_.templates));
   UIManager::SetTemplates(&context_.templates);
 
+  game_service_ = std::make_unique<GameServiceLink>(context_.engine, context_.settings);
   patch_update_ = std::make_unique<PatchUpdateService>(
       context_.engine, packages, context_.settings.PatchStorageHost(), context_.packages.application_version,
       [] { return NetworkInspectionManager::Instance().IsHaveNetwork(); });

@@ -19,6 +19,7 @@ class TweenManager;
 namespace escape {
 
 class ConfigReloadFlag;
+class GameServiceLink;
 class GameStartUpServices;
 class ITextAssetSource;
 class LayerController;
@@ -77,6 +78,7 @@ class GameStartup {
   AppStartUpContext context_;
   std::unique_ptr<platform::PreferenceStore> owned_store_;
   platform::PreferenceStore* store_ = nullptr;
+  std::unique_ptr<GameServiceLink> game_service_;
   std::unique_ptr<PatchUpdateService> patch_update_;
   std::unique_ptr<GameStartUpServices> services_;
   std::shared_ptr<ITextAssetSource> package_source_;
