@@ -31,6 +31,9 @@ GLYPHS = {
 
 # resource path (without ".png"): shape, fill colour, glyph, glyph colour.
 SPRITES = {
+    "ui_logo": ("rounded", (255, 200, 60), " ", (0, 0, 0)),
+    "ui_loading_bar_back": ("square", (60, 66, 90), " ", (0, 0, 0)),
+    "ui_loading_bar_fill": ("square", (90, 200, 120), " ", (0, 0, 0)),
     "PropIcon/Prop_0": ("disc", (246, 190, 40), "$", (120, 80, 0)),
     "PropIcon/Prop_10": ("rounded", (60, 140, 230), "+", (255, 255, 255)),
     "PropIcon/Prop_11": ("disc", (220, 70, 160), "R", (255, 255, 255)),
