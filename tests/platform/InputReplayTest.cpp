@@ -11,6 +11,7 @@ TEST(InputReplayTest, EventsComeOutByFrameInFileOrder) {
       {"frame": 5, "type": "up", "x": 10, "y": 20},
       {"frame": 2, "type": "down", "x": 10.5, "y": 20},
       {"frame": 5, "type": "back"},
+      {"frame": 5, "type": "developer"},
       {"frame": 0, "type": "move", "x": 1, "y": 2}])",
                                                          "test");
   ASSERT_TRUE(replay);
@@ -23,9 +24,10 @@ TEST(InputReplayTest, EventsComeOutByFrameInFileOrder) {
   EXPECT_EQ(second[0].window_point, (Vector2{10.5, 20}));
   EXPECT_TRUE(replay->TakeDue(4).empty());
   const std::vector<ReplayEvent> fifth = replay->TakeDue(5);
-  ASSERT_EQ(fifth.size(), 2u);
+  ASSERT_EQ(fifth.size(), 3u);
   EXPECT_EQ(fifth[0].kind, ReplayEventKind::Up);
   EXPECT_EQ(fifth[1].kind, ReplayEventKind::Back);
+  EXPECT_EQ(fifth[2].kind, ReplayEventKind::Developer);
   EXPECT_EQ(replay->PendingCount(), 0u);
 }
 

@@ -13,10 +13,12 @@
 namespace platform {
 namespace {
 
-const std::map<std::string, ReplayEventKind, std::less<>> kKindsByName{{"down", ReplayEventKind::Down},
-                                                                       {"up", ReplayEventKind::Up},
-                                                                       {"move", ReplayEventKind::Move},
-                                                                       {"back", ReplayEventKind::Back}};
+const std::map<std::string, ReplayEventKind, std::less<>> kKindsByName{
+    {"down", ReplayEventKind::Down},
+    {"up", ReplayEventKind::Up},
+    {"move", ReplayEventKind::Move},
+    {"back", ReplayEventKind::Back},
+    {"developer", ReplayEventKind::Developer}};
 
 // Nothing, with an error naming the entry, when it breaks the rules.
 std::optional<ReplayEvent> ParseEvent(const nlohmann::json& entry, std::string_view origin,
@@ -36,10 +38,10 @@ std::optional<ReplayEvent> ParseEvent(const nlohmann::json& entry, std::string_v
   const auto kind = type != entry.end() && type->is_string() ? kKindsByName.find(type->get<std::string>())
                                                              : kKindsByName.end();
   if (kind == kKindsByName.end()) {
-    return refuse("has no \"type\" of down, up, move or back");
+    return refuse("has no \"type\" of down, up, move, back or developer");
   }
   ReplayEvent event{frame->get<std::int64_t>(), kind->second, {}};
-  if (event.kind == ReplayEventKind::Back) {
+  if (event.kind == ReplayEventKind::Back || event.kind == ReplayEventKind::Developer) {
     return event;
   }
   const auto x = entry.find("x");

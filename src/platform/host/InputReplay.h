@@ -10,10 +10,10 @@
 
 namespace platform {
 
-enum class ReplayEventKind { Down, Up, Move, Back };
+enum class ReplayEventKind { Down, Up, Move, Back, Developer };
 
 // One scripted input: at frame `frame` (Clock::FrameCount), a pointer event at a point in window pixels
-// from the top left, or a back-button press (no point).
+// from the top left, or a press of the back button or of the developer key (no point).
 struct ReplayEvent {
   std::int64_t frame = 0;
   ReplayEventKind kind = ReplayEventKind::Down;
@@ -21,7 +21,8 @@ struct ReplayEvent {
 };
 
 // Input scripted ahead for a run (the app's --replay file): a JSON list of
-// {"frame": n, "type": "down"|"up"|"move"|"back", "x": px, "y": px}, x and y left out for "back". A text
+// {"frame": n, "type": "down"|"up"|"move"|"back"|"developer", "x": px, "y": px}, x and y left out for "back"
+// and "developer". A text
 // with any entry that breaks these rules is refused whole, with an error naming the entry, since a test
 // that replays half its script proves nothing.
 class InputReplay {

@@ -114,6 +114,11 @@ void SdlEventPump::Replay(const ReplayEvent& event) {
     case ReplayEventKind::Back:
       back_button_.Press();
       return;
+    case ReplayEventKind::Developer:
+      if (developer_key_ != nullptr) {
+        developer_key_->Press();
+      }
+      return;
   }
 }
 

@@ -4,13 +4,22 @@
 #include "framework/ui/ScreenComponentTypes.h"
 #include "platform/core/GameObject.h"
 #include "platform/template/ComponentRegistry.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
+#include "playerdata/devtools/CloseGMBtn.h"
+#include "playerdata/devtools/DevAssistantGUI.h"
+#include "playerdata/devtools/GMBoxButton.h"
+#include "playerdata/devtools/GMBoxGift.h"
 #include "playerdata/devtools/GMDialog.h"
 #include "playerdata/devtools/GMItem.h"
 #include "playerdata/devtools/GMItemsController.h"
+#include "playerdata/devtools/GMLanguageDialog.h"
+#include "playerdata/devtools/GMUserLabelDialog.h"
+#include "playerdata/devtools/GMUserLabelItem.h"
+#include "playerdata/devtools/GMUserLabelScroll.h"
 
 namespace escape {
 
@@ -37,6 +46,33 @@ void DevToolComponentTypes::Register(platform::ComponentRegistry& registry) {
       .Value("rowTemplate", &GMItemsController::rowTemplate)
       .Reference("toggleGroup", &GMItemsController::toggleGroup)
       .Reference("scrollContent", &GMItemsController::scrollContent);
+  registry.Register<GMUserLabelScroll>("GMUserLabelScroll")
+      .Value("itemTemplate", &GMUserLabelScroll::itemTemplate)
+      .Reference("allChangeButton", &GMUserLabelScroll::allChangeButton)
+      .Reference("content", &GMUserLabelScroll::content);
+  registry.Register<GMUserLabelItem>("GMUserLabelItem")
+      .Reference("userLabelText", &GMUserLabelItem::userLabelText)
+      .Reference("valueInputField", &GMUserLabelItem::valueInputField)
+      .Reference("changeButton", &GMUserLabelItem::changeButton);
+  auto label_dialog = registry.Register<GMUserLabelDialog>("GMUserLabelDialog");
+  ScreenComponentTypes::DialogFields(label_dialog)
+      .Reference("_dropDown", &GMUserLabelDialog::_dropDown)
+      .Reference("_inputField", &GMUserLabelDialog::_inputField)
+      .Reference("_btnModify", &GMUserLabelDialog::_btnModify)
+      .Reference("_btnClose", &GMUserLabelDialog::_btnClose)
+      .Reference("_btnClearAll", &GMUserLabelDialog::_btnClearAll);
+  auto language_dialog = registry.Register<GMLanguageDialog>("GMLanguageDialog");
+  ScreenComponentTypes::DialogFields(language_dialog)
+      .Reference("_closeBtn", &GMLanguageDialog::_closeBtn)
+      .Reference("_dropdown", &GMLanguageDialog::_dropdown);
+  registry.Register<GMBoxGift>("GMBoxGift")
+      .Reference("_inputField", &GMBoxGift::_inputField)
+      .Reference("_openGiftByName", &GMBoxGift::_openGiftByName)
+      .Reference("_inputFieldId", &GMBoxGift::_inputFieldId)
+      .Reference("_openGiftById", &GMBoxGift::_openGiftById);
+  registry.Register<GMBoxButton>("GMBoxButton");
+  registry.Register<CloseGMBtn>("CloseGMBtn");
+  registry.Register<DevAssistantGUI>("DevAssistantGUI");
 }
 
 }  // namespace escape

@@ -134,6 +134,10 @@ void GMController::ReloadGame() {
 
 void GMController::ClearSetUserLabel() {
   GMUserLabelGetters::ClearGmUserLabel();
+  UpdateUserLabels();
+}
+
+void GMController::UpdateUserLabels() const {
   UserLabelGetters::Fetch();
   UserLabelManager::Instance().RefreshMatchedRule();
   EventSender::ScheduleEvent<GM_UserLabelChangeEvent>(this);

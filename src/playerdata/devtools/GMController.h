@@ -22,6 +22,8 @@ class GMController final : public Singleton<GMController>, public IEventSender {
   void SetDate(GMType type, std::string_view input1, std::string_view input2);
   // Opens the loading screen, which runs the loading sequence anew and reads the records again.
   static void ReloadGame();
+  // Refetches the labels, refreshes the matched rule and tells the tool dialog the labels changed.
+  void UpdateUserLabels() const;
 
  private:
   friend class Singleton<GMController>;

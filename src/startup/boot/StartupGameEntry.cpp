@@ -1,5 +1,6 @@
 #include "startup/boot/StartupGameEntry.h"
 
+#include "adsanalytics/devtools/GMBox.h"
 #include "framework/ui/LayerContainer.h"
 #include "framework/ui/LayerController.h"
 #include "framework/ui/LayerControllerBase.h"
@@ -70,6 +71,7 @@ void StartupGameEntry::Setup(platform::GameHost& host) {
   }
   startup_->Boot();
   DeveloperToolsKey::Attach(host.engine, host.developer_key, settings.DeveloperTools());
+  GMBox::SetAds(services_ ? &services_->Ads() : nullptr);
   report_ = &host.report;
   GameStartup* startup = startup_.get();
   report_->AddSection("scene", [startup] { return nlohmann::json(startup->SceneName()); });
@@ -89,6 +91,7 @@ void StartupGameEntry::Shutdown() {
   report_->AddSection("open_screens", [screens] { return screens; });
   startup_->Store().Save();
   startup_.reset();
+  GMBox::SetAds(nullptr);
   services_.reset();
 }
 
