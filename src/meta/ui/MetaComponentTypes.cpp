@@ -3,7 +3,9 @@
 #include "framework/CustomButton.h"
 #include "framework/ui/ScreenComponentTypes.h"
 #include "meta/battlepass/BattlePassComponentTypes.h"
+#include "meta/carousel/CarouselComponentTypes.h"
 #include "meta/pigbank/PigBankComponentTypes.h"
+#include "meta/rate/RateComponentTypes.h"
 #include "meta/ui/CommonRewardItem.h"
 #include "meta/ui/CommonRewardsDialog.h"
 #include "meta/ui/RewardBoxShow.h"
@@ -37,6 +39,8 @@ void MetaComponentTypes::Register(platform::ComponentRegistry& registry) {
       .Reference("arrow", &RewardTipShow::arrow_);
   BattlePassComponentTypes::Register(registry);
   PigBankComponentTypes::Register(registry);
+  RateComponentTypes::Register(registry);
+  CarouselComponentTypes::Register(registry);
 }
 
 }  // namespace escape
