@@ -186,8 +186,7 @@ HELP_PAGER = node("Pager", rect((0, -40), (760, 600)), [
             node("Points", FULL, [{"type": "SliderInfoSimple"}], [
                 text("Text", FULL, "Every won level gives pass points.\nHarder levels give more.", 44)]),
             node("Rewards", FULL, [{"type": "SliderInfoSimple"}], [
-                text("Text", FULL, "Each level of the pass has a free\nreward; the Gold Pass adds a second.",
-                     44)])]),
+                text("Text", FULL, "Each pass level has a free reward;\nthe Gold Pass adds a second one.", 44)])]),
         node("Tiles", FULL, children=[
             info_tile("Tile0", 90, "EscapeUI/Sprites/Energy", "The Gold Pass raises\nyour energy cap."),
             info_tile("Tile1", -90, "PropIcon/Prop_0", "Claim your rewards\nbefore the season ends.")])]),
