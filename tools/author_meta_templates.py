@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the season pass and piggy bank screen templates (panel, reward rows, tips, purchase panel, piggy
-dialogs) as JSON node trees laid out for the 1080 x 1920 reference canvas.
+dialogs) and the star-rating dialog as JSON node trees laid out for the 1080 x 1920 reference canvas.
 
 Usage: tools/author_meta_templates.py [resources folder]   (default: content/resources)
 """
@@ -163,9 +163,39 @@ TIP_CLOSE = tip("BattlePassTipClose", {"close1Button": "Panel/CloseButton", "clo
                     button("OkButton", rect((190, -250), (340, 120)), "EscapeUI/Sprites/ButtonClose", "Leave", 48),
                     close_button((380, 330))])
 
-HELP_TIP = tip("BattlePassHelpTip", {"closeButton": "Panel/CloseButton"}, "How it works",
-               "Every won level gives pass points.\nHarder levels give more.\nEach level of the pass has a free "
-               "reward;\nthe Gold Pass adds a second one.", [close_button((380, 330))], size=(860, 900))
+
+
+def info_tile(name, y, icon, body):
+    return node(name, rect((0, y), (740, 150)), [{"type": "ActivityShareItemEnergy"}], [
+        node("Icon", rect((-300, 0), (110, 110)), [image(icon)]),
+        text("Text", rect((70, 0), (580, 150)), body, 40)])
+
+
+# How the pass is played, page by page: the two rule pages, then the tiles spread over dynamic pages. The
+# pager is as wide as its masked viewport, so that a page slides exactly out of sight.
+HELP_PAGER = node("Pager", rect((0, -40), (760, 600)), [
+    {"type": "SliderInfoContent", "fields": {
+        "infos": ["Viewport/Pages/Points", "Viewport/Pages/Rewards"], "triggerButton": "NextButton",
+        "oneShowTime": 0.4, "dynamicRoot": "Viewport/Pages", "dynamicItemCountPer": 2,
+        "shareItemDynamic": ["Viewport/Tiles/Tile0", "Viewport/Tiles/Tile1"],
+        "activityShareContentDynamic": "Home/InfoPage"}}], [
+    node("Viewport", rect((0, 80), (760, 420)), [
+        {"type": "Image", "fields": {"sprite": "", "color": [0.94, 0.96, 1, 1], "catchesInput": False}},
+        {"type": "RectMask"}], [
+        node("Pages", FULL, children=[
+            node("Points", FULL, [{"type": "SliderInfoSimple"}], [
+                text("Text", FULL, "Every won level gives pass points.\nHarder levels give more.", 44)]),
+            node("Rewards", FULL, [{"type": "SliderInfoSimple"}], [
+                text("Text", FULL, "Each pass level has a free reward;\nthe Gold Pass adds a second one.", 44)])]),
+        node("Tiles", FULL, children=[
+            info_tile("Tile0", 90, "EscapeUI/Sprites/Energy", "The Gold Pass raises\nyour energy cap."),
+            info_tile("Tile1", -90, "PropIcon/Prop_0", "Claim your rewards\nbefore the season ends.")])]),
+    button("NextButton", rect((0, -220), (360, 120)), "EscapeUI/Sprites/ButtonGreen", "Next", 52)])
+
+HELP_TIP = dialog("BattlePassHelpTip", {"closeButton": "Panel/CloseButton"}, (860, 900), [
+    text("Title", rect((0, 360), (760, 100)), "How it works", 64),
+    HELP_PAGER,
+    close_button((380, 400))])
 
 BUY_PANEL = dialog("BattlePassBuyPanel", {
     "closeButton": "Panel/CloseButton", "buyButton": "Panel/BuyButton", "priceText": "Panel/BuyButton/Price",
@@ -237,6 +267,25 @@ PIG_ENTRANCE = {"rect": rect((0, 0), (200, 220)),
                                                                          "fillAmount": 0, "catchesInput": False}}]),
                         text("Text", FULL, "0/0", 26, WHITE)])]}
 
+
+
+def star(index):
+    return node("Star%d" % index, rect((-300 + 150 * index, 60), (130, 130)), [
+        image("EscapeUI/Sprites/StarEmpty", catches=True), {"type": "CustomButton"},
+        {"type": "StarItem", "fields": {"index": index, "starButton": "", "starObj": "Lit"}}], [
+        node("Lit", FULL, [image("EscapeUI/Sprites/Star")], active=False)])
+
+
+RATE_US_BOX = dialog("RateUsBox", {
+    "starItems": ["Panel/Stars/Star%d" % i for i in range(5)], "closeButton": "Panel/CloseButton",
+    "nextTimeButton": "Panel/NextTimeButton", "rateUsButton": "Panel/RateUsButton"}, (860, 820), [
+    text("Title", rect((0, 310), (760, 100)), "Enjoying the game?", 64),
+    text("Body", rect((0, 200), (760, 80)), "Tap a star to rate it", 44),
+    node("Stars", FULL, children=[star(i) for i in range(5)]),
+    button("RateUsButton", rect((0, -150), (460, 130)), "EscapeUI/Sprites/ButtonGreen", "Rate", 56),
+    button("NextTimeButton", rect((0, -310), (360, 100)), "EscapeUI/Sprites/ButtonBlue", "Next time", 44),
+    close_button((380, 360))])
+
 TEMPLATES = {
     "Prefabs/HomeBattlePassEntrance": PASS_ENTRANCE,
     "Prefabs/PigBankEntrance": PIG_ENTRANCE,
@@ -252,6 +301,7 @@ TEMPLATES = {
     "Prefabs/HomeBattlePassBuyPanel": BUY_PANEL,
     "Prefabs/PigBankDialog": PIG_DIALOG,
     "Prefabs/PigBankRewardDialog": PIG_REWARD,
+    "Prefabs/RateUsBox": RATE_US_BOX,
 }
 
 

@@ -4,6 +4,7 @@
 Usage: tools/make_ui_sprites.py [resources folder]   (default: content/resources)
 The output is deterministic, so running it again changes no file.
 """
+import math
 import struct
 import sys
 import zlib
@@ -55,6 +56,8 @@ SPRITES = {
     "EscapeUI/Sprites/Frame": ("ring", (255, 255, 255), " ", (0, 0, 0)),
     "EscapeUI/Sprites/Feature": ("rounded", (150, 90, 220), "?", (255, 255, 255)),
     "EscapeUI/Sprites/Dim": ("square", (0, 0, 0), " ", (0, 0, 0)),
+    "EscapeUI/Sprites/Star": ("star", (255, 200, 40), " ", (0, 0, 0)),
+    "EscapeUI/Sprites/StarEmpty": ("star", (200, 200, 210), " ", (0, 0, 0)),
     "Gift/Sprites/GiftNormal": ("rounded", (235, 80, 90), "$", (255, 255, 255)),
     "Gift/Sprites/GiftPlus": ("rounded", (240, 150, 40), "+", (255, 255, 255)),
     "Gift/Sprites/GiftCombination": ("rounded", (130, 90, 220), "*", (255, 255, 255)),
@@ -112,6 +115,21 @@ SPRITES = {
 }
 
 
+def star_corners(r):
+    """The ten corners of a five-pointed star pointing up (image rows grow downwards)."""
+    radii = [r if i % 2 == 0 else r * 0.42 for i in range(10)]
+    return [(radius * math.cos(math.pi * (i / 5 - 0.5)), radius * math.sin(math.pi * (i / 5 - 0.5)))
+            for i, radius in enumerate(radii)]
+
+
+def inside_polygon(corners, x, y):
+    inside_it = False
+    for (x1, y1), (x2, y2) in zip(corners, corners[1:] + corners[:1]):
+        if (y1 > y) != (y2 > y) and x < x1 + (y - y1) * (x2 - x1) / (y2 - y1):
+            inside_it = not inside_it
+    return inside_it
+
+
 def inside(shape, x, y):
     c = (SIZE - 1) / 2
     dx, dy = x - c, y - c
@@ -123,6 +141,8 @@ def inside(shape, x, y):
     if shape == "ring":
         d = dx * dx + dy * dy
         return (r - 12) ** 2 <= d <= r * r
+    if shape == "star":
+        return inside_polygon(star_corners(r), dx, dy + r * 0.1)
     # rounded square: corners cut by a circle of radius 24
     k = 24
     ax, ay = abs(dx) - (r - k), abs(dy) - (r - k)

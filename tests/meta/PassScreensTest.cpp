@@ -7,6 +7,7 @@
 #include "meta/IAPBuySuccessEvent.h"
 #include "meta/battlepass/BattlePassBuyPanel.h"
 #include "meta/battlepass/BattlePassGuideManager.h"
+#include "meta/battlepass/BattlePassHelpTip.h"
 #include "meta/battlepass/BattlePassPanel.h"
 #include "meta/battlepass/BattlePassRewardCell.h"
 #include "meta/battlepass/BattlePassScrollLevelItem.h"
@@ -15,6 +16,8 @@
 #include "meta/battlepass/BattlePassTipEnd.h"
 #include "meta/battlepass/BattlePassTipStart.h"
 #include "meta/battlepass/HomeBattlePassEntrance.h"
+#include "meta/carousel/ActivityShareContentDynamic.h"
+#include "meta/carousel/SliderInfoContent.h"
 #include "meta/home/ISceneMainContent.h"
 #include "meta/home/SceneMainContentStartStateManager.h"
 #include "meta/pigbank/PigBankDialog.h"
@@ -191,6 +194,22 @@ TEST_F(PassScreensTest, TheStartTipStartsTheGuideAndItsButtonOpensThePanel) {
   BattlePassRewardCell& cell = Cell(panel, 0, "Free");
   EXPECT_TRUE(Live(cell.GetGameObject().FindChild("guideNode")).ActiveSelf())
       << "the guide points at the first free reward";
+}
+
+TEST_F(PassScreensTest, TheHelpTipPagesThroughTheRulesAndThenTheTiles) {
+  BattlePassHelpTip* tip = BattlePassHelpTip::Create(BattlePassType::Home);
+  ASSERT_NE(tip, nullptr);
+  auto& pager = Live(Live(tip->GetGameObject().FindChild("Panel/Pager")).GetComponent<SliderInfoContent>());
+  ASSERT_EQ(pager.Infos().size(), 3u) << "two rule pages and one page for both tiles";
+  EXPECT_EQ(Live(dynamic_cast<ActivityShareContentDynamic*>(pager.Infos()[2])).Items().size(), 2u);
+  EXPECT_EQ(pager.ShowNowPart(), pager.Infos()[0]);
+  for (std::size_t page = 1; page < 3; ++page) {
+    Tap(*tip, "Panel/Pager/NextButton");
+    scene_.Run(0.5);
+    EXPECT_EQ(pager.ShowNowPart(), pager.Infos()[page]);
+  }
+  EXPECT_TRUE(Live(pager.ShowNowPart()).GetGameObject().ActiveSelf());
+  EXPECT_FALSE(Live(pager.Infos()[1]).GetGameObject().ActiveSelf()) << "slid out and hidden";
 }
 
 TEST_F(PassScreensTest, ThePurchasePanelClosesAtOnceWithoutItsOffer) {

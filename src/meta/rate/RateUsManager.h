@@ -49,6 +49,8 @@ class RateUsManager final : public Singleton<RateUsManager> {
   int GetNextRateId(int level) const;
   void ShowNativeRate(std::function<void()> call_back);
 
+  // The analytics of the rating prompt and its star dialog; null when none was set.
+  TrackEvent* Events() const { return events_; }
   const std::vector<RatePopCondition>& Conditions() const { return conditions_; }
   int RateJumpStar() const { return rate_jump_star_; }
 

@@ -3,7 +3,9 @@
 #include "framework/CustomButton.h"
 #include "framework/ui/ScreenComponentTypes.h"
 #include "meta/battlepass/BattlePassComponentTypes.h"
+#include "meta/carousel/CarouselComponentTypes.h"
 #include "meta/pigbank/PigBankComponentTypes.h"
+#include "meta/rate/RateComponentTypes.h"
 #include "meta/store/StoreComponentTypes.h"
 #include "meta/ui/CommonRewardItem.h"
 #include "meta/ui/CommonRewardsDialog.h"
@@ -39,6 +41,8 @@ void MetaComponentTypes::Register(platform::ComponentRegistry& registry) {
   BattlePassComponentTypes::Register(registry);
   PigBankComponentTypes::Register(registry);
   StoreComponentTypes::Register(registry);
+  RateComponentTypes::Register(registry);
+  CarouselComponentTypes::Register(registry);
 }
 
 }  // namespace escape

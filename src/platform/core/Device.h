@@ -28,6 +28,9 @@ class Device {
 
   const std::string& ApplicationVersion() const { return application_version_; }
   void SetApplicationVersion(std::string version) { application_version_ = std::move(version); }
+  // The application's package name on the phone's store; empty until the game sets it.
+  const std::string& ApplicationIdentifier() const { return application_identifier_; }
+  void SetApplicationIdentifier(std::string id) { application_identifier_ = std::move(id); }
 
   // The phone's id for this installation, its model and its operating system, as analytics reports them.
   const std::string& DeviceUniqueIdentifier() const { return device_unique_identifier_; }
@@ -62,6 +65,7 @@ class Device {
   int screen_height_ = kDefaultScreenHeight;
   std::optional<Rect> safe_area_;
   std::string application_version_ = ESCAPE_VERSION;
+  std::string application_identifier_;
   std::string system_language_ = "English";
   std::string device_unique_identifier_;
   std::string device_model_ = "Desktop";

@@ -1,7 +1,6 @@
 #include "startup/home/HomeShellComponentTypes.h"
 
 #include "framework/CustomButton.h"
-#include "meta/carousel/CarouselComponentTypes.h"
 #include "meta/home/HomeComponentTypes.h"
 #include "meta/home/HomeEntranceRewardAnimation.h"
 #include "platform/recorders/SkeletonAnimation.h"
@@ -29,7 +28,6 @@ namespace escape {
 
 void HomeShellComponentTypes::Register(platform::ComponentRegistry& registry) {
   HomeComponentTypes::Register(registry);
-  CarouselComponentTypes::Register(registry);
   registry.Register<AppMainScene>("AppMainScene")
       .Reference("contentTrans", &AppMainScene::content_trans_)
       .Reference("bgImage", &AppMainScene::bg_image_)

@@ -16,7 +16,7 @@
 namespace escape {
 namespace {
 
-// The package name the attribution service knows the game by.
+// The package name the store and the attribution service know the game by.
 constexpr const char* kApplicationId = "com.escape.game";
 
 std::string DeviceIdIn(platform::Engine& engine, const std::filesystem::path& data_folder) {
@@ -52,6 +52,7 @@ GameServices::GameServices(platform::Engine& engine, const platform::AppSettings
       android_(analytics_, ads_, tracker_setting_, DeviceIdIn(engine, data_folder)),
       analytics_start_up_(analytics_),
       features_(ads_.Counts(), templates, resources) {
+  engine_.GetDevice().SetApplicationIdentifier(kApplicationId);
   context_.SetAdBridge(&ads_.Bridge());
   GiftManager::SetDialogs(&gift_dialogs_);
   GameBag::SetAnalytics(&analytics_.Events());
