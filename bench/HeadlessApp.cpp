@@ -1,5 +1,6 @@
 #include "HeadlessApp.h"
 
+#include <chrono>
 #include <fstream>
 #include <stdexcept>
 
@@ -52,7 +53,9 @@ void HeadlessApp::Setup() {
 }
 
 void HeadlessApp::Step() {
+  const auto start = std::chrono::steady_clock::now();
   session_->GetEngine().Step(kFrameSeconds);
+  times_.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
 
 void HeadlessApp::Tap(platform::Vector2 window_point) {

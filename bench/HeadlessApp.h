@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/ScopedTempFolder.h"
+#include "platform/host/FrameTimes.h"
 #include "platform/host/InputReplay.h"
 #include "platform/math/Vector2.h"
 
@@ -44,6 +45,8 @@ class HeadlessApp {
   void WriteReplay(const std::filesystem::path& file) const;
   // Without drawing, a frame is the game alone: the frame renderer leaves the engine's render phase.
   void SetDrawing(bool drawing);
+  // The wall time of every frame stepped so far.
+  const platform::FrameTimes& Times() const { return times_; }
 
   platform::Engine& Engine();
   platform::RunReport& Report();
@@ -58,6 +61,7 @@ class HeadlessApp {
   std::unique_ptr<AppSession> session_;
   std::unique_ptr<EscapeGameEntry> game_;
   std::vector<platform::ReplayEvent> input_;
+  platform::FrameTimes times_;
   bool set_up_ = false;
   bool drawing_ = true;
 };
