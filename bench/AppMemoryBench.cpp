@@ -24,6 +24,8 @@ using escape::AppPlaythrough;
 using escape::HeadlessApp;
 
 constexpr int kLevels = 10;
+// Frames after the last claim in which the home page comes up with its start button.
+constexpr int kHomeFrames = 300;
 
 struct ChildRun {
   long peak_kilobytes = -1;
@@ -105,7 +107,7 @@ void BM_App_TenLevelPlaythroughPeakMemory(benchmark::State& state) {
   ChildRun played;
   for (auto _ : state) {
     boot = RunExecutable(work / "replay.json", boot_frames);
-    played = RunExecutable(work / "replay.json", play_frames);
+    played = RunExecutable(work / "replay.json", play_frames + kHomeFrames);
   }
   if (boot.peak_kilobytes < 0 || played.peak_kilobytes < 0) {
     state.SkipWithError("the executable failed");
