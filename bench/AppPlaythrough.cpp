@@ -70,6 +70,12 @@ const CustomButton* PopupCloseButton() {
   return nullptr;
 }
 
+// The middle of a board view's rectangle in the report, in window pixels.
+platform::Vector2 MiddleOf(const nlohmann::json& rect) {
+  return {rect["x"].get<double>() + rect["width"].get<double>() / 2,
+          rect["y"].get<double>() + rect["height"].get<double>() / 2};
+}
+
 GameVictoryUI* OpenVictoryScreen() {
   if (!LayerController::HasInstance()) {
     return nullptr;
@@ -141,9 +147,7 @@ bool AppPlaythrough::TapHole(const TileCoord& tile) {
   const nlohmann::json report = app_.Report().Build();
   for (const nlohmann::json& view : report["board"]) {
     if (view.value("id", -1) == content && view.contains("rect")) {
-      const nlohmann::json& rect = view["rect"];
-      app_.Tap({rect["x"].get<double>() + rect["width"].get<double>() / 2,
-                rect["y"].get<double>() + rect["height"].get<double>() / 2});
+      app_.Tap(MiddleOf(view["rect"]));
       return true;
     }
   }
@@ -169,9 +173,7 @@ bool AppPlaythrough::SweepHoles() {
         break;
       }
       if (view.value("kind", "") == "hole" && view.contains("rect")) {
-        const nlohmann::json& rect = view["rect"];
-        app_.Tap({rect["x"].get<double>() + rect["width"].get<double>() / 2,
-                  rect["y"].get<double>() + rect["height"].get<double>() / 2});
+        app_.Tap(MiddleOf(view["rect"]));
         if (!WaitUntilStill()) {
           return false;
         }

@@ -49,7 +49,7 @@ class AppPlaythrough {
   // Answers an open unlock screen; at a prop's unlock level also the prop's, and follows the prop's tutorial
   // (its HUD button, then the hole or the men it points at). True once the board is playable.
   bool AnswerUnlocks(int level);
-  // Steps until the level is loaded or the home page is up; on the home page taps its start button.
+  // Steps until the level is loaded; on the home page closes what it pops up and taps its start button.
   bool StartFromHomeIfShown(int level);
   // Levels 1 to count, from the boot; true when every one was won and claimed.
   bool PlayLevels(int count);
