@@ -37,7 +37,8 @@ BENCHMARK(BM_ReadShippedPackageBytes)->Unit(benchmark::kMillisecond);
 // The app's cold start, in this process: SDL and the surface in memory, the session (system fonts listed),
 // the game entry as the executable builds it on a fresh data folder, its Setup and the fixed-step frames up
 // to the first in which level 1 can be played (loaded, running, board input open, no loading screen). The
-// counter "x_read_packages" is it over reading the shipped packages' bytes.
+// counter "x_read_packages" is it over reading the shipped packages' bytes. The argument 1 draws every frame
+// with the software renderer, 0 steps the game alone.
 void BM_App_ColdStartToFirstPlayableFrame(benchmark::State& state) {
   platform::Log::SetEnabled(false);
   std::int64_t frames = 0;
@@ -45,6 +46,7 @@ void BM_App_ColdStartToFirstPlayableFrame(benchmark::State& state) {
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     escape::HeadlessApp app;
+    app.SetDrawing(state.range(0) != 0);
     app.Setup();
     escape::AppPlaythrough player(app);
     if (!player.WaitUntilPlayable(1)) {
@@ -64,6 +66,10 @@ void BM_App_ColdStartToFirstPlayableFrame(benchmark::State& state) {
   }
   platform::Log::Reset();
 }
-BENCHMARK(BM_App_ColdStartToFirstPlayableFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_App_ColdStartToFirstPlayableFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
