@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -32,8 +34,21 @@ struct ChildRun {
   nlohmann::json report;
 };
 
+// The process's peak resident set so far (VmHWM), 0 once it is gone. wait4's ru_maxrss would not do: a
+// spawned child starts from this process's peak.
+long HighWaterKilobytes(pid_t process) {
+  std::ifstream status("/proc/" + std::to_string(process) + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) {
+      return std::stol(line.substr(6));
+    }
+  }
+  return 0;
+}
+
 // The built executable, headless at a fixed step on a fresh data folder, replaying the input for that many
-// frames; its peak resident set (wait4's ru_maxrss) and its report.
+// frames; its peak resident set (read every 5 ms until it exits) and its report.
 ChildRun RunExecutable(const std::filesystem::path& replay, std::int64_t frames) {
   const platform::testing::ScopedTempFolder work;
   const std::string report = (work / "report.json").string();
@@ -59,10 +74,14 @@ ChildRun RunExecutable(const std::filesystem::path& replay, std::int64_t frames)
   pid_t child = 0;
   ChildRun run;
   if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+    long peak = 0;
     int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
-      run.peak_kilobytes = usage.ru_maxrss;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+      peak = std::max(peak, HighWaterKilobytes(child));
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+      run.peak_kilobytes = peak;
       std::ifstream(report) >> run.report;
     }
   }
