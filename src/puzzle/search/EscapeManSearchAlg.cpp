@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "puzzle/model/EscapeMapUtil.h"
+#include "puzzle/model/EscapeTileContent_Entrance.h"
 #include "puzzle/model/PuzzleError.h"
 #include "puzzle/model/TileCoordEx.h"
 
@@ -115,11 +115,14 @@ void EscapeManSearchAlg::BeginQuery() {
   if (!is_recursive_) {
     return;
   }
-  for (const auto& popout : EscapeMapUtil::RuntimeGetAllEntranceWillPopoutCoords(map_data_)) {
-    if (popout.empty()) {
+  // An entrance with men still to come fills the block in front of it again.
+  for (const IEscapeTileContentData* content : map_data_.GetContentsByType(MapElementType::Entrance)) {
+    const auto& entrance = static_cast<const EscapeTileContent_Entrance&>(*content);
+    if (entrance.Queue().empty() || entrance.Covers().empty()) {
       continue;
     }
-    if (const std::int32_t index = grid_.IndexOf(CellOf(popout.front())); index != EscapeNavGrid::kNone) {
+    const TileCoord popout = entrance.WillPopoutCoordOf(entrance.Covers().front());
+    if (const std::int32_t index = grid_.IndexOf(CellOf(popout)); index != EscapeNavGrid::kNone) {
       Mark(will_spawn_, index);
     }
   }
