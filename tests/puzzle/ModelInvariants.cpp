@@ -67,15 +67,22 @@ std::vector<std::string> ModelInvariants::Check(EscapeDataManager& data, EscapeS
 
 void ModelInvariants::CheckTiles(EscapeDataManager& data, std::vector<std::string>& broken) {
   const EscapeMapData& map = data.MapData();
+  const auto& tiles = map.TileDict();
+  // Per tile: whether its content is one that covers it.
+  std::vector<char> held_by_a_cover(static_cast<std::size_t>(tiles.Width() * tiles.Height()), 0);
   for (const auto& content : map.TileContents()) {
-    // A man arriving from an entrance or a multi-man group holds his tile before he becomes Idle.
-    if (IsArriving(*content)) {
-      continue;
-    }
+    const bool arriving = IsArriving(*content);
     const bool on_board = content->IsAttachedToMap();
     for (const TileCoord& cover : content->Covers()) {
-      const EscapeTileData* tile = map.TileDict().TryGetValue(cover);
+      const EscapeTileData* tile = tiles.TryGetValue(cover);
       const bool holds = tile != nullptr && tile->ContentData() == content.get();
+      if (holds) {
+        held_by_a_cover[static_cast<std::size_t>(cover.Y() * tiles.Width() + cover.X())] = 1;
+      }
+      // A man arriving from an entrance or a multi-man group holds his tile before he becomes Idle.
+      if (arriving) {
+        continue;
+      }
       if (on_board && !holds) {
         broken.push_back(Describe(*content) + " is on the board but tile " + cover.ToString() +
                          " does not hold it");
@@ -85,8 +92,8 @@ void ModelInvariants::CheckTiles(EscapeDataManager& data, std::vector<std::strin
       }
     }
   }
-  for (const TileCoord& coord : map.TileDict().AllHasValueCoords()) {
-    const EscapeTileData* tile = map.TileDict().TryGetValue(coord);
+  for (const TileCoord& coord : tiles.AllHasValueCoords()) {
+    const EscapeTileData* tile = tiles.TryGetValue(coord);
     const IEscapeTileContentData* held = tile != nullptr ? tile->ContentData() : nullptr;
     if (held == nullptr) {
       continue;
@@ -95,11 +102,7 @@ void ModelInvariants::CheckTiles(EscapeDataManager& data, std::vector<std::strin
       broken.push_back("tile " + coord.ToString() + " holds an unregistered content");
       continue;
     }
-    bool covered = false;
-    for (const TileCoord& cover : held->Covers()) {
-      covered = covered || cover == coord;
-    }
-    if (!covered) {
+    if (held_by_a_cover[static_cast<std::size_t>(coord.Y() * tiles.Width() + coord.X())] == 0) {
       broken.push_back("tile " + coord.ToString() + " holds " + Describe(*held) +
                        ", which does not cover it");
     }
