@@ -33,18 +33,21 @@ void TimeOneTap(benchmark::State& state, const EscapeLevelDocuments& documents, 
     level->Rules().Input().RequestClickContent(action_id, hole_id, nullptr);
 
     state.PauseTiming();
-    if (level->Processes().PendingCount() == 0) {
-      state.SkipWithError("the tap took nobody");
-    }
+    const bool took_anyone = level->Processes().PendingCount() > 0;
     level.reset();
+    if (!took_anyone) {
+      // A skipped run must leave the loop with its timer stopped.
+      state.SkipWithError("the tap took nobody");
+      break;
+    }
     state.ResumeTiming();
   }
   platform::Log::Reset();
 }
 
-// The left hole of the second sample level: 16 men, boxes and seats.
+// The lower hole of the second sample level: the eight men of its colour above it, boxes and seats.
 void BM_PlainTapOnASampleLevel(benchmark::State& state) {
-  TimeOneTap(state, RuleLevel::SampleLevel(2), TileCoord(0, 4));
+  TimeOneTap(state, RuleLevel::SampleLevel(2), TileCoord(0, 0));
 }
 BENCHMARK(BM_PlainTapOnASampleLevel)->Unit(benchmark::kMicrosecond);
 

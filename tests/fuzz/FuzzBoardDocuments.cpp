@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,11 +19,15 @@ using nlohmann::json;
 
 constexpr int kColourCount = 3;
 
-json Tile(MapElementType type, json property) {
-  return json{{"t", static_cast<int>(type)}, {"p", std::move(property)}};
+// The board's tiles, by x then y, each as its document text: a block of tiles shares one written tile, so
+// that a fuzz input does not build and write a document object per tile.
+using TileTexts = std::vector<std::vector<std::string>>;
+
+std::string Tile(MapElementType type, json property) {
+  return json{{"t", static_cast<int>(type)}, {"p", std::move(property)}}.dump();
 }
 
-void FillTiles(json& tiles, int cell_x, int cell_y, int side, const json& tile) {
+void FillTiles(TileTexts& tiles, int cell_x, int cell_y, int side, const std::string& tile) {
   for (int x = cell_x * 2; x < cell_x * 2 + side; ++x) {
     for (int y = cell_y * 2; y < cell_y * 2 + side; ++y) {
       tiles[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = tile;
@@ -106,14 +111,10 @@ class FuzzMap {
       : cells_w_(cells_w),
         cells_h_(cells_h),
         taken_(static_cast<std::size_t>(cells_w),
-               std::vector<bool>(static_cast<std::size_t>(cells_h), false)) {
-    for (int x = 0; x < cells_w * 2; ++x) {
-      tiles_.push_back(json::array());
-      for (int y = 0; y < cells_h * 2; ++y) {
-        tiles_.back().push_back(Tile(MapElementType::Empty, json{{"a", 0}}));
-      }
-    }
-  }
+               std::vector<bool>(static_cast<std::size_t>(cells_h), false)),
+        tiles_(static_cast<std::size_t>(cells_w * 2),
+               std::vector<std::string>(static_cast<std::size_t>(cells_h * 2),
+                                        Tile(MapElementType::Empty, json{{"a", 0}}))) {}
 
   void Fill(FuzzBytes& bytes) {
     for (int cell_y = 0; cell_y < cells_h_; ++cell_y) {
@@ -125,8 +126,9 @@ class FuzzMap {
     }
   }
 
-  json Document() const {
-    json tiles = tiles_;
+  // The map document's text.
+  std::string Document() const {
+    TileTexts tiles = tiles_;
     for (const auto& [cell, man] : men_) {
       json property = man;
       // Entrances release no men onto wood man blocks.
@@ -142,17 +144,26 @@ class FuzzMap {
         buffs.push_back(buff);
       }
     }
-    json map{{"MapW", cells_w_ * 2},
-             {"MapH", cells_h_ * 2},
-             {"Tiles", std::move(tiles)},
-             {"BufList", std::move(buffs)}};
+    json map{{"MapW", cells_w_ * 2}, {"MapH", cells_h_ * 2}, {"BufList", std::move(buffs)}};
     if (!barrier_locks_.empty()) {
       map["UpDownBarrierInfo"] = barrier_locks_;
     }
     if (!entrances_.empty()) {
       map["EntranceDic"] = entrances_;
     }
-    return map;
+    std::string text = "{\"Tiles\":[";
+    for (std::size_t x = 0; x < tiles.size(); ++x) {
+      text += x == 0 ? "[" : ",[";
+      for (std::size_t y = 0; y < tiles[x].size(); ++y) {
+        if (y > 0) {
+          text += ',';
+        }
+        text += tiles[x][y];
+      }
+      text += ']';
+    }
+    // The other fields follow the tiles in the same object.
+    return text + "]," + map.dump().substr(1);
   }
 
  private:
@@ -237,7 +248,7 @@ class FuzzMap {
   int cells_w_;
   int cells_h_;
   std::vector<std::vector<bool>> taken_;
-  json tiles_ = json::array();
+  TileTexts tiles_;
   // Written into the tiles last, once every entrance's front is known.
   std::vector<std::pair<Cell, json>> men_;
   std::vector<std::pair<Cell, json>> buffs_;
@@ -246,7 +257,7 @@ class FuzzMap {
   std::set<Cell> entrance_fronts_;
 };
 
-json MakeMap(FuzzBytes& bytes) {
+std::string MakeMap(FuzzBytes& bytes) {
   const int cells_w = bytes.Pick(2, 4);
   const int cells_h = bytes.Pick(2, 4);
   FuzzMap map(cells_w, cells_h);
@@ -279,7 +290,7 @@ json MakeGoal(FuzzBytes& bytes) {
 std::optional<EscapeLevelDocuments> FuzzBoardDocuments::Make(FuzzBytes& bytes) {
   const EscapeLevelDocumentNames names{"fuzz/map", "fuzz/goal", "fuzz/station"};
   test::LevelDocumentTexts texts;
-  texts.Map = MakeMap(bytes).dump();
+  texts.Map = MakeMap(bytes);
   texts.Goal = MakeGoal(bytes).dump();
   texts.Station = json{{"Blocks", json::array({32})}}.dump();
   try {

@@ -1,6 +1,6 @@
 #include "ModelInvariants.h"
 
-#include <map>
+#include <algorithm>
 
 #include "puzzle/model/EscapeTileContent_Man.h"
 
@@ -67,15 +67,22 @@ std::vector<std::string> ModelInvariants::Check(EscapeDataManager& data, EscapeS
 
 void ModelInvariants::CheckTiles(EscapeDataManager& data, std::vector<std::string>& broken) {
   const EscapeMapData& map = data.MapData();
+  const auto& tiles = map.TileDict();
+  // Per tile: whether its content is one that covers it.
+  std::vector<char> held_by_a_cover(static_cast<std::size_t>(tiles.Width() * tiles.Height()), 0);
   for (const auto& content : map.TileContents()) {
-    // A man arriving from an entrance or a multi-man group holds his tile before he becomes Idle.
-    if (IsArriving(*content)) {
-      continue;
-    }
+    const bool arriving = IsArriving(*content);
     const bool on_board = content->IsAttachedToMap();
     for (const TileCoord& cover : content->Covers()) {
-      const EscapeTileData* tile = map.TileDict().TryGetValue(cover);
+      const EscapeTileData* tile = tiles.TryGetValue(cover);
       const bool holds = tile != nullptr && tile->ContentData() == content.get();
+      if (holds) {
+        held_by_a_cover[static_cast<std::size_t>(cover.Y() * tiles.Width() + cover.X())] = 1;
+      }
+      // A man arriving from an entrance or a multi-man group holds his tile before he becomes Idle.
+      if (arriving) {
+        continue;
+      }
       if (on_board && !holds) {
         broken.push_back(Describe(*content) + " is on the board but tile " + cover.ToString() +
                          " does not hold it");
@@ -85,8 +92,8 @@ void ModelInvariants::CheckTiles(EscapeDataManager& data, std::vector<std::strin
       }
     }
   }
-  for (const TileCoord& coord : map.TileDict().AllHasValueCoords()) {
-    const EscapeTileData* tile = map.TileDict().TryGetValue(coord);
+  for (const TileCoord& coord : tiles.AllHasValueCoords()) {
+    const EscapeTileData* tile = tiles.TryGetValue(coord);
     const IEscapeTileContentData* held = tile != nullptr ? tile->ContentData() : nullptr;
     if (held == nullptr) {
       continue;
@@ -95,11 +102,7 @@ void ModelInvariants::CheckTiles(EscapeDataManager& data, std::vector<std::strin
       broken.push_back("tile " + coord.ToString() + " holds an unregistered content");
       continue;
     }
-    bool covered = false;
-    for (const TileCoord& cover : held->Covers()) {
-      covered = covered || cover == coord;
-    }
-    if (!covered) {
+    if (held_by_a_cover[static_cast<std::size_t>(coord.Y() * tiles.Width() + coord.X())] == 0) {
       broken.push_back("tile " + coord.ToString() + " holds " + Describe(*held) +
                        ", which does not cover it");
     }
@@ -120,49 +123,76 @@ void ModelInvariants::CheckBoxes(EscapeDataManager& data, std::vector<std::strin
 }
 
 void ModelInvariants::CheckMen(EscapeDataManager& data, bool at_rest, std::vector<std::string>& broken) {
-  // Where each man is listed, by man id.
-  std::map<int, std::vector<std::string>> places;
+  // Where each man is listed, by man id in listing order; named only when something is broken, since the
+  // fuzzed tap sequences check after every step.
+  enum class Where { Box, Seat, DeadPool, Board };
+  struct Place {
+    int ManId;
+    Where Kind;
+    int Id;
+  };
+  const auto name = [](const Place& place) {
+    switch (place.Kind) {
+      case Where::Box:
+        return "box " + std::to_string(place.Id);
+      case Where::Seat:
+        return "seat of " + std::to_string(place.Id);
+      case Where::DeadPool:
+        return std::string("dead pool");
+      case Where::Board:
+        break;
+    }
+    return std::string("board");
+  };
+  std::vector<Place> places;
   EscapeGoalData& goal = data.GoalData();
   for (int lane = 0; lane < goal.GroupCount(); ++lane) {
     for (const auto& box : goal.Item(lane).Items()) {
       for (const int man : box->CollectedList()) {
-        places[man].push_back("box " + std::to_string(box->Id()));
+        places.push_back({man, Where::Box, box->Id()});
       }
     }
   }
   for (const auto& sub_station : data.StationData().SubStations()) {
     for (const int man : sub_station->Seats()) {
-      places[man].push_back("seat of " + std::to_string(sub_station->Id()));
+      places.push_back({man, Where::Seat, sub_station->Id()});
     }
   }
   for (const int man : data.FailData().GetAll()) {
-    places[man].push_back("dead pool");
+    places.push_back({man, Where::DeadPool, 0});
   }
+  std::stable_sort(places.begin(), places.end(),
+                   [](const Place& a, const Place& b) { return a.ManId < b.ManId; });
+  std::vector<Place> listed;
   for (const IEscapeTileContentData* content : data.MapData().GetContentsByType(MapElementType::Man)) {
     const auto& man = static_cast<const EscapeTileContent_Man&>(*content);
-    std::vector<std::string>& listed = places[man.GetContentId()];
-    if (man.IsAttachedToMap() || (IsArriving(man) && HoldsATile(data.MapData(), man))) {
-      listed.push_back("board");
+    const auto first = std::lower_bound(places.begin(), places.end(), man.GetContentId(),
+                                        [](const Place& place, int id) { return place.ManId < id; });
+    listed.clear();
+    for (auto place = first; place != places.end() && place->ManId == man.GetContentId(); ++place) {
+      listed.push_back(*place);
     }
-    const std::string who = Describe(man);
+    if (man.IsAttachedToMap() || (IsArriving(man) && HoldsATile(data.MapData(), man))) {
+      listed.push_back({man.GetContentId(), Where::Board, 0});
+    }
     if (listed.size() > 1) {
       std::string where;
-      for (const std::string& place : listed) {
-        where += " " + place;
+      for (const Place& place : listed) {
+        where += " " + name(place);
       }
-      broken.push_back(who + " is in several places:" + where);
+      broken.push_back(Describe(man) + " is in several places:" + where);
     }
     const bool on_the_way = IsOnTheWay(man.State());
     // A box that turned out leaves its lane with its men.
     const bool in_a_box_gone = man.State() == EscapeManState::Collected;
     if (listed.empty() && !on_the_way && !in_a_box_gone && man.State() != EscapeManState::None) {
-      broken.push_back(who + " is nowhere");
+      broken.push_back(Describe(man) + " is nowhere");
     }
-    if (in_a_box_gone && listed.size() == 1 && listed.front().rfind("box ", 0) != 0) {
-      broken.push_back(who + " is collected but listed on the " + listed.front());
+    if (in_a_box_gone && listed.size() == 1 && listed.front().Kind != Where::Box) {
+      broken.push_back(Describe(man) + " is collected but listed on the " + name(listed.front()));
     }
     if (at_rest && on_the_way) {
-      broken.push_back(who + " is still on his way with no process running");
+      broken.push_back(Describe(man) + " is still on his way with no process running");
     }
   }
 }

@@ -242,9 +242,16 @@ std::shared_ptr<IEscapeCarrierProcess> ProcessDriver::MakeCarrier(std::string la
 std::shared_ptr<IManEscapeToHoleProcess> ProcessDriver::CreateManEscapeToHole(
     int action_id, int hole_id, int man_id, const std::vector<EscapePathManager::HoleEnterTile>& enter_tiles,
     bool force_to_goal) {
-  std::string label = "escape action " + std::to_string(action_id) + " hole " + std::to_string(hole_id) +
-                      " man " + std::to_string(man_id) + " enter tiles " +
-                      std::to_string(enter_tiles.size()) + (force_to_goal ? " forced" : "");
+  // One per man of a tap: built in one buffer.
+  std::string label;
+  label.reserve(64);
+  label.append("escape action ").append(std::to_string(action_id));
+  label.append(" hole ").append(std::to_string(hole_id));
+  label.append(" man ").append(std::to_string(man_id));
+  label.append(" enter tiles ").append(std::to_string(enter_tiles.size()));
+  if (force_to_goal) {
+    label.append(" forced");
+  }
   made_.push_back(label);
   return std::make_shared<ManEscapeToHoleDouble>(*this, std::move(label));
 }

@@ -21,23 +21,24 @@ std::vector<TileCoord> EscapeTileContent_Entrance::GetWillPopoutCoords() const {
   std::vector<TileCoord> coords;
   coords.reserve(Covers().size());
   for (const TileCoord& cover : Covers()) {
-    switch (direction_) {
-      case MapDirection::Right:
-        coords.push_back(cover.AddX(width_));
-        break;
-      case MapDirection::Left:
-        coords.push_back(cover.AddX(-width_));
-        break;
-      case MapDirection::Top:
-        coords.push_back(cover.AddY(height_));
-        break;
-      case MapDirection::Bottom:
-      case MapDirection::None:
-        coords.push_back(cover.AddY(-height_));
-        break;
-    }
+    coords.push_back(WillPopoutCoordOf(cover));
   }
   return coords;
+}
+
+TileCoord EscapeTileContent_Entrance::WillPopoutCoordOf(const TileCoord& cover) const {
+  switch (direction_) {
+    case MapDirection::Right:
+      return cover.AddX(width_);
+    case MapDirection::Left:
+      return cover.AddX(-width_);
+    case MapDirection::Top:
+      return cover.AddY(height_);
+    case MapDirection::Bottom:
+    case MapDirection::None:
+      break;
+  }
+  return cover.AddY(-height_);
 }
 
 std::vector<std::shared_ptr<EscapeTileContent_Man>> EscapeTileContent_Entrance::MakeMen(

@@ -25,6 +25,8 @@ class EscapeTileContent_Entrance final : public EscapeTileContentBase {
   // Each covered tile shifted by Width along x (Left, Right) or by Height along y (Top; Bottom and None
   // down).
   std::vector<TileCoord> GetWillPopoutCoords() const;
+  // Where the man from that cover tile comes out.
+  TileCoord WillPopoutCoordOf(const TileCoord& cover) const;
   // The men of the front round, made once with new ids and given again until the round pops out.
   const std::vector<std::shared_ptr<EscapeTileContent_Man>>& PreviewInnerMans();
   // Removes the front round and hands over its men: the preview's when it matches, else fresh ones.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "puzzle/model/EscapeMapUtil.h"
+#include "puzzle/model/EscapeTileContent_Entrance.h"
 #include "puzzle/model/PuzzleError.h"
 #include "puzzle/model/TileCoordEx.h"
 
@@ -115,11 +115,14 @@ void EscapeManSearchAlg::BeginQuery() {
   if (!is_recursive_) {
     return;
   }
-  for (const auto& popout : EscapeMapUtil::RuntimeGetAllEntranceWillPopoutCoords(map_data_)) {
-    if (popout.empty()) {
+  // An entrance with men still to come fills the block in front of it again.
+  for (const IEscapeTileContentData* content : map_data_.GetContentsByType(MapElementType::Entrance)) {
+    const auto& entrance = static_cast<const EscapeTileContent_Entrance&>(*content);
+    if (entrance.Queue().empty() || entrance.Covers().empty()) {
       continue;
     }
-    if (const std::int32_t index = grid_.IndexOf(CellOf(popout.front())); index != EscapeNavGrid::kNone) {
+    const TileCoord popout = entrance.WillPopoutCoordOf(entrance.Covers().front());
+    if (const std::int32_t index = grid_.IndexOf(CellOf(popout)); index != EscapeNavGrid::kNone) {
       Mark(will_spawn_, index);
     }
   }
@@ -225,8 +228,73 @@ EscapeManSearchAlg::CellGroup EscapeManSearchAlg::DfsManGroupWithColorLimit(std:
 bool EscapeManSearchAlg::AnyCanTake(const std::vector<HoleAsk>& holes, QueryExtraOption op) {
   option_ = op;
   is_recursive_ = false;
+  // Most boards answer within a few steps of some hole; only the holes left open need the regions.
+  undecided_holes_.clear();
+  for (const HoleAsk& hole : holes) {
+    const Answer answer = CanTakeNearby(hole);
+    if (answer == Answer::Yes) {
+      return true;
+    }
+    if (answer == Answer::Unknown) {
+      undecided_holes_.push_back(&hole);
+    }
+  }
+  if (undecided_holes_.empty()) {
+    return false;
+  }
   LabelRegions();
-  return std::any_of(holes.begin(), holes.end(), [this](const HoleAsk& hole) { return CanTake(hole); });
+  return std::any_of(undecided_holes_.begin(), undecided_holes_.end(),
+                     [this](const HoleAsk* hole) { return CanTake(*hole); });
+}
+
+std::int32_t EscapeManSearchAlg::BeginAsk(const HoleAsk& hole) {
+  if (CapOf(hole.LimitCount) < 1 || hole.Covers == nullptr || hole.Covers->empty()) {
+    return EscapeNavGrid::kNone;
+  }
+  const std::int32_t start = grid_.IndexOf(CellOf(hole.Covers->front()));
+  if (start == EscapeNavGrid::kNone) {
+    return start;
+  }
+  SetTargetColors(hole.ColorIds);
+  covers_ = *hole.Covers;
+  NextQuery();
+  NextPass();
+  MarkCovers();
+  return start;
+}
+
+EscapeManSearchAlg::Answer EscapeManSearchAlg::CanTakeNearby(const HoleAsk& hole) {
+  const std::int32_t start = BeginAsk(hole);
+  if (start == EscapeNavGrid::kNone) {
+    return Answer::No;
+  }
+  walk_queue_.clear();
+  walk_queue_.push_back(start);
+  int opened = 0;
+  for (std::size_t head = 0; head < walk_queue_.size(); ++head) {
+    const std::int32_t cell = walk_queue_[head];
+    if (IsVisited(cell)) {
+      continue;
+    }
+    int color = 0;
+    if (IsWanted(cell, color)) {
+      return Answer::Yes;
+    }
+    if (!IsWalkable(cell)) {
+      continue;
+    }
+    if (++opened > kNearbyCells) {
+      return Answer::Unknown;
+    }
+    SetVisited(cell);
+    for (const std::int32_t next :
+         {grid_.Left(cell), grid_.Top(cell), grid_.Right(cell), grid_.Bottom(cell)}) {
+      if (next != EscapeNavGrid::kNone && !IsVisited(next)) {
+        walk_queue_.push_back(next);
+      }
+    }
+  }
+  return Answer::No;
 }
 
 void EscapeManSearchAlg::LabelRegions() {
@@ -237,54 +305,58 @@ void EscapeManSearchAlg::LabelRegions() {
   has_regions_ = true;
   regions_option_ = option_;
   regions_walk_state_ = std::move(walk_state);
-  const bool ignore_barrier = option_ == QueryExtraOption::IgnoreBarrier;
-  region_of_.assign(grid_.Size(), EscapeNavGrid::kNone);
+  region_of_.assign(grid_.Size(), kUnlabelled);
   region_rim_begin_.clear();
+  region_rim_end_.clear();
   region_rims_.clear();
-  for (std::int32_t first = 0; first < static_cast<std::int32_t>(grid_.Size()); ++first) {
-    if (region_of_[static_cast<std::size_t>(first)] != EscapeNavGrid::kNone || !grid_.HasTile(first) ||
-        !grid_.WalkEnable(first, ignore_barrier)) {
-      continue;
-    }
-    const auto region = static_cast<std::int32_t>(region_rim_begin_.size());
-    region_rim_begin_.push_back(static_cast<std::int32_t>(region_rims_.size()));
-    region_of_[static_cast<std::size_t>(first)] = region;
-    walk_queue_.clear();
-    walk_queue_.push_back(first);
-    for (std::size_t head = 0; head < walk_queue_.size(); ++head) {
-      const std::int32_t cell = walk_queue_[head];
-      for (const std::int32_t next :
-           {grid_.Left(cell), grid_.Top(cell), grid_.Right(cell), grid_.Bottom(cell)}) {
-        if (next == EscapeNavGrid::kNone ||
-            region_of_[static_cast<std::size_t>(next)] != EscapeNavGrid::kNone) {
+  region_seen_.clear();
+}
+
+std::int32_t EscapeManSearchAlg::RegionOf(std::int32_t cell) {
+  std::int32_t& label = region_of_[static_cast<std::size_t>(cell)];
+  if (label != kUnlabelled) {
+    return label;
+  }
+  const bool ignore_barrier = option_ == QueryExtraOption::IgnoreBarrier;
+  if (!grid_.WalkEnable(cell, ignore_barrier)) {
+    label = EscapeNavGrid::kNone;
+    return label;
+  }
+  const auto region = static_cast<std::int32_t>(region_rim_begin_.size());
+  region_rim_begin_.push_back(static_cast<std::int32_t>(region_rims_.size()));
+  region_seen_.push_back(0);
+  label = region;
+  walk_queue_.clear();
+  walk_queue_.push_back(cell);
+  for (std::size_t head = 0; head < walk_queue_.size(); ++head) {
+    const std::int32_t current = walk_queue_[head];
+    for (const std::int32_t next :
+         {grid_.Left(current), grid_.Top(current), grid_.Right(current), grid_.Bottom(current)}) {
+      if (next == EscapeNavGrid::kNone) {
+        continue;
+      }
+      std::int32_t& next_label = region_of_[static_cast<std::size_t>(next)];
+      if (next_label == kUnlabelled) {
+        next_label = grid_.WalkEnable(next, ignore_barrier) ? region : EscapeNavGrid::kNone;
+        if (next_label == region) {
+          walk_queue_.push_back(next);
           continue;
         }
-        if (grid_.WalkEnable(next, ignore_barrier)) {
-          region_of_[static_cast<std::size_t>(next)] = region;
-          walk_queue_.push_back(next);
-        } else {
-          region_rims_.push_back(next);
-        }
+      }
+      if (next_label == EscapeNavGrid::kNone) {
+        region_rims_.push_back(next);
       }
     }
   }
-  region_rim_begin_.push_back(static_cast<std::int32_t>(region_rims_.size()));
-  region_seen_.assign(region_rim_begin_.size(), 0);
+  region_rim_end_.push_back(static_cast<std::int32_t>(region_rims_.size()));
+  return region;
 }
 
 bool EscapeManSearchAlg::CanTake(const HoleAsk& hole) {
-  if (CapOf(hole.LimitCount) < 1 || hole.Covers == nullptr || hole.Covers->empty()) {
-    return false;
-  }
-  const std::int32_t start = grid_.IndexOf(CellOf(hole.Covers->front()));
+  const std::int32_t start = BeginAsk(hole);
   if (start == EscapeNavGrid::kNone) {
     return false;
   }
-  SetTargetColors(hole.ColorIds);
-  covers_ = *hole.Covers;
-  NextQuery();
-  NextPass();
-  MarkCovers();
   // The walk of a plain query, with every walkable region taken in one step: its cover cells, walkable
   // whatever lies on them, and the regions and men around them.
   flood_queue_.clear();
@@ -321,13 +393,13 @@ bool EscapeManSearchAlg::ReachCell(std::int32_t cell) {
     flood_queue_.push_back(cell);
     return false;
   }
-  const std::int32_t region = region_of_[static_cast<std::size_t>(cell)];
+  const std::int32_t region = RegionOf(cell);
   if (region == EscapeNavGrid::kNone || region_seen_[static_cast<std::size_t>(region)] == query_stamp_) {
     return false;
   }
   region_seen_[static_cast<std::size_t>(region)] = query_stamp_;
   const auto begin = static_cast<std::size_t>(region_rim_begin_[static_cast<std::size_t>(region)]);
-  const auto end = static_cast<std::size_t>(region_rim_begin_[static_cast<std::size_t>(region) + 1]);
+  const auto end = static_cast<std::size_t>(region_rim_end_[static_cast<std::size_t>(region)]);
   for (std::size_t i = begin; i < end; ++i) {
     const std::int32_t rim = region_rims_[i];
     if (IsWanted(rim, color)) {

@@ -48,9 +48,18 @@ class EscapeManSearchAlg {
   void BFS(std::int32_t start, const std::vector<int>& color_limits, std::vector<int>& find_counts,
            std::vector<CellGroup>& groups);
   CellGroup DfsManGroupWithColorLimit(std::int32_t start, int want_count, int color_id);
-  // Numbers every connected region of walkable cells and lists the cells around each; kept while the board's
-  // walkable cells stay the same, so the checks of one tap share one labelling.
+  // Forgets the regions unless the board's walkable cells are the same as when they were numbered, so the
+  // checks of one tap share one labelling.
   void LabelRegions();
+  // The connected region of walkable cells holding the cell, numbered with the cells around it when first
+  // asked for, or kNone for a cell that is not walkable.
+  std::int32_t RegionOf(std::int32_t cell);
+  enum class Answer { No, Yes, Unknown };
+  // The hole's query set up: its colours, covers and marks. The cell the walk starts from, or kNone when the
+  // hole takes nobody.
+  std::int32_t BeginAsk(const HoleAsk& hole);
+  // The walk of a plain query, given up after kNearbyCells walkable cells.
+  Answer CanTakeNearby(const HoleAsk& hole);
   bool CanTake(const HoleAsk& hole);
   // One step of CanTake's walk into cell: true when it holds a wanted man.
   bool ReachCell(std::int32_t cell);
@@ -89,15 +98,18 @@ class EscapeManSearchAlg {
   std::vector<std::uint32_t> will_spawn_;
   std::vector<std::int32_t> walk_queue_;
   std::vector<std::int32_t> flood_queue_;
-  // Per cell its region, or kNone; per region its first entry in region_rims_, one past its last at the
-  // next region's first.
+  // Per cell its region, kNone or kUnlabelled; per region its entries in region_rims_.
+  static constexpr std::int32_t kUnlabelled = -2;
+  static constexpr int kNearbyCells = 32;
   bool has_regions_ = false;
   QueryExtraOption regions_option_ = QueryExtraOption::None;
   EscapeNavGrid::WalkState regions_walk_state_;
   std::vector<std::int32_t> region_of_;
   std::vector<std::uint32_t> region_seen_;
   std::vector<std::int32_t> region_rim_begin_;
+  std::vector<std::int32_t> region_rim_end_;
   std::vector<std::int32_t> region_rims_;
+  std::vector<const HoleAsk*> undecided_holes_;
 };
 
 }  // namespace escape
