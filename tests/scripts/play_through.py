@@ -130,7 +130,9 @@ class Player:
             if not self.running(report):
                 return
             if isinstance(move, str):
-                self.tap_button(report, f"Props/{move}/")
+                # A run that died after the prop's guide used it finds none left: the level goes on without.
+                if report["records"]["props"][move] > 0:
+                    self.tap_button(report, f"Props/{move}/")
             elif isinstance(move, tuple):
                 found = men(report, move[1])
                 check(found, f"no man of colour {move[1]}", report)
@@ -139,6 +141,12 @@ class Player:
                 found = holes(report, move)
                 if found:
                     self.game.tap_rect(found[0], TAP_FRAMES)
+
+    def play_moves(self, number, moves):
+        """Taps the moves into the level on screen and waits for it to end."""
+        self.game.frames(SETTLE_FRAMES)
+        self.make_moves(moves)
+        return self.wait(lambda r: not self.running(r), f"level {number} to end")
 
     def play_level(self, number, moves=None):
         """Wins the level on screen and claims the victory; returns the records before and after the claim."""
