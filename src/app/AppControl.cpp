@@ -68,7 +68,9 @@ bool AppControl::RunNext(std::int64_t frame) {
       replay_.Add({frame, platform::ReplayEventKind::Back, {}});
       break;
     case Kind::Report:
-      reports_ << session_.Report().Build().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n' << std::flush;
+      reports_ << session_.Report().Build().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+               << '\n'
+               << std::flush;
       break;
     case Kind::Screenshot:
       Screenshot(*command);

@@ -19,7 +19,8 @@ class AppSession;
 // run; a refused line also marks the run as failed.
 class AppControl {
  public:
-  AppControl(AppSession& session, platform::InputReplay& replay, std::istream& commands, std::ostream& reports);
+  AppControl(AppSession& session, platform::InputReplay& replay, std::istream& commands,
+             std::ostream& reports);
 
   // Reads and runs commands until one owes frames or ends the run.
   void BeforeFrame(std::int64_t frame);

@@ -21,12 +21,9 @@ TEST(ControlCommandTest, EachCommandReadsItsValues) {
   const struct {
     const char* line;
     ControlCommandKind kind;
-  } bare[] = {{"report", ControlCommandKind::Report},
-              {"back", ControlCommandKind::Back},
-              {"quit", ControlCommandKind::Quit},
-              {"down 1 2", ControlCommandKind::Down},
-              {"up 1 2", ControlCommandKind::Up},
-              {"move -1 2", ControlCommandKind::Move}};
+  } bare[] = {{"report", ControlCommandKind::Report}, {"back", ControlCommandKind::Back},
+              {"quit", ControlCommandKind::Quit},     {"down 1 2", ControlCommandKind::Down},
+              {"up 1 2", ControlCommandKind::Up},     {"move -1 2", ControlCommandKind::Move}};
   for (const auto& [line, kind] : bare) {
     const std::optional<ControlCommand> command = ControlCommand::Parse(line);
     ASSERT_TRUE(command) << line;

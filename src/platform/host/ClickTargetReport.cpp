@@ -29,8 +29,8 @@ nlohmann::json Target(const Engine& engine, const GameObject& object, const Rect
   const Rect screen = RectMask::ScreenBounds(rect);
   const Vector2 middle{screen.x + screen.width / 2, screen.y + screen.height / 2};
   const Graphic* hit = UIRaycaster::Raycast(engine, middle);
-  const bool reachable = hit != nullptr && (&hit->GetGameObject() == &object ||
-                                            hit->GetGameObject().IsDescendantOf(object));
+  const bool reachable =
+      hit != nullptr && (&hit->GetGameObject() == &object || hit->GetGameObject().IsDescendantOf(object));
   const double height = engine.GetDevice().ScreenHeight();
   return {{"name", object.Name()},
           {"path", path},
