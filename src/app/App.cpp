@@ -1,10 +1,12 @@
 #include "app/App.h"
 
 #include "app/AppArguments.h"
+#include "app/AppControl.h"
 #include "app/AppLoop.h"
 #include "app/AppSession.h"
 #include "platform/core/GuardedCall.h"
 #include "platform/core/Log.h"
+#include "platform/host/ClickTargetReport.h"
 #include "platform/host/IGameEntry.h"
 #include "platform/host/InputReplay.h"
 #include "platform/sdl/SdlLibrary.h"
@@ -13,6 +15,7 @@
 #include "platform/system/UserFolders.h"
 
 #include <cstdlib>
+#include <iostream>
 #include <memory>
 #include <system_error>
 
@@ -72,6 +75,7 @@ void AddFrameSections(platform::RunReport& report, const platform::Engine& engin
     return nlohmann::json{{"median", loop.Times().MedianMilliseconds()},
                           {"max", loop.Times().MaxMilliseconds()}};
   });
+  report.AddSection("buttons", [&engine] { return platform::ClickTargetReport::Build(engine); });
 }
 
 // The frames of --screenshot-at that the run never reached.
@@ -87,8 +91,12 @@ void WarnUntakenScreenshots(const AppOptions& options, std::int64_t last_frame) 
 bool RunSession(const AppOptions& options, AppSession& session, platform::InputReplay& replay,
                 platform::IGameEntry& game) {
   platform::Engine& engine = session.GetEngine();
+  AppControl control(session, replay, std::cin, std::cout);
   const auto frame_started = [&](std::int64_t frame) {
     session.Events().Poll();
+    if (options.control) {
+      control.BeforeFrame(frame);
+    }
     for (const platform::ReplayEvent& event : replay.TakeDue(frame)) {
       session.Events().Replay(event);
     }
@@ -98,8 +106,9 @@ bool RunSession(const AppOptions& options, AppSession& session, platform::InputR
       }
     }
   };
-  AppLoop loop(engine, options.frames, options.fixed_step,
-               {frame_started, [&] { return session.Events().IsQuitRequested(); }});
+  AppLoop loop(
+      engine, options.frames, options.fixed_step,
+      {frame_started, [&] { return session.Events().IsQuitRequested() || control.QuitRequested(); }});
   AddFrameSections(session.Report(), engine, loop);
   platform::GuardedCall([&] { game.Setup(session.Host()); }, [] { return std::string("game setup"); });
 
@@ -113,7 +122,7 @@ bool RunSession(const AppOptions& options, AppSession& session, platform::InputR
     session.Renderer().CaptureNextFrame(*options.screenshot);
     session.GetFrameRenderer().FrameUpdate(engine.GetClock());
   }
-  bool outputs_written = session.Renderer().FailedCaptures() == 0;
+  bool outputs_written = session.Renderer().FailedCaptures() == 0 && !control.Refused();
   if (options.report) {
     outputs_written = session.Report().Write(*options.report) && outputs_written;
   }

@@ -18,7 +18,8 @@ class App {
   static constexpr const char* kTitle = "Escape";
   static constexpr const char* kApplicationFolder = "escape";
 
-  // The process's exit code: 0, 1 when SDL, the window or a requested file failed, 2 for an unusable replay.
+  // The process's exit code: 0, 1 when SDL, the window, a requested file or a control command failed, 2 for
+  // an unusable replay.
   static int Run(const AppOptions& options, const std::filesystem::path& content_folder,
                  platform::IGameEntry& game);
 };

@@ -32,6 +32,8 @@ class Parser {
       const std::string& option = arguments_[index_++];
       if (option == "--headless") {
         options.headless = true;
+      } else if (option == "--control") {
+        options.control = true;
       } else if (option == "--fixed-step") {
         options.fixed_step = true;
       } else if (option == "--frames") {
@@ -133,7 +135,8 @@ AppArguments::Result AppArguments::Parse(const std::vector<std::string>& argumen
 
 std::string AppArguments::Usage() {
   return "usage: escape [--headless] [--frames N] [--fixed-step] [--size WxH] [--screenshot FILE.png] "
-         "[--screenshot-at N:FILE.png]... [--replay FILE.json] [--data-dir DIR] [--report FILE.json]";
+         "[--screenshot-at N:FILE.png]... [--replay FILE.json] [--data-dir DIR] [--report FILE.json] "
+         "[--control]";
 }
 
 }  // namespace escape

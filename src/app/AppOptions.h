@@ -34,6 +34,8 @@ struct AppOptions {
   // The user's data home for this run (the preference store, caches and logs go below it).
   std::optional<std::filesystem::path> data_dir;
   std::optional<std::filesystem::path> report;
+  // Commands on standard input, reports on standard output (see platform::ControlCommand).
+  bool control = false;
 };
 
 }  // namespace escape

@@ -1,6 +1,7 @@
 #include "app/EscapeGameEntry.h"
 
 #include "app/HomeWiring.h"
+#include "app/PlayerRecordsReport.h"
 
 #include "levelscene/EscapeLevelPreview.h"
 #include "levelscene/flow/EscapeDataStatistics.h"
@@ -84,6 +85,7 @@ void EscapeGameEntry::Setup(platform::GameHost& host) {
   host.report.AddSection("level", LevelReport);
   host.report.AddSection("hud", LevelHudReport::Report);
   host.report.AddSection("home", [] { return HomeShell::Report(); });
+  host.report.AddSection("records", PlayerRecordsReport::Report);
   report_ = &host.report;
   GameServices* services = startup_.Services();
   TrackEvent* events = services != nullptr ? &services->Analytics().Events() : nullptr;

@@ -31,6 +31,26 @@ TEST(InputReplayTest, EventsComeOutByFrameInFileOrder) {
   EXPECT_EQ(replay->PendingCount(), 0u);
 }
 
+TEST(InputReplayTest, AddedEventsComeAfterThoseAlreadyDueAtTheirFrame) {
+  std::optional<InputReplay> replay = InputReplay::Parse(
+      R"([{"frame": 3, "type": "down", "x": 1, "y": 1}, {"frame": 7, "type": "up", "x": 1, "y": 1}])",
+      "test");
+  ASSERT_TRUE(replay);
+  replay->Add({3, ReplayEventKind::Back, {}});
+  replay->Add({1, ReplayEventKind::Move, {2, 2}});
+  replay->Add({9, ReplayEventKind::Down, {4, 4}});
+
+  const std::vector<ReplayEvent> early = replay->TakeDue(3);
+  ASSERT_EQ(early.size(), 3u);
+  EXPECT_EQ(early[0].kind, ReplayEventKind::Move);
+  EXPECT_EQ(early[1].kind, ReplayEventKind::Down);
+  EXPECT_EQ(early[2].kind, ReplayEventKind::Back);
+  const std::vector<ReplayEvent> late = replay->TakeDue(9);
+  ASSERT_EQ(late.size(), 2u);
+  EXPECT_EQ(late[0].kind, ReplayEventKind::Up);
+  EXPECT_EQ(late[1].window_point, (Vector2{4, 4}));
+}
+
 TEST(InputReplayTest, AnyBrokenEntryRefusesTheScriptNamingIt) {
   const struct {
     const char* text;

@@ -95,4 +95,10 @@ std::vector<ReplayEvent> InputReplay::TakeDue(std::int64_t frame) {
   return due;
 }
 
+void InputReplay::Add(const ReplayEvent& event) {
+  const auto later = std::find_if(events_.begin(), events_.end(),
+                                  [&](const ReplayEvent& pending) { return pending.frame <= event.frame; });
+  events_.insert(later, event);
+}
+
 }  // namespace platform

@@ -32,6 +32,8 @@ class InputReplay {
 
   // The events due by `frame`, in frame order and, within a frame, in file order; they leave the script.
   std::vector<ReplayEvent> TakeDue(std::int64_t frame);
+  // Adds an event after every one already due at its frame (the control channel's input).
+  void Add(const ReplayEvent& event);
   std::size_t PendingCount() const { return events_.size(); }
 
  private:

@@ -1,0 +1,195 @@
+"""The play-through of the whole app, step by step, as a player meets it; shared by the end-to-end test and the
+kill-and-restart test. Each step acts on what the report shows and checks the player's records after it."""
+
+import pathlib
+
+from escape_driver import buttons, screens
+
+# The moves that win each level, worked out once from tools/levels and the rules: a number taps the hole of
+# that colour, a prop name taps that prop's button (the prop guides of levels 4, 6 and 8), ("man", C) a man of
+# colour C (the UFO's target).
+WINNING_MOVES = {
+    1: [2, 1, 2],
+    2: [1, 2, 1],
+    3: [1, 1],
+    4: ["StationPlus", 1, 1],
+    5: [1, 1, 2, 1],
+    6: ["Rainbow", 1, 2, 1, 2],
+    7: [2, 1],
+    8: ["UFO", ("man", 2), 1, 2, 2],
+    9: [1, 2],
+    10: [1, 1, 2, 2],
+    11: [1, 2, 1, 2, 2],
+    12: [1, 2, 1, 2, 2],
+    13: [1, 1],
+    14: [2, 1, 3],
+}
+# Level 14's bomb hole goes off after two taps that move anyone.
+FAILING_MOVES = {14: [1, 3]}
+# Dialogs that open over a level or home and wait for one button.
+DIALOG_BUTTONS = [("PropUnlockUI", "ClaimButton"), ("FeatureUnlockUI", "ContinueButton")]
+LEVEL_REWARD = 20
+TAP_FRAMES = 90
+SETTLE_FRAMES = 90
+POLL_FRAMES = 10
+
+
+class StepFailed(AssertionError):
+    pass
+
+
+def check(condition, what, report=None):
+    if not condition:
+        detail = "" if report is None else f" (records {report.get('records')}, level {report.get('level')}, " \
+                                           f"screens {sorted(screens(report))})"
+        raise StepFailed(what + detail)
+
+
+def holes(report, colour):
+    return [view["rect"] for view in report["board"] if view["kind"] == "hole" and view["colorId"] == colour]
+
+
+def men(report, colour):
+    return [view["rect"] for view in report["board"] if view["kind"] == "man" and view["colorId"] == colour]
+
+
+class Player:
+    """Plays through a Game (escape_driver) and keeps a screenshot of each screen met for the first time."""
+
+    def __init__(self, game, shots=None):
+        self.game = game
+        self.shots = pathlib.Path(shots) if shots else None
+        self.seen = set()
+
+    def look(self):
+        report = self.game.report()
+        if self.shots is not None:
+            key = self.screen_key(report)
+            if key not in self.seen:
+                self.seen.add(key)
+                self.game.screenshot(str(self.shots / f"{len(self.seen):02d}_{key}.png"))
+        return report
+
+    @staticmethod
+    def screen_key(report):
+        names = sorted(screens(report) - {"EffectUI"})
+        # The sandbox store's sheet stands above every layer.
+        if buttons(report, "SandboxStoreSheet"):
+            names.append("SandboxStoreSheet")
+        home = report["home"]
+        if home.get("open"):
+            names.append(f"{home.get('page')}")
+        level = report["level"]
+        if level is not None and "GameUI" in names:
+            names.append(level["state"])
+        return "-".join(names) or report["scene"] or "boot"
+
+    def wait(self, condition, what, limit=1800):
+        waited = 0
+        while True:
+            report = self.look()
+            if condition(report):
+                return report
+            check(waited < limit, f"waited {limit} frames for {what}", report)
+            self.game.frames(POLL_FRAMES)
+            waited += POLL_FRAMES
+
+    def tap_button(self, report, path_part, name=None, frames=TAP_FRAMES):
+        found = buttons(report, path_part, name)
+        check(found, f"no button {path_part} {name or ''} on screen", report)
+        self.game.tap_rect(found[0]["rect"], frames)
+
+    def dismiss_dialogs(self, report):
+        """Taps away the unlock dialogs; True when one was open."""
+        for screen, button in DIALOG_BUTTONS:
+            if screen in screens(report) and buttons(report, screen, button):
+                self.tap_button(report, screen, button)
+                return True
+        return False
+
+    def playable(self, report):
+        """The level runs with nothing over it; dialogs in the way are tapped away."""
+        level = report["level"]
+        if level is None or level["state"] != "Running":
+            return False
+        if self.dismiss_dialogs(report):
+            return False
+        return screens(report) - {"EffectUI"} == {"GameUI"}
+
+    @staticmethod
+    def running(report):
+        return report["level"] is not None and report["level"]["state"] == "Running"
+
+    def boot(self):
+        return self.wait(lambda r: r["records"] is not None and (self.playable(r) or r["home"].get("open")),
+                         "the first playable screen")
+
+    def make_moves(self, moves):
+        for move in moves:
+            report = self.wait(lambda r: self.playable(r) or not self.running(r), "the level to take a tap")
+            if not self.running(report):
+                return
+            if isinstance(move, str):
+                # A run that died after the prop's guide used it finds none left: the level goes on without.
+                if report["records"]["props"][move] > 0:
+                    self.tap_button(report, f"Props/{move}/")
+            elif isinstance(move, tuple):
+                found = men(report, move[1])
+                check(found, f"no man of colour {move[1]}", report)
+                self.game.tap_rect(found[0], TAP_FRAMES)
+            else:
+                found = holes(report, move)
+                if found:
+                    self.game.tap_rect(found[0], TAP_FRAMES)
+
+    def play_moves(self, number, moves):
+        """Taps the moves into the level on screen and waits for it to end."""
+        self.game.frames(SETTLE_FRAMES)
+        self.make_moves(moves)
+        return self.wait(lambda r: not self.running(r), f"level {number} to end")
+
+    def play_level(self, number, moves=None):
+        """Wins the level on screen and claims the victory; returns the records before and after the claim."""
+        report = self.wait(self.playable, f"level {number}")
+        check(report["level"]["number"] == number, f"level {number} is on screen", report)
+        before = report["records"]
+        # The level's opening (and its tutorial's first guide) settles before the first tap.
+        self.game.frames(SETTLE_FRAMES)
+        self.make_moves(WINNING_MOVES[number] if moves is None else moves)
+        report = self.wait(lambda r: buttons(r, "GameVictoryUI", "ReceiveButton"), f"level {number}'s victory")
+        check(report["records"]["level"] == number + 1, f"winning level {number} raises the level", report)
+        self.tap_button(report, "GameVictoryUI", "ReceiveButton")
+        report = self.wait(lambda r: "GameVictoryUI" not in screens(r) and not self.is_ad(r), "the claim")
+        after = report["records"]
+        check(after["coins"] == before["coins"] + LEVEL_REWARD, f"level {number}'s claim pays {LEVEL_REWARD}",
+              report)
+        return before, after
+
+    def at_home(self, report):
+        """The home screen is open with nothing over it; dialogs in the way are tapped away."""
+        if not report["home"].get("open") or self.dismiss_dialogs(report):
+            return False
+        return screens(report) - {"EffectUI"} == {"AppMainScene"} and bool(buttons(report, "HomePage/StartPanel/StartButton"))
+
+    @staticmethod
+    def is_ad(report):
+        return bool({"AdBreakDialog", "WaitingDialog"} & screens(report))
+
+    def start_from_home(self, number):
+        report = self.wait(self.at_home, "the home screen")
+        # The home page slides in: its start button is tapped once it stands still.
+        rect = None
+        while rect != report["home"]["start_button"]["rect"]:
+            rect = report["home"]["start_button"]["rect"]
+            self.game.frames(POLL_FRAMES)
+            report = self.wait(self.at_home, "the home screen")
+        check(report["home"]["start_button"]["text"] == f"Level {number}", f"home offers level {number}", report)
+        self.game.tap_rect(report["home"]["start_button"]["rect"], TAP_FRAMES)
+        return self.wait(self.playable, f"level {number} from home")
+
+    def tap_through(self, *path_parts):
+        """Taps each button in turn, waiting for it to be on screen and reachable."""
+        for part in path_parts:
+            report = self.wait(lambda r: buttons(r, part), f"the button {part}")
+            self.tap_button(report, part)
+        return self.look()

@@ -1,0 +1,218 @@
+#!/usr/bin/env python3
+"""Kill and restart: the headless app plays through from a fresh data folder (the play-through's levels, and at
+level 5 a coin pack bought through the sandbox store and a prop bought with those coins) while a seeded random
+number of frames into each run it is killed (SIGKILL, in the middle of stepping), then started again on the
+data left behind, 200 times. Every restart must boot; against the records the last run showed before it was
+killed, the level, coins and props may only have moved on by what the step under way does, and no purchase
+and no level's reward is granted twice.
+
+Usage: test_app_kill_restart.py ESCAPE [ROUNDS] [SEED]"""
+
+import pathlib
+import random
+import shutil
+import sys
+import tempfile
+
+sys.path.insert(0, str(pathlib.Path(__file__).parent))
+from escape_driver import Game, GameExited, buttons, screens  # noqa: E402
+from play_through import LEVEL_REWARD, WINNING_MOVES, Player, check  # noqa: E402
+
+COIN_PACK = 500
+PROPS = ("StationPlus", "Rainbow", "UFO")
+# Each run is killed this many frames in at most (its boot takes about 100).
+KILL_WINDOW = 400
+# The prop bought at level 5, where the coins left are too few for it.
+BUY_LEVEL, BUY_PROP = 5, "StationPlus"
+# The shipped price of a prop in coins.
+PROP_PRICE = 300
+GUIDED_PROPS = {4: "StationPlus", 6: "Rainbow", 8: "UFO"}
+# A play-through ends here and the next run starts on a fresh data folder.
+LAST_LEVEL = 8
+# After the first kills, a run without one takes the player on to the prop-buying level.
+FRESH_ROUNDS = 50
+# Polls of ten frames on a screen the play-through does not know.
+WAIT_LIMIT = 180
+
+
+class Killed(Exception):
+    pass
+
+
+class KillableGame(Game):
+    """Killed in the middle of the frames that reach kill_at."""
+
+    def __init__(self, escape, data_dir, log_file, kill_at):
+        super().__init__(escape, data_dir, log_file, size="135x240")
+        self.kill_at = kill_at
+
+    def frames(self, count):
+        super().frames(count)
+        if self.frames_run >= self.kill_at:
+            self.kill()
+            raise Killed()
+
+
+class Run:
+    """One run of the app, stepping the play-through on from whatever the records and the screen show; every
+    change of the records it sees goes into the ledger."""
+
+    def __init__(self, player, ledger, last_level):
+        self.player = player
+        self.ledger = ledger
+        self.last_level = last_level
+        self.step = "boot"
+        self.last = None
+        self.waits = 0
+
+    def look(self, report=None):
+        report = report or self.player.look()
+        records = report["records"]
+        if records is not None:
+            if self.last is not None:
+                self.ledger.account(self.last, records)
+            self.last = records
+        return report
+
+    def advance(self):
+        """One step of the play-through; False when it is done."""
+        player = self.player
+        report = self.look()
+        records = report["records"]
+        if records is not None and records["level"] > self.last_level:
+            return False
+        check(self.waits < WAIT_LIMIT, "the play-through stands still", report)
+        if buttons(report, "GameVictoryUI", "ReceiveButton"):
+            self.step = "claim"
+            player.tap_button(report, "GameVictoryUI", "ReceiveButton")
+            self.look(player.wait(lambda r: "GameVictoryUI" not in screens(r), "the claim"))
+        elif player.at_home(report):
+            self.step = "start"
+            self.look(player.start_from_home(records["level"]))
+        elif player.playable(report):
+            number = report["level"]["number"]
+            if number == BUY_LEVEL and records["props"][BUY_PROP] == 0:
+                self.step = "buy"
+                self.buy(report)
+            else:
+                self.step = "play"
+                self.look(player.play_moves(number, WINNING_MOVES[number]))
+        elif "PropBuyUI" in screens(report):
+            # Back from the coin shop: the prop is bought with the coins.
+            self.step = "buy"
+            self.buy(report)
+        else:
+            self.step = "wait"
+            self.waits += 1
+            player.game.frames(10)
+            return True
+        self.waits = 0
+        return True
+
+    def buy(self, report):
+        player = self.player
+        if "PropBuyUI" not in screens(report):
+            player.tap_through(f"Props/{BUY_PROP}/")
+        player.tap_through("PropBuyUI/Panel/BuyButton")
+        report = self.look(player.wait(lambda r: "PropBuyUI" not in screens(r), "the prop or the coin shop"))
+        if "GameShopUI" in screens(report):
+            player.tap_through("StoreGoldRoot/Item0/Buy", "SandboxStoreSheet/Panel/Buy")
+            self.look(player.wait(lambda r: buttons(r, "CommonRewardsDialog"), "the coin pack"))
+            player.tap_through("CommonRewardsDialog/Panel/ReceiveButton", "GameShopUI/Panel/CloseButton")
+
+
+class Ledger:
+    """The rewards and purchases of one play-through, read from the changes of the records."""
+
+    def __init__(self):
+        self.claims = []
+        self.packs = 0
+
+    def account(self, before, after):
+        coins = after["coins"] - before["coins"]
+        bought = after["props"][BUY_PROP] - before["props"][BUY_PROP]
+        if coins - bought * -PROP_PRICE >= COIN_PACK:
+            self.packs += 1
+            coins -= COIN_PACK
+        if coins == LEVEL_REWARD:
+            self.claims.append(after["level"] - 1)
+        check(len(set(self.claims)) == len(self.claims), f"a level's reward was paid twice: {self.claims}")
+        check(self.packs <= 1, f"the coin pack was granted {self.packs} times")
+
+
+def check_restart(before, after, step, round_number):
+    """The records a restart boots with, against those the killed run showed last."""
+    what = f"round {round_number}, killed in step {step!r}: records {before} -> {after}"
+    level = after["level"] - before["level"]
+    coins = after["coins"] - before["coins"]
+    props = {name: after["props"][name] - before["props"][name] for name in PROPS}
+    allowed_levels, allowed_coins, allowed_props = {0}, {0}, [{name: 0 for name in PROPS}]
+    if step == "play":
+        allowed_levels = {0, 1}
+        guided = GUIDED_PROPS.get(before["level"])
+        if guided:
+            allowed_props.append({**allowed_props[0], guided: -1})
+    elif step == "claim":
+        allowed_coins = {0, LEVEL_REWARD}
+    elif step == "buy":
+        allowed_coins = {0, COIN_PACK, -PROP_PRICE, COIN_PACK - PROP_PRICE}
+        allowed_props.append({**allowed_props[0], BUY_PROP: 1})
+    # A won level's reward that was not yet claimed may be paid as the app starts again.
+    allowed_coins = {change + paid for change in allowed_coins for paid in (0, LEVEL_REWARD)}
+    check(level in allowed_levels, f"{what}: the level went wrong")
+    check(coins in allowed_coins, f"{what}: the coins went wrong")
+    check(props in allowed_props, f"{what}: the props went wrong")
+    if step == "buy":
+        paid = {pack - PROP_PRICE + reward for pack in (0, COIN_PACK) for reward in (0, LEVEL_REWARD)}
+        check((coins in paid) == (props[BUY_PROP] == 1),
+              f"{what}: the prop was paid for without being given, or given without being paid for")
+
+
+def main():
+    escape = sys.argv[1]
+    rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 200
+    rng = random.Random(int(sys.argv[3]) if len(sys.argv) > 3 else 45)
+    work = pathlib.Path(tempfile.mkdtemp())
+    data = work / "data"
+    ledger, before, step, play_throughs = Ledger(), None, None, 1
+    # What the kills hit: the steps under way, the highest level a killed run had reached.
+    steps, highest = {}, 1
+    try:
+        for round_number in range(rounds + 2):
+            # One run is not killed: after the fresh rounds it plays on to the prop-buying level; the last
+            # one plays to the end.
+            unkilled = round_number in (min(FRESH_ROUNDS, rounds), rounds + 1)
+            last_level = LAST_LEVEL if round_number > FRESH_ROUNDS or round_number == rounds + 1 else BUY_LEVEL - 1
+            kill_at = 10 ** 9 if unkilled else rng.randint(1, KILL_WINDOW)
+            game = KillableGame(escape, str(data), work / "log", kill_at)
+            run = Run(Player(game), ledger, last_level)
+            try:
+                report = run.player.boot()
+                check(report["records"] is not None, f"round {round_number}: the restart boots", report)
+                if before is not None:
+                    check_restart(before, report["records"], step, round_number)
+                    ledger.account(before, report["records"])
+                run.look(report)
+                while run.advance():
+                    pass
+                before, step = run.last, "boot"
+                check(game.quit() == 0, "the app quits cleanly")
+                if run.last["level"] > LAST_LEVEL:
+                    # The play-through is over: the next runs start again on a fresh data folder.
+                    shutil.rmtree(data)
+                    ledger, before, step, play_throughs = Ledger(), None, None, play_throughs + 1
+            except Killed:
+                before, step = run.last or before, run.step
+                steps[step] = steps.get(step, 0) + 1
+                highest = max(highest, before["level"] if before else 1)
+        print(f"{rounds} kills over {play_throughs - 1} play-throughs, up to level {highest}, in steps {steps}")
+    except (AssertionError, GameExited):
+        log = (work / "log").read_text(errors="replace").splitlines()
+        print("\n".join(log[-30:]), file=sys.stderr)
+        raise
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,128 @@
+#!/usr/bin/env python3
+"""The whole app, headless, with the pointer only, on a fresh data folder: it boots into level 1, plays the
+level 1 and level 2 tutorials, wins levels 1 to 10 tapping holes at their on-screen rectangles, pauses level 11
+and goes home, starts it again from home, buys a prop with coins and another with coins bought through the
+sandbox store, wins level 11 and quits; a second start on the same data keeps every record. After each step it
+checks the records (level, coins, energy, props). Every distinct screen is saved as a PNG into SCREENS_DIR.
+
+Usage: test_app_play_through.py ESCAPE SCREENS_DIR"""
+
+import pathlib
+import shutil
+import sys
+import tempfile
+
+sys.path.insert(0, str(pathlib.Path(__file__).parent))
+from escape_driver import Game, buttons, screens  # noqa: E402
+from play_through import LEVEL_REWARD, Player, check  # noqa: E402
+
+PROPS = ("StationPlus", "Rainbow", "UFO")
+# The sandbox store's first coin pack.
+COIN_PACK = 500
+
+
+def same_except(before, after, **changes):
+    """The records after a step: `before` with the named changes (props as a dict of deltas)."""
+    expected = {key: value for key, value in before.items()}
+    for key, delta in changes.items():
+        if key == "props":
+            expected["props"] = {name: before["props"][name] + delta.get(name, 0) for name in PROPS}
+        else:
+            expected[key] = before[key] + delta
+    return after == expected, expected
+
+
+def expect(before, report, what, **changes):
+    matches, expected = same_except(before, report["records"], **changes)
+    check(matches, f"{what}: expected records {expected}", report)
+    return report["records"]
+
+
+def buy_prop_with_coins(player, prop):
+    player.tap_through(f"Props/{prop}/", "PropBuyUI/Panel/BuyButton")
+    return player.wait(lambda r: "PropBuyUI" not in screens(r), f"the {prop} bought")
+
+
+def main():
+    escape, shots = sys.argv[1], pathlib.Path(sys.argv[2])
+    shutil.rmtree(shots, ignore_errors=True)
+    shots.mkdir(parents=True)
+    work = pathlib.Path(tempfile.mkdtemp())
+    try:
+        data = str(work / "data")
+        game = Game(escape, data, work / "log", size="360x640")
+        player = Player(game, shots)
+
+        report = player.boot()
+        check(report["level"] == {"number": 1, "state": "Running"}, "a new player boots into level 1", report)
+        check(report["hud"]["tutorial"] == {"level": 1, "step": 1}, "level 1 opens its tutorial", report)
+        records = report["records"]
+        check(records == {"level": 1, "coins": 100, "energy": 5, "props": {p: 1 for p in PROPS}},
+              "a new player's records", report)
+
+        # Levels 1 to 3 follow one another from the victory screen; level 2 opens its own tutorial.
+        for number in (1, 2, 3):
+            before, after = player.play_level(number)
+            check(before == records, f"level {number} starts from the records left", report)
+            records = expect(before, player.look(), f"level {number} won", level=1, coins=LEVEL_REWARD)
+            if number == 1:
+                report = player.wait(player.playable, "level 2")
+                check(report["hud"]["tutorial"] == {"level": 2, "step": 1}, "level 2 opens its tutorial", report)
+        # From level 4 on, the victory screen leads home; levels 4, 6 and 8 guide the player through a prop.
+        used = {4: "StationPlus", 6: "Rainbow", 8: "UFO"}
+        for number in range(4, 11):
+            player.start_from_home(number)
+            player.play_level(number)
+            props = {used[number]: -1} if number in used else {}
+            records = expect(records, player.look(), f"level {number} won", level=1, coins=LEVEL_REWARD,
+                             props=props)
+
+        # Pause level 11 and go home: leaving a level costs one energy and nothing else.
+        report = player.start_from_home(11)
+        check(report["records"] == records, "starting a level from home changes no record", report)
+        report = player.tap_through("GameUI/Top/SettingButton")
+        report = player.wait(lambda r: "GameSettingInGame" in screens(r), "the pause screen")
+        player.tap_through("GameSettingInGame/Panel/HomeButton")
+        report = player.wait(player.at_home, "home after the pause")
+        records = expect(records, report, "leaving level 11 from the pause screen", energy=-1)
+
+        # Start again from home, then buy: Extra seats with coins, Rainbow with coins bought in the sandbox.
+        player.start_from_home(11)
+        coins = records["coins"]
+        report = buy_prop_with_coins(player, "StationPlus")
+        price = coins - report["records"]["coins"]
+        check(price > 0, "a prop costs coins", report)
+        records = expect(records, report, "Extra seats bought with coins", coins=-price,
+                         props={"StationPlus": 1})
+        check(records["coins"] < price, "the coins left do not buy a second prop", report)
+        player.tap_through("Props/Rainbow/", "PropBuyUI/Panel/BuyButton")
+        report = player.wait(lambda r: "GameShopUI" in screens(r), "the coin shop")
+        player.tap_through("StoreGoldRoot/Item0/Buy", "SandboxStoreSheet/Panel/Buy")
+        report = player.wait(lambda r: buttons(r, "CommonRewardsDialog/Panel/ReceiveButton"), "the reward")
+        records = expect(records, report, "a coin pack bought in the sandbox", coins=COIN_PACK)
+        player.tap_through("CommonRewardsDialog/Panel/ReceiveButton", "GameShopUI/Panel/CloseButton",
+                           "PropBuyUI/Panel/BuyButton")
+        report = player.wait(lambda r: "PropBuyUI" not in screens(r), "the Rainbow bought")
+        records = expect(records, report, "Rainbow bought with the coins", coins=-price, props={"Rainbow": 1})
+
+        player.play_level(11)
+        records = expect(records, player.look(), "level 11 won", level=1, coins=LEVEL_REWARD)
+        player.wait(player.at_home, "home after level 11")
+        check(game.quit() == 0, "the app quits cleanly")
+
+        # A second start on the same data keeps every record.
+        game = Game(escape, data, work / "log", size="360x640")
+        report = Player(game).boot()
+        check(report["records"] == records, f"a restart keeps the records {records}", report)
+        check(game.quit() == 0, "the second run quits cleanly")
+        print(f"played through; {len(player.seen)} screens saved in {shots}")
+    except Exception:
+        log = (work / "log").read_text(errors="replace").splitlines()
+        print("\n".join(log[-40:]), file=sys.stderr)
+        raise
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
