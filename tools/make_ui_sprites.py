@@ -33,6 +33,16 @@ GLYPHS = {
 # resource path (without ".png"): shape, fill colour, glyph, glyph colour.
 SPRITES = {
     "ui_logo": ("rounded", (255, 200, 60), " ", (0, 0, 0)),
+    "ui_button_green": ("rounded", (70, 180, 80), " ", (0, 0, 0)),
+    "ui_button_grey": ("rounded", (150, 150, 160), " ", (0, 0, 0)),
+    "ui_coin": ("disc", (246, 190, 40), "$", (120, 80, 0)),
+    "ui_panel_message": ("rounded", (255, 250, 240), " ", (0, 0, 0)),
+    "ui_tip_background": ("rounded", (40, 44, 60), " ", (0, 0, 0)),
+    "ui_tip_bubble": ("rounded", (255, 250, 240), " ", (0, 0, 0)),
+    "ui_tip_bubble_tail": ("disc", (255, 250, 240), " ", (0, 0, 0)),
+    "ui_tip_arrow": ("disc", (255, 250, 240), " ", (0, 0, 0)),
+    "ui_waiting_spinner": ("ring", (255, 255, 255), " ", (0, 0, 0)),
+    "BattlePass/Chest": ("rounded", (170, 110, 50), "*", (255, 220, 120)),
     "ui_loading_bar_back": ("square", (60, 66, 90), " ", (0, 0, 0)),
     "ui_loading_bar_fill": ("square", (90, 200, 120), " ", (0, 0, 0)),
     "PropIcon/Prop_0": ("disc", (246, 190, 40), "$", (120, 80, 0)),

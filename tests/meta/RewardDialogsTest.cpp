@@ -108,9 +108,11 @@ TEST_F(RewardDialogsTest, TwoRewardsFlyToTheirPlacesAndShowTheirTexts) {
   EXPECT_NEAR(Live(coins.FindChild("Icon")).GetTransform().LocalScale().x, 230.0 / 200 + 0.2, 1e-9);
   EXPECT_EQ(Text(energy), "30m");
   EXPECT_EQ(Sprite(energy), "PropIcon/Prop_21");
-  // Cells past the rewards are neither moved nor filled.
+  // Cells past the rewards are neither moved nor filled, and out of sight.
   EXPECT_EQ(Cell(dialog, 2).GetTransform().LocalPosition().x, 0);
   EXPECT_EQ(Text(Cell(dialog, 2)), "");
+  EXPECT_TRUE(coins.ActiveSelf());
+  EXPECT_FALSE(Cell(dialog, 2).ActiveSelf());
 }
 
 TEST_F(RewardDialogsTest, MoreRewardsThanCellsFillEveryCellAndAreLogged) {

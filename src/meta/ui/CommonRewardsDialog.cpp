@@ -94,8 +94,14 @@ void CommonRewardsDialog::ShowRewardsDialog(const std::vector<RewardData>& rewar
     platform::Log::Error("CommonRewardsDialog: ", reward_info_list_.size(), " rewards for ",
                          all_items_.size(), " cells; the rest are not shown");
   }
-  for (std::size_t i = 0; i < reward_info_list_.size() && i < all_items_.size(); ++i) {
-    if (all_items_[i] != nullptr) {
+  // The template holds more cells than most rewards need: the spare ones stay out of sight.
+  for (std::size_t i = 0; i < all_items_.size(); ++i) {
+    if (all_items_[i] == nullptr) {
+      continue;
+    }
+    const bool used = i < reward_info_list_.size();
+    all_items_[i]->GetGameObject().SetActive(used);
+    if (used) {
       all_items_[i]->InitData(reward_info_list_[i].Id, reward_info_list_[i].Count);
     }
   }
