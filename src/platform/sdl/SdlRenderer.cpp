@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace platform {
 namespace {
@@ -18,13 +19,59 @@ SDL_Color ToSdl(Color color) {
   return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
 }
 
+// Opaque draws replace what lies under them: unblended, SDL's software renderer skips reading it.
+SDL_BlendMode BlendFor(SDL_Color color) {
+  return color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
+// The edge's pixel: pixels whose centres lie inside, as triangles are filled.
+int PixelEdge(float position) {
+  return static_cast<int>(std::ceil(position - 0.5F));
+}
+
+SDL_Rect FilledPixels(const SDL_FRect& bounds) {
+  const int left = PixelEdge(bounds.x);
+  const int top = PixelEdge(bounds.y);
+  return {left, top, PixelEdge(bounds.x + bounds.w) - left, PixelEdge(bounds.y + bounds.h) - top};
+}
+
+// SDL's software renderer draws textured triangles one pixel further right and down than filled ones.
+SDL_Rect TexturedPixels(const SDL_FRect& bounds) {
+  const auto edge = [](float position) { return static_cast<int>(std::floor(position)); };
+  const int left = edge(bounds.x);
+  const int top = edge(bounds.y);
+  return {left, top, edge(bounds.x + bounds.w) - left + 1, edge(bounds.y + bounds.h) - top + 1};
+}
+
+// The bounds of an upright rectangle, when the screen corners (in order around it) make one: SDL's software
+// renderer fills and copies those far faster than it fills triangles.
+std::optional<SDL_FRect> UprightBounds(const std::array<SDL_FPoint, 4>& corners) {
+  constexpr float kTolerance = 1e-3F;
+  const auto same = [](float a, float b) { return std::abs(a - b) <= kTolerance; };
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const SDL_FPoint from = corners[i];
+    const SDL_FPoint to = corners[(i + 1) % corners.size()];
+    const SDL_FPoint after = corners[(i + 2) % corners.size()];
+    if (same(from.x, to.x) == same(from.y, to.y) || same(from.x, to.x) == same(to.x, after.x)) {
+      return std::nullopt;
+    }
+  }
+  const auto [min_x, max_x] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+  const auto [min_y, max_y] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+  return SDL_FRect{min_x, min_y, max_x - min_x, max_y - min_y};
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SdlRenderTarget& target, std::filesystem::path resources_folder,
                          std::optional<std::filesystem::path> font_file)
     : target_(target),
       sprites_(target.Renderer(), std::move(resources_folder)),
-      glyphs_(target.Renderer(), std::move(font_file)) {}
+      glyphs_(target.Renderer(), std::move(font_file)) {
+  SDL_RendererInfo info{};
+  blits_upright_ =
+      SDL_GetRendererInfo(&target.Renderer(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 void SdlRenderer::Render(const DrawList& list) {
   SDL_Renderer& renderer = target_.Renderer();
@@ -84,6 +131,14 @@ void SdlRenderer::Draw(const ShapeDraw& shape) {
   if (shape.outline_mark && shape.outline_mark->color.a > 0 && shape.outline_mark->pixel_width > 0) {
     DrawOutlineMark(shape);
   }
+  if (blits_upright_ && shape.kind != ShapeKind::Ring && outline.size() == 4) {
+    if (const std::optional<SDL_FRect> bounds =
+            UprightBounds({ScreenPoint(outline[0]), ScreenPoint(outline[1]), ScreenPoint(outline[2]),
+                           ScreenPoint(outline[3])})) {
+      Blit(nullptr, *bounds, 1, ToSdl(shape.color));
+      return;
+    }
+  }
   for (const Vector2 point : outline) {
     AddVertex(point, shape.color);
   }
@@ -127,8 +182,12 @@ void SdlRenderer::Draw(const ImageDraw& image) {
   const auto& [bottom_left, top_left, top_right, bottom_right] = image.corners;
   const std::array<Vector2, 4> filled{bottom_left, top_left, top_left + (top_right - top_left) * fill,
                                       bottom_left + (bottom_right - bottom_left) * fill};
-  AddQuad(filled, {image.color, image.color, image.color, image.color}, {static_cast<float>(fill), 1});
-  Flush(texture);
+  if (const std::optional<SDL_FRect> bounds = UprightBlitBounds(filled)) {
+    Blit(texture, *bounds, fill, ToSdl(image.color));
+  } else {
+    AddQuad(filled, {image.color, image.color, image.color, image.color}, {static_cast<float>(fill), 1});
+    Flush(texture);
+  }
   SetClip(std::nullopt);
 }
 
@@ -157,15 +216,55 @@ void SdlRenderer::DrawGlyph(const GlyphDraw& glyph) {
   const double share = width / box_width;
   const Vector2 left = bottom_left + across * ((1 - share) / 2);
   const Vector2 right = left + across * share;
-  AddQuad({left, left + up, right + up, right}, glyph.colors, {1, 1});
+  const std::array<Vector2, 4> corners{left, left + up, right + up, right};
+  const std::optional<SDL_FRect> bounds = UprightBlitBounds(corners);
+  const auto& colors = glyph.colors;
+  if (bounds && std::all_of(colors.begin(), colors.end(), [&](Color color) { return color == colors[0]; })) {
+    Blit(found->texture, *bounds, 1, ToSdl(colors[0]));
+    return;
+  }
+  AddQuad(corners, colors, {1, 1});
   Flush(found->texture);
 }
 
+SDL_FPoint SdlRenderer::ScreenPoint(Vector2 point) const {
+  return {static_cast<float>(point.x), static_cast<float>(output_height_ - point.y)};
+}
+
+std::optional<SDL_FRect> SdlRenderer::UprightBlitBounds(const std::array<Vector2, 4>& corners) const {
+  const std::array<SDL_FPoint, 4> screen{ScreenPoint(corners[0]), ScreenPoint(corners[1]),
+                                         ScreenPoint(corners[2]), ScreenPoint(corners[3])};
+  // A copy is not turned: the top left corner must be the texture's.
+  const bool unturned = screen[1].x < screen[2].x && screen[1].y < screen[0].y;
+  return blits_upright_ && unturned ? UprightBounds(screen) : std::nullopt;
+}
+
+void SdlRenderer::Blit(SDL_Texture* texture, const SDL_FRect& bounds, double texture_share, SDL_Color color) {
+  SDL_Renderer& renderer = target_.Renderer();
+  if (texture == nullptr) {
+    SDL_SetRenderDrawBlendMode(&renderer, BlendFor(color));
+    SDL_SetRenderDrawColor(&renderer, color.r, color.g, color.b, color.a);
+    const SDL_Rect pixels = FilledPixels(bounds);
+    SDL_RenderFillRect(&renderer, &pixels);
+    return;
+  }
+  int width = 0;
+  int height = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  // The software renderer samples triangles' textures at the nearest texel: copies look the same so.
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+  const SDL_Rect source{0, 0, static_cast<int>(std::lround(width * texture_share)), height};
+  // The copy takes the modulation when queued; geometry takes its vertices' colours.
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
+  const SDL_Rect covered = TexturedPixels(bounds);
+  SDL_RenderCopy(&renderer, texture, &source, &covered);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+}
+
 void SdlRenderer::AddVertex(Vector2 screen_point, Color color, SDL_FPoint texture_point) {
-  vertices_.push_back(
-      {{static_cast<float>(screen_point.x), static_cast<float>(output_height_ - screen_point.y)},
-       ToSdl(color),
-       texture_point});
+  vertices_.push_back({ScreenPoint(screen_point), ToSdl(color), texture_point});
 }
 
 void SdlRenderer::AddQuad(const std::array<Vector2, 4>& corners, const std::array<Color, 4>& colors,
@@ -180,6 +279,11 @@ void SdlRenderer::AddQuad(const std::array<Vector2, 4>& corners, const std::arra
 }
 
 void SdlRenderer::Flush(SDL_Texture* texture) {
+  if (texture == nullptr) {
+    const bool opaque = std::all_of(vertices_.begin(), vertices_.end(),
+                                    [](const SDL_Vertex& vertex) { return vertex.color.a == 255; });
+    SDL_SetRenderDrawBlendMode(&target_.Renderer(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  }
   if (!indices_.empty() &&
       SDL_RenderGeometry(&target_.Renderer(), texture, vertices_.data(), static_cast<int>(vertices_.size()),
                          indices_.data(), static_cast<int>(indices_.size())) != 0 &&

@@ -8,6 +8,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -17,11 +18,12 @@ namespace platform {
 
 class SdlRenderTarget;
 
-// Draws each frame's DrawList with SDL_RenderGeometry, in the list's order, over a plain background, and
-// shows it. Board shapes are filled in their colours (a ring around its hole). Images are their sprite (see
-// SdlSpriteCache) tinted by their colour, or a rectangle in their colour when they have none or it is
-// missing; fill_amount keeps that share from the left. Labels draw each glyph of their layout in its own
-// box and colours, centred, narrowed to the box when the font's glyph is wider. The target must outlive
+// Draws each frame's DrawList in the list's order, over a plain background, and shows it: upright
+// rectangles, with SDL's software renderer, as SDL fills and copies, which it draws far faster, the rest with
+// SDL_RenderGeometry. Board shapes are filled in their colours (a ring around its hole). Images are their
+// sprite (see SdlSpriteCache) tinted by their colour, or a rectangle in their colour when they have none or
+// it is missing; fill_amount keeps that share from the left. Labels draw each glyph of their layout in its
+// own box and colours, centred, narrowed to the box when the font's glyph is wider. The target must outlive
 // this object.
 class SdlRenderer final : public IRenderer {
  public:
@@ -47,6 +49,11 @@ class SdlRenderer final : public IRenderer {
   void Draw(const ImageDraw& image);
   void Draw(const TextDraw& text);
   void DrawGlyph(const GlyphDraw& glyph);
+  SDL_FPoint ScreenPoint(Vector2 point) const;
+  // The pixels of corners (bottom left, top left, top right, bottom right) that a copy can draw.
+  std::optional<SDL_FRect> UprightBlitBounds(const std::array<Vector2, 4>& corners) const;
+  // Fills the pixels in the colour, or copies the texture's left share into them, modulated by it.
+  void Blit(SDL_Texture* texture, const SDL_FRect& bounds, double texture_share, SDL_Color color);
   void AddVertex(Vector2 screen_point, Color color, SDL_FPoint texture_point = {0, 0});
   void AddQuad(const std::array<Vector2, 4>& corners, const std::array<Color, 4>& colors,
                SDL_FPoint texture_max);
@@ -62,6 +69,8 @@ class SdlRenderer final : public IRenderer {
   double output_height_ = 0;
   std::int64_t failed_captures_ = 0;
   bool geometry_failure_logged_ = false;
+  // Only SDL's software renderer fills triangles slowly enough to be worth copies instead.
+  bool blits_upright_ = false;
 };
 
 }  // namespace platform
