@@ -186,11 +186,11 @@ TEST_F(ShippedLevelChoiceTest, LoopedLevelsArePinned) {
     int level, goal_id;
     LevelHardClass difficulty;
   } pinned[] = {{1, 1, LevelHardClass::Normal},       {20, 11, LevelHardClass::BloodyHard},
-                {30, 12, LevelHardClass::BloodyHard}, {31, 5, LevelHardClass::Normal},
-                {32, 6, LevelHardClass::Normal},      {33, 8, LevelHardClass::Normal},
+                {30, 12, LevelHardClass::BloodyHard}, {31, 14, LevelHardClass::Normal},
+                {32, 15, LevelHardClass::Normal},     {33, 8, LevelHardClass::Normal},
                 {34, 7, LevelHardClass::Hard},        {35, 6, LevelHardClass::BloodyHard},
-                {36, 4, LevelHardClass::Normal},      {50, 9, LevelHardClass::BloodyHard},
-                {51, 6, LevelHardClass::Normal},      {100, 9, LevelHardClass::Normal},
+                {36, 13, LevelHardClass::Normal},     {50, 9, LevelHardClass::BloodyHard},
+                {51, 15, LevelHardClass::Normal},     {100, 18, LevelHardClass::Normal},
                 {1000, 10, LevelHardClass::Normal},   {99999, 4, LevelHardClass::BloodyHard}};
   for (const auto& pin : pinned) {
     const FinalLoadedLevelConfig config = LevelConfigLogicLoader::Instance().Load(pin.level);

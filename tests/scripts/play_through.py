@@ -20,12 +20,13 @@ WINNING_MOVES = {
     9: [1, 2],
     10: [1, 1, 2, 2],
     11: [1, 2, 1, 2, 2],
-    12: [1, 2, 1, 2, 2],
-    13: [1, 1],
-    14: [2, 1, 3],
+    12: [2, 1, 2],
+    13: [2, 1, 2],
+    14: [1, 2, 3],
 }
-# Level 14's bomb hole goes off after two taps that move anyone.
+# Level 14's blue bomb hole goes off after two taps on the other holes; after a revive blue can be taken.
 FAILING_MOVES = {14: [1, 3]}
+MOVES_AFTER_REVIVE = {14: [2]}
 # Dialogs that open over a level or home and wait for one button.
 DIALOG_BUTTONS = [("PropUnlockUI", "ClaimButton"), ("FeatureUnlockUI", "ContinueButton")]
 LEVEL_REWARD = 20

@@ -2,8 +2,10 @@
 """The whole app, headless, with the pointer only, on a fresh data folder: it boots into level 1, plays the
 level 1 and level 2 tutorials, wins levels 1 to 10 tapping holes at their on-screen rectangles, pauses level 11
 and goes home, starts it again from home, buys a prop with coins and another with coins bought through the
-sandbox store, wins level 11 and quits; a second start on the same data keeps every record. After each step it
-checks the records (level, coins, energy, props). Every distinct screen is saved as a PNG into SCREENS_DIR.
+sandbox store, wins levels 11 to 13, loses level 14, declines the revive and retries, loses it again and
+revives it for coins bought in the sandbox store, wins it and quits; a second start on the same data keeps every
+record. After each step it checks the records (level, coins, energy, props). Every distinct screen is saved as
+a PNG into SCREENS_DIR.
 
 Usage: test_app_play_through.py ESCAPE SCREENS_DIR"""
 
@@ -14,11 +16,13 @@ import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
 from escape_driver import Game, buttons, screens  # noqa: E402
-from play_through import LEVEL_REWARD, Player, check  # noqa: E402
+from play_through import FAILING_MOVES, LEVEL_REWARD, MOVES_AFTER_REVIVE, Player, check  # noqa: E402
 
 PROPS = ("StationPlus", "Rainbow", "UFO")
 # The sandbox store's first coin pack.
 COIN_PACK = 500
+# The first revive of a level for coins.
+REVIVE_COINS = 900
 
 
 def same_except(before, after, **changes):
@@ -41,6 +45,22 @@ def expect(before, report, what, **changes):
 def buy_prop_with_coins(player, prop):
     player.tap_through(f"Props/{prop}/", "PropBuyUI/Panel/BuyButton")
     return player.wait(lambda r: "PropBuyUI" not in screens(r), f"the {prop} bought")
+
+
+def buy_coin_pack(player, records, shop):
+    """Buys the first coin pack in the open coin shop through the sandbox store and claims it."""
+    player.tap_through(f"{shop}/Item0/Buy", "SandboxStoreSheet/Panel/Buy")
+    report = player.wait(lambda r: buttons(r, "CommonRewardsDialog/Panel/ReceiveButton"), "the reward")
+    records = expect(records, report, "a coin pack bought in the sandbox", coins=COIN_PACK)
+    player.tap_through("CommonRewardsDialog/Panel/ReceiveButton")
+    return records
+
+
+def fail_level(player, number, records):
+    """Plays the level's losing moves; the fail screen opens and no record changes."""
+    player.play_moves(number, FAILING_MOVES[number])
+    report = player.wait(lambda r: buttons(r, "GameFailUI/Panel/ContinueButton"), f"level {number}'s fail screen")
+    return expect(records, report, f"level {number} lost")
 
 
 def main():
@@ -97,17 +117,42 @@ def main():
         check(records["coins"] < price, "the coins left do not buy a second prop", report)
         player.tap_through("Props/Rainbow/", "PropBuyUI/Panel/BuyButton")
         report = player.wait(lambda r: "GameShopUI" in screens(r), "the coin shop")
-        player.tap_through("StoreGoldRoot/Item0/Buy", "SandboxStoreSheet/Panel/Buy")
-        report = player.wait(lambda r: buttons(r, "CommonRewardsDialog/Panel/ReceiveButton"), "the reward")
-        records = expect(records, report, "a coin pack bought in the sandbox", coins=COIN_PACK)
-        player.tap_through("CommonRewardsDialog/Panel/ReceiveButton", "GameShopUI/Panel/CloseButton",
-                           "PropBuyUI/Panel/BuyButton")
+        records = buy_coin_pack(player, records, "StoreGoldRoot")
+        player.tap_through("GameShopUI/Panel/CloseButton", "PropBuyUI/Panel/BuyButton")
         report = player.wait(lambda r: "PropBuyUI" not in screens(r), "the Rainbow bought")
         records = expect(records, report, "Rainbow bought with the coins", coins=-price, props={"Rainbow": 1})
 
         player.play_level(11)
         records = expect(records, player.look(), "level 11 won", level=1, coins=LEVEL_REWARD)
-        player.wait(player.at_home, "home after level 11")
+        for number in (12, 13):
+            player.start_from_home(number)
+            player.play_level(number)
+            records = expect(records, player.look(), f"level {number} won", level=1, coins=LEVEL_REWARD)
+
+        # Level 14 is lost; the revive is declined and the level retried, which charges the failed attempt's
+        # energy once.
+        player.start_from_home(14)
+        records = fail_level(player, 14, records)
+        player.tap_through("GameFailUI/Panel/CloseButton", "GameRetryFromFailUI/Panel/RetryButton")
+        report = player.wait(player.playable, "level 14 retried")
+        records = expect(records, report, "the declined revive and the retry", energy=-1)
+
+        # Coins for a revive, from the coin shop that a prop too dear opens (a purchase made while the fail
+        # screen shows its offers would revive the level by itself); the prop is not bought.
+        player.tap_through("Props/UFO/", "PropBuyUI/Panel/BuyButton")
+        player.wait(lambda r: "GameShopUI" in screens(r), "the coin shop")
+        while records["coins"] < REVIVE_COINS:
+            records = buy_coin_pack(player, records, "StoreGoldRoot")
+        player.tap_through("GameShopUI/Panel/CloseButton", "PropBuyUI/Panel/CloseButton")
+
+        # Lost again, it is revived for coins.
+        records = fail_level(player, 14, records)
+        player.tap_through("GameFailUI/Panel/ContinueButton")
+        report = player.wait(lambda r: "GameFailUI" not in screens(r) and player.running(r), "the revive")
+        records = expect(records, report, "level 14 revived for coins", coins=-REVIVE_COINS)
+        player.play_level(14, MOVES_AFTER_REVIVE[14])
+        records = expect(records, player.look(), "level 14 won after its revive", level=1, coins=LEVEL_REWARD)
+        player.wait(player.at_home, "home after level 14")
         check(game.quit() == 0, "the app quits cleanly")
 
         # A second start on the same data keeps every record.
