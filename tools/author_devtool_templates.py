@@ -5,11 +5,8 @@ laid out for the 1080 x 1920 reference canvas.
 
 Usage: tools/author_devtool_templates.py [resources folder]   (default: content/resources)
 """
-import json
-import sys
-from pathlib import Path
 
-from author_hud_templates import FULL, WHITE, node, rect
+from author_hud_templates import FULL, WHITE, node, rect, write_templates
 
 BLACK = [0, 0, 0, 1]
 LIST_BACK = [0.12, 0.12, 0.16, 0.97]
@@ -178,11 +175,7 @@ TEMPLATES = {
 
 
 def main():
-    root = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "content/resources"
-    for name, tree in TEMPLATES.items():
-        path = root / (name + ".json")
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_text(json.dumps(tree, indent=2) + "\n")
+    write_templates(TEMPLATES)
 
 
 if __name__ == "__main__":

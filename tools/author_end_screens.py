@@ -5,12 +5,11 @@ trees for the 1080 x 1920 reference canvas, and their flat sprites.
 Usage: tools/author_end_screens.py [resources folder]   (default: content/resources)
 The output is deterministic, so running it again changes no file.
 """
-import json
 import sys
 from pathlib import Path
 
 import make_ui_sprites as sprites
-from author_hud_templates import DARK, FULL, WHITE, button, image, label, node, rect, screen
+from author_hud_templates import DARK, FULL, WHITE, button, image, label, node, rect, screen, write_templates
 
 sprites.GLYPHS.update({
     ">": [".#...", ".##..", ".###.", ".####", ".###.", ".##..", ".#..."],
@@ -165,13 +164,8 @@ TEMPLATES = {
 
 
 def main():
+    write_templates(TEMPLATES)
     root = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "content/resources"
-    for name, tree in TEMPLATES.items():
-        path = root / (name + ".json")
-        path.parent.mkdir(parents=True, exist_ok=True)
-        text = json.dumps(tree, indent=2) + "\n"
-        if not path.exists() or path.read_text() != text:
-            path.write_text(text)
     for name, (shape, fill, glyph, ink) in SPRITES.items():
         path = root / (name + ".png")
         data = sprites.png(sprites.pixels(shape, fill, glyph, ink))

@@ -5,9 +5,8 @@ language cell and the reward fly effects) as JSON node trees laid out for the 10
 Usage: tools/author_home_templates.py [resources folder]   (default: content/resources)
 The output is deterministic, so running it again changes no file.
 """
-import json
-import sys
-from pathlib import Path
+
+from author_hud_templates import write_templates
 
 INK = [0.15, 0.15, 0.2, 1]
 WHITE = [1, 1, 1, 1]
@@ -256,13 +255,7 @@ TEMPLATES = {
 
 
 def main():
-    root = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "content/resources"
-    for name, build in TEMPLATES.items():
-        path = root / (name + ".json")
-        path.parent.mkdir(parents=True, exist_ok=True)
-        text = json.dumps(build(), indent=1) + "\n"
-        if not path.exists() or path.read_text() != text:
-            path.write_text(text)
+    write_templates({name: build() for name, build in TEMPLATES.items()}, indent=1)
 
 
 if __name__ == "__main__":

@@ -199,12 +199,20 @@ TEMPLATES = {
 }
 
 
-def main():
+def write_templates(templates, indent=2):
+    """Writes each template tree as <resources>/<name>.json (resources: the first argument, else the shipped
+    content/resources); a file that would not change is left alone."""
     root = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "content/resources"
-    for name, tree in TEMPLATES.items():
+    for name, tree in templates.items():
         path = root / (name + ".json")
         path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_text(json.dumps(tree, indent=2) + "\n")
+        text = json.dumps(tree, indent=indent) + "\n"
+        if not path.exists() or path.read_text() != text:
+            path.write_text(text)
+
+
+def main():
+    write_templates(TEMPLATES)
 
 
 if __name__ == "__main__":

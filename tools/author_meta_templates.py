@@ -4,11 +4,8 @@ dialogs) and the star-rating dialog as JSON node trees laid out for the 1080 x 1
 
 Usage: tools/author_meta_templates.py [resources folder]   (default: content/resources)
 """
-import json
-import sys
-from pathlib import Path
 
-from author_hud_templates import FULL, WHITE, button, dialog, image, label, node, rect
+from author_hud_templates import FULL, WHITE, button, dialog, image, label, node, rect, write_templates
 
 GOLD = [0.96, 0.75, 0.16, 1]
 GREY = [0.55, 0.55, 0.6, 1]
@@ -306,11 +303,7 @@ TEMPLATES = {
 
 
 def main():
-    root = Path(sys.argv[1] if len(sys.argv) > 1 else "content/resources")
-    for path, tree in TEMPLATES.items():
-        target = root / (path + ".json")
-        target.parent.mkdir(parents=True, exist_ok=True)
-        target.write_text(json.dumps(tree, indent=1) + "\n")
+    write_templates(TEMPLATES, indent=1)
 
 
 if __name__ == "__main__":

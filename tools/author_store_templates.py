@@ -4,11 +4,8 @@ the 1080 x 1920 reference canvas.
 
 Usage: tools/author_store_templates.py [resources folder]   (default: content/resources)
 """
-import json
-import sys
-from pathlib import Path
 
-from author_hud_templates import DARK, FULL, WHITE, button, image, label, node, rect
+from author_hud_templates import DARK, FULL, WHITE, button, image, label, node, rect, write_templates
 
 PANEL = "EscapeUI/Sprites/Panel"
 GREEN = "EscapeUI/Sprites/ButtonGreen"
@@ -147,11 +144,7 @@ TEMPLATES = {
 
 
 def main():
-    root = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "content/resources"
-    for name, tree in TEMPLATES.items():
-        path = root / (name + ".json")
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_text(json.dumps(tree, indent=2) + "\n")
+    write_templates(TEMPLATES)
 
 
 if __name__ == "__main__":
