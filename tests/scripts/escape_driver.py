@@ -2,7 +2,9 @@
 
 import json
 import os
+import pathlib
 import subprocess
+import sys
 
 
 class GameExited(Exception):
@@ -67,3 +69,9 @@ def buttons(report, path_part, name=None):
     """The reachable buttons whose path holds path_part (and named name when given)."""
     return [button for button in report["buttons"]
             if button["reachable"] and path_part in button["path"] and (name is None or button["name"] == name)]
+
+
+def print_log_tail(log, lines):
+    """The last lines of the app's log on standard error, for a failed run."""
+    tail = pathlib.Path(log).read_text(errors="replace").splitlines()[-lines:]
+    print("\n".join(tail), file=sys.stderr)

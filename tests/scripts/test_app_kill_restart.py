@@ -15,7 +15,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
-from escape_driver import Game, GameExited, buttons, screens  # noqa: E402
+from escape_driver import Game, GameExited, buttons, print_log_tail, screens  # noqa: E402
 from play_through import LEVEL_REWARD, WINNING_MOVES, Player, check  # noqa: E402
 
 COIN_PACK = 500
@@ -207,8 +207,7 @@ def main():
                 highest = max(highest, before["level"] if before else 1)
         print(f"{rounds} kills over {play_throughs - 1} play-throughs, up to level {highest}, in steps {steps}")
     except (AssertionError, GameExited):
-        log = (work / "log").read_text(errors="replace").splitlines()
-        print("\n".join(log[-30:]), file=sys.stderr)
+        print_log_tail(work / "log", 30)
         raise
     finally:
         shutil.rmtree(work, ignore_errors=True)

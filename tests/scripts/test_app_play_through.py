@@ -15,7 +15,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
-from escape_driver import Game, buttons, screens  # noqa: E402
+from escape_driver import Game, buttons, print_log_tail, screens  # noqa: E402
 from play_through import FAILING_MOVES, LEVEL_REWARD, MOVES_AFTER_REVIVE, Player, check  # noqa: E402
 
 PROPS = ("StationPlus", "Rainbow", "UFO")
@@ -162,8 +162,7 @@ def main():
         check(game.quit() == 0, "the second run quits cleanly")
         print(f"played through; {len(player.seen)} screens saved in {shots}")
     except Exception:
-        log = (work / "log").read_text(errors="replace").splitlines()
-        print("\n".join(log[-40:]), file=sys.stderr)
+        print_log_tail(work / "log", 40)
         raise
     finally:
         shutil.rmtree(work, ignore_errors=True)
