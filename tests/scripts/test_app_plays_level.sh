@@ -43,6 +43,11 @@ level = report["level"]
 assert level == {"number": 1, "state": "Success"}, level
 assert {"layer": 140, "screen": "GameVictoryUI"} in report["open_screens"], report["open_screens"]
 PY
+# The level's start, its taps and its victory reach the analytics on the simulated Android side.
+for event in Level_Start Swap_Operation Level_Victory; do
+  grep -q "\"event\":\"$event\"" "$work/data/escape/logs/android_events.jsonl" ||
+    { echo "no $event reached analytics"; exit 1; }
+done
 
 rm -rf "$work/data"
 run next.json --frames 700 --size 540x960 --replay "$work/replay.json"
