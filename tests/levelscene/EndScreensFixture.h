@@ -6,8 +6,11 @@
 
 #include "HudFixture.h"
 #include "framework/ConstGroups.h"
+#include "framework/CustomButton.h"
 #include "framework/ui/LayerController.h"
 #include "levelscene/screens/EscapeEndScreens.h"
+#include "levelscene/screens/GameFailUI.h"
+#include "levelscene/screens/GameRetryFromFailUI.h"
 #include "levelscene/screens/IEndScreenAds.h"
 #include "levelscene/screens/IEndScreenExits.h"
 #include "playerdata/GameUser.h"
@@ -91,6 +94,16 @@ class EndScreensTest : public HudTest {
     state.ChangeState_FailWaitRevive(type);
     scene_->Controller().ShowRevive(type);
     Run(2.5);
+  }
+  // Level 10, lost with the given energy, its revive declined: the retry dialog is open.
+  GameRetryFromFailUI& DeclineReviveAt10(int energy) {
+    PlayAt(10);
+    SetCount(PropType::Energy, energy);
+    FailLevel();
+    Run(0.5);
+    Opened<GameFailUI>().closeBtn->ClickSelf();
+    Run(1.0);
+    return Opened<GameRetryFromFailUI>();
   }
   static EscapeGameState State() { return EscapeDataManager::Instance()->GameStateData().State(); }
 

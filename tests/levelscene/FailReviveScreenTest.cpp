@@ -249,13 +249,7 @@ TEST_F(EndScreensTest, AReviveForALevelThatIsGoneTakesNoCoins) {
 }
 
 TEST_F(EndScreensTest, ADeclinedReviveChargesTheFailedAttemptOnceAndRetries) {
-  PlayAt(10);
-  SetCount(PropType::Energy, 3);
-  FailLevel();
-  Run(0.5);
-  Opened<GameFailUI>().closeBtn->ClickSelf();
-  Run(1.0);
-  GameRetryFromFailUI& retry = Opened<GameRetryFromFailUI>();
+  GameRetryFromFailUI& retry = DeclineReviveAt10(3);
   EXPECT_EQ(retry.levelText->Text(), "Level 10");
   retry.retryButton->ClickSelf();
   retry.closeButton->ClickSelf();
@@ -265,13 +259,7 @@ TEST_F(EndScreensTest, ADeclinedReviveChargesTheFailedAttemptOnceAndRetries) {
 }
 
 TEST_F(EndScreensTest, ARetryWithoutStaminaOpensTheStaminaDialogWhoseCloseGoesHome) {
-  PlayAt(10);
-  SetCount(PropType::Energy, 1);
-  FailLevel();
-  Run(0.5);
-  Opened<GameFailUI>().closeBtn->ClickSelf();
-  Run(1.0);
-  Opened<GameRetryFromFailUI>().retryButton->ClickSelf();
+  DeclineReviveAt10(1).retryButton->ClickSelf();
   Run(1.0);
   EXPECT_EQ(Count(PropType::Energy), 0);
   StaminaBuyUI& stamina = Opened<StaminaBuyUI>();
@@ -282,14 +270,8 @@ TEST_F(EndScreensTest, ARetryWithoutStaminaOpensTheStaminaDialogWhoseCloseGoesHo
 }
 
 TEST_F(EndScreensTest, AStaminaRefillAfterAFailedRetryRestartsTheLevel) {
-  PlayAt(10);
-  SetCount(PropType::Energy, 1);
   SetCount(PropType::Money, 1000);
-  FailLevel();
-  Run(0.5);
-  Opened<GameFailUI>().closeBtn->ClickSelf();
-  Run(1.0);
-  Opened<GameRetryFromFailUI>().retryButton->ClickSelf();
+  DeclineReviveAt10(1).retryButton->ClickSelf();
   Run(1.0);
   Opened<StaminaBuyUI>().getByCoinButton->ClickSelf();
   Run(1.0);
