@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 namespace escape {
 namespace {
@@ -26,10 +27,16 @@ class Parser {
   explicit Parser(const std::vector<std::string>& arguments) : arguments_(arguments) {}
 
   AppArguments::Result Run() {
-    AppArguments::Result result{AppOptions{}, {}};
+    AppArguments::Result result{AppOptions{}, {}, std::nullopt};
     AppOptions& options = *result.options;
     while (index_ < arguments_.size() && error_.empty()) {
       const std::string& option = arguments_[index_++];
+      if (option == "--help" || option == "-h") {
+        return {std::nullopt, {}, AppArguments::Help()};
+      }
+      if (option == "--version") {
+        return {std::nullopt, {}, AppArguments::Version()};
+      }
       if (option == "--headless") {
         options.headless = true;
       } else if (option == "--control") {
@@ -55,7 +62,7 @@ class Parser {
       }
     }
     if (!error_.empty()) {
-      return {std::nullopt, error_};
+      return {std::nullopt, error_, std::nullopt};
     }
     return result;
   }
@@ -136,7 +143,35 @@ AppArguments::Result AppArguments::Parse(const std::vector<std::string>& argumen
 std::string AppArguments::Usage() {
   return "usage: escape [--headless] [--frames N] [--fixed-step] [--size WxH] [--screenshot FILE.png] "
          "[--screenshot-at N:FILE.png]... [--replay FILE.json] [--data-dir DIR] [--report FILE.json] "
-         "[--control]";
+         "[--control] [--help] [--version]";
+}
+
+std::string AppArguments::Help() {
+  static constexpr std::pair<std::string_view, std::string_view> kOptions[] = {
+      {"--headless", "draw into a surface in memory, with no window and no sound"},
+      {"--frames N", "quit after N frames"},
+      {"--fixed-step", "make every frame 1/60 s whatever the clock says"},
+      {"--size WxH", "the window or surface size in pixels (default 540x960)"},
+      {"--screenshot FILE.png", "write the last frame"},
+      {"--screenshot-at N:FILE.png", "write frame N (repeatable)"},
+      {"--replay FILE.json", "feed a list of pointer and key events by frame"},
+      {"--data-dir DIR", "keep the player's data, the caches and the log under DIR"},
+      {"--report FILE.json", "write the run's report at exit"},
+      {"--control", "step the run by commands on standard input"},
+      {"-h, --help", "print this help and exit"},
+      {"--version", "print the version and exit"},
+  };
+  std::string help = Usage() + "\n\noptions:\n";
+  for (const auto& [option, meaning] : kOptions) {
+    help += "  " + std::string(option);
+    help.append(option.size() < 28 ? 28 - option.size() : 1, ' ');
+    help += std::string(meaning) + "\n";
+  }
+  return help;
+}
+
+std::string AppArguments::Version() {
+  return std::string("escape ") + ESCAPE_VERSION;
 }
 
 }  // namespace escape

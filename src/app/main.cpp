@@ -8,6 +8,10 @@
 int main(int argc, char** argv) {
   const escape::AppArguments::Result arguments =
       escape::AppArguments::Parse(std::vector<std::string>(argv + 1, argv + argc));
+  if (arguments.answer) {
+    std::cout << *arguments.answer << (arguments.answer->ends_with('\n') ? "" : "\n");
+    return 0;
+  }
   if (!arguments.options) {
     std::cerr << "escape: " << arguments.error << "\n" << escape::AppArguments::Usage() << "\n";
     return escape::AppArguments::kUsageExitCode;

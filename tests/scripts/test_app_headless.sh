@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The app's automation interface end to end, with no display: a 600-frame headless run writes its screenshots
-# and a report that parses, a replay is taken, and bad arguments get the usage line and exit code 2.
+# and a report that parses, a replay is taken, and bad arguments get the usage line and exit code 2,
+# and --help and --version answer.
 set -euo pipefail
 escape=$1
 work=$(mktemp -d)
@@ -37,6 +38,12 @@ expect_usage --frames 0
 expect_usage --size 540by960
 expect_usage --screenshot-at out.png
 expect_usage --bogus
+
+# --help and --version answer on standard output and exit 0, without starting the game.
+"$escape" --help > "$work/help" || { echo "escape --help failed"; exit 1; }
+grep -q '^usage: escape' "$work/help" && grep -q '^  --replay FILE.json ' "$work/help" ||
+  { cat "$work/help"; echo "escape --help printed no option lines"; exit 1; }
+"$escape" --version | grep -qE '^escape [0-9]+\.[0-9]+\.[0-9]+$' || { echo "escape --version printed no version"; exit 1; }
 
 echo '[{"frame": 1, "type": "tap"}]' > "$work/bad.json"
 status=0

@@ -58,5 +58,20 @@ TEST(AppArgumentsTest, BadArgumentsAreRefusedWithTheReason) {
   }
 }
 
+TEST(AppArgumentsTest, HelpAndVersionAnswerInsteadOfRunning) {
+  const AppArguments::Result help = AppArguments::Parse({"--headless", "--help"});
+  EXPECT_FALSE(help.options);
+  EXPECT_TRUE(help.error.empty());
+  ASSERT_TRUE(help.answer);
+  for (const char* option : {"--headless", "--frames N", "--replay FILE.json", "--control", "--version"}) {
+    EXPECT_NE(help.answer->find(std::string("\n  ") + option), std::string::npos) << option;
+  }
+  EXPECT_EQ(AppArguments::Parse({"-h"}).answer, help.answer);
+
+  const AppArguments::Result version = AppArguments::Parse({"--version"});
+  ASSERT_TRUE(version.answer);
+  EXPECT_EQ(*version.answer, std::string("escape ") + ESCAPE_VERSION);
+}
+
 }  // namespace
 }  // namespace escape
