@@ -36,7 +36,9 @@ GameServiceServer::GameServiceServer(GameServiceSecrets secrets, GameServiceData
     const GameServiceAnswer answered = handler_.Handle(FromHttp(http));
     response.status = answered.status;
     response.set_content(answered.body, "application/json");
-    platform::Log::Info("game service: ", http.method, " ", http.path, " -> ", answered.status);
+    // A refusal's envelope says why, and holds nothing the client did not send.
+    platform::Log::Info("game service: ", http.method, " ", http.path, " -> ", answered.status,
+                        answered.status == 200 ? "" : " " + answered.body);
   };
   server_->Get(".*", answer);
   server_->Post(".*", answer);

@@ -16,16 +16,20 @@ std::string Padded(long long value, int width) {
   return buffer;
 }
 
+std::int64_t MachineUtcNow() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
 }  // namespace
 
 ServiceClock ServiceClock::Machine(int offset_days) {
-  return ServiceClock(
-      [] {
-        return std::chrono::duration_cast<std::chrono::seconds>(
-                   std::chrono::system_clock::now().time_since_epoch())
-            .count();
-      },
-      offset_days);
+  return ServiceClock(&MachineUtcNow, offset_days);
+}
+
+ServiceClock ServiceClock::MachineFrom(std::int64_t start_utc_seconds) {
+  const std::int64_t skew = start_utc_seconds - MachineUtcNow();
+  return ServiceClock([skew] { return MachineUtcNow() + skew; }, 0);
 }
 
 ServiceClock::ServiceClock(Source machine_utc_seconds, int offset_days)

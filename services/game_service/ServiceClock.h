@@ -17,6 +17,9 @@ class ServiceClock {
 
   // The machine's UTC clock.
   static ServiceClock Machine(int offset_days = 0);
+  // The machine's clock set to read `start_utc_seconds` now: the embedded service keeps to the app's wall
+  // clock, which headless runs fix.
+  static ServiceClock MachineFrom(std::int64_t start_utc_seconds);
   ServiceClock(Source machine_utc_seconds, int offset_days);
 
   std::int64_t MachineUtcSeconds() const { return machine_(); }

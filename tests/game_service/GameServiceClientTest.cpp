@@ -99,9 +99,9 @@ TEST_F(GameServiceClientTest, TheServerClockSyncsWithinASecondOfTheServicesClock
     const ServerDateTime& clock = ServerDateTime::Instance();
     ASSERT_TRUE(clock.IsSynced());
     EXPECT_TRUE(called);
-    EXPECT_LT(std::abs(clock.ServerTimeUtc() -
-                       static_cast<double>(kDeviceUtc + offset_days * kSecondsPerDay)),
-              1.0);
+    EXPECT_LT(
+        std::abs(clock.ServerTimeUtc() - static_cast<double>(kDeviceUtc + offset_days * kSecondsPerDay)),
+        1.0);
   }
 }
 
@@ -137,7 +137,8 @@ TEST_F(GameServiceClientTest, ReviewModeFollowsTheServicesVersionsList) {
 
 TEST_F(GameServiceClientTest, ASignatureTheServiceCannotCheckLeavesReviewModeOff) {
   Serve(0, gameservice::GameServiceData(), std::string(36, 'f'));
-  EXPECT_EQ(ReviewAnswer({std::string("android_") + kVersion}), RemoteReviewModeLoader::ResultType::RequestFail);
+  EXPECT_EQ(ReviewAnswer({std::string("android_") + kVersion}),
+            RemoteReviewModeLoader::ResultType::RequestFail);
 }
 
 }  // namespace

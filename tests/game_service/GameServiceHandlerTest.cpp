@@ -47,8 +47,7 @@ GameServiceRequest Signed(std::int64_t timestamp, const std::string& request_id,
                           const escape::SignParameters& parameters = {}) {
   GameServiceRequest request = Request("POST", "/utils/api/v1/getExamineVersions");
   platform::HttpHeaders headers = escape::RequestSigning::CommonHeaders(kClient, timestamp, request_id);
-  headers.Set("sign",
-              *escape::RequestSigning::Signature(kConstant, kClient, headers, parameters));
+  headers.Set("sign", *escape::RequestSigning::Signature(kConstant, kClient, headers, parameters));
   for (const auto& [name, value] : headers.Entries()) {
     request.headers.Set(name, value);
   }
@@ -86,14 +85,19 @@ struct Case {
 
 TEST_F(GameServiceHandlerTest, ChecksEveryRequestAsTheServiceDoes) {
   const std::vector<Case> cases = {
-      {"good signed request", [] { return Signed(kNow, "id-good"); }, 200, 1,
+      {"good signed request",
+       [] { return Signed(kNow, "id-good"); },
+       200,
+       1,
        {{"versions", {"android_1.0.5"}}}},
       {"signed request with body parameters",
        [] {
          return Signed(kNow, "id-params", R"({"level":3,"flag":true,"name":"a"})",
                        {{"level", std::int64_t{3}}, {"flag", true}, {"name", std::string("a")}});
        },
-       200, 1, {{"versions", {"android_1.0.5"}}}},
+       200,
+       1,
+       {{"versions", {"android_1.0.5"}}}},
       {"wrong sign",
        [] {
          GameServiceRequest request = Signed(kNow, "id-wrong-sign");
@@ -104,7 +108,10 @@ TEST_F(GameServiceHandlerTest, ChecksEveryRequestAsTheServiceDoes) {
       {"body changed after signing", [] { return Signed(kNow, "id-changed", R"({"level":4})"); }, 401, 1002},
       {"stale timestamp", [] { return Signed(kNow - 301, "id-stale"); }, 400, 1003},
       {"timestamp from the future", [] { return Signed(kNow + 301, "id-future"); }, 400, 1003},
-      {"timestamp at the window's edge", [] { return Signed(kNow - 300, "id-edge"); }, 200, 1,
+      {"timestamp at the window's edge",
+       [] { return Signed(kNow - 300, "id-edge"); },
+       200,
+       1,
        {{"versions", {"android_1.0.5"}}}},
       {"unknown client id",
        [] {
@@ -134,7 +141,10 @@ TEST_F(GameServiceHandlerTest, ChecksEveryRequestAsTheServiceDoes) {
          return request;
        },
        401, 1001},
-      {"nation of an unlisted address", [] { return Request("POST", "/utils/api/v1/getUserNation"); }, 200, 1,
+      {"nation of an unlisted address",
+       [] { return Request("POST", "/utils/api/v1/getUserNation"); },
+       200,
+       1,
        {{"ip", "127.0.0.1"}, {"nation", "us"}}},
       {"nation of a listed address",
        [] {
@@ -142,7 +152,9 @@ TEST_F(GameServiceHandlerTest, ChecksEveryRequestAsTheServiceDoes) {
          request.remote_address = "10.0.0.7";
          return request;
        },
-       200, 1, {{"ip", "10.0.0.7"}, {"nation", "DE"}}},
+       200,
+       1,
+       {{"ip", "10.0.0.7"}, {"nation", "DE"}}},
       {"no client-version",
        [] {
          GameServiceRequest request = Request("POST", "/utils/api/v1/getUserNation");
@@ -152,7 +164,10 @@ TEST_F(GameServiceHandlerTest, ChecksEveryRequestAsTheServiceDoes) {
        400, 1005},
       {"unknown path", [] { return Request("GET", "/utils/api/v1/other"); }, 404, 1404},
       {"known path, other method", [] { return Request("GET", "/utils/api/v1/getUserNation"); }, 405, 1405},
-      {"install data", [] { return InstallRequest(kDevKey); }, 200, 0,
+      {"install data",
+       [] { return InstallRequest(kDevKey); },
+       200,
+       0,
        {{"media_source", "net_a"}, {"campaign", "c1"}, {"is_first_launch", true}}},
       {"install data with a wrong dev key", [] { return InstallRequest("other"); }, 401, 1008},
       {"install data without a device id", [] { return InstallRequest(kDevKey, ""); }, 400, 1005},

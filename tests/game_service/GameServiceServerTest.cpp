@@ -37,8 +37,9 @@ TEST(GameServiceServerTest, AnswersOverLoopbackHttp) {
   EXPECT_EQ(unknown->status, 404);
   EXPECT_EQ(nlohmann::json::parse(unknown->body)["code"], 1404);
 
-  const auto oversized = client.Post("/utils/api/v1/getExamineVersions",
-                                     std::string(GameServiceServer::kMaxBodyBytes + 1, 'x'), "application/json");
+  const auto oversized =
+      client.Post("/utils/api/v1/getExamineVersions", std::string(GameServiceServer::kMaxBodyBytes + 1, 'x'),
+                  "application/json");
   ASSERT_TRUE(oversized);
   EXPECT_EQ(oversized->status, 413);
 }
