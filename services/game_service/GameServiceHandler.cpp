@@ -18,7 +18,10 @@ GameServiceAnswer Rejected(GameServiceError error, std::string msg) {
 }  // namespace
 
 GameServiceHandler::GameServiceHandler(GameServiceSecrets secrets, GameServiceData data, ServiceClock clock)
-    : secrets_(secrets), clock_(std::move(clock)), signed_check_(std::move(secrets)), data_(std::move(data)) {}
+    : secrets_(secrets),
+      clock_(std::move(clock)),
+      signed_check_(std::move(secrets)),
+      data_(std::move(data)) {}
 
 void GameServiceHandler::SetData(GameServiceData data) {
   const std::lock_guard lock(data_mutex_);
@@ -47,7 +50,8 @@ GameServiceAnswer GameServiceHandler::Handle(const GameServiceRequest& request) 
     return Rejected(GameServiceError::MethodNotAllowed, "method not allowed");
   }
   if (!request.headers.Has("client-version")) {
-    return Rejected(GameServiceError::Malformed, "malformed request: the header \"client-version\" is missing");
+    return Rejected(GameServiceError::Malformed,
+                    "malformed request: the header \"client-version\" is missing");
   }
   if (is_time) {
     return ServerTime(request);

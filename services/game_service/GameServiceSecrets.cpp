@@ -14,8 +14,8 @@ bool MatchesSecret(std::string_view sent, const platform::SecretText& secret) {
   unsigned difference = sent.size() == expected.size() ? 0U : 1U;
   for (std::size_t index = 0; index < sent.size(); ++index) {
     const char other = index < expected.size() ? expected[index] : '\0';
-    difference |= static_cast<unsigned>(static_cast<unsigned char>(sent[index]) ^
-                                        static_cast<unsigned char>(other));
+    difference |=
+        static_cast<unsigned>(static_cast<unsigned char>(sent[index]) ^ static_cast<unsigned char>(other));
   }
   return difference == 0;
 }

@@ -13,7 +13,8 @@ class Server;
 namespace gameservice {
 
 // The game service over plain HTTP on 127.0.0.1, answering from a thread of its own until destroyed. Bodies
-// over 64 KiB are refused; log lines name the method, the path, the status and a refusal's envelope, never the query.
+// over 64 KiB are refused; log lines name the method, the path, the status and a refusal's envelope, never
+// the query.
 class GameServiceServer {
  public:
   static constexpr std::size_t kMaxBodyBytes = 64 * 1024;

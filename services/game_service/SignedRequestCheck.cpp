@@ -37,8 +37,8 @@ std::optional<escape::SignParameters> BodyParameters(const std::string& body) {
       parameters.emplace_back(key, value.get<std::string>());
     } else if (value.is_boolean()) {
       parameters.emplace_back(key, value.get<bool>());
-    } else if (value.is_number_integer() && !(value.is_number_unsigned() && value.get<std::uint64_t>() >
-                                                                               INT64_MAX)) {
+    } else if (value.is_number_integer() &&
+               !(value.is_number_unsigned() && value.get<std::uint64_t>() > INT64_MAX)) {
       parameters.emplace_back(key, value.get<std::int64_t>());
     } else if (value.is_number_float()) {
       parameters.emplace_back(key, value.get<double>());
@@ -95,9 +95,8 @@ std::optional<GameServiceRejection> SignedRequestCheck::CheckSign(const GameServ
   for (const char* name : {"clientId", "timestamp", "requestId"}) {
     signed_headers.Set(name, *request.headers.Get(name));
   }
-  const std::optional<std::string> expected =
-      escape::RequestSigning::Signature(secrets_.signing_constant.Reveal(), secrets_.client_id.Reveal(),
-                                        signed_headers, *parameters);
+  const std::optional<std::string> expected = escape::RequestSigning::Signature(
+      secrets_.signing_constant.Reveal(), secrets_.client_id.Reveal(), signed_headers, *parameters);
   if (!expected) {
     return Malformed("a body parameter repeats a signed key or is not made of letters");
   }

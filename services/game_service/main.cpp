@@ -75,15 +75,15 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const platform::AppSettings settings =
-        platform::AppSettings::Load(platform::AppSettingsSearch::FromEnvironment(ESCAPE_CONTENT_DIR, "escape"));
+    const platform::AppSettings settings = platform::AppSettings::Load(
+        platform::AppSettingsSearch::FromEnvironment(ESCAPE_CONTENT_DIR, "escape"));
     std::optional<gameservice::GameServiceData> data = gameservice::GameServiceData::Load(options->data_file);
     if (!data) {
       return 1;
     }
-    gameservice::GameServiceServer server(gameservice::GameServiceSecrets::FromApp(settings), std::move(*data),
-                                          gameservice::ServiceClock::Machine(options->clock_offset_days),
-                                          options->port);
+    gameservice::GameServiceServer server(
+        gameservice::GameServiceSecrets::FromApp(settings), std::move(*data),
+        gameservice::ServiceClock::Machine(options->clock_offset_days), options->port);
     std::cout << "game service at " << server.BaseUrl() << " (set it as game_service_host)\n" << std::flush;
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);

@@ -21,7 +21,7 @@ class ILocalGameService {
 
 // Starts one that checks requests with the secrets of the settings and whose clock starts at the app's wall
 // clock; null (logged) when it cannot.
-using LocalGameServiceStarter =
-    std::function<std::unique_ptr<ILocalGameService>(const platform::AppSettings&, const platform::WallClock&)>;
+using LocalGameServiceStarter = std::function<std::unique_ptr<ILocalGameService>(const platform::AppSettings&,
+                                                                                 const platform::WallClock&)>;
 
 }  // namespace escape
