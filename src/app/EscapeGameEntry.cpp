@@ -1,5 +1,6 @@
 #include "app/EscapeGameEntry.h"
 
+#include "app/EmbeddedGameService.h"
 #include "app/HomeWiring.h"
 #include "app/PlayerRecordsReport.h"
 
@@ -52,6 +53,7 @@ StartUpSeams Seams(ILevelLaunch& launch, IHomeShell& home) {
   StartUpSeams seams;
   seams.level = &launch;
   seams.home = &home;
+  seams.start_game_service = &EmbeddedGameService::Start;
   return seams;
 }
 

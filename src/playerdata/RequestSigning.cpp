@@ -62,6 +62,19 @@ std::optional<std::string> RequestSigning::Sign(platform::HttpHeaders& headers, 
     platform::Log::Error("signed request: the headers are already signed");
     return std::nullopt;
   }
+  const GameServiceSettings& settings = GameServiceConnection::Settings();
+  std::optional<std::string> sign =
+      Signature(settings.signing_constant.Reveal(), settings.client_id.Reveal(), headers, param);
+  if (sign) {
+    headers.Set("sign", *sign);
+  }
+  return sign;
+}
+
+std::optional<std::string> RequestSigning::Signature(std::string_view signing_constant,
+                                                     std::string_view client_id,
+                                                     const platform::HttpHeaders& headers,
+                                                     const SignParameters& param) {
   std::vector<std::pair<std::string, std::string>> signing_map;
   const auto add = [&signing_map](const std::string& key, std::string value) {
     if (!IsLetters(key)) {
@@ -87,12 +100,8 @@ std::optional<std::string> RequestSigning::Sign(platform::HttpHeaders& headers, 
       return std::nullopt;
     }
   }
-  const GameServiceSettings& settings = GameServiceConnection::Settings();
-  const std::string sign =
-      SHA256EncryptString(settings.signing_constant.Reveal() + "|" + settings.client_id.Reveal() + "|" +
-                          GetDictionaryAsciiValue(std::move(signing_map)));
-  headers.Set("sign", sign);
-  return sign;
+  return SHA256EncryptString(std::string(signing_constant) + "|" + std::string(client_id) + "|" +
+                             GetDictionaryAsciiValue(std::move(signing_map)));
 }
 
 std::int64_t RequestSigning::GetLocalTimeStamp() {

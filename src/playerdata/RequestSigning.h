@@ -29,6 +29,11 @@ class RequestSigning {
   // Adds "sign" after all other headers and gives it; nothing (logged) when a parameter repeats a signed
   // key, a signed key is not made of letters, or the headers are already signed.
   static std::optional<std::string> Sign(platform::HttpHeaders& headers, const SignParameters& param);
+  // The "sign" value of the headers and parameters under the given constant and client id; the service side
+  // checks a request with it. Nothing (logged) in the cases Sign refuses.
+  static std::optional<std::string> Signature(std::string_view signing_constant, std::string_view client_id,
+                                              const platform::HttpHeaders& headers,
+                                              const SignParameters& param);
 
   // Device UTC seconds since 1970, rounded half to even.
   static std::int64_t GetLocalTimeStamp();

@@ -47,6 +47,7 @@ class PassScreensTest : public ::testing::Test {
     MetaComponentTypes::Register(scene_.registry);
     PrefsStorageManager::Bind(store_);
     source_->tables["gameconfig/json/CfgBattlePass"] = testing::ElevenRowTrack();
+    source_->tables["gameconfig/json/CfgActivityDateTime"] = testing::kPassSchedule;
     ConfigManager::Reset();
     ConfigManager::SetTextSource(source_);
     ConfigManager::Initialized();

@@ -66,15 +66,21 @@ inline std::string ElevenRowTrack() {
   return rows + "]";
 }
 
-// A player process with the season pass scheduled on a clock the test moves: the shipped schedule (28-day
-// issues from 2026-01-05 with a day of cooling), the pass unlocked from level 10 (previewed from 8), and the
-// eleven-row track. The player starts at StartLevel.
+// 28-day issues from 2026-01-05 with a day of cooling: the tests' dates do not move with the shipped
+// schedule.
+inline constexpr const char* kPassSchedule =
+    R"({"1": {"Id": 1, "TimeType": 2, "FirstStartTime": "20260105000000", "Weeks": [], "Hour": 0, )"
+    R"("Duration": 2419200, "CoolingTime": 86400}})";
+
+// A player process with the season pass scheduled on a clock the test moves (kPassSchedule), the pass
+// unlocked from level 10 (previewed from 8), and the eleven-row track. The player starts at StartLevel.
 class PassTest : public MetaTest {
  protected:
   void SetUp() override {
     MetaTest::SetUp();
     source_ = std::make_shared<OverlaySource>();
     source_->tables["gameconfig/json/CfgBattlePass"] = ElevenRowTrack();
+    source_->tables["gameconfig/json/CfgActivityDateTime"] = kPassSchedule;
     LoadTables();
     BattlePass::SetClock(&clock_);
     clock_.Set("20260105100000");

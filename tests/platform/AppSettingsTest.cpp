@@ -193,11 +193,11 @@ TEST(AppSettingsTest, BadFieldsAreLeftEmptyAndNamedWithoutTheirValue) {
   EXPECT_FALSE(AppSettings::Parse("", "inline", kDefaultStore).has_value());
 }
 
-TEST(AppSettingsTest, OnlyThePatchHostMayBePlainHttpAndOnlyToThisMachine) {
+TEST(AppSettingsTest, OnlyThePatchAndGameServiceHostsMayBePlainHttpAndOnlyToThisMachine) {
   struct Case {
     const char* host;
-    const char* patch_host;
-    const char* game_service_host;
+    const char* loopback_host;
+    const char* attribution_host;
   };
   const Case cases[] = {
       {"http://127.0.0.1:8080/", "http://127.0.0.1:8080", ""},
@@ -211,13 +211,44 @@ TEST(AppSettingsTest, OnlyThePatchHostMayBePlainHttpAndOnlyToThisMachine) {
   for (const Case& c : cases) {
     ScopedLogCapture capture;
     const std::string host = c.host;
-    const auto settings = AppSettings::Parse(
-        R"({"patch_storage_host": ")" + host + R"(", "game_service_host": ")" + host + R"("})", "inline",
-        kDefaultStore);
+    const auto settings =
+        AppSettings::Parse(R"({"patch_storage_host": ")" + host + R"(", "game_service_host": ")" + host +
+                               R"(", "attribution_host": ")" + host + R"("})",
+                           "inline", kDefaultStore);
     ASSERT_TRUE(settings.has_value()) << c.host;
-    EXPECT_EQ(settings->PatchStorageHost(), c.patch_host) << c.host;
-    EXPECT_EQ(settings->GameServiceHost(), c.game_service_host) << c.host;
+    EXPECT_EQ(settings->PatchStorageHost(), c.loopback_host) << c.host;
+    EXPECT_EQ(settings->GameServiceHost(), c.loopback_host) << c.host;
+    EXPECT_EQ(settings->AttributionHost(), c.attribution_host) << c.host;
   }
+}
+
+TEST(AppSettingsTest, TheGameServiceIsEmbeddedUnlessTurnedOff) {
+  struct Case {
+    const char* field;
+    GameServiceMode mode;
+    bool warned;
+  };
+  const Case cases[] = {
+      {"", GameServiceMode::Embedded, false},
+      {R"("game_service": "embedded")", GameServiceMode::Embedded, false},
+      {R"("game_service": "off")", GameServiceMode::Off, false},
+      {R"("game_service": "OFF")", GameServiceMode::Embedded, true},
+      {R"("game_service": false)", GameServiceMode::Embedded, true},
+  };
+  for (const Case& c : cases) {
+    ScopedLogCapture capture;
+    const auto settings = AppSettings::Parse(std::string("{") + c.field + "}", "inline", kDefaultStore);
+    ASSERT_TRUE(settings.has_value()) << c.field;
+    EXPECT_EQ(settings->GameService(), c.mode) << c.field;
+    EXPECT_EQ(capture.Contains(LogLevel::Warning, "\"game_service\""), c.warned) << c.field;
+  }
+  const auto explicit_attribution =
+      AppSettings::Parse(R"({"attribution_host": "https://attribution.test"})", "inline", kDefaultStore);
+  const AppSettings local = explicit_attribution->WithLocalGameService("http://127.0.0.1:5000");
+  EXPECT_EQ(local.GameServiceHost(), "http://127.0.0.1:5000");
+  EXPECT_EQ(local.AttributionHost(), "https://attribution.test");
+  EXPECT_EQ(AppSettings().WithLocalGameService("http://127.0.0.1:5000").AttributionHost(),
+            "http://127.0.0.1:5000");
 }
 
 // Sets an environment variable for the scope and puts the old value back.

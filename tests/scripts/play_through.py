@@ -27,8 +27,11 @@ WINNING_MOVES = {
 # Level 14's blue bomb hole goes off after two taps on the other holes; after a revive blue can be taken.
 FAILING_MOVES = {14: [1, 3]}
 MOVES_AFTER_REVIVE = {14: [2]}
-# Dialogs that open over a level or home and wait for one button.
-DIALOG_BUTTONS = [("PropUnlockUI", "ClaimButton"), ("FeatureUnlockUI", "ContinueButton")]
+# Dialogs that open over a level or home and wait for one button. The season pass previews from level 8 and
+# opens from level 10 into its panel, which is left with its rewards unclaimed.
+DIALOG_BUTTONS = [("PropUnlockUI", "ClaimButton"), ("FeatureUnlockUI", "ContinueButton"),
+                  ("HomeBattlePassTipPreview", "CloseButton"), ("HomeBattlePassTipStart", "StartButton"),
+                  ("BattlePassTipClose", "OkButton"), ("HomeBattlePassPanel", "CloseButton")]
 LEVEL_REWARD = 20
 TAP_FRAMES = 90
 SETTLE_FRAMES = 90

@@ -47,5 +47,24 @@ printf '#include "framework/Thing.h"\n' > "$tree/platform/sdl/Bad.cpp"
 expect_refusal platform/sdl/Bad.cpp 1
 rm "$tree/platform/sdl/Bad.cpp"
 
-bash "$script" "$tree" || { echo "clean tree was refused after the bad files went"; exit 1; }
+# The game service: only the app includes it; it includes only the platform and the client's signing.
+services=$(mktemp -d)
+trap 'rm -rf "$tree" "$services"' EXIT
+mkdir -p "$services/game_service"
+printf '#include "platform/core/Log.h"\n#include "playerdata/RequestSigning.h"\n' > "$services/game_service/Good.cpp"
+printf '#include "game_service/GameServiceServer.h"\n' > "$tree/app/Embedded.cpp"
+bash "$script" "$tree" "$services" || { echo "clean tree with the game service was refused"; exit 1; }
+printf '#include "game_service/GameServiceServer.h"\n' > "$tree/meta/Bad.cpp"
+expect_refusal meta/Bad.cpp 1
+rm "$tree/meta/Bad.cpp"
+for bad in framework/TimeTool.h playerdata/DB.h startup/boot/GameStartup.h; do
+  printf '\n#include "%s"\n' "$bad" > "$services/game_service/Bad.cpp"
+  if output=$(bash "$script" "$tree" "$services" 2>&1); then
+    echo "the game service including $bad was not refused"; exit 1
+  fi
+  grep -q "services/game_service/Bad.cpp:2:" <<<"$output" || { echo "refusal does not name the file: $output"; exit 1; }
+done
+rm "$services/game_service/Bad.cpp"
+
+bash "$script" "$tree" "$services" || { echo "clean tree was refused after the bad files went"; exit 1; }
 echo "check-layering: ok"

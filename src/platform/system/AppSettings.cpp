@@ -135,7 +135,31 @@ bool DeveloperToolsField(const nlohmann::json& document, std::string_view origin
   return found->get<bool>();
 }
 
+GameServiceMode GameServiceModeField(const nlohmann::json& document, std::string_view origin) {
+  const auto found = document.find("game_service");
+  if (found == document.end()) {
+    return GameServiceMode::Embedded;
+  }
+  if (found->is_string() && found->get<std::string>() == "off") {
+    return GameServiceMode::Off;
+  }
+  if (!found->is_string() || found->get<std::string>() != "embedded") {
+    Log::Warning("settings ", origin,
+                 ": field \"game_service\" is not \"embedded\" or \"off\"; embedding it");
+  }
+  return GameServiceMode::Embedded;
+}
+
 }  // namespace
+
+AppSettings AppSettings::WithLocalGameService(const std::string& base_url) const {
+  AppSettings local = *this;
+  local.game_service_host_ = base_url;
+  if (local.attribution_host_.empty()) {
+    local.attribution_host_ = base_url;
+  }
+  return local;
+}
 
 std::optional<AppSettings> AppSettings::Parse(std::string_view json_text, std::string_view origin,
                                               const std::filesystem::path& default_preference_file) {
@@ -145,7 +169,8 @@ std::optional<AppSettings> AppSettings::Parse(std::string_view json_text, std::s
     return std::nullopt;
   }
   AppSettings settings;
-  settings.game_service_host_ = HostField(document, "game_service_host", origin);
+  settings.game_service_host_ = HostField(document, "game_service_host", origin, true);
+  settings.game_service_mode_ = GameServiceModeField(document, origin);
   settings.patch_storage_host_ = HostField(document, "patch_storage_host", origin, true);
   settings.attribution_host_ = HostField(document, "attribution_host", origin);
   settings.tracker_server_url_ = HostField(document, "tracker_server_url", origin);

@@ -36,6 +36,10 @@ struct AppSettingsSearch {
                                            std::string_view application_folder);
 };
 
+// Where the game-service requests go when the settings name no host: to a service the app starts on this
+// machine, or nowhere (offline play).
+enum class GameServiceMode { Embedded, Off };
+
 // The hosts and built-in secrets of the application, read once from a JSON settings file. The secrets are
 // SecretText, and log lines about the file name fields, never values. A field that is missing or not a text
 // is left empty; a host must be https (the patch storage may also be plain http on this machine).
@@ -52,8 +56,13 @@ class AppSettings {
   static std::optional<AppSettings> Parse(std::string_view json_text, std::string_view origin,
                                           const std::filesystem::path& default_preference_file);
 
-  // Without a trailing "/"; empty when not configured.
+  // Without a trailing "/"; empty when not configured. https, or plain http to this machine.
   const std::string& GameServiceHost() const { return game_service_host_; }
+  // "game_service": "embedded" (the default) or "off".
+  GameServiceMode GameService() const { return game_service_mode_; }
+  // These settings with the game service (and the install data, unless an attribution host is set) at a
+  // service on this machine.
+  AppSettings WithLocalGameService(const std::string& base_url) const;
   const std::string& PatchStorageHost() const { return patch_storage_host_; }
   const std::string& AttributionHost() const { return attribution_host_; }
   // The analytics tracker's receiving server.
@@ -78,6 +87,7 @@ class AppSettings {
 
  private:
   std::string game_service_host_;
+  GameServiceMode game_service_mode_ = GameServiceMode::Embedded;
   std::string patch_storage_host_;
   std::string attribution_host_;
   std::string tracker_server_url_;

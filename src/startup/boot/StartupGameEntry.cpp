@@ -4,6 +4,7 @@
 #include "framework/ui/LayerContainer.h"
 #include "framework/ui/LayerController.h"
 #include "framework/ui/LayerControllerBase.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/host/GameHost.h"
 #include "platform/host/RunReport.h"
@@ -12,6 +13,7 @@
 #include "platform/template/Resources.h"
 #include "platform/template/TemplateInstantiator.h"
 #include "startup/boot/DeveloperToolsKey.h"
+#include "startup/boot/GameServiceEndpoint.h"
 #include "startup/boot/GameStartup.h"
 #include "startup/services/GameServices.h"
 
@@ -41,6 +43,10 @@ nlohmann::json OpenScreens() {
   return screens;
 }
 
+nlohmann::json ServicesReport(const GameServiceEndpoint& game_service) {
+  return {{"game_service", game_service.Report()}};
+}
+
 }  // namespace
 
 StartupGameEntry::StartupGameEntry(std::filesystem::path packages_folder, StartUpSeams seams,
@@ -56,7 +62,9 @@ void StartupGameEntry::Setup(platform::GameHost& host) {
       platform::AppSettingsSearch::FromEnvironment(host.content_folder, kApplicationFolder);
   // The player's records live with the rest of the run's data unless the settings name a file.
   search.default_preference_file = host.data_folder / "preferences.db";
-  const platform::AppSettings settings = platform::AppSettings::Load(search);
+  game_service_ = std::make_unique<GameServiceEndpoint>(
+      platform::AppSettings::Load(search), seams_.start_game_service, host.engine.GetWallClock());
+  const platform::AppSettings& settings = game_service_->Settings();
   StartUpSeams seams = seams_;
   if (services_mode_ == StartupServices::SimulatedAndroid) {
     services_ =
@@ -76,6 +84,8 @@ void StartupGameEntry::Setup(platform::GameHost& host) {
   GameStartup* startup = startup_.get();
   report_->AddSection("scene", [startup] { return nlohmann::json(startup->SceneName()); });
   report_->AddSection("open_screens", [] { return OpenScreens(); });
+  const GameServiceEndpoint* game_service = game_service_.get();
+  report_->AddSection("services", [game_service] { return ServicesReport(*game_service); });
 }
 
 void StartupGameEntry::Shutdown() {
@@ -85,14 +95,18 @@ void StartupGameEntry::Shutdown() {
   // The report may be built after the game is gone: its sections keep the values of the last frame.
   const nlohmann::json scene(startup_->SceneName());
   const nlohmann::json screens = OpenScreens();
+  const nlohmann::json services = ServicesReport(*game_service_);
   report_->RemoveSection("scene");
   report_->RemoveSection("open_screens");
+  report_->RemoveSection("services");
   report_->AddSection("scene", [scene] { return scene; });
   report_->AddSection("open_screens", [screens] { return screens; });
+  report_->AddSection("services", [services] { return services; });
   startup_->Store().Save();
   startup_.reset();
   GMBox::SetAds(nullptr);
   services_.reset();
+  game_service_.reset();
 }
 
 }  // namespace escape

@@ -15,6 +15,7 @@ class TemplateInstantiator;
 
 namespace escape {
 
+class GameServiceEndpoint;
 class GameServices;
 class GameStartup;
 
@@ -22,8 +23,9 @@ class GameStartup;
 // machine's simulated Android side and the services over it wherever the seams leave them empty.
 enum class StartupServices { FromSeams, SimulatedAndroid };
 
-// The game as the desktop host runs it: Setup reads the settings, boots from the shipped packages and adds
-// the "scene" and "open_screens" report sections; Shutdown saves the player's records.
+// The game as the desktop host runs it: Setup reads the settings, starts the embedded game service when the
+// settings name no host (and the seams can start one), boots from the shipped packages and adds the "scene",
+// "open_screens" and "services" report sections; Shutdown saves the player's records.
 class StartupGameEntry final : public platform::IGameEntry {
  public:
   // `packages_folder`: the content build's output (ESCAPE_PACKAGES_DIR). The seams' objects outlive this.
@@ -46,6 +48,8 @@ class StartupGameEntry final : public platform::IGameEntry {
   platform::ComponentRegistry registry_;
   std::unique_ptr<platform::Resources> resources_;
   std::unique_ptr<platform::TemplateInstantiator> instantiator_;
+  // Outlives the services and the start-up, whose HTTP clients talk to it.
+  std::unique_ptr<GameServiceEndpoint> game_service_;
   std::unique_ptr<GameServices> services_;
   std::unique_ptr<GameStartup> startup_;
   platform::RunReport* report_ = nullptr;

@@ -11,6 +11,8 @@
 #include "startup/home/LevelStartButton.h"
 #include "startup/home/PropMoney.h"
 #include "startup/home/PropStamina.h"
+#include "startup/home/SceneMainContent.h"
+#include "startup/home/SceneMainSideButtonChild.h"
 
 namespace escape {
 namespace {
@@ -33,6 +35,18 @@ nlohmann::ordered_json TextBelow(const platform::GameObject& object, const char*
   const platform::GameObject* holder = child != nullptr ? object.FindChild(child) : &object;
   const auto* label = holder != nullptr ? holder->GetComponentInChildren<platform::Label>() : nullptr;
   return label != nullptr ? nlohmann::ordered_json(label->Text()) : nlohmann::ordered_json(nullptr);
+}
+
+// The side columns' entrances that show now, by type name, in registration order.
+nlohmann::ordered_json SideEntrances(const SceneMainContent& content) {
+  nlohmann::ordered_json names = nlohmann::ordered_json::array();
+  for (IMainSceneEntrance* entrance : content.Entrances()) {
+    if (entrance->Root().GetComponent<SceneMainSideButtonChild>() != nullptr &&
+        entrance->Root().ActiveInHierarchy() && SceneMainContent::EntranceIsShow(*entrance)) {
+      names.push_back(MainSceneEntranceTypeName(entrance->EntranceType()));
+    }
+  }
+  return names;
 }
 
 }  // namespace
@@ -75,6 +89,9 @@ nlohmann::ordered_json HomeShell::Report() {
   if (const auto* energy = page->GetComponentInChildren<PropStamina>()) {
     report["energy"] = TextBelow(energy->GetGameObject(), "Count");
     report["energy_countdown"] = TextBelow(energy->GetGameObject(), "Countdown");
+  }
+  if (const auto* content = page->GetComponentInChildren<SceneMainContent>()) {
+    report["entrances"] = SideEntrances(*content);
   }
   return report;
 }

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "startup/seam/ILocalGameService.h"
+
 namespace escape {
 
 class IAndroidStartUp;
@@ -20,6 +22,8 @@ struct StartUpSeams {
   ILevelLaunch* level = nullptr;
   // Whether the preference store can save. Null: the store's own IsWritable answers.
   std::function<bool()> can_save;
+  // Starts the embedded game service when the settings name no host. Empty: the game plays without one.
+  LocalGameServiceStarter start_game_service;
 };
 
 }  // namespace escape

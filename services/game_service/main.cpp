@@ -1,0 +1,98 @@
+#include <unistd.h>
+
+#include <csignal>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "GameServiceServer.h"
+#include "platform/system/AppSettings.h"
+
+namespace {
+
+volatile std::sig_atomic_t stop_requested = 0;
+
+void RequestStop(int) {
+  stop_requested = 1;
+}
+
+struct Options {
+  int port = 0;
+  std::string data_file = ESCAPE_GAME_SERVICE_DATA;
+  int clock_offset_days = 0;
+};
+
+std::optional<int> NumberIn(const std::string& text, int min, int max) {
+  try {
+    std::size_t used = 0;
+    const int value = std::stoi(text, &used);
+    if (used == text.size() && value >= min && value <= max) {
+      return value;
+    }
+  } catch (const std::exception&) {
+  }
+  return std::nullopt;
+}
+
+std::optional<Options> Parse(const std::vector<std::string>& arguments) {
+  Options options;
+  for (std::size_t index = 0; index < arguments.size(); ++index) {
+    const std::string& name = arguments[index];
+    if (index + 1 >= arguments.size()) {
+      return std::nullopt;
+    }
+    const std::string& value = arguments[++index];
+    if (name == "--port") {
+      const auto port = NumberIn(value, 1, 65535);
+      if (!port) {
+        return std::nullopt;
+      }
+      options.port = *port;
+    } else if (name == "--data") {
+      options.data_file = value;
+    } else if (name == "--clock-offset-days") {
+      const auto days = NumberIn(value, -36500, 36500);
+      if (!days) {
+        return std::nullopt;
+      }
+      options.clock_offset_days = *days;
+    } else {
+      return std::nullopt;
+    }
+  }
+  return options;
+}
+
+}  // namespace
+
+// escape_game_service [--port N] [--data FILE] [--clock-offset-days N]: the game service on 127.0.0.1 until
+// interrupted, with the secrets of the game's settings file (found as the game finds it).
+int main(int argc, char** argv) {
+  const std::optional<Options> options = Parse(std::vector<std::string>(argv + 1, argv + argc));
+  if (!options) {
+    std::cerr << "usage: escape_game_service [--port 1-65535] [--data FILE] [--clock-offset-days N]\n";
+    return 2;
+  }
+  try {
+    const platform::AppSettings settings = platform::AppSettings::Load(
+        platform::AppSettingsSearch::FromEnvironment(ESCAPE_CONTENT_DIR, "escape"));
+    std::optional<gameservice::GameServiceData> data = gameservice::GameServiceData::Load(options->data_file);
+    if (!data) {
+      return 1;
+    }
+    gameservice::GameServiceServer server(
+        gameservice::GameServiceSecrets::FromApp(settings), std::move(*data),
+        gameservice::ServiceClock::Machine(options->clock_offset_days), options->port);
+    std::cout << "game service at " << server.BaseUrl() << " (set it as game_service_host)\n" << std::flush;
+    std::signal(SIGINT, RequestStop);
+    std::signal(SIGTERM, RequestStop);
+    while (stop_requested == 0) {
+      pause();
+    }
+  } catch (const std::exception& error) {
+    std::cerr << error.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
