@@ -29,7 +29,7 @@ settings "$work/on.json" on
 settings "$work/off.json" off
 cat > "$work/replay.json" <<'JSON'
 [{"frame": 40, "type": "developer"},
- {"frame": 60, "type": "down", "x": 110, "y": 145}, {"frame": 62, "type": "up", "x": 110, "y": 145}]
+ {"frame": 80, "type": "down", "x": 110, "y": 145}, {"frame": 82, "type": "up", "x": 110, "y": 145}]
 JSON
 cat > "$work/key.json" <<'JSON'
 [{"frame": 40, "type": "developer"}]
