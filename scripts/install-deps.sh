@@ -10,6 +10,7 @@ packages=(
   nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libssl-dev libzip-dev zip
   libcpp-httplib-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
+  librsvg2-bin
   ccache clang-format
 )
 
