@@ -64,10 +64,10 @@ std::optional<SDL_FRect> UprightBounds(const std::array<SDL_FPoint, 4>& corners)
 }  // namespace
 
 SdlRenderer::SdlRenderer(SdlRenderTarget& target, std::filesystem::path resources_folder,
-                         std::optional<std::filesystem::path> font_file)
+                         std::vector<std::filesystem::path> font_files)
     : target_(target),
       sprites_(target.Renderer(), std::move(resources_folder)),
-      glyphs_(target.Renderer(), std::move(font_file)) {
+      glyphs_(target.Renderer(), std::move(font_files)) {
   SDL_RendererInfo info{};
   blits_upright_ =
       SDL_GetRendererInfo(&target.Renderer(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;

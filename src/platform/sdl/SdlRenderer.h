@@ -30,7 +30,7 @@ class SdlRenderer final : public IRenderer {
   static constexpr Color kBackground{0.11, 0.13, 0.17, 1};
 
   SdlRenderer(SdlRenderTarget& target, std::filesystem::path resources_folder,
-              std::optional<std::filesystem::path> font_file);
+              std::vector<std::filesystem::path> font_files);
 
   void Render(const DrawList& list) override;
   // Writes the next frame drawn to this PNG file, before it is shown.
