@@ -106,6 +106,59 @@ TEST_F(SdlRendererTest, ShapesFillTheirOutlineAndARingLeavesItsHole) {
   EXPECT_EQ(frame.At(200, 750), background);
 }
 
+// Between the two colours on every channel, and equal to neither.
+bool IsBlendOf(Rgb pixel, Rgb a, Rgb b) {
+  const auto between = [](int value, int one, int other) {
+    return value >= std::min(one, other) && value <= std::max(one, other);
+  };
+  return pixel != a && pixel != b && between(pixel.r, a.r, b.r) && between(pixel.g, a.g, b.g) &&
+         between(pixel.b, a.b, b.b);
+}
+
+TEST_F(SdlRendererTest, ShapeEdgesAreAntiAliasedWithPartlyCoveredPixels) {
+  struct Case {
+    const char* what;
+    ShapeDraw shape;
+    Vector2 inside;
+    Vector2 outside;
+  };
+  const std::vector<Case> cases{
+      {"disc", Shape(ShapeKind::Disc, kRed, CirclePoints({200, 200}, 50)), {200, 200}, {260, 200}},
+      {"ring's outer edge",
+       Shape(ShapeKind::Ring, kRed, CirclePoints({500, 500}, 60), CirclePoints({500, 500}, 30)),
+       {545, 500},
+       {570, 500}},
+      {"ring's hole",
+       Shape(ShapeKind::Ring, kRed, CirclePoints({500, 500}, 60), CirclePoints({500, 500}, 30)),
+       {545, 500},
+       {500, 500}},
+      {"turned square",
+       Shape(ShapeKind::Quad, kRed, {{200, 800}, {300, 900}, {200, 1000}, {100, 900}}),
+       {200, 900},
+       {200, 1010}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    DrawList list;
+    list.commands.emplace_back(test.shape);
+    screen.renderer.Render(list);
+    const testing::FramePixels frame = screen.ReadFrame();
+
+    EXPECT_EQ(frame.At(static_cast<int>(test.inside.x), static_cast<int>(test.inside.y)), ToRgb(kRed));
+    EXPECT_EQ(frame.At(static_cast<int>(test.outside.x), static_cast<int>(test.outside.y)), background);
+    // Walking from inside to outside crosses at least one pixel of the edge that is partly red.
+    int blended = 0;
+    for (int step = 0; step <= 200; ++step) {
+      const Vector2 point = test.inside + (test.outside - test.inside) * (step / 200.0);
+      blended +=
+          IsBlendOf(frame.At(static_cast<int>(point.x), static_cast<int>(point.y)), ToRgb(kRed), background)
+              ? 1
+              : 0;
+    }
+    EXPECT_GT(blended, 0);
+  }
+}
+
 TEST_F(SdlRendererTest, AnOutlinedShapeHasABandOfItsOutlineColourAroundItAndNoneInside) {
   for (const double width : {0.0, 1.0, 4.0}) {
     SCOPED_TRACE("width " + std::to_string(width));
