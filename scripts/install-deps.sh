@@ -9,7 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libssl-dev libzip-dev zip
   libcpp-httplib-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-noto-core fonts-droid-fallback fonts-dejavu-core
+  librsvg2-bin
   ccache clang-format
 )
 

@@ -1,34 +1,12 @@
 #!/usr/bin/env python3
 """Writes the level's end screens (victory, fail and revive, retry, pause, stamina and coin shop) as JSON node
-trees for the 1080 x 1920 reference canvas, and their flat sprites.
+trees for the 1080 x 1920 reference canvas (tools/render_sprites.py renders their sprites).
 
 Usage: tools/author_end_screens.py [resources folder]   (default: content/resources)
 The output is deterministic, so running it again changes no file.
 """
-import sys
-from pathlib import Path
 
-import make_ui_sprites as sprites
 from author_hud_templates import DARK, FULL, WHITE, button, image, label, node, rect, screen, write_templates
-
-sprites.GLYPHS.update({
-    ">": [".#...", ".##..", ".###.", ".####", ".###.", ".##..", ".#..."],
-    "E": ["#####", "#....", "#....", "####.", "#....", "#....", "#####"],
-})
-
-SPRITES = {
-    "EscapeUI/Sprites/ButtonBlue": ("rounded", (60, 140, 230), " ", (0, 0, 0)),
-    "EscapeUI/Sprites/ButtonOrange": ("rounded", (240, 150, 40), " ", (0, 0, 0)),
-    "EscapeUI/Sprites/AdIcon": ("disc", (255, 255, 255), ">", (60, 140, 230)),
-    "EscapeUI/Sprites/Energy": ("disc", (250, 90, 90), "E", (255, 255, 255)),
-    "EscapeUI/Sprites/Home": ("rounded", (90, 160, 220), "H", (255, 255, 255)),
-    "EscapeUI/Sprites/Restart": ("rounded", (240, 150, 40), "R", (255, 255, 255)),
-    "EscapeUI/Sprites/FailBadge": ("disc", (220, 60, 60), "!", (255, 255, 255)),
-    "EscapeUI/Sprites/VictoryBadge": ("disc", (255, 205, 50), "*", (255, 255, 255)),
-    "EscapeUI/Sprites/BarBg": ("rounded", (205, 205, 210), " ", (0, 0, 0)),
-    "EscapeUI/Sprites/BarFill": ("rounded", (90, 200, 120), " ", (0, 0, 0)),
-    "EscapeUI/Sprites/FeatureBg": ("disc", (255, 232, 170), " ", (0, 0, 0)),
-}
 
 PANEL = (900, 1100)
 GREEN = "EscapeUI/Sprites/ButtonGreen"
@@ -165,12 +143,6 @@ TEMPLATES = {
 
 def main():
     write_templates(TEMPLATES)
-    root = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "content/resources"
-    for name, (shape, fill, glyph, ink) in SPRITES.items():
-        path = root / (name + ".png")
-        data = sprites.png(sprites.pixels(shape, fill, glyph, ink))
-        if not path.exists() or path.read_bytes() != data:
-            path.write_bytes(data)
 
 
 if __name__ == "__main__":

@@ -1,8 +1,11 @@
 #include "UiTestScene.h"
+#include "platform/core/IGlyphAdvances.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutRebuilder.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace platform {
 namespace {
@@ -62,6 +65,26 @@ TEST_F(LabelTest, CentredCharactersSitInTheMiddleOfTheRectangle) {
   // Two characters of 10 units centred in [-100, 100) x [-20, 20).
   EXPECT_EQ(characters[0].corners[0], (Vector2{-10, -10}));
   EXPECT_EQ(characters[1].corners[2], (Vector2{10, 10}));
+}
+
+// Narrow Latin letters, wide ideographs, as a proportional font with a CJK fallback measures them.
+class TableAdvances final : public IGlyphAdvances {
+ public:
+  double Advance(char32_t code) const override { return code == U'i' ? 0.25 : code >= 0x4E00 ? 1.0 : 0.6; }
+};
+
+TEST_F(LabelTest, CharactersAdvanceByTheDevicesFontAndLinesCentreOnTheirWidth) {
+  scene.engine.GetDevice().SetGlyphAdvances(std::make_shared<TableAdvances>());
+  label->SetAlignment(TextAlignment::Center);
+  label->SetText("iW\n\xE8\xAE\xBE");
+  const auto& characters = label->Layout().Characters();
+  // "iW" is 5 + 12 units wide at font size 20, centred on 0; the ideograph is a full 20 units.
+  EXPECT_DOUBLE_EQ(characters[0].corners[0].x, -8.5);
+  EXPECT_DOUBLE_EQ(characters[0].corners[3].x, -3.5);
+  EXPECT_DOUBLE_EQ(characters[1].corners[3].x, 8.5);
+  EXPECT_DOUBLE_EQ(characters[2].corners[3].x - characters[2].corners[0].x, 0);
+  EXPECT_DOUBLE_EQ(characters[3].corners[0].x, -10);
+  EXPECT_DOUBLE_EQ(characters[3].corners[3].x, 10);
 }
 
 TEST_F(LabelTest, EditsAreDrawnOnlyOncePushedAndARebuildDropsThem) {

@@ -69,9 +69,9 @@ class HeadlessSdl {
 class OffscreenScreen {
  public:
   OffscreenScreen(int width, int height, std::filesystem::path resources_folder,
-                  std::optional<std::filesystem::path> font_file)
+                  std::vector<std::filesystem::path> font_files)
       : surface_(Require(SdlOffscreenSurface::Open(width, height))),
-        renderer(*surface_, std::move(resources_folder), std::move(font_file)) {}
+        renderer(*surface_, std::move(resources_folder), std::move(font_files)) {}
 
   SdlOffscreenSurface& Surface() { return *surface_; }
 

@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/DrawListBuilder.h"
 #include "platform/sdl/SdlFontFile.h"
+#include "platform/sdl/SdlGlyphAdvances.h"
 #include "platform/ui/Label.h"
 
 #include <SDL2/SDL_image.h>
@@ -105,6 +106,59 @@ TEST_F(SdlRendererTest, ShapesFillTheirOutlineAndARingLeavesItsHole) {
   EXPECT_EQ(frame.At(200, 750), background);
 }
 
+// Between the two colours on every channel, and equal to neither.
+bool IsBlendOf(Rgb pixel, Rgb a, Rgb b) {
+  const auto between = [](int value, int one, int other) {
+    return value >= std::min(one, other) && value <= std::max(one, other);
+  };
+  return pixel != a && pixel != b && between(pixel.r, a.r, b.r) && between(pixel.g, a.g, b.g) &&
+         between(pixel.b, a.b, b.b);
+}
+
+TEST_F(SdlRendererTest, ShapeEdgesAreAntiAliasedWithPartlyCoveredPixels) {
+  struct Case {
+    const char* what;
+    ShapeDraw shape;
+    Vector2 inside;
+    Vector2 outside;
+  };
+  const std::vector<Case> cases{
+      {"disc", Shape(ShapeKind::Disc, kRed, CirclePoints({200, 200}, 50)), {200, 200}, {260, 200}},
+      {"ring's outer edge",
+       Shape(ShapeKind::Ring, kRed, CirclePoints({500, 500}, 60), CirclePoints({500, 500}, 30)),
+       {545, 500},
+       {570, 500}},
+      {"ring's hole",
+       Shape(ShapeKind::Ring, kRed, CirclePoints({500, 500}, 60), CirclePoints({500, 500}, 30)),
+       {545, 500},
+       {500, 500}},
+      {"turned square",
+       Shape(ShapeKind::Quad, kRed, {{200, 800}, {300, 900}, {200, 1000}, {100, 900}}),
+       {200, 900},
+       {200, 1010}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    DrawList list;
+    list.commands.emplace_back(test.shape);
+    screen.renderer.Render(list);
+    const testing::FramePixels frame = screen.ReadFrame();
+
+    EXPECT_EQ(frame.At(static_cast<int>(test.inside.x), static_cast<int>(test.inside.y)), ToRgb(kRed));
+    EXPECT_EQ(frame.At(static_cast<int>(test.outside.x), static_cast<int>(test.outside.y)), background);
+    // Walking from inside to outside crosses at least one pixel of the edge that is partly red.
+    int blended = 0;
+    for (int step = 0; step <= 200; ++step) {
+      const Vector2 point = test.inside + (test.outside - test.inside) * (step / 200.0);
+      blended +=
+          IsBlendOf(frame.At(static_cast<int>(point.x), static_cast<int>(point.y)), ToRgb(kRed), background)
+              ? 1
+              : 0;
+    }
+    EXPECT_GT(blended, 0);
+  }
+}
+
 TEST_F(SdlRendererTest, AnOutlinedShapeHasABandOfItsOutlineColourAroundItAndNoneInside) {
   for (const double width : {0.0, 1.0, 4.0}) {
     SCOPED_TRACE("width " + std::to_string(width));
@@ -176,7 +230,7 @@ TEST_F(SdlRendererTest, ImagesAreTintedSpritesOrRectanglesAndFillFromTheLeft) {
 }
 
 TEST_F(SdlRendererTest, LabelsDrawTheirGlyphsInTheirColoursInsideTheirRectangle) {
-  ASSERT_TRUE(SdlFontFile::Find({})) << "DejaVu Sans is missing: install fonts-dejavu-core";
+  ASSERT_FALSE(SdlFontFile::Find({}).empty()) << "no label font: install fonts-noto-core";
   AddLabel({100, 600, 400, 60}, "<color=#0000FF>HHHH</color>HHHH", kYellow, 50)
       .SetAlignment(TextAlignment::Left);
   screen.renderer.Render(DrawListBuilder::Build(scene.engine, nullptr));
@@ -189,13 +243,41 @@ TEST_F(SdlRendererTest, LabelsDrawTheirGlyphsInTheirColoursInsideTheirRectangle)
   EXPECT_EQ(CountNear(frame, {0, 0, 720, 595}, kYellow) + CountNear(frame, {0, 665, 720, 615}, kYellow), 0);
 }
 
+TEST_F(SdlRendererTest, AChineseCaptionDrawsItsGlyphsNotMissingGlyphBoxes) {
+  ASSERT_FALSE(SdlFontFile::Find({}).empty()) << "no label font: install fonts-noto-core";
+  const auto advances = std::make_shared<SdlGlyphAdvances>(SdlFontFile::Find({}));
+  // Proportional: ideographs (from the fallback font) are about as wide as a line is high, an "i" narrow.
+  EXPECT_GT(advances->Advance(0x8BBE), 0.7);
+  EXPECT_LT(advances->Advance(U'i'), 0.3);
+  scene.engine.GetDevice().SetGlyphAdvances(advances);
+  // "设置关卡" beside as many private-use characters, which no font has: those draw the missing-glyph box.
+  AddLabel({100, 600, 400, 80}, "\xE8\xAE\xBE\xE7\xBD\xAE\xE5\x85\xB3\xE5\x8D\xA1", kYellow, 60)
+      .SetAlignment(TextAlignment::Left);
+  AddLabel({100, 300, 400, 80}, "\xEE\x80\x80\xEE\x80\x81\xEE\x80\x82\xEE\x80\x83", kYellow, 60)
+      .SetAlignment(TextAlignment::Left);
+  screen.renderer.Render(DrawListBuilder::Build(scene.engine, nullptr));
+  const testing::FramePixels frame = screen.ReadFrame();
+
+  int inked = 0;
+  int differing = 0;
+  for (int y = 0; y < 80; ++y) {
+    for (int x = 0; x < 400; ++x) {
+      const Rgb caption = frame.At(100 + x, 600 + y);
+      inked += caption != background ? 1 : 0;
+      differing += caption != frame.At(100 + x, 300 + y) ? 1 : 0;
+    }
+  }
+  EXPECT_GT(inked, 1500);
+  EXPECT_GT(differing, 1500);
+}
+
 TEST_F(SdlRendererTest, ASteadyFrameMakesNoTexture) {
   AddLabel({100, 600, 400, 60}, "Level 12", kYellow, 40);
   DrawList list = DrawListBuilder::Build(scene.engine, nullptr);
   list.commands.emplace_back(Rectangle({0, 0, 100, 100}, kBlue, "Sprites/White"));
   screen.renderer.Render(list);
   const std::int64_t after_first = screen.renderer.TexturesCreated();
-  EXPECT_GE(after_first, 1 + (SdlFontFile::Find({}) ? 6 : 0));
+  EXPECT_GE(after_first, 1 + (SdlFontFile::Find({}).empty() ? 0 : 6));
 
   screen.renderer.Render(list);
   screen.renderer.Render(list);
@@ -204,14 +286,14 @@ TEST_F(SdlRendererTest, ASteadyFrameMakesNoTexture) {
 
 TEST_F(SdlRendererTest, WithoutAFontLabelsAreSkippedAndTheRestIsDrawn) {
   ScopedLogCapture log;
-  OffscreenScreen fontless(720, 1280, resources.Path(), std::nullopt);
+  OffscreenScreen fontless(720, 1280, resources.Path(), {});
   AddLabel({100, 600, 400, 60}, "HHHH", kYellow, 50);
   DrawList list = DrawListBuilder::Build(scene.engine, nullptr);
   list.commands.emplace_back(Rectangle({0, 0, 100, 100}, kBlue));
   fontless.renderer.Render(list);
   const testing::FramePixels frame = fontless.ReadFrame();
 
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "no font file DejaVuSans.ttf"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "no label font found"));
   EXPECT_EQ(frame.At(50, 50), ToRgb(kBlue));
   EXPECT_EQ(frame.At(110, 630), background);
 }

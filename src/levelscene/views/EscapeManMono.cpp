@@ -25,6 +25,11 @@ double Draw(platform::RandomSource& random, double min, double max) {
   return random.UniformFloat(std::min(min, max), std::max(min, max));
 }
 
+// The man's colour in the shade its model's part is drawn in (white: the colour itself).
+platform::Color Shaded(platform::Color color, platform::Color shade) {
+  return {color.r * shade.r, color.g * shade.g, color.b * shade.b, color.a * shade.a};
+}
+
 int Sign(int value) {
   return (value > 0) - (value < 0);
 }
@@ -66,7 +71,7 @@ void EscapeManMono::OnCreate(const IEscapeTileContentData& data, EscapeComponent
                                                EscapeMapDefine::GemGlobalRotate.Y,
                                                EscapeMapDefine::GemGlobalRotate.Z});
       for (platform::ShapeRenderer* shape : gem->GetComponentsInChildren<platform::ShapeRenderer>(true)) {
-        shape->SetColor(item.Color);
+        shape->SetColor(Shaded(item.Color, shape->GetColor()));
       }
       gem_ = gem->Handle();
     }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/audio/Audio.h"
+#include "platform/core/IGlyphAdvances.h"
 #include "platform/math/Rect.h"
 #include "platform/recorders/Haptics.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +48,13 @@ class Device {
   const std::vector<std::string>& FontFilePaths() const { return font_file_paths_; }
   void SetFontFilePaths(std::vector<std::string> paths) { font_file_paths_ = std::move(paths); }
 
+  // The advances of the font the labels are drawn in; null (the default) sets every character half its line
+  // height wide.
+  const IGlyphAdvances* GlyphAdvances() const { return glyph_advances_.get(); }
+  void SetGlyphAdvances(std::shared_ptr<const IGlyphAdvances> advances) {
+    glyph_advances_ = std::move(advances);
+  }
+
   // What the phone reports of its hardware; 0 when unknown.
   int SystemMemorySize() const { return system_memory_megabytes_; }
   int ProcessorFrequency() const { return processor_megahertz_; }
@@ -71,6 +80,7 @@ class Device {
   std::string device_model_ = "Desktop";
   std::string operating_system_ = "Linux";
   std::vector<std::string> font_file_paths_;
+  std::shared_ptr<const IGlyphAdvances> glyph_advances_;
   int system_memory_megabytes_ = 0;
   int processor_megahertz_ = 0;
   int graphics_memory_megabytes_ = 0;

@@ -3,6 +3,8 @@
 #include "platform/system/UserFolders.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 #include <system_error>
 
 namespace platform {
@@ -17,26 +19,37 @@ bool IsFontFile(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::optional<std::filesystem::path> SdlFontFile::Find(const std::vector<std::string>& system_font_files) {
-  static constexpr const char* kUsualPlaces[] = {
-      "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-      "/usr/share/fonts/TTF/DejaVuSans.ttf",
-      "/usr/share/fonts/dejavu/DejaVuSans.ttf",
-      "/usr/local/share/fonts/DejaVuSans.ttf",
+std::vector<std::filesystem::path> SdlFontFile::Find(const std::vector<std::string>& system_font_files) {
+  static constexpr const char* kUsualFolders[] = {
+      "/usr/share/fonts/truetype/noto",
+      "/usr/share/fonts/truetype/droid",
+      "/usr/share/fonts/truetype/dejavu",
+      "/usr/share/fonts/noto",
+      "/usr/share/fonts/TTF",
+      "/usr/share/fonts/dejavu",
+      "/usr/local/share/fonts",
   };
+  std::vector<std::filesystem::path> found;
   std::error_code error;
-  for (const char* place : kUsualPlaces) {
-    if (std::filesystem::is_regular_file(place, error)) {
-      return std::filesystem::path(place);
+  for (const std::string_view name : kFileNames) {
+    const auto usual =
+        std::find_if(std::begin(kUsualFolders), std::end(kUsualFolders), [&](const char* folder) {
+          return std::filesystem::is_regular_file(std::filesystem::path(folder) / name, error);
+        });
+    if (usual != std::end(kUsualFolders)) {
+      found.push_back(std::filesystem::path(*usual) / name);
+      continue;
+    }
+    const auto system =
+        std::find_if(system_font_files.begin(), system_font_files.end(), [&](const std::string& file) {
+          return std::filesystem::path(file).filename() == name &&
+                 std::filesystem::is_regular_file(file, error);
+        });
+    if (system != system_font_files.end()) {
+      found.emplace_back(*system);
     }
   }
-  for (const std::string& file : system_font_files) {
-    if (std::filesystem::path(file).filename() == kFileName &&
-        std::filesystem::is_regular_file(file, error)) {
-      return std::filesystem::path(file);
-    }
-  }
-  return std::nullopt;
+  return found;
 }
 
 std::vector<std::string> SdlFontFile::ListSystemFontFiles() {

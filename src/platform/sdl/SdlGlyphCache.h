@@ -1,18 +1,19 @@
 #pragma once
 
+#include "platform/sdl/SdlFontChain.h"
+
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_ttf.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
-#include <optional>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
-// White glyph textures of one font file, by line height in pixels and character, made once and kept, so a
-// steady frame makes no texture. Without a font file nothing is drawn (logged once).
+// White glyph textures of the label fonts (see SdlFontChain), by line height in pixels and character, made
+// once and kept, so a steady frame makes no texture. Without a font file nothing is drawn (logged once).
 class SdlGlyphCache {
  public:
   static constexpr int kMaxLineHeight = 512;
@@ -24,25 +25,22 @@ class SdlGlyphCache {
     int height = 0;
   };
 
-  SdlGlyphCache(SDL_Renderer& renderer, std::optional<std::filesystem::path> font_file);
+  SdlGlyphCache(SDL_Renderer& renderer, std::vector<std::filesystem::path> font_files);
   ~SdlGlyphCache();
   SdlGlyphCache(const SdlGlyphCache&) = delete;
   SdlGlyphCache& operator=(const SdlGlyphCache&) = delete;
 
-  bool HasFont() const { return font_file_.has_value(); }
+  bool HasFont() const { return !fonts_.Empty(); }
   // Null when the glyph cannot be drawn (no font, a line height out of [1, kMaxLineHeight], a render error).
   const Glyph* Find(char32_t code, int line_height);
   std::int64_t TexturesCreated() const { return textures_created_; }
 
  private:
-  TTF_Font* FontFor(int line_height);
-  TTF_Font* OpenFont(int line_height) const;
   Glyph Render(char32_t code, int line_height);
 
   SDL_Renderer& renderer_;
-  std::optional<std::filesystem::path> font_file_;
-  // Null entries remember a size or glyph that failed, so it is not tried every frame.
-  std::map<int, TTF_Font*> fonts_;
+  SdlFontChain fonts_;
+  // Null entries remember a glyph that failed, so it is not tried every frame.
   std::map<std::pair<int, char32_t>, Glyph> glyphs_;
   std::int64_t textures_created_ = 0;
 };

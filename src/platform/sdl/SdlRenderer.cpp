@@ -61,13 +61,53 @@ std::optional<SDL_FRect> UprightBounds(const std::array<SDL_FPoint, 4>& corners)
   return SDL_FRect{min_x, min_y, max_x - min_x, max_y - min_y};
 }
 
+// Twice the signed area: positive when the points run anticlockwise (rows counted upwards).
+double TwiceArea(const std::vector<Vector2>& points) {
+  double area = 0;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const Vector2 a = points[i];
+    const Vector2 b = points[(i + 1) % points.size()];
+    area += a.x * b.y - b.x * a.y;
+  }
+  return area;
+}
+
+// The closed convex outline with each edge moved distance pixels outwards (inwards when negative), its
+// corners where the moved edges meet; corners sharper than a quarter turn are capped, as a mitre is.
+std::vector<Vector2> Offset(const std::vector<Vector2>& outline, double distance) {
+  constexpr double kMitreLimit = 2;
+  const double winding = TwiceArea(outline) >= 0 ? 1 : -1;
+  const std::size_t count = outline.size();
+  const auto normal = [&](std::size_t from) {
+    const Vector2 edge = outline[(from + 1) % count] - outline[from];
+    const double length = edge.Magnitude();
+    return length > 0 ? Vector2{edge.y, -edge.x} * (winding / length) : Vector2{0, 0};
+  };
+  std::vector<Vector2> moved;
+  moved.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const Vector2 before = normal((i + count - 1) % count);
+    const Vector2 after = normal(i);
+    const Vector2 sum = before + after;
+    const double along = sum.Magnitude() > 0 ? (sum.x * after.x + sum.y * after.y) / sum.Magnitude() : 1;
+    const double reach = std::min(1 / std::max(along, 1e-6), kMitreLimit);
+    moved.push_back(sum.Magnitude() > 0 ? outline[i] + sum * (distance * reach / sum.Magnitude())
+                                        : outline[i]);
+  }
+  return moved;
+}
+
+Color Transparent(Color color) {
+  return {color.r, color.g, color.b, 0};
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SdlRenderTarget& target, std::filesystem::path resources_folder,
-                         std::optional<std::filesystem::path> font_file)
+                         std::vector<std::filesystem::path> font_files)
     : target_(target),
       sprites_(target.Renderer(), std::move(resources_folder)),
-      glyphs_(target.Renderer(), std::move(font_file)) {
+      glyphs_(target.Renderer(), std::move(font_files)) {
   SDL_RendererInfo info{};
   blits_upright_ =
       SDL_GetRendererInfo(&target.Renderer(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -99,28 +139,12 @@ std::int64_t SdlRenderer::TexturesCreated() const {
 }
 
 void SdlRenderer::DrawOutlineMark(const ShapeDraw& shape) {
-  const std::vector<Vector2>& outline = shape.outline;
   const ShapeOutlineMark& mark = *shape.outline_mark;
-  Vector2 centre{0, 0};
-  for (const Vector2 point : outline) {
-    centre = centre + point;
-  }
-  centre = centre * (1.0 / static_cast<double>(outline.size()));
-  // A band from the shape's edge outwards; the shape itself covers what lies inside.
-  for (const Vector2 point : outline) {
-    const Vector2 away = point - centre;
-    const double length = away.Magnitude();
-    AddVertex(length > 0 ? point + away * (mark.pixel_width / length) : point, mark.color);
-  }
-  for (const Vector2 point : outline) {
-    AddVertex(point, mark.color);
-  }
-  const int count = static_cast<int>(outline.size());
-  for (int i = 0; i < count; ++i) {
-    const int next = (i + 1) % count;
-    indices_.insert(indices_.end(), {i, next, count + next, i, count + next, count + i});
-  }
+  // A band from under the shape's edge outwards; the shape itself covers what lies inside.
+  const std::vector<Vector2> outer = Offset(shape.outline, mark.pixel_width);
+  AddBand(Offset(shape.outline, -kEdgeFeather), mark.color, outer, mark.color);
   Flush(nullptr);
+  AddFeather(outer, mark.color, kEdgeFeather);
 }
 
 void SdlRenderer::Draw(const ShapeDraw& shape) {
@@ -139,24 +163,45 @@ void SdlRenderer::Draw(const ShapeDraw& shape) {
       return;
     }
   }
+  if (shape.kind == ShapeKind::Ring && shape.hole.size() == outline.size()) {
+    AddBand(outline, shape.color, shape.hole, shape.color);
+    Flush(nullptr);
+    AddFeather(outline, shape.color, kEdgeFeather);
+    AddFeather(shape.hole, shape.color, -kEdgeFeather);
+    return;
+  }
+  const int first = static_cast<int>(vertices_.size());
   for (const Vector2 point : outline) {
     AddVertex(point, shape.color);
   }
-  const int count = static_cast<int>(outline.size());
-  if (shape.kind == ShapeKind::Ring && shape.hole.size() == outline.size()) {
-    // A band of quads between each outline point and its hole point.
-    for (const Vector2 point : shape.hole) {
-      AddVertex(point, shape.color);
-    }
-    for (int i = 0; i < count; ++i) {
-      const int next = (i + 1) % count;
-      indices_.insert(indices_.end(), {i, next, count + next, i, count + next, count + i});
-    }
-  } else {
-    for (int i = 1; i + 1 < count; ++i) {
-      indices_.insert(indices_.end(), {0, i, i + 1});
-    }
+  for (int i = 1; i + 1 < static_cast<int>(outline.size()); ++i) {
+    indices_.insert(indices_.end(), {first, first + i, first + i + 1});
   }
+  Flush(nullptr);
+  AddFeather(outline, shape.color, kEdgeFeather);
+}
+
+void SdlRenderer::AddBand(const std::vector<Vector2>& from, Color from_color, const std::vector<Vector2>& to,
+                          Color to_color) {
+  const int first = static_cast<int>(vertices_.size());
+  const int count = static_cast<int>(from.size());
+  for (const Vector2 point : from) {
+    AddVertex(point, from_color);
+  }
+  for (const Vector2 point : to) {
+    AddVertex(point, to_color);
+  }
+  for (int i = 0; i < count; ++i) {
+    const int next = (i + 1) % count;
+    indices_.insert(indices_.end(), {first + i, first + next, first + count + next, first + i,
+                                     first + count + next, first + count + i});
+  }
+}
+
+void SdlRenderer::AddFeather(const std::vector<Vector2>& edge, Color color, double distance) {
+  // Coverage falls from full at the edge to none a pixel beyond it, interpolated across the band: an
+  // anti-aliased edge that leaves the shape's own pixels, and those it shares with a neighbour, untouched.
+  AddBand(edge, color, Offset(edge, distance), Transparent(color));
   Flush(nullptr);
 }
 
@@ -251,8 +296,6 @@ void SdlRenderer::Blit(SDL_Texture* texture, const SDL_FRect& bounds, double tex
   int width = 0;
   int height = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-  // The software renderer samples triangles' textures at the nearest texel: copies look the same so.
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
   const SDL_Rect source{0, 0, static_cast<int>(std::lround(width * texture_share)), height};
   // The copy takes the modulation when queued; geometry takes its vertices' colours.
   SDL_SetTextureColorMod(texture, color.r, color.g, color.b);

@@ -20,7 +20,8 @@ class SdlRenderTarget;
 
 // Draws each frame's DrawList in the list's order, over a plain background, and shows it: upright
 // rectangles, with SDL's software renderer, as SDL fills and copies, which it draws far faster, the rest with
-// SDL_RenderGeometry. Board shapes are filled in their colours (a ring around its hole). Images are their
+// SDL_RenderGeometry. Board shapes are filled in their colours (a ring around its hole), their edges
+// anti-aliased by a band that fades out beyond them. Images are their
 // sprite (see SdlSpriteCache) tinted by their colour, or a rectangle in their colour when they have none or
 // it is missing; fill_amount keeps that share from the left. Labels draw each glyph of their layout in its
 // own box and colours, centred, narrowed to the box when the font's glyph is wider. The target must outlive
@@ -30,7 +31,7 @@ class SdlRenderer final : public IRenderer {
   static constexpr Color kBackground{0.11, 0.13, 0.17, 1};
 
   SdlRenderer(SdlRenderTarget& target, std::filesystem::path resources_folder,
-              std::optional<std::filesystem::path> font_file);
+              std::vector<std::filesystem::path> font_files);
 
   void Render(const DrawList& list) override;
   // Writes the next frame drawn to this PNG file, before it is shown.
@@ -44,8 +45,17 @@ class SdlRenderer final : public IRenderer {
   // Draws of a masked command stay inside its clip; none lifts the clip.
   void SetClip(const std::optional<Rect>& clip);
   void Draw(const ShapeDraw& shape);
+  // Board shapes' edges fade out over this many pixels beyond their outline.
+  static constexpr double kEdgeFeather = 1;
+
   // The wider shape of the outline colour under a marked shape.
   void DrawOutlineMark(const ShapeDraw& shape);
+  // Quads between two outlines of as many points, each outline's vertices in its colour.
+  void AddBand(const std::vector<Vector2>& from, Color from_color, const std::vector<Vector2>& to,
+               Color to_color);
+  // A band from the edge to distance pixels beyond it (inside it when negative), fading to transparent;
+  // drawn.
+  void AddFeather(const std::vector<Vector2>& edge, Color color, double distance);
   void Draw(const ImageDraw& image);
   void Draw(const TextDraw& text);
   void DrawGlyph(const GlyphDraw& glyph);

@@ -46,6 +46,8 @@ SDL_Texture* SdlSpriteCache::Load(std::string_view name) {
   }
   ++textures_created_;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  // Sprites are rendered for the reference canvas and scaled to the window: filtered, their anti-aliased
+  // edges stay smooth.
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   return texture;
 }

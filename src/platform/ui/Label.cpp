@@ -1,5 +1,6 @@
 #include "platform/ui/Label.h"
 
+#include "platform/core/Engine.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
@@ -35,7 +36,8 @@ void Label::ForceLayoutUpdate() {
   const RectTransform* rect = GetRectTransform();
   built_rect_ = rect != nullptr ? rect->GetRect() : Rect{};
   built_color_ = GetColor();
-  layout_ = TextLayout::Build(text_, rich_text_, built_color_, font_size_, alignment_, built_rect_);
+  layout_ = TextLayout::Build(text_, rich_text_, built_color_, font_size_, alignment_, built_rect_,
+                              GetEngine().GetDevice().GlyphAdvances());
   dirty_ = false;
   PushLayout();
 }

@@ -10,16 +10,17 @@
 namespace platform {
 
 struct Color;
+class IGlyphAdvances;
 
-// A label's characters placed in its rectangle. There are no font files here, so the metrics are fixed: every
-// character advances half the font size, a line is one font size high, and lines break only at '\n' (kept as
-// an invisible character so that source offsets stay continuous).
+// A label's characters placed in its rectangle: each advances by the font's advance (half the font size
+// without one), a line is one font size high, and lines break only at '\n' (kept as an invisible character
+// so that source offsets stay continuous).
 class TextLayout {
  public:
   static constexpr double kAdvancePerFontSize = 0.5;
 
   static TextLayout Build(std::string_view text, bool markup, Color color, double font_size,
-                          TextAlignment alignment, Rect rect);
+                          TextAlignment alignment, Rect rect, const IGlyphAdvances* advances = nullptr);
 
   std::vector<TextCharacter>& Characters() { return characters_; }
   const std::vector<TextCharacter>& Characters() const { return characters_; }
