@@ -9,6 +9,7 @@
 #include "platform/host/ClickTargetReport.h"
 #include "platform/host/IGameEntry.h"
 #include "platform/host/InputReplay.h"
+#include "platform/host/LabelReport.h"
 #include "platform/sdl/SdlLibrary.h"
 #include "platform/sdl/SdlOffscreenSurface.h"
 #include "platform/sdl/SdlWindow.h"
@@ -78,6 +79,16 @@ void AddFrameSections(platform::RunReport& report, const platform::Engine& engin
   report.AddSection("buttons", [&engine] { return platform::ClickTargetReport::Build(engine); });
 }
 
+// The labels' contrast is judged against the frame as it stands, drawn once more without its texts.
+void AddLabelSection(AppSession& session) {
+  session.Report().AddSection("labels", [&session] {
+    platform::RenderCommandList commands;
+    const platform::DrawList list = session.GetFrameRenderer().BuildList(commands);
+    const std::optional<platform::BackdropPixels> backdrop = session.Renderer().DrawBackdrop(list);
+    return platform::LabelReport::Build(session.GetEngine(), backdrop ? &*backdrop : nullptr);
+  });
+}
+
 // The frames of --screenshot-at that the run never reached.
 void WarnUntakenScreenshots(const AppOptions& options, std::int64_t last_frame) {
   for (const ScreenshotAt& shot : options.screenshots_at) {
@@ -110,6 +121,7 @@ bool RunSession(const AppOptions& options, AppSession& session, platform::InputR
       engine, options.frames, options.fixed_step,
       {frame_started, [&] { return session.Events().IsQuitRequested() || control.QuitRequested(); }});
   AddFrameSections(session.Report(), engine, loop);
+  AddLabelSection(session);
   platform::GuardedCall([&] { game.Setup(session.Host()); }, [] { return std::string("game setup"); });
 
   loop.Run();

@@ -48,6 +48,24 @@ TEST(RectTransformTest, ScalerBlendsWidthAndHeightInLogSpace) {
   EXPECT_EQ(scene.root->GetComponent<RectTransform>()->Size(), (Vector2{180, 1280}));
 }
 
+TEST(RectTransformTest, LetterboxingScalerCentresAPortraitCanvasInALandscapeWindow) {
+  UiTestScene scene;
+  CanvasScaler* scaler = scene.root->GetComponent<CanvasScaler>();
+  scaler->SetLetterbox(true);
+  scene.engine.GetDevice().SetScreenSize(1280, 720);
+  scene.engine.Step(0.016);
+  const RectTransform* rect = scene.root->GetComponent<RectTransform>();
+  EXPECT_DOUBLE_EQ(scaler->ScaleFactor(), 720.0 / 1280);
+  EXPECT_EQ(rect->Size(), (Vector2{720, 1280}));
+  // 405 pixels wide, with 437.5 empty on either side.
+  ExpectNear(rect->WorldCorners()[0], {437.5, 0, 0});
+  ExpectNear(rect->WorldCorners()[2], {842.5, 720, 0});
+  // A portrait window narrower than the reference shape still fits the width.
+  scene.engine.GetDevice().SetScreenSize(540, 1280);
+  scene.engine.Step(0.016);
+  EXPECT_DOUBLE_EQ(scaler->ScaleFactor(), 0.75);
+}
+
 TEST(RectTransformTest, StretchedChildFollowsItsParentsSize) {
   UiTestScene scene;
   GameObject& panel = scene.engine.CreateObject("Panel", scene.root);

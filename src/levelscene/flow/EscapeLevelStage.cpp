@@ -64,6 +64,7 @@ void EscapeLevelStage::MakeHudRoot() {
   auto* scaler = root.AddComponent<platform::CanvasScaler>();
   scaler->SetReferenceResolution({1080, 1920});
   scaler->SetMatchWidthOrHeight(0);
+  scaler->SetLetterbox(true);
   // The HUD's first fit needs the scale of this screen.
   scaler->Apply();
   root.AddComponent<LayerController>()->AddLayerLoader(

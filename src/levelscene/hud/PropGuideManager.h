@@ -39,6 +39,7 @@ class PropGuideManager final {
   // True unless a tutorial runs for another prop.
   bool CanClickProp(PropType prop) const { return !_isGuiding || prop == _curPropType; }
   int GuideStep() const { return _step; }
+  PropType CurrentProp() const { return _curPropType; }
   const GuideOverlay* Overlay() const { return _ui.get(); }
 
  private:

@@ -47,7 +47,7 @@ void SimulatedAdOverlay::OnCreate() {
   format_ = &PanelBuilder::AddLabel(GetEngine(), panel, "Format", 200, 64);
   countdown_ = &PanelBuilder::AddLabel(GetEngine(), panel, "Countdown", 40, 52);
   GameObject& close = PanelBuilder::AddChild(GetEngine(), panel, "Close", 0, -220, 320, 120);
-  close.AddComponent<Image>()->SetColor({0.6, 0.6, 0.6, 1});
+  close.AddComponent<Image>()->SetColor({0.3, 0.3, 0.3, 1});
   close.AddComponent<SandboxSheetButton>([this] { ads_.CloseEarly(); });
   Label* label = PanelBuilder::AddChild(GetEngine(), close, "Label", 0, 0, 320, 120).AddComponent<Label>();
   label->SetText("Close");

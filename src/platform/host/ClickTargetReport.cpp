@@ -28,10 +28,13 @@ nlohmann::json Target(const Engine& engine, const GameObject& object, const Rect
                       const std::string& path) {
   const Rect screen = RectMask::ScreenBounds(rect);
   const Vector2 middle{screen.x + screen.width / 2, screen.y + screen.height / 2};
-  const Graphic* hit = UIRaycaster::Raycast(engine, middle);
+  const double width = engine.GetDevice().ScreenWidth();
+  const double height = engine.GetDevice().ScreenHeight();
+  // A finger cannot tap outside the window, whatever the raycast would say there.
+  const bool inside = middle.x >= 0 && middle.x < width && middle.y >= 0 && middle.y < height;
+  const Graphic* hit = inside ? UIRaycaster::Raycast(engine, middle) : nullptr;
   const bool reachable =
       hit != nullptr && (&hit->GetGameObject() == &object || hit->GetGameObject().IsDescendantOf(object));
-  const double height = engine.GetDevice().ScreenHeight();
   return {{"name", object.Name()},
           {"path", path},
           {"rect",

@@ -130,7 +130,9 @@ std::array<Vector2, 4> ScreenCorners(const RectTransform& rect) {
           Vector2{corners[2].x, corners[2].y}, Vector2{corners[3].x, corners[3].y}};
 }
 
-TextDraw DrawLabel(Label& label, const RectTransform& rect, double group_alpha) {
+}  // namespace
+
+TextDraw DrawListBuilder::LabelDraw(Label& label, const RectTransform& rect, double group_alpha) {
   TextDraw draw{ScreenCorners(rect), label.GetColor(),  label.FontSize(),
                 label.Alignment(),   label.FontAsset(), {},
                 std::nullopt};
@@ -152,8 +154,6 @@ TextDraw DrawLabel(Label& label, const RectTransform& rect, double group_alpha) 
   }
   return draw;
 }
-
-}  // namespace
 
 DrawList DrawListBuilder::Build(const Engine& engine, const Camera* board_camera) {
   DrawList list;
@@ -186,7 +186,7 @@ DrawList DrawListBuilder::Build(const Engine& engine, const Camera* board_camera
       continue;
     }
     if (auto* label = dynamic_cast<Label*>(&graphic)) {
-      TextDraw text = DrawLabel(*label, *rect, group_alpha);
+      TextDraw text = LabelDraw(*label, *rect, group_alpha);
       text.clip = clip;
       list.commands.emplace_back(std::move(text));
       continue;

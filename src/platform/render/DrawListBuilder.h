@@ -6,6 +6,8 @@ namespace platform {
 
 class Camera;
 class Engine;
+class Label;
+class RectTransform;
 
 // Builds a frame's DrawList from the active scene: every active, enabled ShapeRenderer projected by the board
 // camera by sorting order and far to near (none without one; a shape reaching behind the camera's near plane
@@ -17,6 +19,8 @@ class DrawListBuilder {
   static constexpr int kCircleSegments = 32;
 
   static DrawList Build(const Engine& engine, const Camera* board_camera);
+  // A label as the list draws it, its glyphs in screen pixels, faded by its canvas groups' alpha (no clip).
+  static TextDraw LabelDraw(Label& label, const RectTransform& rect, double group_alpha);
 };
 
 }  // namespace platform

@@ -46,14 +46,18 @@ void FrameRenderer::RunFeatures(const std::vector<IRenderFeature*>& features, Dr
   }
 }
 
-void FrameRenderer::FrameUpdate(const Clock& /*clock*/) {
+DrawList FrameRenderer::BuildList(RenderCommandList& commands) const {
   const Camera* camera = board_camera_.Get();
   DrawList list = DrawListBuilder::Build(engine_, camera);
-  last_commands_.ClearCommands();
   if (camera != nullptr && !features_.empty()) {
-    RunFeatures(features_, list, last_commands_, camera);
+    RunFeatures(features_, list, commands, camera);
   }
-  renderer_.Render(list);
+  return list;
+}
+
+void FrameRenderer::FrameUpdate(const Clock& /*clock*/) {
+  last_commands_.ClearCommands();
+  renderer_.Render(BuildList(last_commands_));
 }
 
 }  // namespace platform

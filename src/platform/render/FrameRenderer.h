@@ -3,6 +3,7 @@
 #include "platform/core/IFrameUpdater.h"
 #include "platform/core/WeakHandle.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/RenderCommandList.h"
 
 #include <string>
@@ -13,7 +14,6 @@ namespace platform {
 class Engine;
 class IRenderFeature;
 class IRenderer;
-struct DrawList;
 
 // Once a frame, in the render phase, builds the DrawList (see DrawListBuilder), runs the render features'
 // passes over it (for the board camera) and hands it to the renderer. The renderer and the features are not
@@ -33,6 +33,8 @@ class FrameRenderer final : public IFrameUpdater {
   // Every feature's passes in order over the list, recorded into commands.
   static void RunFeatures(const std::vector<IRenderFeature*>& features, DrawList& list,
                           RenderCommandList& commands, const Camera* camera);
+  // The list the frame draws now, after the features' passes, which record into commands.
+  DrawList BuildList(RenderCommandList& commands) const;
   // What the passes recorded in the last frame.
   const RenderCommandList& LastCommands() const { return last_commands_; }
 

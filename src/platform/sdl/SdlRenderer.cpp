@@ -113,7 +113,7 @@ SdlRenderer::SdlRenderer(SdlRenderTarget& target, std::filesystem::path resource
       SDL_GetRendererInfo(&target.Renderer(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-void SdlRenderer::Render(const DrawList& list) {
+void SdlRenderer::DrawCommands(const DrawList& list, bool with_texts) {
   SDL_Renderer& renderer = target_.Renderer();
   output_height_ = target_.OutputSize().height;
   const SDL_Color background = ToSdl(kBackground);
@@ -121,13 +121,36 @@ void SdlRenderer::Render(const DrawList& list) {
   SDL_RenderClear(&renderer);
   SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
   for (const DrawCommand& command : list.commands) {
-    std::visit([this](const auto& draw) { Draw(draw); }, command);
+    if (with_texts || !std::holds_alternative<TextDraw>(command)) {
+      std::visit([this](const auto& draw) { Draw(draw); }, command);
+    }
   }
+}
+
+void SdlRenderer::Render(const DrawList& list) {
+  SDL_Renderer& renderer = target_.Renderer();
+  DrawCommands(list, true);
   for (const std::filesystem::path& file : captures_) {
     failed_captures_ += target_.SavePng(file) ? 0 : 1;
   }
   captures_.clear();
   SDL_RenderPresent(&renderer);
+}
+
+std::optional<BackdropPixels> SdlRenderer::DrawBackdrop(const DrawList& list) {
+  DrawCommands(list, false);
+  const SdlSurface pixels = target_.ReadPixels();
+  if (!pixels || SDL_LockSurface(pixels.get()) != 0) {
+    return std::nullopt;
+  }
+  std::vector<std::uint32_t> argb(static_cast<std::size_t>(pixels->w) * pixels->h);
+  for (int row = 0; row < pixels->h; ++row) {
+    const auto* line = reinterpret_cast<const std::uint32_t*>(
+        static_cast<const Uint8*>(pixels->pixels) + static_cast<std::ptrdiff_t>(row) * pixels->pitch);
+    std::copy(line, line + pixels->w, argb.begin() + static_cast<std::ptrdiff_t>(row) * pixels->w);
+  }
+  SDL_UnlockSurface(pixels.get());
+  return BackdropPixels(pixels->w, pixels->h, std::move(argb));
 }
 
 void SdlRenderer::CaptureNextFrame(std::filesystem::path file) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/math/Color.h"
+#include "platform/render/BackdropPixels.h"
 #include "platform/render/DrawCommand.h"
 #include "platform/render/IRenderer.h"
 #include "platform/sdl/SdlGlyphCache.h"
@@ -34,6 +35,9 @@ class SdlRenderer final : public IRenderer {
               std::vector<std::filesystem::path> font_files);
 
   void Render(const DrawList& list) override;
+  // Draws the list without its texts, reads the pixels back and shows nothing: what lies behind each text.
+  // The next frame draws over it. Nothing when the pixels cannot be read (logged).
+  std::optional<BackdropPixels> DrawBackdrop(const DrawList& list);
   // Writes the next frame drawn to this PNG file, before it is shown.
   void CaptureNextFrame(std::filesystem::path file);
   // Captures that could not be written (each logged).
@@ -42,6 +46,8 @@ class SdlRenderer final : public IRenderer {
   std::int64_t TexturesCreated() const;
 
  private:
+  // Clears to the background and draws the list's commands, its texts only when asked.
+  void DrawCommands(const DrawList& list, bool with_texts);
   // Draws of a masked command stay inside its clip; none lifts the clip.
   void SetClip(const std::optional<Rect>& clip);
   void Draw(const ShapeDraw& shape);

@@ -95,6 +95,18 @@ std::optional<std::string> BindEnum(const std::array<std::pair<std::string_view,
   return "unknown value " + json.dump();
 }
 
+std::optional<std::string> BindOverflow(Label& label, const nlohmann::ordered_json& json) {
+  static constexpr std::array<std::pair<std::string_view, TextOverflow>, 4> kNames{
+      {{"Overflow", TextOverflow::Overflow},
+       {"Shrink", TextOverflow::Shrink},
+       {"Wrap", TextOverflow::Wrap},
+       {"Ellipsis", TextOverflow::Ellipsis}}};
+  TextOverflow overflow = label.Overflow();
+  std::optional<std::string> error = BindEnum(kNames, json, overflow);
+  label.SetOverflow(overflow);
+  return error;
+}
+
 template <typename T>
 void RegisterGraphicFields(FieldBuilder<T> builder) {
   builder.Value("color", &Graphic::SetColor).Value("catchesInput", &Graphic::SetCatchesInput);
@@ -175,7 +187,8 @@ void PlatformComponentTypes::Register(ComponentRegistry& registry) {
                             .Value("richText", &Label::SetRichText)
                             .Value("fontAsset", &Label::SetFontAsset)
                             .Value("maxVisibleCharacters", &Label::SetMaxVisibleCharacters)
-                            .Custom("alignment", BindAlignment));
+                            .Custom("alignment", BindAlignment)
+                            .Custom("overflow", BindOverflow));
   registry.Register<Camera>("Camera")
       .Custom("projection", BindProjection)
       .Value("fieldOfView", &Camera::SetFieldOfView)

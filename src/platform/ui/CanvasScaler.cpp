@@ -24,8 +24,18 @@ void CanvasScaler::SetMatchWidthOrHeight(double match) {
   changed_ = true;
 }
 
+void CanvasScaler::SetLetterbox(bool letterbox) {
+  letterbox_ = letterbox;
+  changed_ = true;
+}
+
 double CanvasScaler::ScaleFactor() const {
   const Device& device = GetEngine().GetDevice();
+  const double width_ratio = device.ScreenWidth() / reference_resolution_.x;
+  const double height_ratio = device.ScreenHeight() / reference_resolution_.y;
+  if (letterbox_ && width_ratio > height_ratio) {
+    return height_ratio;
+  }
   const double log_width = std::log2(device.ScreenWidth() / reference_resolution_.x);
   const double log_height = std::log2(device.ScreenHeight() / reference_resolution_.y);
   return std::exp2(log_width + (log_height - log_width) * match_);
@@ -45,7 +55,9 @@ void CanvasScaler::Apply() {
   rect->SetPivot({0.5, 0.5});
   rect->SetAnchorMin({0.5, 0.5});
   rect->SetAnchorMax({0.5, 0.5});
-  rect->SetSizeDelta({applied_width_ / factor, applied_height_ / factor});
+  const double width = applied_width_ / factor;
+  rect->SetSizeDelta(
+      {letterbox_ ? std::min(width, reference_resolution_.x) : width, applied_height_ / factor});
   Transform& transform = GetTransform();
   transform.SetPosition({applied_width_ / 2.0, applied_height_ / 2.0, 0});
   transform.SetRotation(Quaternion::Identity());

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TextFit.h"
 
 namespace platform {
 
@@ -14,6 +15,18 @@ void Label::SetText(std::string text) {
 
 void Label::SetFontSize(double size) {
   font_size_ = size;
+  dirty_ = true;
+}
+
+double Label::DrawnFontSize() {
+  if (IsStale()) {
+    ForceLayoutUpdate();
+  }
+  return drawn_font_size_;
+}
+
+void Label::SetOverflow(TextOverflow overflow) {
+  overflow_ = overflow;
   dirty_ = true;
 }
 
@@ -36,8 +49,11 @@ void Label::ForceLayoutUpdate() {
   const RectTransform* rect = GetRectTransform();
   built_rect_ = rect != nullptr ? rect->GetRect() : Rect{};
   built_color_ = GetColor();
-  layout_ = TextLayout::Build(text_, rich_text_, built_color_, font_size_, alignment_, built_rect_,
-                              GetEngine().GetDevice().GlyphAdvances());
+  TextFit::Fitted fitted =
+      TextFit::Build(text_, rich_text_, built_color_, font_size_, alignment_, built_rect_, overflow_,
+                     GetEngine().GetDevice().GlyphAdvances());
+  layout_ = std::move(fitted.layout);
+  drawn_font_size_ = fitted.font_size;
   dirty_ = false;
   PushLayout();
 }

@@ -3,6 +3,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/TextAlignment.h"
 #include "platform/ui/TextLayout.h"
+#include "platform/ui/TextOverflow.h"
 
 #include <string>
 #include <vector>
@@ -13,13 +14,18 @@ namespace platform {
 // gets drawn: effects edit Layout() (corners, colours, visibility) and PushLayout() makes the edits the drawn
 // ones; any change to the text, size, alignment, colour, markup flag or rectangle rebuilds the layout from
 // scratch (and pushes it) the next time it is asked for. Characters from index MaxVisibleCharacters on are
-// not drawn; a negative maximum draws them all.
+// not drawn; a negative maximum draws them all. A text too big for the rectangle is fitted by the label's
+// overflow rule (see TextOverflow; shrinking unless the template says otherwise).
 class Label : public Graphic {
  public:
   const std::string& Text() const { return text_; }
   void SetText(std::string text);
   double FontSize() const { return font_size_; }
   void SetFontSize(double size);
+  // The size the text is drawn at once fitted into the rectangle.
+  double DrawnFontSize();
+  TextOverflow Overflow() const { return overflow_; }
+  void SetOverflow(TextOverflow overflow);
   TextAlignment Alignment() const { return alignment_; }
   void SetAlignment(TextAlignment alignment);
   bool IsRichText() const { return rich_text_; }
@@ -45,6 +51,8 @@ class Label : public Graphic {
 
   std::string text_;
   double font_size_ = 36;
+  double drawn_font_size_ = 36;
+  TextOverflow overflow_ = TextOverflow::Shrink;
   TextAlignment alignment_ = TextAlignment::TopLeft;
   bool rich_text_ = true;
   std::string font_asset_;

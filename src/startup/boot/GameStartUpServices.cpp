@@ -176,15 +176,22 @@ void GameStartUpServices::StartLevelFromLaunch(std::function<void()> on_started,
                                                std::function<void()> on_failed) {
   seams_.level->StartGame_FromLv1Launch(
       [this, on_started = std::move(on_started)] {
-        scene_name_ = "level";
+        led_to_ = "level";
         on_started();
       },
       std::move(on_failed));
 }
 
 void GameStartUpServices::OpenHomeShell() {
-  scene_name_ = "home";
+  led_to_ = "home";
   seams_.home ? seams_.home->Create() : Skipped("home shell");
+}
+
+std::string GameStartUpServices::SceneName() const {
+  if (led_to_ == "loading" || seams_.home == nullptr) {
+    return led_to_;
+  }
+  return seams_.home->IsOpen() ? "home" : "level";
 }
 
 }  // namespace escape

@@ -36,8 +36,10 @@ class GameStartUpServices final : public IStartUpServices {
   void StartLevelFromLaunch(std::function<void()> on_started, std::function<void()> on_failed) override;
   void OpenHomeShell() override;
 
-  // Where the start-up led: "loading" until the level has started ("level") or home opened ("home").
-  const std::string& SceneName() const { return scene_name_; }
+  // The scene on screen: "loading" until the start-up has led to a level or home, then "home" while the home
+  // shell is open and "level" otherwise (a level is played only with home closed); without a home shell,
+  // where the start-up led.
+  std::string SceneName() const;
 
  private:
   static void LogLabelStatus();
@@ -45,7 +47,7 @@ class GameStartUpServices final : public IStartUpServices {
 
   StartUpSeams seams_;
   PatchUpdateService* patch_update_ = nullptr;
-  std::string scene_name_ = "loading";
+  std::string led_to_ = "loading";
 };
 
 }  // namespace escape

@@ -157,7 +157,9 @@ void GameStartup::MakeBootScene() {
   platform::GameObject& ui_root = engine.CreateObject("UIRoot");
   ui_root.AddComponent<platform::RectTransform>();
   ui_root.AddComponent<platform::Canvas>();
-  ui_root.AddComponent<platform::CanvasScaler>()->SetReferenceResolution({1080, 1920});
+  auto* scaler = ui_root.AddComponent<platform::CanvasScaler>();
+  scaler->SetReferenceResolution({1080, 1920});
+  scaler->SetLetterbox(true);
   layers_ = ui_root.AddComponent<LayerController>();
 
   // The shipped sound manager, with its pool and sound table, before anything asks for the manager.

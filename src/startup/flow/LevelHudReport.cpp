@@ -5,6 +5,7 @@
 #include "levelscene/hud/EscapeGameUI.h"
 #include "levelscene/hud/ItemPropUI.h"
 #include "levelscene/hud/LevelGuideManager.h"
+#include "levelscene/hud/PropGuideManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Label.h"
 #include "playerdata/DB.h"
@@ -46,6 +47,9 @@ nlohmann::json Tutorial() {
     if (const LevelGuideManager* guide = LevelGuideManager::Instance(level); guide && guide->GuideRunning()) {
       return {{"level", level}, {"step", guide->CurStep()}};
     }
+  }
+  if (const PropGuideManager* guide = PropGuideManager::Instance(); guide && guide->IsGuiding()) {
+    return {{"prop", PropTypeName(guide->CurrentProp())}, {"step", guide->GuideStep()}};
   }
   return nullptr;
 }

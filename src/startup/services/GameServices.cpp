@@ -9,6 +9,7 @@
 #include "platform/system/AppSettings.h"
 #include "platform/system/InstallationId.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "playerdata/GameBag.h"
 #include "startup/sequence/ConfigReloadFlag.h"
@@ -85,9 +86,14 @@ void GameServices::FillSeams(StartUpSeams& seams) {
 
 void GameServices::ShowAdsFullScreen() {
   platform::GameObject& holder = engine_.CreateObject("AdOverlay");
-  holder.AddComponent<platform::RectTransform>()->StretchOverParent();
+  holder.AddComponent<platform::RectTransform>();
   holder.AddComponent<platform::Canvas>();
   holder.AddComponent<platform::SimulatedAdOverlay>(side_.Ads());
+  // A root canvas of its own, scaled like the game's screens so that the panel sits inside the window; added
+  // last, as the overlay lays its holder out when made.
+  auto* scaler = holder.AddComponent<platform::CanvasScaler>();
+  scaler->SetReferenceResolution({1080, 1920});
+  scaler->SetLetterbox(true);
   ad_overlay_ = holder.Handle();
 }
 
