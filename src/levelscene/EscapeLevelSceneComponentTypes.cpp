@@ -25,6 +25,7 @@
 #include "levelscene/views/EscapeStationMono.h"
 #include "levelscene/views/EscapeSubStation32Mono.h"
 #include "levelscene/views/EscapeTileFloorMono.h"
+#include "levelscene/views/EscapeUFOMono.h"
 #include "levelscene/views/EscapeUpDownBarrierMono.h"
 #include "levelscene/views/EscapeWoodMono.h"
 #include "levelscene/views/EscapeWorldAdaptUIPosition.h"
@@ -131,7 +132,9 @@ void EscapeLevelSceneComponentTypes::Register(platform::ComponentRegistry& regis
   registry.Register<EscapeManSelfScrollComponent>("EscapeManSelfScrollComponent");
   registry.Register<EscapeManMono>("EscapeManMono")
       .Reference("_gemModelPos", &EscapeManMono::_gemModelPos)
-      .Reference("_hiddenGo", &EscapeManMono::_hiddenGo);
+      .Reference("_hiddenGo", &EscapeManMono::_hiddenGo)
+      .Reference("_hiddenEffect", &EscapeManMono::_hiddenEffect)
+      .Reference("_disappearEffect", &EscapeManMono::_disappearEffect);
   registry.Register<EscapeNormalHoleMono>("EscapeNormalHoleMono")
       .Reference("_goalModelPos", &EscapeNormalHoleMono::_goalModelPos)
       .Reference("_lockRoot", &EscapeNormalHoleMono::_lockRoot)
@@ -148,7 +151,10 @@ void EscapeLevelSceneComponentTypes::Register(platform::ComponentRegistry& regis
       .Reference("_band", &SingleHoleMono::_band)
       .Reference("_renderer_multiColor1", &SingleHoleMono::_renderer_multiColor1)
       .Reference("_renderer_multiColor2", &SingleHoleMono::_renderer_multiColor2)
-      .Reference("_inhaleEffect", &SingleHoleMono::_inhaleEffect);
+      .Reference("_inhaleEffect", &SingleHoleMono::_inhaleEffect)
+      .Reference("_holeAnimator", &SingleHoleMono::_holeAnimator)
+      .Value("_holeUfoOutputAnimName", &SingleHoleMono::_holeUfoOutputAnimName)
+      .Value("_holeUfoDeadFailAnimName", &SingleHoleMono::_holeUfoDeadFailAnimName);
   registry.Register<EscapeWoodMono>("EscapeWoodMono")
       .Reference("_renderer", &EscapeWoodMono::_renderer)
       .Reference("_woodAnimator", &EscapeWoodMono::_woodAnimator)
@@ -181,6 +187,7 @@ void EscapeLevelSceneComponentTypes::Register(platform::ComponentRegistry& regis
       .Value("text", &EscapeWorldLabel::SetText)
       .Value("fontSize", &EscapeWorldLabel::SetFontSize)
       .Value("color", &EscapeWorldLabel::SetColor);
+  registry.Register<EscapeUFOMono>("EscapeUFOMono").Reference("_ufoRoot", &EscapeUFOMono::_ufoRoot);
   registry.Register<SmokeMono>("SmokeMono").Reference("_smokeEffect", &SmokeMono::_smokeEffect);
   registry.Register<MultiLightMono>("MultiLightMono")
       .Reference("_loopEffects", &MultiLightMono::_loopEffects)

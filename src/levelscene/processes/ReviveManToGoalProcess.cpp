@@ -35,22 +35,14 @@ std::shared_ptr<platform::Sequence> ReviveManToGoalProcess::Build() {
   }
   platform::GameObject& object = man->GetGameObject();
   object.SetActive(true);
-  auto flight = man->PlayReviveToGoal(scene_.Tweens, scene_.Random, box->GetEnterPosition());
+  man->AttachToGoal(*box);
+  const EscapeManFlightContext flights = scene_.Flights();
+  auto flight = station_id_ == kFromDeadPool
+                    ? man->PlayReviveFromDeadToGoal(flights, box->GetEnterPosition())
+                    : man->PlayReviveFromStationToGoal(flights, box->GetEnterPosition());
   auto sequence = scene_.Tweens.CreateSequence();
   sequence->SetId(EscapeGameController::kBoardTweenId);
   sequence->Append(flight);
-  const platform::WeakHandle<platform::GameObject> box_object = box->GetGameObject().Handle();
-  EscapeMapMono* map = world.Map;
-  const int man_id = man_id_;
-  sequence->AppendCallback([box_object, box, map, man_id, handle = object.Handle()] {
-    platform::GameObject* landed = handle.Get();
-    if (landed == nullptr || box_object.Get() == nullptr) {
-      return;
-    }
-    map->ReleaseContent(man_id);
-    landed->SetParent(&box->GetGameObject(), true);
-    box->ReceiveMan(*landed);
-  });
   box->PlayManMonoCollectStart(true, sequence->Duration(), 1);
   return sequence;
 }
