@@ -92,7 +92,8 @@ TEST_F(ManFlightsTest, CarrierFlightsLeaveTinyGrowToThreeQuartersAndLandInTheirT
     for (int round = 0; round < 5; ++round) {
       SCOPED_TRACE(std::string(flight.Name) + " round " + std::to_string(round));
       std::shared_ptr<platform::Sequence> move = flight.Start(*man_, Flights(), carrier_, seat);
-      EXPECT_LE(Horizontal(Man().Position(), carrier_), std::sqrt(0.08) + 1e-6) << "within 0.2 of the carrier";
+      EXPECT_LE(Horizontal(Man().Position(), carrier_), std::sqrt(0.08) + 1e-6)
+          << "within 0.2 of the carrier";
       EXPECT_NEAR(Man().LocalScale().x, 0.01, 1e-9);
       scene_.Step(0.3 + kFrame);
       EXPECT_GE(Man().LocalScale().x, 0.4 - 1e-9) << "he shows once his wait of up to 0.3 s is over";
@@ -125,8 +126,10 @@ TEST_F(ManFlightsTest, TheDeadPoolThrowFollowsItsTimeline) {
     // Negative: not checked.
     double Height;
   };
-  // The drop to (dead x, 0.3, dead z - 0.4) ends at 0.7 s, the growth at 0.4 s; the roll from 0.8 s stays at 0.3.
-  const std::vector<Mark> marks = {{0, 0.1, carrier_.y - 0.2}, {0.45, 0.75, -1}, {0.75, 0.75, 0.3}, {1.52, 0.75, 0.3}};
+  // The drop to (dead x, 0.3, dead z - 0.4) ends at 0.7 s, the growth at 0.4 s; the roll from 0.8 s stays at
+  // 0.3.
+  const std::vector<Mark> marks = {
+      {0, 0.1, carrier_.y - 0.2}, {0.45, 0.75, -1}, {0.75, 0.75, 0.3}, {1.52, 0.75, 0.3}};
   double now = 0;
   for (const Mark& mark : marks) {
     SCOPED_TRACE(mark.At);
@@ -147,7 +150,9 @@ TEST_F(ManFlightsTest, TheDeadPoolThrowFollowsItsTimeline) {
 TEST_F(ManFlightsTest, AStationToGoalFlightWaitsForTheSeatFlightAndLandsInTheBox) {
   const std::size_t before = box_->ReceivedManCount();
   man_->AttachToGoal(*box_);
-  const auto seat_flight = man_->PlayFromUfoToStation(Flights(), carrier_, [] { return platform::Vector3{1, 0.5, -2}; });
+  const auto seat_flight = man_->PlayFromUfoToStation(Flights(), carrier_, [] {
+    return platform::Vector3{1, 0.5, -2};
+  });
   scene_.Step(0.1);
   const float seat_left = seat_flight->Remaining();
   const auto to_goal = man_->PlayStationToGoal(Flights(), box_->GetEnterPosition());

@@ -6,7 +6,8 @@
 #include "levelscene/processes/ManWoodProcess.h"
 #include "levelscene/processes/MultiManLightProcess.h"
 #include "levelscene/processes/MultiManProcess.h"
-#include "levelscene/processes/ReviveManToGoalProcess.h"
+#include "levelscene/processes/ReviveManDeadPoolToGoalProcess.h"
+#include "levelscene/processes/ReviveManStationToGoalProcess.h"
 #include "levelscene/processes/ShowHiddenManProcess.h"
 #include "levelscene/views/EscapeWorldZoneMono.h"
 
@@ -14,12 +15,12 @@ namespace escape {
 
 std::shared_ptr<IEscapeOneShotProcess> EscapeBoardEventProcessFactory::CreateReviveManDeadPoolToGoal(
     int man_id, int goal_id) {
-  return std::make_shared<ReviveManToGoalProcess>(scene_, man_id, goal_id);
+  return std::make_shared<ReviveManDeadPoolToGoalProcess>(scene_, man_id, goal_id);
 }
 
 std::shared_ptr<IEscapeOneShotProcess> EscapeBoardEventProcessFactory::CreateReviveManStationToGoal(
     int man_id, int goal_id, int sub_station_id) {
-  return std::make_shared<ReviveManToGoalProcess>(scene_, man_id, goal_id, sub_station_id);
+  return std::make_shared<ReviveManStationToGoalProcess>(scene_, man_id, goal_id, sub_station_id);
 }
 
 std::shared_ptr<IEscapeOneShotProcess> EscapeBoardEventProcessFactory::CreateShowHiddenMan(
