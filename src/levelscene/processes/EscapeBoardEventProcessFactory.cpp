@@ -1,7 +1,8 @@
 #include "levelscene/processes/EscapeBoardEventProcessFactory.h"
 
-#include "levelscene/processes/BoardCounterProcess.h"
+#include "levelscene/processes/BombHoleProcess.h"
 #include "levelscene/processes/EntranceSpawnProcess.h"
+#include "levelscene/processes/HoleIceProcess.h"
 #include "levelscene/processes/KeyLockHoleProcess.h"
 #include "levelscene/processes/ManWoodProcess.h"
 #include "levelscene/processes/MultiManLightProcess.h"
@@ -40,13 +41,12 @@ std::shared_ptr<IEscapeOneShotProcess> EscapeBoardEventProcessFactory::CreateKey
 
 std::shared_ptr<IEscapeOneShotProcess> EscapeBoardEventProcessFactory::CreateBombHole(
     const std::vector<int>& hole_ids, bool revive_mode) {
-  return std::make_shared<BoardCounterProcess>(scene_.World.Map, hole_ids,
-                                               BoardCounterProcess::BombLimit(revive_mode));
+  return std::make_shared<BombHoleProcess>(scene_.World.Map, hole_ids, revive_mode);
 }
 
 std::shared_ptr<IEscapeOneShotProcess> EscapeBoardEventProcessFactory::CreateHoleIce(
     const std::vector<int>& hole_ids) {
-  return std::make_shared<BoardCounterProcess>(scene_.World.Map, hole_ids, BoardCounterProcess::IceLimit());
+  return std::make_shared<HoleIceProcess>(scene_.World.Map, hole_ids);
 }
 
 std::shared_ptr<IEscapeOneShotProcess> EscapeBoardEventProcessFactory::CreateMultiMan(int man_id,
