@@ -14,8 +14,9 @@ void BombHoleProcess::UpdateHole(EscapeMapMono& map, int hole_id) {
   const EscapeDataManager* data = EscapeDataManager::Instance();
   const EscapeGameController* controller = EscapeGameController::Instance();
   const auto* hole =
-      data != nullptr ? dynamic_cast<const EscapeTileContent_NormalHole*>(data->MapData().FindContent(hole_id))
-                      : nullptr;
+      data != nullptr
+          ? dynamic_cast<const EscapeTileContent_NormalHole*>(data->MapData().FindContent(hole_id))
+          : nullptr;
   const EscapeService* rules = controller != nullptr ? controller->Service() : nullptr;
   const bool has_same_color =
       hole != nullptr && rules != nullptr && rules->Bomb().CheckHasManWithColorOnMap(hole->ColorId());
