@@ -16,6 +16,8 @@
 #include "levelscene/views/EscapeEntranceMono.h"
 #include "levelscene/views/EscapeGoalMono.h"
 #include "levelscene/views/EscapeHoleIceMono.h"
+#include "levelscene/views/EscapeHoleLockKeyMono.h"
+#include "levelscene/views/EscapeHoleLockMono.h"
 #include "levelscene/views/EscapeManMono.h"
 #include "levelscene/views/EscapeManSelfScrollComponent.h"
 #include "levelscene/views/EscapeMapBufMono_Ice.h"
@@ -187,6 +189,20 @@ void EscapeLevelSceneComponentTypes::Register(platform::ComponentRegistry& regis
       .Value("text", &EscapeWorldLabel::SetText)
       .Value("fontSize", &EscapeWorldLabel::SetFontSize)
       .Value("color", &EscapeWorldLabel::SetColor);
+  registry.Register<EscapeHoleLockMono>("EscapeHoleLockMono")
+      .Reference("_modelRoot", &EscapeHoleLockMono::_modelRoot)
+      .Reference("_keyMeshRenderer", &EscapeHoleLockMono::_keyMeshRenderer)
+      .Reference("_keyEnterPos", &EscapeHoleLockMono::_keyEnterPos)
+      .Reference("_animator", &EscapeHoleLockMono::_animator)
+      .Value("_anim_idle", &EscapeHoleLockMono::_anim_idle)
+      .Value("_anim_open", &EscapeHoleLockMono::_anim_open)
+      .Value("_anim_open_idle", &EscapeHoleLockMono::_anim_open_idle)
+      .Value("_anim_open_ready", &EscapeHoleLockMono::_anim_open_ready);
+  registry.Register<EscapeHoleLockKeyMono>("EscapeHoleLockKeyMono")
+      .Reference("_modelRoot", &EscapeHoleLockKeyMono::_modelRoot)
+      .Reference("_animator", &EscapeHoleLockKeyMono::_animator)
+      .Value("_anim_idle", &EscapeHoleLockKeyMono::_anim_idle)
+      .Value("_anim_trail", &EscapeHoleLockKeyMono::_anim_trail);
   registry.Register<EscapeUFOMono>("EscapeUFOMono").Reference("_ufoRoot", &EscapeUFOMono::_ufoRoot);
   registry.Register<SmokeMono>("SmokeMono").Reference("_smokeEffect", &SmokeMono::_smokeEffect);
   registry.Register<MultiLightMono>("MultiLightMono")
