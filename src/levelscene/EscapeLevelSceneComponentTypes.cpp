@@ -16,6 +16,8 @@
 #include "levelscene/views/EscapeEntranceMono.h"
 #include "levelscene/views/EscapeGoalMono.h"
 #include "levelscene/views/EscapeHoleIceMono.h"
+#include "levelscene/views/EscapeHoleLockKeyMono.h"
+#include "levelscene/views/EscapeHoleLockMono.h"
 #include "levelscene/views/EscapeManMono.h"
 #include "levelscene/views/EscapeManSelfScrollComponent.h"
 #include "levelscene/views/EscapeMapBufMono_Ice.h"
@@ -25,6 +27,7 @@
 #include "levelscene/views/EscapeStationMono.h"
 #include "levelscene/views/EscapeSubStation32Mono.h"
 #include "levelscene/views/EscapeTileFloorMono.h"
+#include "levelscene/views/EscapeUFOMono.h"
 #include "levelscene/views/EscapeUpDownBarrierMono.h"
 #include "levelscene/views/EscapeWoodMono.h"
 #include "levelscene/views/EscapeWorldAdaptUIPosition.h"
@@ -131,7 +134,9 @@ void EscapeLevelSceneComponentTypes::Register(platform::ComponentRegistry& regis
   registry.Register<EscapeManSelfScrollComponent>("EscapeManSelfScrollComponent");
   registry.Register<EscapeManMono>("EscapeManMono")
       .Reference("_gemModelPos", &EscapeManMono::_gemModelPos)
-      .Reference("_hiddenGo", &EscapeManMono::_hiddenGo);
+      .Reference("_hiddenGo", &EscapeManMono::_hiddenGo)
+      .Reference("_hiddenEffect", &EscapeManMono::_hiddenEffect)
+      .Reference("_disappearEffect", &EscapeManMono::_disappearEffect);
   registry.Register<EscapeNormalHoleMono>("EscapeNormalHoleMono")
       .Reference("_goalModelPos", &EscapeNormalHoleMono::_goalModelPos)
       .Reference("_lockRoot", &EscapeNormalHoleMono::_lockRoot)
@@ -148,7 +153,10 @@ void EscapeLevelSceneComponentTypes::Register(platform::ComponentRegistry& regis
       .Reference("_band", &SingleHoleMono::_band)
       .Reference("_renderer_multiColor1", &SingleHoleMono::_renderer_multiColor1)
       .Reference("_renderer_multiColor2", &SingleHoleMono::_renderer_multiColor2)
-      .Reference("_inhaleEffect", &SingleHoleMono::_inhaleEffect);
+      .Reference("_inhaleEffect", &SingleHoleMono::_inhaleEffect)
+      .Reference("_holeAnimator", &SingleHoleMono::_holeAnimator)
+      .Value("_holeUfoOutputAnimName", &SingleHoleMono::_holeUfoOutputAnimName)
+      .Value("_holeUfoDeadFailAnimName", &SingleHoleMono::_holeUfoDeadFailAnimName);
   registry.Register<EscapeWoodMono>("EscapeWoodMono")
       .Reference("_renderer", &EscapeWoodMono::_renderer)
       .Reference("_woodAnimator", &EscapeWoodMono::_woodAnimator)
@@ -181,6 +189,21 @@ void EscapeLevelSceneComponentTypes::Register(platform::ComponentRegistry& regis
       .Value("text", &EscapeWorldLabel::SetText)
       .Value("fontSize", &EscapeWorldLabel::SetFontSize)
       .Value("color", &EscapeWorldLabel::SetColor);
+  registry.Register<EscapeHoleLockMono>("EscapeHoleLockMono")
+      .Reference("_modelRoot", &EscapeHoleLockMono::_modelRoot)
+      .Reference("_keyMeshRenderer", &EscapeHoleLockMono::_keyMeshRenderer)
+      .Reference("_keyEnterPos", &EscapeHoleLockMono::_keyEnterPos)
+      .Reference("_animator", &EscapeHoleLockMono::_animator)
+      .Value("_anim_idle", &EscapeHoleLockMono::_anim_idle)
+      .Value("_anim_open", &EscapeHoleLockMono::_anim_open)
+      .Value("_anim_open_idle", &EscapeHoleLockMono::_anim_open_idle)
+      .Value("_anim_open_ready", &EscapeHoleLockMono::_anim_open_ready);
+  registry.Register<EscapeHoleLockKeyMono>("EscapeHoleLockKeyMono")
+      .Reference("_modelRoot", &EscapeHoleLockKeyMono::_modelRoot)
+      .Reference("_animator", &EscapeHoleLockKeyMono::_animator)
+      .Value("_anim_idle", &EscapeHoleLockKeyMono::_anim_idle)
+      .Value("_anim_trail", &EscapeHoleLockKeyMono::_anim_trail);
+  registry.Register<EscapeUFOMono>("EscapeUFOMono").Reference("_ufoRoot", &EscapeUFOMono::_ufoRoot);
   registry.Register<SmokeMono>("SmokeMono").Reference("_smokeEffect", &SmokeMono::_smokeEffect);
   registry.Register<MultiLightMono>("MultiLightMono")
       .Reference("_loopEffects", &MultiLightMono::_loopEffects)

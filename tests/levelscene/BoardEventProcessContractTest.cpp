@@ -86,15 +86,22 @@ TEST_F(BoardEventProcessContractTest, EveryProcessEndsExactlyOnceAndNeverAfterKi
     std::string name;
     std::function<std::shared_ptr<IEscapeOneShotProcess>()> make;
     bool ends_inside_start;
+    // The error it logs; empty when none is checked.
+    std::string log = {};
   };
   const int man = AMan();
   const int box = FrontBox().GoalId();
   const std::vector<Case> cases{
       {"revive from the dead pool", [&] { return events_->CreateReviveManDeadPoolToGoal(man, box); }, false},
       {"revive of a man without a view",
-       [&] { return events_->CreateReviveManStationToGoal(kNoView, box, 0); }, true},
+       [&] { return events_->CreateReviveManStationToGoal(kNoView, box, 0); }, true,
+       "[ReviveManStationToGoalProcess] contentMono is null, _manId=" + std::to_string(kNoView)},
+      {"revive from a sub-station into a box without a view",
+       [&] { return events_->CreateReviveManStationToGoal(AMan(), kNoView, 0); }, true,
+       "[ReviveManStationToGoalProcess] goalMono is null, _goalId=" + std::to_string(kNoView)},
       {"revive into a box without a view",
-       [&] { return events_->CreateReviveManDeadPoolToGoal(man, kNoView); }, true},
+       [&] { return events_->CreateReviveManDeadPoolToGoal(AMan(), kNoView); }, true,
+       "[ReviveManDeadPoolToGoalProcess] goalMono is null, _goalId=" + std::to_string(kNoView)},
       {"reveal", [&] { return events_->CreateShowHiddenMan({man}); }, false},
       {"entrance without a view", [&] { return events_->CreateEntranceSpawn({man}, kNoView); }, true},
       {"key and lock without views", [&] { return events_->CreateKeyLockHole(kNoView, kNoView); }, true},
@@ -118,6 +125,9 @@ TEST_F(BoardEventProcessContractTest, EveryProcessEndsExactlyOnceAndNeverAfterKi
     process->Kill();
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(inside, c.ends_inside_start ? 1 : 0);
+    if (!c.log.empty()) {
+      EXPECT_TRUE(capture.Contains(platform::LogLevel::Error, c.log)) << c.log;
+    }
   }
   // Killed while it runs: no end, and a second kill is harmless.
   auto flight = events_->CreateReviveManDeadPoolToGoal(AMan(), box);

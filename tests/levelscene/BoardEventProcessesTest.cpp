@@ -8,6 +8,8 @@
 #include "LevelSceneFixture.h"
 #include "ScenarioPlay.h"
 #include "levelscene/views/EscapeEntranceMono.h"
+#include "levelscene/views/EscapeHoleLockKeyMono.h"
+#include "levelscene/views/EscapeHoleLockMono.h"
 #include "levelscene/views/EscapeManMono.h"
 #include "levelscene/views/EscapeMapBufMono_Ice.h"
 #include "levelscene/views/EscapeMapBufMono_ManBomb.h"
@@ -21,6 +23,7 @@
 #include "platform/recorders/SkeletonAnimation.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ShapeRenderer.h"
+#include "platform/tween/Tween.h"
 #include "puzzle/model/EscapeDataManager.h"
 #include "puzzle/model/EscapeTileContent_Barrier.h"
 #include "puzzle/model/EscapeTileContent_Entrance.h"
@@ -170,6 +173,58 @@ TEST_F(BoardEventProcessesTest, AKeyFliesIntoItsLockAndBothGo) {
   EXPECT_NE(lock->LockView(), nullptr) << "the lock opens only once the key has arrived";
   Frames(3.0);
   EXPECT_EQ(key->KeyView(), nullptr);
+  EXPECT_EQ(lock->LockView(), nullptr);
+}
+
+TEST_F(BoardEventProcessesTest, ATapOnALockedHolePulsesTheLockUntilItReadiesAndTheKeyLandsOnItsMark) {
+  Show(8);
+  EscapeNormalHoleMono* key = nullptr;
+  EscapeNormalHoleMono* lock = nullptr;
+  for (EscapeNormalHoleMono* hole : Views<EscapeNormalHoleMono>()) {
+    key = hole->KeyView() != nullptr ? hole : key;
+    lock = hole->LockView() != nullptr ? hole : lock;
+  }
+  ASSERT_NE(key, nullptr);
+  ASSERT_NE(lock, nullptr);
+  EscapeHoleLockMono& lock_view = *lock->LockView();
+  EXPECT_EQ(lock_view._animator->CurrentState(), "Lock_Idle");
+  const platform::Vector3 lock_scale = lock_view.GetTransform().LocalScale();
+  lock->PlayClickEff();
+  scene_.Step(EscapeHoleLockMono::kClickDuration);
+  EXPECT_GT(lock_view.GetTransform().LocalScale().x, lock_scale.x * 1.05);
+  EXPECT_NEAR(lock->GetTransform().LocalScale().x, 1.0, 1e-9) << "the hole itself stays still";
+  Frames(0.5);
+  EXPECT_NEAR(lock_view.GetTransform().LocalScale().x, lock_scale.x, 1e-9);
+
+  auto ready = lock->PlayPrepareUnlock(scene_.Tweens());
+  EXPECT_EQ(lock_view._animator->CurrentState(), "Lock_OpenReady");
+  EXPECT_FLOAT_EQ(ready->Remaining(), EscapeHoleLockMono::kPrepareUnlockSeconds);
+  lock->PlayClickEff();
+  scene_.Step(EscapeHoleLockMono::kClickDuration);
+  EXPECT_NEAR(lock_view.GetTransform().LocalScale().x, lock_scale.x, 1e-9)
+      << "a readied lock no longer pulses";
+
+  EscapeHoleLockKeyMono& key_view = *key->KeyView();
+  auto flight = key->PlayKeyMoveToLock(scene_.Tweens(), *lock);
+  EXPECT_EQ(key_view.GetGameObject().Parent(), &lock_view.GetGameObject());
+  EXPECT_NEAR(flight->Duration(), EscapeHoleLockKeyMono::kFlight, 1e-6);
+  Frames(EscapeHoleLockKeyMono::kFlight - 3 * kFrame);
+  EXPECT_EQ(key_view._animator->CurrentState(), "Key_Trail");
+  Frames(6 * kFrame);
+  const platform::Vector3 mark = lock_view._keyEnterPos->GetTransform().LocalPosition();
+  const platform::Vector3 landed = key_view.GetTransform().LocalPosition();
+  EXPECT_NEAR(landed.x, mark.x, 1e-6);
+  EXPECT_NEAR(landed.y, mark.y, 1e-6);
+  EXPECT_NEAR(landed.z, mark.z, 1e-6);
+  EXPECT_NEAR(key_view.GetTransform().LocalScale().x, 0.0, 1e-9) << "the key hides once it is in";
+  EXPECT_EQ(key->KeyView(), nullptr);
+
+  auto open = lock->PlayUnlockByKey(scene_.Tweens());
+  EXPECT_NEAR(open->Duration(), EscapeHoleLockMono::kUnlockSeconds, 1e-6);
+  scene_.Step(kFrame);
+  EXPECT_EQ(lock_view._animator->CurrentState(), "Lock_Open");
+  Frames(EscapeHoleLockMono::kUnlockSeconds + kFrame);
+  EXPECT_NEAR(lock_view.GetTransform().LocalScale().x, 0.0, 1e-9);
   EXPECT_EQ(lock->LockView(), nullptr);
 }
 

@@ -4,11 +4,14 @@
 #include "levelscene/input/EscapeVibrateUtil.h"
 #include "levelscene/views/AbsEscapeTileContentMono.h"
 #include "levelscene/views/EscapeNormalHoleMono.h"
+#include "levelscene/views/EscapeStationMono.h"
 #include "levelscene/views/EscapeTileFloorMono.h"
 #include "levelscene/views/NotImplementedError.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "puzzle/buff/IEscapeBufData.h"
 #include "puzzle/model/EscapeDataManager.h"
+#include "puzzle/model/EscapeStationData.h"
 #include "puzzle/model/EscapeTileContentBase.h"
 
 namespace escape::test {
@@ -168,6 +171,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<MapFitCase>& param_info) {
       return std::string(param_info.param.name);
     });
+
+TEST_F(BoardViewsTest, ASubStationThatIsNot32SeatsIsRefusedAndNoViewComesAfterIt) {
+  platform::ScopedLogCapture log;
+  EscapeStationMono& station = *scene.Controller().World()->Station;
+  EscapeStationData data({32, 16, 32});
+  station.UnloadData();
+  station.LoadData(data, scene.Preview().Factory(), &scene.Tweens());
+  EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "logic err: sub-station 1 holds 16 seats"));
+  EXPECT_NE(station.GetChild(0), nullptr);
+  EXPECT_EQ(station.GetChild(1), nullptr);
+  EXPECT_EQ(station.GetChild(2), nullptr) << "the third record's view would sit at the second index";
+  data.AddNewEmptySubstation(32);
+  station.RuntimeAddSubStation32(3);
+  EXPECT_EQ(station.GetChild(3), nullptr);
+  EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "sub-station 3 follows a sub-station without a view"));
+  station.UnloadData();
+}
 
 TEST(VibrateTest, HapticsComeAtMostOncePerInterval) {
   // The limit is process-wide: start well past any earlier use. Times are exact in binary.

@@ -115,9 +115,13 @@ TEST_F(CarrierProcessesTest, AGoalCarrierCountsItsMenInAtOnceAndEndsAfterTheLate
   }
   process->SubmitEnd([&] { ++ends; });
   EXPECT_TRUE(box.IsBoxOpen());
-  // Last step 0.04 s, then (latest landing 0.02 + 0.7 + 0.23) x the box time scale 1.
-  const double ended = StepUntil([&] { return ends > 0; });
-  EXPECT_NEAR(ended, 0.04 + 0.95, 3 * kFrame);
+  // Last step 0.04 s, then the men leave 0.01 s apart and each lands d + 0.7 s later, d in [0, 0.2]; the
+  // carrier ends 0.23 x the box time scale 1 after the latest landing.
+  const double landed = StepUntil([&] { return box.ReceivedManCount() == 3; });
+  EXPECT_GE(landed, 0.04 + 0.02 + 0.7 - kFrame);
+  EXPECT_LE(landed, 0.04 + 0.02 + 0.9 + 2 * kFrame);
+  const double ended = landed + StepUntil([&] { return ends > 0; });
+  EXPECT_NEAR(ended - landed, 0.23, 2 * kFrame);
   // The count lands half-way through close delay + 0.7 after the release.
   StepUntil([&] { return box.UiCount() != before; });
   EXPECT_EQ(box.UiCount(), before - 3);

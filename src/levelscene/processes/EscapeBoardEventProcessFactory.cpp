@@ -1,12 +1,14 @@
 #include "levelscene/processes/EscapeBoardEventProcessFactory.h"
 
-#include "levelscene/processes/BoardCounterProcess.h"
+#include "levelscene/processes/BombHoleProcess.h"
 #include "levelscene/processes/EntranceSpawnProcess.h"
+#include "levelscene/processes/HoleIceProcess.h"
 #include "levelscene/processes/KeyLockHoleProcess.h"
 #include "levelscene/processes/ManWoodProcess.h"
 #include "levelscene/processes/MultiManLightProcess.h"
 #include "levelscene/processes/MultiManProcess.h"
-#include "levelscene/processes/ReviveManToGoalProcess.h"
+#include "levelscene/processes/ReviveManDeadPoolToGoalProcess.h"
+#include "levelscene/processes/ReviveManStationToGoalProcess.h"
 #include "levelscene/processes/ShowHiddenManProcess.h"
 #include "levelscene/views/EscapeWorldZoneMono.h"
 
@@ -14,12 +16,12 @@ namespace escape {
 
 std::shared_ptr<IEscapeOneShotProcess> EscapeBoardEventProcessFactory::CreateReviveManDeadPoolToGoal(
     int man_id, int goal_id) {
-  return std::make_shared<ReviveManToGoalProcess>(scene_, man_id, goal_id);
+  return std::make_shared<ReviveManDeadPoolToGoalProcess>(scene_, man_id, goal_id);
 }
 
 std::shared_ptr<IEscapeOneShotProcess> EscapeBoardEventProcessFactory::CreateReviveManStationToGoal(
     int man_id, int goal_id, int sub_station_id) {
-  return std::make_shared<ReviveManToGoalProcess>(scene_, man_id, goal_id, sub_station_id);
+  return std::make_shared<ReviveManStationToGoalProcess>(scene_, man_id, goal_id, sub_station_id);
 }
 
 std::shared_ptr<IEscapeOneShotProcess> EscapeBoardEventProcessFactory::CreateShowHiddenMan(
@@ -39,13 +41,12 @@ std::shared_ptr<IEscapeOneShotProcess> EscapeBoardEventProcessFactory::CreateKey
 
 std::shared_ptr<IEscapeOneShotProcess> EscapeBoardEventProcessFactory::CreateBombHole(
     const std::vector<int>& hole_ids, bool revive_mode) {
-  return std::make_shared<BoardCounterProcess>(scene_.World.Map, hole_ids,
-                                               BoardCounterProcess::BombLimit(revive_mode));
+  return std::make_shared<BombHoleProcess>(scene_.World.Map, hole_ids, revive_mode);
 }
 
 std::shared_ptr<IEscapeOneShotProcess> EscapeBoardEventProcessFactory::CreateHoleIce(
     const std::vector<int>& hole_ids) {
-  return std::make_shared<BoardCounterProcess>(scene_.World.Map, hole_ids, BoardCounterProcess::IceLimit());
+  return std::make_shared<HoleIceProcess>(scene_.World.Map, hole_ids);
 }
 
 std::shared_ptr<IEscapeOneShotProcess> EscapeBoardEventProcessFactory::CreateMultiMan(int man_id,

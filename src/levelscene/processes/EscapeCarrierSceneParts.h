@@ -1,5 +1,7 @@
 #pragma once
 
+#include "levelscene/views/EscapeManFlightContext.h"
+
 namespace platform {
 class RandomSource;
 class TweenManager;
@@ -16,6 +18,9 @@ struct EscapeCarrierSceneParts {
   EscapeSceneResLoader& Loader;
   platform::TweenManager& Tweens;
   platform::RandomSource& Random;
+
+  // What the men's flights of these processes use.
+  EscapeManFlightContext Flights() const;
 };
 
 }  // namespace escape

@@ -1,5 +1,6 @@
 #include "levelscene/processes/ManCollectFailProcess.h"
 
+#include "levelscene/views/EscapeManMono.h"
 #include "levelscene/views/EscapeStationMono.h"
 #include "levelscene/views/EscapeWorldZoneMono.h"
 #include "platform/core/GameObject.h"
@@ -17,13 +18,16 @@ platform::Vector3 StationPlace(const EscapeWorldZoneMono& world) {
 
 ManCollectFailProcess::ManCollectFailProcess(const EscapeCarrierSceneParts& scene, int first_man_id)
     : TaskQueueCarrierProcess(scene, UfoType::Dead, StationPlace(scene.World) + kAboveStation, first_man_id,
-                              kStep, true) {}
+                              kStep, true) {
+  if (EscapeUFOMono* carrier = Carrier()) {
+    carrier->PlayAppearAni(true);
+    carrier->GetGameObject().SetActive(false);
+  }
+}
 
-void ManCollectFailProcess::Board(const CarrierTask& task, platform::GameObject& man) {
+void ManCollectFailProcess::Board(const CarrierTask& /*task*/, EscapeManMono& man) {
   EscapeWorldZoneMono& world = scene_.World;
-  Carrier()->HandleManEnter(task.ManId, man, [&world] {
-    return StationPlace(world) + platform::Vector3{0, kDeadPoolHeight, 0};
-  });
+  Carrier()->HandleManEnter(man, [&world] { return StationPlace(world); });
 }
 
 void ManCollectFailProcess::OnSubmitted() {

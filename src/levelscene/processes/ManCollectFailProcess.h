@@ -9,13 +9,12 @@ namespace escape {
 class ManCollectFailProcess final : public TaskQueueCarrierProcess {
  public:
   static constexpr float kStep = 0.1f;
-  static constexpr double kDeadPoolHeight = 0.3;
 
   // Made through std::make_shared only.
   ManCollectFailProcess(const EscapeCarrierSceneParts& scene, int first_man_id);
 
  private:
-  void Board(const CarrierTask& task, platform::GameObject& man) override;
+  void Board(const CarrierTask& task, EscapeManMono& man) override;
   bool RequiresManView() const override { return true; }
   void OnSubmitted() override;
   void SendOff() override;

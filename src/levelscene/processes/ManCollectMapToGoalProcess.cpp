@@ -3,6 +3,7 @@
 #include "levelscene/EscapeSceneResLoader.h"
 #include "levelscene/views/EscapeGoalItemMono.h"
 #include "levelscene/views/EscapeGoalMono.h"
+#include "levelscene/views/EscapeManMono.h"
 #include "levelscene/views/EscapeMapMono.h"
 #include "levelscene/views/EscapeWorldZoneMono.h"
 #include "levelscene/views/ManJumpAniParam.h"
@@ -40,28 +41,22 @@ EscapeGoalItemMono* ManCollectMapToGoalProcess::Box() const {
   return FindBox(scene_, goal_id_);
 }
 
-void ManCollectMapToGoalProcess::Board(const CarrierTask& task, platform::GameObject& man) {
+void ManCollectMapToGoalProcess::Board(const CarrierTask& task, EscapeManMono& man) {
   EscapeGoalItemMono* box = Box();
   if (box == nullptr) {
     return;
   }
-  man.SetActive(false);
+  man.GetGameObject().SetActive(false);
   // The box owns the man from now on: the map lets his view go before the box can be destroyed.
   if (scene_.World.Map != nullptr) {
     scene_.World.Map->ReleaseContent(task.ManId);
   }
-  man.SetParent(&box->GetGameObject(), true);
+  man.GetGameObject().SetParent(&box->GetGameObject(), true);
+  man.AttachToGoal(*box);
   const platform::WeakHandle<platform::GameObject> box_object = box->GetGameObject().Handle();
-  Carrier()->HandleManEnter(
-      task.ManId, man,
-      [box_object, box] {
-        return box_object.Get() != nullptr ? box->GetEnterPosition() : platform::Vector3{};
-      },
-      [box_object, box](platform::GameObject& landed) {
-        if (box_object.Get() != nullptr) {
-          box->ReceiveMan(landed);
-        }
-      });
+  Carrier()->HandleManEnter(man, [box_object, box] {
+    return box_object.Get() != nullptr ? box->GetEnterPosition() : platform::Vector3{};
+  });
 }
 
 void ManCollectMapToGoalProcess::OnSubmitted() {

@@ -19,7 +19,7 @@ class ManCollectMapToGoalProcess final : public TaskQueueCarrierProcess {
                              int task_count);
 
  private:
-  void Board(const CarrierTask& task, platform::GameObject& man) override;
+  void Board(const CarrierTask& task, EscapeManMono& man) override;
   void OnSubmitted() override;
   void SendOff() override;
   EscapeGoalItemMono* Box() const;

@@ -1,13 +1,12 @@
 #include "levelscene/processes/ManCollectStationToGoalProcess.h"
 
-#include "levelscene/views/AbsEscapeTileContentMono.h"
 #include "levelscene/views/EscapeGoalItemMono.h"
 #include "levelscene/views/EscapeGoalMono.h"
+#include "levelscene/views/EscapeManMono.h"
 #include "levelscene/views/EscapeMapMono.h"
 #include "levelscene/views/EscapeStationMono.h"
 #include "levelscene/views/EscapeSubStation32Mono.h"
 #include "levelscene/views/EscapeWorldZoneMono.h"
-#include "levelscene/views/ManArcFlight.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/tween/TweenManager.h"
@@ -40,27 +39,21 @@ void ManCollectStationToGoalProcess::Start(std::function<void()> on_end) {
   sequence_->SetId(platform::TweenId("EscapeAnim"));
   const platform::Vector3 enter = box->GetEnterPosition();
   box->PreOpenBoxForCollect();
-  const platform::WeakHandle<platform::GameObject> box_object = box->GetGameObject().Handle();
+  const EscapeManFlightContext flights = scene_.Flights();
   for (const int man_id : man_ids_) {
-    AbsEscapeTileContentMono* view = world.Map != nullptr ? world.Map->FindContent(man_id) : nullptr;
+    auto* man = world.Map != nullptr ? dynamic_cast<EscapeManMono*>(world.Map->FindContent(man_id)) : nullptr;
     sub_station->LogicRemoveMonoContent(sub_station->RemoveOwnCount(man_id));
-    if (view == nullptr) {
+    if (man == nullptr) {
       platform::Log::Error("ManCollectStationToGoalProcess: man ", man_id, " has no view");
       continue;
     }
-    platform::GameObject& man = view->GetGameObject();
-    world.Map->ReleaseContent(man_id);
-    man.SetParent(&box->GetGameObject(), true);
-    man.SetActive(true);
-    auto flight = ManArcFlight::Start(scene_.Tweens, man.GetTransform(), enter, kFlight);
-    flight->OnComplete([box_object, box, handle = man.Handle()] {
-      platform::GameObject* landed = handle.Get();
-      if (box_object.Get() != nullptr && landed != nullptr) {
-        box->ReceiveMan(*landed);
-      }
-    });
+    platform::GameObject& object = man->GetGameObject();
+    object.SetParent(&box->GetGameObject(), true);
+    object.SetActive(true);
+    std::shared_ptr<platform::Sequence> flight = man->PlayStationToGoal(flights, enter);
     sequence_->Join(flight);
-    box->PlayStationToGoalCollect(kFlight, 1);
+    man->AttachToGoal(*box);
+    box->PlayStationToGoalCollect(flight->Duration(), 1);
   }
   sequence_->OnComplete([this, on_end = std::move(on_end)] {
     sequence_.reset();

@@ -15,8 +15,6 @@ namespace escape {
 // The men of an idle sub-station fly together into the front goal box of their colour.
 class ManCollectStationToGoalProcess final : public IEscapeOneShotProcess {
  public:
-  static constexpr float kFlight = 0.5f;
-
   ManCollectStationToGoalProcess(const EscapeCarrierSceneParts& scene, int action_id, int sub_station_id,
                                  int goal_id, std::vector<int> man_ids);
   // Ends inside Start when the box or the sub-station has no view (logged).

@@ -1,6 +1,7 @@
 #include "levelscene/processes/ManCollectToStationProcess.h"
 
 #include "levelscene/EscapeSceneResLoader.h"
+#include "levelscene/views/EscapeManMono.h"
 #include "levelscene/views/EscapeStationMono.h"
 #include "levelscene/views/EscapeSubStation32Mono.h"
 #include "levelscene/views/EscapeWorldZoneMono.h"
@@ -38,18 +39,18 @@ ManCollectToStationProcess::ManCollectToStationProcess(const EscapeCarrierSceneP
       sub_station_(scene.World.Station != nullptr ? scene.World.Station->GetChild(sub_station_index)
                                                   : nullptr) {}
 
-void ManCollectToStationProcess::Board(const CarrierTask& task, platform::GameObject& man) {
+void ManCollectToStationProcess::Board(const CarrierTask& task, EscapeManMono& man) {
   if (sub_station_ == nullptr) {
     return;
   }
-  man.SetParent(&sub_station_->ManRoot(), true);
-  man.SetActive(false);
+  man.GetGameObject().SetParent(&sub_station_->ManRoot(), true);
+  man.GetGameObject().SetActive(false);
   sub_station_->AddOwnCount(task.ManId);
   sub_station_->LogicAddMonoContent(kSeatDisplayDelay, task.ManId, !sub_station_->IsStainColor());
   const platform::WeakHandle<platform::GameObject> station = sub_station_->GetGameObject().Handle();
   EscapeSubStation32Mono* sub_station = sub_station_;
   const int seat = task.SeatIndex;
-  Carrier()->HandleManEnter(task.ManId, man, [station, sub_station, seat] {
+  Carrier()->HandleManEnter(man, [station, sub_station, seat] {
     return station.Get() != nullptr ? sub_station->GetSeatWorldPosition(seat) : platform::Vector3{};
   });
 }

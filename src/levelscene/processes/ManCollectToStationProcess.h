@@ -17,7 +17,7 @@ class ManCollectToStationProcess final : public TaskQueueCarrierProcess {
   ManCollectToStationProcess(const EscapeCarrierSceneParts& scene, int sub_station_index, int first_man_id);
 
  private:
-  void Board(const CarrierTask& task, platform::GameObject& man) override;
+  void Board(const CarrierTask& task, EscapeManMono& man) override;
   void OnSubmitted() override;
   void SendOff() override;
 

@@ -5,8 +5,6 @@
 #include "levelscene/views/EscapeGoalMono.h"
 #include "levelscene/views/EscapeManMono.h"
 #include "levelscene/views/EscapeMapMono.h"
-#include "levelscene/views/EscapeStationMono.h"
-#include "levelscene/views/EscapeSubStation32Mono.h"
 #include "levelscene/views/EscapeWorldZoneMono.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -19,38 +17,19 @@ std::shared_ptr<platform::Sequence> ReviveManToGoalProcess::Build() {
   EscapeWorldZoneMono& world = scene_.World;
   auto* man = world.Map != nullptr ? dynamic_cast<EscapeManMono*>(world.Map->FindContent(man_id_)) : nullptr;
   if (man == nullptr) {
-    platform::Log::Error("[ReviveManToGoalProcess] contentMono is null, _manId=", man_id_);
+    platform::Log::Error("[", Name(), "] contentMono is null, _manId=", man_id_);
     return nullptr;
   }
   EscapeGoalItemMono* box = world.Goal != nullptr ? world.Goal->FindItem(goal_id_) : nullptr;
   if (box == nullptr) {
-    platform::Log::Error("[ReviveManToGoalProcess] goalMono is null, _goalId=", goal_id_);
+    platform::Log::Error("[", Name(), "] goalMono is null, _goalId=", goal_id_);
     return nullptr;
   }
-  if (station_id_ != kFromDeadPool) {
-    if (EscapeSubStation32Mono* sub_station =
-            world.Station != nullptr ? world.Station->GetChild(station_id_) : nullptr) {
-      sub_station->LogicRemoveMonoContent(sub_station->RemoveOwnCount(man_id_));
-    }
-  }
-  platform::GameObject& object = man->GetGameObject();
-  object.SetActive(true);
-  auto flight = man->PlayReviveToGoal(scene_.Tweens, scene_.Random, box->GetEnterPosition());
+  man->GetGameObject().SetActive(true);
+  man->AttachToGoal(*box);
   auto sequence = scene_.Tweens.CreateSequence();
   sequence->SetId(EscapeGameController::kBoardTweenId);
-  sequence->Append(flight);
-  const platform::WeakHandle<platform::GameObject> box_object = box->GetGameObject().Handle();
-  EscapeMapMono* map = world.Map;
-  const int man_id = man_id_;
-  sequence->AppendCallback([box_object, box, map, man_id, handle = object.Handle()] {
-    platform::GameObject* landed = handle.Get();
-    if (landed == nullptr || box_object.Get() == nullptr) {
-      return;
-    }
-    map->ReleaseContent(man_id);
-    landed->SetParent(&box->GetGameObject(), true);
-    box->ReceiveMan(*landed);
-  });
+  sequence->Append(Fly(*man, scene_.Flights(), box->GetEnterPosition()));
   box->PlayManMonoCollectStart(true, sequence->Duration(), 1);
   return sequence;
 }

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "levelscene/EscapeSceneResLoader.h"
-#include "levelscene/views/AbsEscapeTileContentMono.h"
+#include "levelscene/views/EscapeComponentFactory.h"
+#include "levelscene/views/EscapeManMono.h"
 #include "levelscene/views/EscapeMapMono.h"
 #include "levelscene/views/EscapeWorldZoneMono.h"
 #include "levelscene/views/ManJumpAniParam.h"
@@ -40,11 +41,17 @@ TaskQueueCarrierProcess::TaskQueueCarrierProcess(const EscapeCarrierSceneParts& 
     platform::Log::Error("TaskQueueCarrierProcess: the carrier template \"EscapeUFO\" cannot be built");
     return;
   }
-  carrier_ = object->AddComponent<EscapeUFOMono>();
+  carrier_ = object->GetComponent<EscapeUFOMono>();
+  if (carrier_ == nullptr) {
+    platform::Log::Error("TaskQueueCarrierProcess: the carrier template \"EscapeUFO\" has no EscapeUFOMono");
+    object->Destroy();
+    return;
+  }
   carrier_object_ = object->Handle();
   object->GetTransform().SetPosition(position);
-  carrier_->Init(type, CarrierColor(first_man_id), scene.Loader.ColorConfig(), scene.Tweens, scene.Random,
-                 scene.World.MapAdaptScale(), scene.Loader.JumpParam().GoalBox_AnimTimeScale);
+  EscapeComponentFactory factory(scene.Loader);
+  carrier_->Init(type, CarrierColor(first_man_id), factory, scene.Flights(),
+                 scene.Loader.JumpParam().GoalBox_AnimTimeScale);
   object->SetActive(false);
 }
 
@@ -52,8 +59,9 @@ EscapeUFOMono* TaskQueueCarrierProcess::Carrier() const {
   return carrier_object_.Get() != nullptr ? carrier_ : nullptr;
 }
 
-AbsEscapeTileContentMono* TaskQueueCarrierProcess::ManView(int man_id) const {
-  return scene_.World.Map != nullptr ? scene_.World.Map->FindContent(man_id) : nullptr;
+EscapeManMono* TaskQueueCarrierProcess::ManView(int man_id) const {
+  return scene_.World.Map != nullptr ? dynamic_cast<EscapeManMono*>(scene_.World.Map->FindContent(man_id))
+                                     : nullptr;
 }
 
 void TaskQueueCarrierProcess::AddTask(const CarrierTask& task, std::function<void()> on_task_end) {
@@ -61,14 +69,14 @@ void TaskQueueCarrierProcess::AddTask(const CarrierTask& task, std::function<voi
     return;
   }
   man_ids_.insert(task.ManId);
-  AbsEscapeTileContentMono* view = ManView(task.ManId);
+  EscapeManMono* view = ManView(task.ManId);
   if (view == nullptr || Carrier() == nullptr) {
     if (RequiresManView()) {
       platform::Log::Error("TaskQueueCarrierProcess: man ", task.ManId, " has no view to carry");
     }
     return;
   }
-  Board(task, view->GetGameObject());
+  Board(task, *view);
   auto step = scene_.Tweens.CreateSequence();
   step->AppendInterval(step_seconds_);
   if (hide_man_after_step_) {

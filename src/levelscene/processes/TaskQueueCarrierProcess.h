@@ -17,7 +17,7 @@ class Sequence;
 
 namespace escape {
 
-class AbsEscapeTileContentMono;
+class EscapeManMono;
 
 // A carrier that takes the men of one action for one place, one step per man, and sends itself off once the
 // end is submitted and every step has run out. The end callback runs once, never after Kill.
@@ -38,7 +38,7 @@ class TaskQueueCarrierProcess : public IEscapeCarrierProcess,
                           int first_man_id, float step_seconds, bool hide_man_after_step);
 
   // Takes a man with a view aboard.
-  virtual void Board(const CarrierTask& task, platform::GameObject& man) = 0;
+  virtual void Board(const CarrierTask& task, EscapeManMono& man) = 0;
   // A man without a view is skipped (no step) unless the carrier requires one.
   virtual bool RequiresManView() const { return false; }
   virtual void OnSubmitted() = 0;
@@ -48,7 +48,7 @@ class TaskQueueCarrierProcess : public IEscapeCarrierProcess,
   void FireEnd();
   // Drops the callback and every step; the carrier object is destroyed after real_seconds.
   void WillKillAndDestroyAfter(float real_seconds);
-  AbsEscapeTileContentMono* ManView(int man_id) const;
+  EscapeManMono* ManView(int man_id) const;
 
   EscapeCarrierSceneParts scene_;
 

@@ -3,6 +3,8 @@
 #include "framework/SimpleTypeName.h"
 #include "levelscene/EscapeSceneResLoader.h"
 #include "levelscene/views/EscapeEntranceMono.h"
+#include "levelscene/views/EscapeHoleLockKeyMono.h"
+#include "levelscene/views/EscapeHoleLockMono.h"
 #include "levelscene/views/EscapeManMono.h"
 #include "levelscene/views/EscapeNormalHoleMono.h"
 #include "levelscene/views/EscapeSubStation32Mono.h"
@@ -118,14 +120,14 @@ platform::GameObject* EscapeComponentFactory::CreateGemModel(const EscapeColorCo
   return loader_.Instantiate(item.GemModel, &parent);
 }
 
-platform::GameObject* EscapeComponentFactory::CreateHoleLock(const EscapeColorConfig::Item& /*item*/,
-                                                             platform::GameObject& parent) {
-  return loader_.Instantiate("EscapeHoleLock", &parent);
+EscapeHoleLockMono* EscapeComponentFactory::CreateHoleLock(const EscapeColorConfig::Item& /*item*/,
+                                                           platform::GameObject& parent) {
+  return CreateComponent<EscapeHoleLockMono>("EscapeHoleLock", parent);
 }
 
-platform::GameObject* EscapeComponentFactory::CreateHoleLockKey(int /*key_color_id*/,
-                                                                platform::GameObject& parent) {
-  return loader_.Instantiate("EscapeHoleLockKey", &parent);
+EscapeHoleLockKeyMono* EscapeComponentFactory::CreateHoleLockKey(int /*key_color_id*/,
+                                                                 platform::GameObject& parent) {
+  return CreateComponent<EscapeHoleLockKeyMono>("EscapeHoleLockKey", parent);
 }
 
 const EscapeColorConfig& EscapeComponentFactory::Colors() const {

@@ -12,6 +12,8 @@ namespace escape {
 
 class AbsEscapeTileContentMono;
 class EscapeEntranceMono;
+class EscapeHoleLockKeyMono;
+class EscapeHoleLockMono;
 class EscapeManMono;
 class EscapeNormalHoleMono;
 class EscapeSceneResLoader;
@@ -53,8 +55,8 @@ class EscapeComponentFactory {
   SingleHoleMono* CreateHoleModel(const EscapeColorConfig::Item& item, platform::GameObject& parent);
   SingleHoleMono* CreateMultiColorHoleModel(platform::GameObject& parent);
   platform::GameObject* CreateGemModel(const EscapeColorConfig::Item& item, platform::GameObject& parent);
-  platform::GameObject* CreateHoleLock(const EscapeColorConfig::Item& item, platform::GameObject& parent);
-  platform::GameObject* CreateHoleLockKey(int key_color_id, platform::GameObject& parent);
+  EscapeHoleLockMono* CreateHoleLock(const EscapeColorConfig::Item& item, platform::GameObject& parent);
+  EscapeHoleLockKeyMono* CreateHoleLockKey(int key_color_id, platform::GameObject& parent);
 
   const EscapeColorConfig& Colors() const;
   EscapeSceneResLoader& Loader() const { return loader_; }

@@ -3,16 +3,23 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/AudioManager.h"
 #include "levelscene/EscapeGameController.h"
+#include "levelscene/EscapeSceneResLoader.h"
 #include "levelscene/views/EscapeComponentFactory.h"
+#include "levelscene/views/EscapeGoalItemMono.h"
+#include "levelscene/views/EscapeManFlightContext.h"
 #include "levelscene/views/EscapeManMoveContext.h"
 #include "levelscene/views/EscapeManSelfScrollComponent.h"
 #include "levelscene/views/EscapeMapMono.h"
 #include "levelscene/views/ManJumpAniParam.h"
+#include "levelscene/views/SmokeMono.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RandomSource.h"
 #include "platform/physics/Collider.h"
+#include "platform/recorders/ParticleSystem.h"
 #include "platform/render/ShapeRenderer.h"
+#include "platform/task/TaskAwaitables.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenManager.h"
 #include "puzzle/model/EscapeMapDefine.h"
@@ -48,6 +55,20 @@ std::vector<TileCoord> KeepTurns(const std::vector<TileCoord>& path) {
   return kept;
 }
 
+// A throw's landing offset: f² times the signed square root of each coordinate of a point in the unit disc.
+platform::Vector3 Scatter(double f, platform::Vector2 c) {
+  const auto spread = [f](double value) {
+    return f * f * (value > 0 ? 1.0 : value < 0 ? -1.0 : 0.0) * std::sqrt(std::abs(value));
+  };
+  return {spread(c.x), 0, spread(c.y)};
+}
+
+void PlaySlotFall() {
+  if (AudioManager::HasInstance()) {
+    AudioManager::Instance().PlaySound("SlotFall", EscapeManMono::kSlotFallDelay);
+  }
+}
+
 platform::Ease CurveEase(const std::vector<platform::Vector2>& keys) {
   std::vector<platform::Keyframe> frames;
   for (const platform::Vector2& key : keys) {
@@ -64,6 +85,7 @@ void EscapeManMono::OnCreate(const IEscapeTileContentData& data, EscapeComponent
   color_id_ = man.ColorId();
   cover_ = man.Cover();
   inverse_wood_ = man.InverseWood();
+  factory_ = &factory;
   const EscapeColorConfig::Item& item = factory.Colors().Get(color_id_);
   if (_gemModelPos != nullptr) {
     if (platform::GameObject* gem = factory.CreateGemModel(item, *_gemModelPos)) {
@@ -81,7 +103,25 @@ void EscapeManMono::OnCreate(const IEscapeTileContentData& data, EscapeComponent
     self_scroller_ = GetGameObject().AddComponent<EscapeManSelfScrollComponent>();
   }
   ShowHidden(man.IsHidden());
+  for (platform::ParticleSystem* effect : _disappearEffect) {
+    if (effect != nullptr) {
+      effect->SetStartColor(item.Color);
+    }
+  }
+  ShowDisappearEffects(false);
   SetClickEnable(true, "default");
+}
+
+void EscapeManMono::ShowDisappearEffects(bool on) {
+  for (platform::ParticleSystem* effect : _disappearEffect) {
+    if (effect == nullptr) {
+      continue;
+    }
+    effect->GetGameObject().SetActive(on);
+    if (on) {
+      effect->Play();
+    }
+  }
 }
 
 void EscapeManMono::SetClickEnable(bool b, const std::string& reason) {
@@ -93,9 +133,11 @@ void EscapeManMono::SetClickEnable(bool b, const std::string& reason) {
 
 void EscapeManMono::OnRelease() {
   KillMoves();
-  if (disappear_tween_ != nullptr) {
-    disappear_tween_->Kill();
-    disappear_tween_.reset();
+  for (std::shared_ptr<platform::Tween>* pending : {&disappear_tween_, &hidden_tween_}) {
+    if (*pending != nullptr) {
+      (*pending)->Kill();
+      pending->reset();
+    }
   }
 }
 
@@ -140,7 +182,10 @@ std::shared_ptr<platform::Sequence> EscapeManMono::PlayEscapeToHole(
       platform::TransformTweens(context.Tweens, GetTransform())
           .MovePath(std::move(waypoints), static_cast<float>(duration), platform::PathType::Linear, 10);
   move->SetEase(CurveEase(param.moveAnimCurve));
-  move->OnComplete([this] { self_scroller_->StopRun(); });
+  move->OnComplete([this] {
+    self_scroller_->StopRun();
+    StartTask(SmokeAtEndOfFrame());
+  });
   run->Append(move);
   run->AppendCallback(jump);
   return run;
@@ -248,6 +293,7 @@ void EscapeManMono::PlayDisappearEffect(platform::TweenManager& tweens) {
     if (platform::GameObject* gem = gem_.Get()) {
       platform::TransformTweens(tweens, gem->GetTransform()).Scale(0.0, kDisappearDuration);
     }
+    ShowDisappearEffects(true);
   });
   disappear_tween_->SetClock(platform::TweenClock::Real);
   disappear_tween_->SetTarget(platform::TweenTarget::Of(*this));
@@ -258,6 +304,7 @@ void EscapeManMono::ReviveRecover() {
     gem->SetActive(!hidden_);
     gem->GetTransform().SetLocalScale(platform::Vector3::One());
   }
+  ShowDisappearEffects(false);
 }
 
 std::shared_ptr<platform::Sequence> EscapeManMono::BeginMove(platform::TweenManager& tweens) {
@@ -311,14 +358,10 @@ std::shared_ptr<platform::Sequence> EscapeManMono::PlayManBombFailEffect(platfor
   const double r = random.UniformFloat(0, 1);
   const platform::Vector3 q = random.InsideUnitSphere();
   const double f = (0.4 + 0.6 * r) * 0.5;
-  const auto spread = [f](double value) {
-    return f * f * (value > 0 ? 1.0 : value < 0 ? -1.0 : 0.0) * std::sqrt(std::abs(value));
-  };
   const platform::Vector3 start = GetTransform().Position();
   const platform::TransformTweens moves(tweens, GetTransform());
   scatter->AppendInterval(kBombScatterWait);
-  std::shared_ptr<platform::Tweener> throw_off =
-      moves.Move(start + platform::Vector3{spread(c.x), 0, spread(c.y)}, kBombScatterMove);
+  std::shared_ptr<platform::Tweener> throw_off = moves.Move(start + Scatter(f, c), kBombScatterMove);
   throw_off->SetEase(platform::EaseType::OutCubic);
   scatter->Append(throw_off);
   scatter->Insert(kBombScatterTurnAt,
@@ -330,13 +373,41 @@ std::shared_ptr<platform::Sequence> EscapeManMono::PlayUnHiddenSequence(platform
   std::shared_ptr<platform::Sequence> reveal = tweens.CreateSequence();
   reveal->SetId(EscapeGameController::kBoardTweenId);
   ShowHidden(false);
+  platform::GameObject* effect_parent =
+      _hiddenEffect != nullptr ? _hiddenEffect->GetGameObject().Parent() : nullptr;
+  if (effect_parent != nullptr) {
+    effect_parent->SetActive(true);
+    _hiddenEffect->Play();
+  }
+  if (hidden_tween_ != nullptr) {
+    hidden_tween_->Kill();
+  }
+  hidden_tween_ = tweens.DelayedCall(
+      kRevealEffectTime, [parent = effect_parent != nullptr ? effect_parent->Handle()
+                                                            : platform::WeakHandle<platform::GameObject>{}] {
+        if (platform::GameObject* object = parent.Get()) {
+          object->SetActive(false);
+        }
+      });
+  hidden_tween_->SetClock(platform::TweenClock::Real);
+  hidden_tween_->SetTarget(platform::TweenTarget::Of(*this));
   return reveal;
 }
 
-std::shared_ptr<platform::Sequence> EscapeManMono::PlayReviveToGoal(platform::TweenManager& tweens,
-                                                                    platform::RandomSource& random,
+std::shared_ptr<platform::Sequence> EscapeManMono::PlayReviveFromDeadToGoal(
+    const EscapeManFlightContext& context, platform::Vector3 goal_position) {
+  return PlayReviveToGoal(context, goal_position);
+}
+
+std::shared_ptr<platform::Sequence> EscapeManMono::PlayReviveFromStationToGoal(
+    const EscapeManFlightContext& context, platform::Vector3 goal_position) {
+  return PlayReviveToGoal(context, goal_position);
+}
+
+std::shared_ptr<platform::Sequence> EscapeManMono::PlayReviveToGoal(const EscapeManFlightContext& context,
                                                                     platform::Vector3 goal_position) {
-  std::shared_ptr<platform::Sequence> flight = BeginMove(tweens);
+  platform::RandomSource& random = context.Random;
+  std::shared_ptr<platform::Sequence> flight = BeginMove(context.Tweens);
   GetTransform().SetLocalScale(platform::Vector3::One());
   GetTransform().SetLocalEulerAngles({0, 0, 0});
   ReviveRecover();
@@ -345,13 +416,179 @@ std::shared_ptr<platform::Sequence> EscapeManMono::PlayReviveToGoal(platform::Tw
   const double lift = random.UniformFloat(1, 2);
   flight->AppendInterval(static_cast<float>(random.UniformFloat(0.05, 0.15)));
   flight->AppendInterval(0.1f);
-  const platform::TransformTweens moves(tweens, GetTransform());
-  // The path starts where he is once his wait is over, so a box that moved meanwhile is still reached.
+  const platform::TransformTweens moves(context.Tweens, GetTransform());
   const platform::Vector3 start = GetTransform().Position();
   const platform::Vector3 top = start + (goal - start) * 0.5 + platform::Vector3{0, lift, 0};
   flight->Append(moves.MovePath({top, goal}, kReviveFlight, platform::PathType::CatmullRom, 10));
   flight->Append(moves.Scale(0.7, kReviveShrink));
+  flight->OnComplete([this, map = context.Map] { LandInGoal(map); });
   return flight;
+}
+
+std::shared_ptr<platform::Sequence> EscapeManMono::FlyFromUfo(const EscapeManFlightContext& context,
+                                                              platform::Vector3 carrier_position,
+                                                              platform::Vector3 land, float total,
+                                                              double min_lift, double max_lift,
+                                                              bool scale_on_curve) {
+  platform::RandomSource& random = context.Random;
+  const double wait = random.UniformFloat(0, 0.3);
+  const double spare = random.UniformFloat(0, 0.2);
+  const double rx = random.UniformFloat(-0.2, 0.2);
+  const double rz = random.UniformFloat(-0.2, 0.2);
+  std::shared_ptr<platform::Sequence> flight = BeginMove(context.Tweens);
+  const platform::Vector3 u = carrier_position + platform::Vector3{rx, 0, rz};
+  GetTransform().SetPosition(u);
+  GetTransform().SetLocalScale({0.01, 0.01, 0.01});
+  const double a = random.UniformFloat(min_lift, max_lift);
+  const double b = random.UniformFloat(0, 0.5);
+  const double c = random.UniformFloat(-0.2, 0.2);
+  const auto path_time = static_cast<float>(spare + total - wait);
+  flight->AppendInterval(static_cast<float>(wait));
+  flight->AppendCallback([this] { GetTransform().SetLocalScale({0.4, 0.4, 0.4}); });
+  const platform::Vector3 rise{u.x + (land.x - u.x) * b, u.y + a * std::abs(u.y - land.y), u.z + c};
+  const platform::Vector3 glide{u.x + (land.x - u.x) * 0.4, u.y, u.z + (land.z - u.z) * 0.8};
+  const platform::TransformTweens moves(context.Tweens, GetTransform());
+  const platform::Ease curve = CurveEase(context.Param.UFO_to_Station_Curve);
+  std::shared_ptr<platform::Tweener> path =
+      moves.MovePath({rise, glide, land}, path_time, platform::PathType::CatmullRom, 10);
+  path->SetEase(curve);
+  std::shared_ptr<platform::Tweener> grow = moves.Scale(0.75, 0.4f * path_time);
+  if (scale_on_curve) {
+    grow->SetEase(curve);
+  }
+  flight->Append(path);
+  flight->Join(grow);
+  flight->Join(moves.Rotate({0, 0, 0}, path_time));
+  return flight;
+}
+
+std::shared_ptr<platform::Sequence> EscapeManMono::PlayFromUfoToStation(const EscapeManFlightContext& context,
+                                                                        platform::Vector3 carrier_position,
+                                                                        const SeatPositionGetter& seat) {
+  PlaySlotFall();
+  const platform::Vector3 first_seat = seat();
+  std::shared_ptr<platform::Sequence> flight =
+      FlyFromUfo(context, carrier_position, first_seat, kSeatFlight, 0.5, 1, true);
+  // The station row is re-laid out while men fly, so a seat that moved sideways is followed at the end.
+  flight->AppendCallback([this, seat, first_seat] {
+    const platform::Vector3 now = seat();
+    if (std::abs(now.x - first_seat.x) > kSeatSnapDistance) {
+      GetTransform().SetPosition(now);
+    }
+  });
+  anim_ufo_to_station_ = flight;
+  return flight;
+}
+
+std::shared_ptr<platform::Sequence> EscapeManMono::PlayFromUfoToGoal(const EscapeManFlightContext& context,
+                                                                     platform::Vector3 carrier_position,
+                                                                     platform::Vector3 goal_enter_position) {
+  PlaySlotFall();
+  const double jitter = 0.6 * context.MapAdaptScale;
+  const platform::Vector3 land =
+      goal_enter_position + platform::Vector3{context.Random.UniformFloat(-jitter, jitter), 0,
+                                              context.Random.UniformFloat(-jitter, jitter)};
+  std::shared_ptr<platform::Sequence> flight =
+      FlyFromUfo(context, carrier_position, land, kGoalFlight, 0.25, 0.5, false);
+  flight->OnComplete([this, map = context.Map] { LandInGoal(map); });
+  return flight;
+}
+
+std::shared_ptr<platform::Sequence> EscapeManMono::PlayFromUfoToDead(const EscapeManFlightContext& context,
+                                                                     platform::Vector3 carrier_position,
+                                                                     platform::Vector3 dead_position) {
+  PlaySlotFall();
+  platform::RandomSource& random = context.Random;
+  const platform::Vector2 c = random.InsideUnitCircle();
+  const double f = (0.8 + 0.4 * random.UniformFloat(0, 1)) * 0.6;
+  const platform::Vector3 q = random.InsideUnitSphere();
+  std::shared_ptr<platform::Sequence> flight = BeginMove(context.Tweens);
+  const platform::Vector3 start = carrier_position - platform::Vector3{0, 0.2, 0};
+  GetTransform().SetPosition(start);
+  GetTransform().SetLocalScale({0.1, 0.1, 0.1});
+  const platform::Vector3 pool{dead_position.x, kDeadPoolHeight, dead_position.z - kDeadPoolFront};
+  const platform::Vector3 top{start.x + (pool.x - start.x) * 0.5, carrier_position.y + 0.7,
+                              carrier_position.z + (pool.z - carrier_position.z) * 0.5};
+  const platform::TransformTweens moves(context.Tweens, GetTransform());
+  std::shared_ptr<platform::Tweener> drop =
+      moves.MovePath({top, pool}, 0.7f, platform::PathType::CatmullRom, 10);
+  drop->SetEase(platform::EaseType::InCubic);
+  flight->Insert(0, drop);
+  flight->Insert(0.1f, moves.Scale(0.75, 0.3f));
+  std::shared_ptr<platform::Tweener> roll = moves.Move(pool + Scatter(f, c), 0.6f);
+  roll->SetEase(platform::EaseType::OutCubic);
+  flight->Insert(0.8f, roll);
+  flight->Insert(1.0f, moves.Rotate(q * 720.0, 0.5f, platform::RotateMode::Additive));
+  return flight;
+}
+
+std::shared_ptr<platform::Sequence> EscapeManMono::PlayStationToGoal(const EscapeManFlightContext& context,
+                                                                     platform::Vector3 goal_enter_position) {
+  platform::RandomSource& random = context.Random;
+  const double jx = random.UniformFloat(-0.2, 0.2);
+  const double jz = random.UniformFloat(-0.2, 0.2);
+  float seat_left = 0;
+  if (anim_ufo_to_station_ != nullptr && anim_ufo_to_station_->IsActive()) {
+    seat_left = anim_ufo_to_station_->Remaining();
+  } else {
+    move_tweens_ = &context.Tweens;
+    KillMoves();
+  }
+  std::shared_ptr<platform::Sequence> flight = context.Tweens.CreateSequence();
+  flight->SetTarget(platform::TweenTarget::Of(GetTransform()));
+  if (seat_left > 0) {
+    flight->AppendInterval(seat_left);
+  }
+  flight->AppendInterval(static_cast<float>(random.UniformFloat(0.05, 0.15)));
+  flight->SetId(EscapeGameController::kBoardTweenId);
+  flight->AppendInterval(0.1f);
+  const platform::Vector3 from = GetTransform().Position();
+  const platform::Vector3 goal = goal_enter_position + platform::Vector3{jx, 0, jz};
+  const double lift = random.UniformFloat(1, 2);
+  const platform::TransformTweens moves(context.Tweens, GetTransform());
+  std::shared_ptr<platform::Tweener> path =
+      moves.MovePath({from + (goal - from) * 0.5 + platform::Vector3{0, lift, 0}, goal}, kStationToGoalFlight,
+                     platform::PathType::CatmullRom, 10);
+  path->SetEase(platform::EaseType::Linear);
+  flight->Append(path);
+  flight->Insert(flight->Duration() - kStationToGoalShrinkBeforeEnd, moves.Scale(0.7, kReviveShrink));
+  flight->OnComplete([this, map = context.Map] { LandInGoal(map); });
+  return flight;
+}
+
+void EscapeManMono::AttachToGoal(EscapeGoalItemMono& goal_item) {
+  attached_goal_item_ = &goal_item;
+  attached_goal_object_ = goal_item.GetGameObject().Handle();
+}
+
+EscapeGoalItemMono* EscapeManMono::AttachedGoalItem() const {
+  return attached_goal_object_.Get() != nullptr ? attached_goal_item_ : nullptr;
+}
+
+void EscapeManMono::LandInGoal(EscapeMapMono* map) {
+  if (map != nullptr) {
+    map->ReleaseContent(id_);
+  }
+  if (EscapeGoalItemMono* box = AttachedGoalItem()) {
+    box->ReceiveMan(GetGameObject());
+  }
+}
+
+platform::Task EscapeManMono::SmokeAtEndOfFrame() {
+  co_await platform::WaitEndOfFrame{};
+  platform::GameObject* parent = GetGameObject().Parent();
+  if (factory_ == nullptr || parent == nullptr) {
+    co_return;
+  }
+  platform::GameObject* puff = factory_->Loader().Instantiate("Smoke", parent);
+  if (puff == nullptr) {
+    co_return;
+  }
+  puff->GetTransform().SetPosition(GetTransform().Position());
+  puff->GetTransform().SetLocalScale(platform::Vector3::One());
+  if (auto* smoke = puff->GetComponent<SmokeMono>()) {
+    smoke->PlaySmokeEffect();
+  }
 }
 
 void EscapeManMono::OnLayout(EscapeMapMono& map) {
@@ -363,7 +600,11 @@ void EscapeManMono::OnLayout(EscapeMapMono& map) {
 }
 
 void EscapeManMono::PlayUnHidden() {
-  ShowHidden(false);
+  if (platform::TweenManager* tweens = platform::TweenManager::Current()) {
+    PlayUnHiddenSequence(*tweens);
+  } else {
+    ShowHidden(false);
+  }
 }
 
 const platform::ShapeRenderer* EscapeManMono::MainShape() const {

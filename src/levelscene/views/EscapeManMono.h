@@ -12,6 +12,7 @@
 
 namespace platform {
 class GameObject;
+class ParticleSystem;
 class RandomSource;
 class Sequence;
 class Tween;
@@ -20,9 +21,10 @@ class TweenManager;
 
 namespace escape {
 
-// One man: a gem of his colour on his cell, or the grey cover while he is hidden.
-struct EscapeManMoveContext;
+class EscapeGoalItemMono;
 class EscapeManSelfScrollComponent;
+struct EscapeManFlightContext;
+struct EscapeManMoveContext;
 
 // One man: a gem of his colour on his cell, or the grey cover while he is hidden. His moves are tween
 // sequences tagged "EscapeAnim" on his transform; the caller that starts one may kill it.
@@ -48,6 +50,16 @@ class EscapeManMono final : public AbsEscapeTileContentMono {
   static constexpr float kBombScatterTurnAt = 0.5f;
   static constexpr float kReviveFlight = 0.5f;
   static constexpr float kReviveShrink = 0.2f;
+  static constexpr float kRevealEffectTime = 1.5f;
+  static constexpr float kSlotFallDelay = 0.1f;
+  static constexpr float kSeatFlight = 0.55f;
+  static constexpr float kGoalFlight = 0.7f;
+  static constexpr double kSeatSnapDistance = 0.1;
+  static constexpr double kDeadPoolHeight = 0.3;
+  static constexpr double kDeadPoolFront = 0.4;
+  static constexpr float kStationToGoalFlight = 0.5f;
+  static constexpr float kStationToGoalShrinkBeforeEnd = 0.4f;
+  using SeatPositionGetter = std::function<platform::Vector3()>;
 
   void OnCreate(const IEscapeTileContentData& data, EscapeComponentFactory& factory) override;
   void OnLayout(EscapeMapMono& map) override;
@@ -83,10 +95,30 @@ class EscapeManMono final : public AbsEscapeTileContentMono {
                                                             platform::RandomSource& random);
   // His cover goes and his gem shows; an empty sequence.
   std::shared_ptr<platform::Sequence> PlayUnHiddenSequence(platform::TweenManager& tweens);
-  // A revive's flight into the box whose enter point is goal_position; the caller hands him to the box.
-  std::shared_ptr<platform::Sequence> PlayReviveToGoal(platform::TweenManager& tweens,
-                                                       platform::RandomSource& random,
-                                                       platform::Vector3 goal_position);
+  // The carrier flights, from the carrier at carrier_position: to his seat (total d + kSeatFlight with d
+  // drawn in [0, 0.2]; he snaps to the seat when it moved sideways meanwhile), into the attached box
+  // (d + kGoalFlight; the box receives him on landing) and into the dead pool (1.5 s).
+  std::shared_ptr<platform::Sequence> PlayFromUfoToStation(const EscapeManFlightContext& context,
+                                                           platform::Vector3 carrier_position,
+                                                           const SeatPositionGetter& seat);
+  std::shared_ptr<platform::Sequence> PlayFromUfoToGoal(const EscapeManFlightContext& context,
+                                                        platform::Vector3 carrier_position,
+                                                        platform::Vector3 goal_enter_position);
+  std::shared_ptr<platform::Sequence> PlayFromUfoToDead(const EscapeManFlightContext& context,
+                                                        platform::Vector3 carrier_position,
+                                                        platform::Vector3 dead_position);
+  // From his seat into the attached box; waits for a seat flight that still runs.
+  std::shared_ptr<platform::Sequence> PlayStationToGoal(const EscapeManFlightContext& context,
+                                                        platform::Vector3 goal_enter_position);
+  // A revive's flights into the attached box whose enter point is goal_position.
+  std::shared_ptr<platform::Sequence> PlayReviveFromDeadToGoal(const EscapeManFlightContext& context,
+                                                               platform::Vector3 goal_position);
+  std::shared_ptr<platform::Sequence> PlayReviveFromStationToGoal(const EscapeManFlightContext& context,
+                                                                  platform::Vector3 goal_position);
+  // The box that receives him at the end of a flight into a box; callers attach it before such a flight.
+  void AttachToGoal(EscapeGoalItemMono& goal_item);
+  // Null while none is attached or once it is gone.
+  EscapeGoalItemMono* AttachedGoalItem() const;
   EscapeManSelfScrollComponent* SelfScroller() const { return self_scroller_; }
   std::string_view KindName() const override { return "man"; }
   const platform::ShapeRenderer* MainShape() const override;
@@ -96,6 +128,8 @@ class EscapeManMono final : public AbsEscapeTileContentMono {
 
   platform::GameObject* _gemModelPos = nullptr;
   platform::GameObject* _hiddenGo = nullptr;
+  platform::ParticleSystem* _hiddenEffect = nullptr;
+  std::vector<platform::ParticleSystem*> _disappearEffect;
 
  private:
   void ShowHidden(bool hidden);
@@ -107,6 +141,17 @@ class EscapeManMono final : public AbsEscapeTileContentMono {
   void Fall(const EscapeManMoveContext& context, platform::Vector3 target, std::function<void()> on_end);
   std::vector<platform::Vector3> Waypoints(const EscapeManMoveContext& context,
                                            const std::vector<TileCoord>& kept) const;
+  platform::Task SmokeAtEndOfFrame();
+  // The seat and goal flights differ in their times, lift and landing.
+  std::shared_ptr<platform::Sequence> FlyFromUfo(const EscapeManFlightContext& context,
+                                                 platform::Vector3 carrier_position, platform::Vector3 land,
+                                                 float total, double min_lift, double max_lift,
+                                                 bool scale_on_curve);
+  std::shared_ptr<platform::Sequence> PlayReviveToGoal(const EscapeManFlightContext& context,
+                                                       platform::Vector3 goal_position);
+  // The map lets him go and the attached box keeps him.
+  void LandInGoal(EscapeMapMono* map);
+  void ShowDisappearEffects(bool on);
 
   int id_ = 0;
   int color_id_ = 0;
@@ -116,7 +161,12 @@ class EscapeManMono final : public AbsEscapeTileContentMono {
   platform::WeakHandle<platform::GameObject> gem_;
   EscapeManSelfScrollComponent* self_scroller_ = nullptr;
   platform::TweenManager* move_tweens_ = nullptr;
+  EscapeComponentFactory* factory_ = nullptr;
   std::shared_ptr<platform::Tween> disappear_tween_;
+  std::shared_ptr<platform::Tween> hidden_tween_;
+  std::shared_ptr<platform::Sequence> anim_ufo_to_station_;
+  EscapeGoalItemMono* attached_goal_item_ = nullptr;
+  platform::WeakHandle<platform::GameObject> attached_goal_object_;
 };
 
 }  // namespace escape

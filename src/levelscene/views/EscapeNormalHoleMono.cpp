@@ -5,6 +5,8 @@
 #include "levelscene/input/EscapeVibrateUtil.h"
 #include "levelscene/views/EscapeComponentFactory.h"
 #include "levelscene/views/EscapeHoleIceMono.h"
+#include "levelscene/views/EscapeHoleLockKeyMono.h"
+#include "levelscene/views/EscapeHoleLockMono.h"
 #include "levelscene/views/EscapeMapMono.h"
 #include "levelscene/views/EscapeWorldLabel.h"
 #include "levelscene/views/SingleHoleMono.h"
@@ -40,17 +42,18 @@ void EscapeNormalHoleMono::OnCreate(const IEscapeTileContentData& data, EscapeCo
   }
   if (_lockRoot != nullptr) {
     if (data_->IsLocked()) {
-      if (platform::GameObject* lock = factory.CreateHoleLock(factory.Colors().Get(color_id_), *_lockRoot)) {
-        lock_view_ = lock->Handle();
+      const EscapeColorConfig::Item& item = factory.Colors().Get(color_id_);
+      if (EscapeHoleLockMono* lock = factory.CreateHoleLock(item, *_lockRoot)) {
+        lock->OnCreate(item);
+        lock_view_ = lock->GetGameObject().Handle();
+        lock_ = lock;
       }
     }
     if (data_->HasKey()) {
-      if (platform::GameObject* key = factory.CreateHoleLockKey(data_->KeyColorId(), *_lockRoot)) {
-        key_view_ = key->Handle();
-        const platform::Color color = factory.Colors().Get(data_->KeyColorId()).Color;
-        for (platform::ShapeRenderer* shape : key->GetComponentsInChildren<platform::ShapeRenderer>(true)) {
-          shape->SetColor(color);
-        }
+      if (EscapeHoleLockKeyMono* key = factory.CreateHoleLockKey(data_->KeyColorId(), *_lockRoot)) {
+        key->OnCreate(factory.Colors().Get(data_->KeyColorId()));
+        key_view_ = key->GetGameObject().Handle();
+        key_ = key;
       }
     }
   }
@@ -94,6 +97,14 @@ void EscapeNormalHoleMono::OnLayout(EscapeMapMono& map) {
 }
 
 void EscapeNormalHoleMono::OnRelease() {
+  if (platform::TweenManager* tweens = platform::TweenManager::Current()) {
+    if (EscapeHoleLockMono* lock = LockView()) {
+      lock->OnRelease(*tweens);
+    }
+    if (EscapeHoleLockKeyMono* key = KeyView()) {
+      key->OnRelease(*tweens);
+    }
+  }
   KillTweens();
   StopListening();
   data_ = nullptr;
@@ -131,6 +142,12 @@ void EscapeNormalHoleMono::Pulse(double scale, float duration) {
 }
 
 void EscapeNormalHoleMono::PlayClickEff() {
+  EscapeHoleLockMono* lock = LockView();
+  platform::TweenManager* tweens = platform::TweenManager::Current();
+  if (lock != nullptr && data_ != nullptr && data_->IsLocked() && tweens != nullptr) {
+    lock->PlayClick(*tweens);
+    return;
+  }
   Pulse(kClickScale, kClickDuration);
 }
 
@@ -296,14 +313,10 @@ void EscapeNormalHoleMono::UpdateBombLimitUI(bool init_mode, bool has_man_of_col
 }
 
 std::shared_ptr<platform::Tween> EscapeNormalHoleMono::PlayPrepareUnlock(platform::TweenManager& tweens) {
-  platform::GameObject* lock = lock_view_.Get();
-  if (lock == nullptr) {
-    return tweens.DelayedCall(0, {});
+  if (EscapeHoleLockMono* lock = LockView()) {
+    return lock->PlayPrepareUnlock(tweens);
   }
-  platform::TransformTweens(tweens, lock->GetTransform()).Kill();
-  auto ready = platform::TransformTweens(tweens, lock->GetTransform())
-                   .ShakeScale(kPrepareUnlockSeconds, {{0.1, 0.1, 0.1}, 6, 90.0f, true});
-  return ready;
+  return tweens.DelayedCall(0, {});
 }
 
 std::shared_ptr<platform::Tween> EscapeNormalHoleMono::PlayKeyMoveToLock(platform::TweenManager& tweens,
@@ -311,25 +324,18 @@ std::shared_ptr<platform::Tween> EscapeNormalHoleMono::PlayKeyMoveToLock(platfor
   std::shared_ptr<platform::Sequence> flight = tweens.CreateSequence();
   flight->SetId(EscapeGameController::kBoardTweenId);
   flight->SetTarget(platform::TweenTarget::Of(GetGameObject()));
-  platform::GameObject* key = key_view_.Get();
+  EscapeHoleLockKeyMono* key = KeyView();
   if (key == nullptr) {
     return flight;
   }
-  platform::GameObject* lock = locked.LockView();
-  platform::GameObject& root = lock != nullptr ? *lock : locked.GetGameObject();
-  key->SetParent(&root, true);
-  const platform::TransformTweens moves(tweens, key->GetTransform());
-  const platform::Vector3 p0 = key->GetTransform().LocalPosition();
-  const platform::Vector3 entry{0, 0, 0};
-  const platform::Vector3 control{p0.x + (entry.x - p0.x) * 0.3, p0.y + (entry.y - p0.y) * 0.3,
-                                  p0.z - kKeyArcBack};
-  flight->Insert(kKeyScaleDelay, moves.Scale(1.0, kKeyScale));
-  flight->Insert(0, moves.MovePath({control, entry}, kKeyFlight, platform::PathType::QuadraticBezier, 10,
-                                   platform::Space::Self));
-  flight->Insert(0, moves.Rotate({0, 0, 0}, kKeyFlight));
+  EscapeHoleLockMono* lock = locked.LockView();
+  platform::GameObject& root = lock != nullptr ? lock->GetGameObject() : locked.GetGameObject();
+  const EscapeHoleLockMono::KeyEnterPose entry =
+      lock != nullptr ? lock->GetKeyEnterPos() : EscapeHoleLockMono::KeyEnterPose{};
+  flight->Append(key->PlayMoveToLock(tweens, root, entry));
   flight->AppendCallback([this] {
-    if (platform::GameObject* flown = key_view_.Get()) {
-      flown->SetActive(false);
+    if (EscapeHoleLockKeyMono* flown = KeyView()) {
+      flown->EndMoveAndHide();
     }
     key_view_ = {};
   });
@@ -340,18 +346,26 @@ std::shared_ptr<platform::Tween> EscapeNormalHoleMono::PlayUnlockByKey(platform:
   std::shared_ptr<platform::Sequence> unlock = tweens.CreateSequence();
   unlock->SetId(EscapeGameController::kBoardTweenId);
   unlock->SetTarget(platform::TweenTarget::Of(GetGameObject()));
-  platform::GameObject* lock = lock_view_.Get();
+  EscapeHoleLockMono* lock = LockView();
   if (lock == nullptr) {
     return unlock;
   }
-  unlock->Append(platform::TransformTweens(tweens, lock->GetTransform()).Scale(0.0, kUnlockSeconds));
+  unlock->Append(lock->PlayUnlock(tweens));
   unlock->AppendCallback([this] {
-    if (platform::GameObject* opened = lock_view_.Get()) {
-      opened->SetActive(false);
+    if (EscapeHoleLockMono* opened = LockView()) {
+      opened->EndUnlockAndHide();
     }
     lock_view_ = {};
   });
   return unlock;
+}
+
+EscapeHoleLockMono* EscapeNormalHoleMono::LockView() const {
+  return lock_view_.Get() != nullptr ? lock_ : nullptr;
+}
+
+EscapeHoleLockKeyMono* EscapeNormalHoleMono::KeyView() const {
+  return key_view_.Get() != nullptr ? key_ : nullptr;
 }
 
 }  // namespace escape

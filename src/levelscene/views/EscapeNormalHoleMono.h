@@ -20,6 +20,8 @@ namespace escape {
 
 class EscapeDataManager;
 class EscapeHoleIceMono;
+class EscapeHoleLockKeyMono;
+class EscapeHoleLockMono;
 class EscapeTileContent_NormalHole;
 class EscapeWorldLabel;
 class SingleHoleMono;
@@ -41,12 +43,6 @@ class EscapeNormalHoleMono final : public AbsEscapeTileContentMono,
   static constexpr float kRainbowDuration = 0.2f;
   static constexpr float kLimitOverDuration = 0.3f;
   static constexpr float kLabelFadeDuration = 0.3f;
-  static constexpr float kPrepareUnlockSeconds = 0.5f;
-  static constexpr float kKeyScaleDelay = 0.2f;
-  static constexpr float kKeyScale = 0.4f;
-  static constexpr float kKeyFlight = 0.6f;
-  static constexpr float kUnlockSeconds = 1.2f;
-  static constexpr double kKeyArcBack = 2.0;
 
   void OnCreate(const IEscapeTileContentData& data, EscapeComponentFactory& factory) override;
   void OnLayout(EscapeMapMono& map) override;
@@ -74,8 +70,9 @@ class EscapeNormalHoleMono final : public AbsEscapeTileContentMono,
   std::shared_ptr<platform::Tween> PlayKeyMoveToLock(platform::TweenManager& tweens,
                                                      EscapeNormalHoleMono& locked);
   std::shared_ptr<platform::Tween> PlayUnlockByKey(platform::TweenManager& tweens);
-  platform::GameObject* LockView() const { return lock_view_.Get(); }
-  platform::GameObject* KeyView() const { return key_view_.Get(); }
+  // Null once opened or flown.
+  EscapeHoleLockMono* LockView() const;
+  EscapeHoleLockKeyMono* KeyView() const;
 
   void OnHoleCollectManAnimStart(int man_id, int hole_id, int action_id,
                                  IEscapeTileContentData& man) override;
@@ -117,7 +114,9 @@ class EscapeNormalHoleMono final : public AbsEscapeTileContentMono,
   int color_id_ = 0;
   int ice_remain_ = 0;
   platform::WeakHandle<SingleHoleMono> model_;
+  EscapeHoleLockMono* lock_ = nullptr;
   platform::WeakHandle<platform::GameObject> lock_view_;
+  EscapeHoleLockKeyMono* key_ = nullptr;
   platform::WeakHandle<platform::GameObject> key_view_;
   int running_to_this_man_count_ = 0;
   // Played when the map releases the hole.

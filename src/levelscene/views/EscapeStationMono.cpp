@@ -16,27 +16,39 @@ void EscapeStationMono::LoadData(EscapeStationData& data, EscapeComponentFactory
   tweens_ = tweens;
   sub_stations_.clear();
   for (std::size_t index = 0; index < data.SubStations().size(); ++index) {
-    AddSubStationView(static_cast<int>(index));
+    if (!AddSubStationView(static_cast<int>(index))) {
+      break;
+    }
   }
   Layout();
 }
 
-void EscapeStationMono::AddSubStationView(int index) {
+bool EscapeStationMono::AddSubStationView(int index) {
   const EscapeSubStationData* sub_station = data_->SubStation(index);
   if (sub_station == nullptr) {
-    return;
+    return false;
+  }
+  // A view's index is its record's index, so nothing is shown past a record without a view.
+  if (index != static_cast<int>(sub_stations_.size())) {
+    platform::Log::Error("logic err: sub-station ", sub_station->Id(),
+                         " follows a sub-station without a view");
+    return false;
   }
   if (sub_station->LimitCount() != kSeatsPerSubStation) {
     platform::Log::Error("logic err: sub-station ", sub_station->Id(), " holds ", sub_station->LimitCount(),
-                         " seats, not ", kSeatsPerSubStation);
-    return;
+                         " seats, not ", kSeatsPerSubStation,
+                         "; it and the sub-stations after it are not shown");
+    return false;
   }
   platform::GameObject& parent = _subStationRoot != nullptr ? *_subStationRoot : GetGameObject();
-  if (EscapeSubStation32Mono* view = factory_->CreateSubStation32(parent)) {
-    view->OnCreate(*sub_station, &factory_->Colors(), tweens_);
-    view->SetAdaptScale(scale_);
-    sub_stations_.push_back(view);
+  EscapeSubStation32Mono* view = factory_->CreateSubStation32(parent);
+  if (view == nullptr) {
+    return false;
   }
+  view->OnCreate(*sub_station, &factory_->Colors(), tweens_);
+  view->SetAdaptScale(scale_);
+  sub_stations_.push_back(view);
+  return true;
 }
 
 void EscapeStationMono::UnloadData() {

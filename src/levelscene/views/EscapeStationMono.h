@@ -43,7 +43,8 @@ class EscapeStationMono final : public platform::Component, public IEscapeStatio
   platform::GameObject* _subStationRoot = nullptr;
 
  private:
-  void AddSubStationView(int index);
+  // False, logged, when the record is refused.
+  bool AddSubStationView(int index);
   void Layout();
   double FirstHalfDepth() const;
 

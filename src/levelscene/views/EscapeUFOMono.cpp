@@ -2,91 +2,140 @@
 
 #include <algorithm>
 
-#include "levelscene/views/EscapeColorConfig.h"
-#include "levelscene/views/ManArcFlight.h"
+#include "levelscene/views/EscapeComponentFactory.h"
+#include "levelscene/views/EscapeManMono.h"
+#include "levelscene/views/SingleHoleMono.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/RandomSource.h"
-#include "platform/render/ShapeRenderer.h"
+#include "platform/tween/Sequence.h"
 #include "platform/tween/TweenManager.h"
 
 namespace escape {
 namespace {
 
-constexpr double kCarrierModelScale = 0.9;
+void SetRenderLayerDeep(platform::GameObject& object, const std::string& layer) {
+  object.SetRenderLayer(layer);
+  for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+    SetRenderLayerDeep(*object.Child(i), layer);
+  }
+}
 
 }  // namespace
 
-void EscapeUFOMono::Init(UfoType type, int color_id, const EscapeColorConfig& colors,
-                         platform::TweenManager& tweens, platform::RandomSource& random,
-                         double map_adapt_scale, float goal_time_scale) {
-  type_ = type;
-  color_id_ = color_id;
-  tweens_ = &tweens;
-  random_ = &random;
+void EscapeUFOMono::Init(UfoType type, int color_id, EscapeComponentFactory& factory,
+                         const EscapeManFlightContext& flights, float goal_time_scale) {
+  _ufoType = type;
+  _colorId = color_id;
+  flights_.emplace(flights);
   goal_time_scale_ = goal_time_scale;
-  platform::GameObject* model = GetGameObject().FindChild("UfoRoot");
-  if (model == nullptr) {
+  platform::GameObject* root = _ufoRoot != nullptr ? _ufoRoot : &GetGameObject();
+  if (!factory.Colors().Has(color_id)) {
+    platform::Log::Error("EscapeUFOMono: colour ", color_id, " has no hole model");
     return;
   }
-  const double scale = kCarrierModelScale * map_adapt_scale;
-  model->GetTransform().SetLocalScale({scale, scale, scale});
-  if (auto* shape = model->GetComponent<platform::ShapeRenderer>();
-      shape != nullptr && colors.Has(color_id)) {
-    shape->SetColor(colors.Get(color_id).Color);
+  _curHoleUfoMono = factory.CreateHoleModel(factory.Colors().Get(color_id), *root);
+  if (_curHoleUfoMono == nullptr) {
+    return;
+  }
+  platform::GameObject& model = _curHoleUfoMono->GetGameObject();
+  hole_model_object_ = model.Handle();
+  model.GetTransform().SetLocalPosition({0, 0, 0});
+  model.GetTransform().SetLocalEulerAngles({0, 180, 0});
+  model.SetActive(true);
+  SetRenderLayerDeep(model, "Default");
+  const double scale = kModelScale * flights.MapAdaptScale;
+  model.GetTransform().SetLocalScale({scale, scale, scale});
+}
+
+SingleHoleMono* EscapeUFOMono::CurrentHoleModel() const {
+  return hole_model_object_.Get() != nullptr ? _curHoleUfoMono : nullptr;
+}
+
+void EscapeUFOMono::PlayAppearAni(bool dead, const std::function<void()>& callback) {
+  if (_ufoType == UfoType::Station) {
+    GetGameObject().SetActive(false);
+  } else {
+    GetGameObject().SetActive(true);
+    if (SingleHoleMono* model = CurrentHoleModel()) {
+      model->PlayHoleUFOAnim(dead);
+    }
+  }
+  if (callback) {
+    callback();
   }
 }
 
-void EscapeUFOMono::PlayAppearAni(bool /*dead*/) {
-  GetGameObject().SetActive(type_ != UfoType::Station);
-}
-
-void EscapeUFOMono::HandleManEnter(int man_id, platform::GameObject& man, UfoDestPositionGetter destination,
-                                   ManLanded on_landed) {
+void EscapeUFOMono::HandleManEnter(EscapeManMono& man, UfoDestPositionGetter destination) {
   man.GetTransform().SetPosition(GetTransform().Position() - platform::Vector3{0, kBoardingDrop, 0});
-  men_.push_back({man_id, man.Handle(), std::move(destination), std::move(on_landed)});
+  _manList.push_back({man.GetGameObject().Handle(), &man});
+  _manDestPositions.push_back(std::move(destination));
 }
 
 void EscapeUFOMono::PlayDisappearAni(const std::set<int>& man_ids, std::function<void()> next,
                                      std::function<void()> destroy) {
   GetGameObject().SetActive(true);
-  auto release = [this, man_ids, next = std::move(next), destroy = std::move(destroy)]() mutable {
-    float latest = 0;
-    int order = 0;
-    for (const Passenger& passenger : men_) {
-      if (!man_ids.contains(passenger.ManId)) {
-        continue;
-      }
-      switch (type_) {
-        case UfoType::Dead:
-          Fly(passenger, kGoalReleaseStep * static_cast<float>(order), kDeadFlight);
-          break;
-        case UfoType::Goal: {
-          const float delay = kGoalReleaseStep * static_cast<float>(order);
-          latest = std::max(latest, delay + Fly(passenger, delay, kGoalFlight));
-          break;
-        }
-        case UfoType::Station:
-          Fly(passenger, 0, kSeatFlight);
-          break;
-      }
-      ++order;
-    }
-    const float wait = type_ == UfoType::Goal ? (latest + kAfterRelease) * goal_time_scale_ : kAfterRelease;
-    FinishRelease(wait, std::move(next), std::move(destroy));
-  };
-  if (type_ == UfoType::Station) {
-    After(kStationOutputWait, std::move(release));
-  } else {
-    release();
+  if (_ufoType != UfoType::Station) {
+    Release(man_ids, std::move(next), std::move(destroy));
+    return;
   }
+  if (SingleHoleMono* model = CurrentHoleModel()) {
+    model->PlayHoleUFOAnim(false);
+  }
+  After(kStationOutputWait, [this, man_ids, next = std::move(next), destroy = std::move(destroy)]() mutable {
+    Release(man_ids, std::move(next), std::move(destroy));
+  });
+}
+
+void EscapeUFOMono::Release(const std::set<int>& man_ids, std::function<void()> next,
+                            std::function<void()> destroy) {
+  float latest = 0;
+  int order = 0;
+  for (std::size_t i = 0; i < _manList.size(); ++i) {
+    const EscapeManMono* man = _manList[i].Object.Get() != nullptr ? _manList[i].Man : nullptr;
+    if (man == nullptr || !man_ids.contains(man->GetContentId())) {
+      continue;
+    }
+    const float delay = _ufoType == UfoType::Station ? 0.0f : kReleaseStep * static_cast<float>(order);
+    latest = std::max(latest, Fly(i, delay));
+    ++order;
+  }
+  const float wait = _ufoType == UfoType::Goal ? (latest + kAfterRelease) * goal_time_scale_ : kAfterRelease;
+  FinishRelease(wait, std::move(next), std::move(destroy));
 }
 
 void EscapeUFOMono::ToDead(std::function<void()> next, std::function<void()> destroy) {
   GetGameObject().SetActive(true);
-  for (const Passenger& passenger : men_) {
-    Fly(passenger, static_cast<float>(random_->UniformFloat(0.1, 0.35)), kDeadFlight);
+  for (std::size_t i = 0; i < _manList.size(); ++i) {
+    Fly(i, static_cast<float>(flights_->Random.UniformFloat(kMinDeadDelay, kMaxDeadDelay)));
   }
   FinishRelease(kAfterRelease, std::move(next), std::move(destroy));
+}
+
+float EscapeUFOMono::Fly(std::size_t index, float delay) {
+  const Passenger& passenger = _manList[index];
+  platform::GameObject* object = passenger.Object.Get();
+  if (object == nullptr || !flights_) {
+    return 0;
+  }
+  EscapeManMono& man = *passenger.Man;
+  object->SetActive(true);
+  const platform::Vector3 from = GetTransform().Position();
+  const UfoDestPositionGetter& destination = _manDestPositions[index];
+  std::shared_ptr<platform::Sequence> flight;
+  switch (_ufoType) {
+    case UfoType::Station:
+      flight = man.PlayFromUfoToStation(*flights_, from, destination);
+      break;
+    case UfoType::Goal:
+      flight = man.PlayFromUfoToGoal(*flights_, from, destination());
+      break;
+    case UfoType::Dead:
+      flight = man.PlayFromUfoToDead(*flights_, from, destination());
+      break;
+  }
+  flight->SetDelay(delay);
+  return delay + flight->Duration();
 }
 
 void EscapeUFOMono::FinishRelease(float wait, std::function<void()> next, std::function<void()> destroy) {
@@ -102,48 +151,30 @@ void EscapeUFOMono::FinishRelease(float wait, std::function<void()> next, std::f
   });
 }
 
-float EscapeUFOMono::Fly(const Passenger& passenger, float delay, float duration) {
-  platform::GameObject* man = passenger.Man.Get();
-  if (man == nullptr) {
-    return 0;
-  }
-  man->SetActive(true);
-  const platform::Vector3 from = GetTransform().Position() - platform::Vector3{0, kBoardingDrop, 0};
-  man->GetTransform().SetPosition(from);
-  auto flight = tweens_->CreateSequence();
-  flight->SetTarget(platform::TweenTarget::Of(man->GetTransform()));
-  flight->AppendInterval(delay);
-  // The destination is read when the man leaves, so that a seat or a box that moved meanwhile is followed.
-  auto handle = passenger.Man;
-  auto destination = passenger.Destination;
-  auto landed = passenger.OnLanded;
-  auto* tweens = tweens_;
-  flight->AppendCallback([handle, destination, duration, tweens, from, landed] {
-    platform::GameObject* flying = handle.Get();
-    if (flying == nullptr) {
-      return;
-    }
-    const platform::Vector3 to = destination ? destination() : from;
-    auto move = ManArcFlight::Start(*tweens, flying->GetTransform(), to, duration);
-    move->OnComplete([handle, landed] {
-      if (platform::GameObject* man_object = handle.Get(); man_object != nullptr && landed) {
-        landed(*man_object);
-      }
-    });
-  });
-  return duration;
-}
-
 void EscapeUFOMono::After(float seconds, std::function<void()> call) {
-  auto delay = tweens_->DelayedCall(seconds, std::move(call));
+  if (!flights_) {
+    return;
+  }
+  auto delay = flights_->Tweens.DelayedCall(seconds, std::move(call));
   delay->SetTarget(platform::TweenTarget::Of(*this));
 }
 
 void EscapeUFOMono::KillTweens() {
-  if (tweens_ != nullptr) {
-    tweens_->KillTarget(this);
-    tweens_->KillTarget(&GetTransform());
-    tweens_->KillTarget(&GetGameObject());
+  if (flights_) {
+    KillTweensOf(flights_->Tweens);
+  }
+}
+
+void EscapeUFOMono::KillTweensOf(platform::TweenManager& tweens) {
+  tweens.KillTarget(this);
+  tweens.KillTarget(&GetTransform());
+  tweens.KillTarget(&GetGameObject());
+}
+
+// The manager the carrier was given may already be gone when the scene is torn down.
+void EscapeUFOMono::OnDestroy() {
+  if (platform::TweenManager* tweens = platform::TweenManager::Current()) {
+    KillTweensOf(*tweens);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "levelscene/views/SingleHoleMono.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/recorders/Animator.h"
 #include "platform/recorders/ParticleSystem.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/tween/TransformTweens.h"
@@ -28,6 +29,12 @@ void SingleHoleMono::SetColors(platform::Color first, platform::Color second) {
   }
   if (_renderer_multiColor2 != nullptr) {
     _renderer_multiColor2->SetColor(second);
+  }
+}
+
+void SingleHoleMono::PlayHoleUFOAnim(bool dead) {
+  if (_holeAnimator != nullptr) {
+    _holeAnimator->Play(dead ? _holeUfoDeadFailAnimName : _holeUfoOutputAnimName, 0, 0);
   }
 }
 

@@ -2,12 +2,14 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/core/Component.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
 
 namespace platform {
+class Animator;
 class ParticleSystem;
 class ShapeRenderer;
 class Tween;
@@ -40,11 +42,16 @@ class SingleHoleMono final : public platform::Component {
   // Grows from nothing to scale 1.
   std::shared_ptr<platform::Tween> PlayFirstLayerShow();
   bool IsInhaling() const { return inhaling_; }
+  // The carrier's state of this model: its fail state when it carries men to the dead pool.
+  void PlayHoleUFOAnim(bool dead);
 
   platform::ShapeRenderer* _band = nullptr;
   platform::ShapeRenderer* _renderer_multiColor1 = nullptr;
   platform::ShapeRenderer* _renderer_multiColor2 = nullptr;
   platform::ParticleSystem* _inhaleEffect = nullptr;
+  platform::Animator* _holeAnimator = nullptr;
+  std::string _holeUfoOutputAnimName = "Hole_UFO_Output";
+  std::string _holeUfoDeadFailAnimName = "Hole_UFO_DeadFail";
 
  protected:
   void OnDestroy() override;
