@@ -67,7 +67,14 @@ class IGameUser : public DBRecord {
 class GameUser final : public IGameUser {
  public:
   static constexpr std::string_view kClassName = "GameUser";
+  // Far beyond any player and far below the int limit, so level arithmetic (the next levels, seeds) cannot
+  // overflow.
+  static constexpr int kLevelCeiling = 1'000'000;
+
   explicit GameUser(std::string_view db_name) : IGameUser(db_name) {}
+
+  // A stored level outside [1, kLevelCeiling] is brought into it.
+  void ReadLocalData() override;
 
   int GetCurrentLevel() const { return Level(); }
   // The level the interface shows: the pinned one, or Level while none is pinned. Analytics report it.
