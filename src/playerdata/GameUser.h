@@ -37,6 +37,8 @@ class IGameUser : public DBRecord {
   void SetRateLastUpdateTime(std::string value) { rateLastUpdateTime_.Set(std::move(value)); }
   int RateDailyPassLevelCount() const { return rateDailyPassLevelCount_.Get(); }
   void SetRateDailyPassLevelCount(int value) { rateDailyPassLevelCount_.Set(value); }
+  int DueLevelCoins() const { return dueLevelCoins_.Get(); }
+  void SetDueLevelCoins(int value) { dueLevelCoins_.Set(value); }
 
  protected:
   explicit IGameUser(std::string_view db_name) : DBRecord(db_name) {}
@@ -62,6 +64,8 @@ class IGameUser : public DBRecord {
   DBField<std::string> rateLastUpdateTime_{ass_, "rateLastUpdateTime", {}};
   // Levels passed on that day.
   DBField<int> rateDailyPassLevelCount_{ass_, "rateDailyPassLevelCount", 0};
+  // Coins of won levels whose reward has not been paid yet (VictoryCoinReward).
+  DBField<int> dueLevelCoins_{ass_, "dueLevelCoins", 0};
 };
 
 class GameUser final : public IGameUser {

@@ -24,6 +24,7 @@
 #include "playerdata/UserLabelManager.h"
 #include "playerdata/UserSetting.h"
 #include "playerdata/UserTrack.h"
+#include "playerdata/VictoryCoinReward.h"
 #include "startup/patch/PatchUpdateService.h"
 #include "startup/seam/IAnalyticsStartUp.h"
 #include "startup/seam/IAndroidStartUp.h"
@@ -43,6 +44,7 @@ void Skipped(const char* what) {
 void GameStartUpServices::InitPlayerData() {
   DB::InitData();
   GameDataManager::Instance().LoadLocalData();
+  VictoryCoinReward::PayDue();
   ServerDateTime::Instance().RequestRealTime({});
 }
 
