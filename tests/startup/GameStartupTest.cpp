@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <locale>
+#include <string>
 
 #include "BootScene.h"
+#include "PackageTestSupport.h"
 #include "framework/ConfigManager.h"
 #include "framework/ui/LayerController.h"
 #include "startup/package/ContentPackageController.h"
@@ -71,6 +74,19 @@ TEST(GameStartupTest, ThePlayerIsToldWhenProgressCannotBeSaved) {
   LayerControllerBase* popups = LayerController::Instance().GetLayerController(140);
   const bool shown = popups != nullptr && popups->ContentCount() > 0;
   EXPECT_TRUE(shown);
+}
+
+TEST(GameStartupTest, ThePlayerIsToldWhenADamagedStoreWasMovedAside) {
+  testing::BootScene scene;
+  const std::filesystem::path file = scene.persistent.Path() / "prefs.db";
+  testing::WriteText(file, std::string(4096, 'x'));
+  scene.store = platform::PreferenceStore(file);
+  ASSERT_FALSE(scene.store.MovedAsideFile().empty());
+  scene.Boot();
+  EXPECT_TRUE(scene.startup->CanSave());
+  scene.RunUntil([] { return true; });
+  LayerControllerBase* popups = LayerController::Instance().GetLayerController(140);
+  EXPECT_TRUE(popups != nullptr && popups->ContentCount() > 0);
 }
 
 TEST(GameStartupTest, ProgressTextKeepsAPointUnderAnyGlobalLocale) {
