@@ -26,7 +26,8 @@ void VictoryCoinReward::RaiseLevel(int won_level) {
   GameUser& user = DB::GameUser();
   const DBTransaction transaction;
   user.SetLevel(SaturatedSum(won_level, 1));
-  user.SetDueLevelCoins(SaturatedSum(std::max(user.DueLevelCoins(), 0), std::max(common_const::LevelCoinsGet, 0)));
+  user.SetDueLevelCoins(
+      SaturatedSum(std::max(user.DueLevelCoins(), 0), std::max(common_const::LevelCoinsGet, 0)));
 }
 
 void VictoryCoinReward::Pay(int count) {
