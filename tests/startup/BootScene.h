@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/ScopedTempFolder.h"
 #include "platform/core/Engine.h"
 #include "platform/storage/PreferenceStore.h"
+#include "platform/system/AppSettings.h"
 #include "platform/template/ComponentRegistry.h"
 #include "platform/template/Resources.h"
 #include "platform/template/TemplateInstantiator.h"
@@ -47,9 +49,15 @@ class BootScene {
     seams.home = home_shell != nullptr ? home_shell : &home;
     seams.can_save = std::move(can_save);
     const ContentPackageRoots roots = GameStartup::PackageRoots(ESCAPE_PACKAGES_DIR, persistent.Path());
-    startup = std::make_unique<GameStartup>(AppStartUpContext{
-        engine, tweens, registry, instantiator, platform::AppSettings(), roots, seams, &store, true});
+    startup = std::make_unique<GameStartup>(AppStartUpContext{engine, tweens, registry, instantiator,
+                                                              ShippedSettings(), roots, seams, &store, true});
     startup->Boot();
+  }
+  // The shipped settings: their package key decrypts the shipped packages.
+  static platform::AppSettings ShippedSettings() {
+    platform::AppSettingsSearch search;
+    search.shipped_file = std::filesystem::path(ESCAPE_CONTENT_DIR) / "settings" / "app_settings.json";
+    return platform::AppSettings::Load(search);
   }
   // Frames until the predicate holds; the number of frames, or -1 past the limit.
   int RunUntil(const std::function<bool()>& done, int limit = 200) {

@@ -33,7 +33,8 @@ class PackageUpdateRun;
 // Owns the version data in force and the cache of loaded packages: shared, reference-counted, dependencies
 // loaded first and released after. Every file path comes from validated version data and is checked to stay
 // inside its root. A downloaded package whose size or digest does not match, or that does not open, is passed
-// over for the shipped one. Main thread only.
+// over for the shipped one; downloaded version data one of whose packages matches neither is dropped at start
+// for the shipped set, which the next update completes again. Main thread only.
 class ContentPackageController final : public SingletonMono<ContentPackageController> {
  public:
   static constexpr std::string_view kSuffix = ".bytes";
@@ -54,7 +55,8 @@ class ContentPackageController final : public SingletonMono<ContentPackageContro
 
   // Null when the composed path would leave its root.
   std::optional<std::filesystem::path> UpdatedVersionFile() const;
-  std::optional<std::filesystem::path> ShippedPackageFile(const BundleConfig& bundle) const;
+  std::optional<std::filesystem::path> ShippedPackageFile(const BundleConfig& bundle,
+                                                          const VersionConfiguration& data) const;
   std::optional<std::filesystem::path> UpdatedPackageFile(const BundleConfig& bundle,
                                                           const VersionConfiguration& data) const;
 
@@ -75,6 +77,9 @@ class ContentPackageController final : public SingletonMono<ContentPackageContro
   const std::vector<std::string>* GetPackageDependency(std::string_view name) const;
   std::uint32_t GetPackageSize(std::string_view name) const;
   std::optional<std::vector<std::byte>> Decrypt(std::span<const std::byte> bytes) const;
+  // Empty when the file holds the package: its size and MD5 match the bundle and it opens, decrypted first
+  // when the bundle is encrypted; else why not.
+  std::string CheckPackageFile(const BundleConfig& bundle, const std::filesystem::path& file) const;
 
   // The patch update. The client is not owned and must outlive the controller or be unset first; without
   // one an update fails at once.
@@ -131,11 +136,14 @@ class ContentPackageController final : public SingletonMono<ContentPackageContro
 
   std::optional<VersionConfiguration> ReadUpdatedVersionData(const std::filesystem::path& file) const;
   void RemoveUpdatedVersionFolder() const;
+  // The first package of the data whose file (the downloaded one when it is there and whole, else the
+  // shipped one) does not match its size and MD5, as a reason; empty when every one does.
+  std::string FindUnmatchedPackage(const VersionConfiguration& data) const;
   void TakeVersionData(VersionConfiguration data);
 
   Entry FindEntry(std::string_view mapped) const;
   void Reference(PackageCache& entry, bool persistent) const;
-  ReadResult ReadPackage(const BundleConfig& bundle, bool from_async_request) const;
+  ReadResult ReadPackage(const BundleConfig& bundle) const;
   std::optional<std::vector<std::byte>> ReadCheckedFile(const std::filesystem::path& file,
                                                         const BundleConfig& bundle, std::string& error) const;
   std::shared_ptr<const ContentPackage> OpenPackageBytes(std::vector<std::byte> bytes,
