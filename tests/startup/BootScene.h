@@ -48,7 +48,7 @@ class BootScene {
     seams.level = with_level ? &level : nullptr;
     seams.home = home_shell != nullptr ? home_shell : &home;
     seams.can_save = std::move(can_save);
-    const ContentPackageRoots roots = GameStartup::PackageRoots(ESCAPE_PACKAGES_DIR, persistent.Path());
+    const ContentPackageRoots roots = GameStartup::PackageRoots(packages_folder, persistent.Path());
     startup = std::make_unique<GameStartup>(AppStartUpContext{engine, tweens, registry, instantiator,
                                                               ShippedSettings(), roots, seams, &store, true});
     startup->Boot();
@@ -75,6 +75,8 @@ class BootScene {
   }
 
   platform::testing::ScopedTempFolder persistent;
+  // The content build's output the boot reads.
+  std::filesystem::path packages_folder = ESCAPE_PACKAGES_DIR;
   platform::PreferenceStore store;
   platform::TweenManager tweens;
   platform::Engine engine;

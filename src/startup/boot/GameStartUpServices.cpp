@@ -25,6 +25,7 @@
 #include "playerdata/UserSetting.h"
 #include "playerdata/UserTrack.h"
 #include "playerdata/VictoryCoinReward.h"
+#include "startup/package/ContentPackageController.h"
 #include "startup/patch/PatchUpdateService.h"
 #include "startup/seam/IAnalyticsStartUp.h"
 #include "startup/seam/IAndroidStartUp.h"
@@ -163,6 +164,10 @@ void GameStartUpServices::CreateEffectManagers() {
 
 void GameStartUpServices::RequestCountry() {
   UserLabelGetCountry::Instance().RequestCountry();
+}
+
+std::string GameStartUpServices::ContentFault() {
+  return ContentPackageController::Instance().ContentFault();
 }
 
 void GameStartUpServices::SendStartBeginGame() {

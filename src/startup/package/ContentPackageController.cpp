@@ -45,6 +45,7 @@ bool ContentPackageController::Init(const ContentPackageRoots& roots, std::strin
   version_path_ = std::string(version_path);
   password_ = std::move(key);
   initialized_ = false;
+  content_fault_ = "no version data";
   TakeVersionData({});
   if (!ContentPackageNames::IsValidRelativePath(version_path_) ||
       !ContentPackageNames::IsValidApplicationVersion(roots_.application_version)) {
@@ -65,7 +66,8 @@ bool ContentPackageController::Init(const ContentPackageRoots& roots, std::strin
     shipped = VersionConfiguration::Parse(*shipped_text, "built-in " + version_path_);
   }
   if (!shipped) {
-    Log::Error("content packages: the shipped version data is missing or broken; no package can be loaded");
+    content_fault_ = "the shipped version data is missing or broken";
+    Log::Error("content packages: ", content_fault_, "; no package can be loaded");
     return false;
   }
   if (updated && updated->VersionNum < shipped->VersionNum) {
@@ -74,15 +76,20 @@ bool ContentPackageController::Init(const ContentPackageRoots& roots, std::strin
     updated.reset();
     RemoveUpdatedVersionFolder();
   }
-  if (updated) {
-    if (const std::string unmatched = FindUnmatchedPackage(*updated); !unmatched.empty()) {
-      Log::Warning("content packages: downloaded version ", updated->VersionNum, " is incomplete (",
-                   unmatched, "); the shipped version ", shipped->VersionNum,
-                   " is used until an update completes it");
-      updated.reset();
-      RemoveUpdatedVersionFolder();
-    }
+  std::string unmatched = updated ? FindUnmatchedPackage(*updated) : std::string();
+  if (!unmatched.empty()) {
+    Log::Warning("content packages: downloaded version ", updated->VersionNum, " is incomplete (", unmatched,
+                 "); the shipped version ", shipped->VersionNum, " is used until an update completes it");
+    updated.reset();
+    RemoveUpdatedVersionFolder();
   }
+  if (!updated) {
+    unmatched = FindUnmatchedPackage(*shipped);
+  }
+  if (!unmatched.empty()) {
+    Log::Error("content packages: the shipped packages are damaged (", unmatched, ")");
+  }
+  content_fault_ = std::move(unmatched);
   TakeVersionData(updated ? std::move(*updated) : std::move(*shipped));
   const std::filesystem::path package_folder =
       roots_.persistent_data / roots_.application_version / local_version_configuration_.BundleRelativePath;

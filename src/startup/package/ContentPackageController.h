@@ -47,6 +47,9 @@ class ContentPackageController final : public SingletonMono<ContentPackageContro
   // package exists.
   bool Init(const ContentPackageRoots& roots, std::string_view version_path, platform::SecretText key);
   bool IsInitialized() const { return initialized_; }
+  // Why the packages in force cannot all be loaded (no usable version data, or a package whose file does not
+  // match it, such as a damaged shipped package); empty when they can.
+  const std::string& ContentFault() const { return content_fault_; }
 
   std::int32_t VersionNumber() const { return version_number_; }
   const VersionConfiguration& LocalVersionConfiguration() const { return local_version_configuration_; }
@@ -161,6 +164,7 @@ class ContentPackageController final : public SingletonMono<ContentPackageContro
   std::int32_t version_number_ = 0;
   std::set<std::string, std::less<>> localized_bundle_set_;
   bool initialized_ = false;
+  std::string content_fault_;
   std::map<std::string, Entry, std::less<>> package_cache_;
   // Names of the synchronous loads on the stack: a cycle that slipped past the checks ends instead of
   // looping.
