@@ -42,7 +42,7 @@ void AppControl::BeforeFrame(std::int64_t frame) {
 
 bool AppControl::RunNext(std::int64_t frame) {
   std::string line;
-  if (!std::getline(commands_, line)) {
+  if (!platform::ControlCommand::ReadLine(commands_, line)) {
     return false;
   }
   const std::optional<platform::ControlCommand> command = platform::ControlCommand::Parse(line);

@@ -16,6 +16,7 @@ nlohmann::json PlayerRecordsReport::Report() {
     }
     return {{"level", DB::GameUser().Level()},
             {"coins", bag.GetPropCount(PropType::Money)},
+            {"due_coins", DB::GameUser().DueLevelCoins()},
             {"energy", bag.GetPropCount(PropType::Energy)},
             {"props", std::move(props)}};
   } catch (const InvalidOperationError&) {

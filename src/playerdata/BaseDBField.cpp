@@ -22,7 +22,7 @@ void BaseDBField::ReadLocalData() {
   if (store == nullptr) {
     return;
   }
-  const std::optional<platform::PreferenceKind> kind = store->GetKind(key_);
+  const std::optional<platform::PreferenceKind> kind = DBCorruptEntry::ReadableKind(*store, key_);
   if (kind && !ReadEntry(*store, *kind)) {
     DBCorruptEntry::KeepAside(*store, key_);
   }

@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/storage/PreferenceStore.h"
 #include "playerdata/DBCorruptEntry.h"
+#include "playerdata/DBStoredRange.h"
 #include "playerdata/DBTransaction.h"
 
 namespace escape {
@@ -111,9 +112,10 @@ void GameBag::ReadLocalData() {
     int& count = props[name];
     const std::string key = ass_.DBName() + "." + PropKeyPart(type);
     const std::optional<platform::PreferenceKind> kind =
-        store != nullptr ? store->GetKind(key) : std::nullopt;
+        store != nullptr ? DBCorruptEntry::ReadableKind(*store, key) : std::nullopt;
     if (kind == platform::PreferenceKind::Int) {
-      count = PrefsStorageManager::GetInt(key, count);
+      count = DBStoredRange::Clamp(key, PrefsStorageManager::GetInt(key, count), 0,
+                                   std::numeric_limits<int>::max());
     } else if (kind) {
       DBCorruptEntry::KeepAside(*store, key);
     }

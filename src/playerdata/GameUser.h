@@ -37,6 +37,8 @@ class IGameUser : public DBRecord {
   void SetRateLastUpdateTime(std::string value) { rateLastUpdateTime_.Set(std::move(value)); }
   int RateDailyPassLevelCount() const { return rateDailyPassLevelCount_.Get(); }
   void SetRateDailyPassLevelCount(int value) { rateDailyPassLevelCount_.Set(value); }
+  int DueLevelCoins() const { return dueLevelCoins_.Get(); }
+  void SetDueLevelCoins(int value) { dueLevelCoins_.Set(value); }
 
  protected:
   explicit IGameUser(std::string_view db_name) : DBRecord(db_name) {}
@@ -62,12 +64,21 @@ class IGameUser : public DBRecord {
   DBField<std::string> rateLastUpdateTime_{ass_, "rateLastUpdateTime", {}};
   // Levels passed on that day.
   DBField<int> rateDailyPassLevelCount_{ass_, "rateDailyPassLevelCount", 0};
+  // Coins of won levels whose reward has not been paid yet (VictoryCoinReward).
+  DBField<int> dueLevelCoins_{ass_, "dueLevelCoins", 0};
 };
 
 class GameUser final : public IGameUser {
  public:
   static constexpr std::string_view kClassName = "GameUser";
+  // Far beyond any player and far below the int limit, so level arithmetic (the next levels, seeds) cannot
+  // overflow.
+  static constexpr int kLevelCeiling = 1'000'000;
+
   explicit GameUser(std::string_view db_name) : IGameUser(db_name) {}
+
+  // A stored level outside [1, kLevelCeiling] is brought into it.
+  void ReadLocalData() override;
 
   int GetCurrentLevel() const { return Level(); }
   // The level the interface shows: the pinned one, or Level while none is pinned. Analytics report it.

@@ -37,9 +37,10 @@ class RecordingLevelFlow final : public ILevelFlowStage, public ILevelFlowSurrou
     Note("hud adapted");
   }
   void CloseHud() override { Note("hud close"); }
-  void LoadLevel(const FinalLoadedLevelConfig& config) override {
+  bool LoadLevel(const FinalLoadedLevelConfig& config) override {
     has_level_ = true;
     Note("load " + std::to_string(config.Level) + " shape " + std::to_string(config.GameLevelCfg.ShapeId));
+    return level_loads_;
   }
   void StartLevel() override { Note("start"); }
   bool HasLevelController() const override { return has_level_; }
@@ -77,6 +78,7 @@ class RecordingLevelFlow final : public ILevelFlowStage, public ILevelFlowSurrou
   bool has_stamina_ = true;
   bool reload_done_ = true;
   bool door_may_close_ = true;
+  bool level_loads_ = true;
 
  private:
   void Note(std::string text) { journal_.push_back(std::move(text)); }
@@ -187,6 +189,34 @@ TEST_F(EscapeGameEntranceTest, RestartWaitsForTheReloadAndTheDoorAndSendsNoLevel
   Frames(2);
   EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"door closed", "start"}));
   EXPECT_FALSE(entrance().IsLoadingTaskRunning());
+}
+
+// A level that does not load leaves home on screen (the stage told the player) and starts nothing.
+TEST_F(EscapeGameEntranceTest, ALevelThatDoesNotLoadEndsAtHomeWithoutStarting) {
+  flow_.level_loads_ = false;
+  int started = 0;
+  int failed = 0;
+  entrance().StartGame_FromLv1Launch([&] { ++started; }, [&] { ++failed; });
+  Frames(10);
+  EXPECT_EQ(TakeJournal(),
+            (std::vector<std::string>{"components", "hud open", "hud adapted", "load 3 shape 30", "destroy",
+                                      "hud close", "home open"}));
+  EXPECT_EQ(started, 0);
+  EXPECT_EQ(failed, 1);
+
+  entrance().StartGame_FromMain([&] { ++started; });
+  Frames(10);
+  EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"components", "hud open", "hud adapted",
+                                                     "load 3 shape 30", "destroy", "hud close"}));
+  EXPECT_EQ(started, 0);
+  EXPECT_FALSE(entrance().IsLoadingTaskRunning());
+
+  entrance().RestartGame_FromPause();
+  Frames(10);
+  EXPECT_EQ(TakeJournal(),
+            (std::vector<std::string>{"door open", "destroy", "hud close", "home close", "reload done",
+                                      "components", "hud open", "hud adapted", "load 3 shape 30", "destroy",
+                                      "hud close", "home open", "door closed"}));
 }
 
 TEST_F(EscapeGameEntranceTest, QuitOpensTheHomeShellOnceAndClosesTheHudAFrameLater) {

@@ -33,7 +33,7 @@ namespace escape::test {
 class RecordingHudServices final : public IEscapeHudServices {
  public:
   int PlayerLevel() const override { return player_level; }
-  void SetPlayerLevel(int level) override { player_level = level; }
+  void WinPlayerLevel(int won_level) override { player_level = won_level + 1; }
   void OpenCoinShop() override { ++coin_shop_opened; }
   void OpenSettings() override { ++settings_opened; }
   void AddPropCoinCost(PropType prop, int coins) override { costs.emplace_back(prop, coins); }

@@ -147,11 +147,41 @@ TEST_F(LevelChoiceTest, ConfigurationFaultsAreRefusedAtLoadAndStillGiveAPlayable
   EXPECT_TRUE(log.Contains("GameLevelLoopStage: the table is empty"));
   EXPECT_TRUE(log.Contains("TypeLabelLevelData row 3"));
 
-  // With a stage, the row without stage ids is never drawn.
+  // With a stage, a level that draws the row without stage ids takes the next row.
   AddStage(1, 1, 1, {1});
   for (int level = 1; level <= 50; ++level) {
     EXPECT_EQ(Load(level).GameLevelCfg.ShapeId, 60) << "level " << level;
   }
+}
+
+TEST_F(LevelChoiceTest, ARowWithoutStageIdsMovesNoOtherLevelsDrawAndIsSkippedOnlyWhenDrawn) {
+  for (int id = 1; id <= 6; ++id) {
+    AddLevel(id, id * 10);
+  }
+  AddStage(1, 1, 1, {7});
+  AddLabelRow(1, {7}, {1, 2});
+  AddLabelRow(2, {7}, {});
+  AddLabelRow(3, {7}, {3, 4, 5});
+  AddLabelRow(4, {7}, {6});
+  const std::vector<int> candidates{1, 2, 3, 4};
+  int skipped = 0;
+  for (int level = 1; level <= 200; ++level) {
+    // The draw of the tables as they stand, with the empty row among the candidates.
+    FixedRandomGadget generator(FixedRandomGadget::GenerateSeedByLevel(level));
+    const auto drawn = static_cast<std::size_t>(generator.RandomInt(0, 4));
+    const bool empty_drawn = candidates[drawn] == 2;
+    skipped += empty_drawn ? 1 : 0;
+    const TypeLabelLevelData& row = labels_.At(empty_drawn ? 3 : candidates[drawn]);
+    const int level_id =
+        row.StageIds[static_cast<std::size_t>(generator.RandomInt(0, static_cast<int>(row.StageIds.size())))];
+    platform::ScopedLogCapture log;
+    const FinalLoadedLevelConfig config = Load(level);
+    EXPECT_EQ(config.GameLevelCfg.ShapeId, level_id * 10) << "level " << level;
+    EXPECT_EQ(config.LoopLevelConfig.Row.Id, row.Id) << "level " << level;
+    EXPECT_EQ(log.Contains(platform::LogLevel::Warning, "drawn TypeLabelLevelData row 2"), empty_drawn)
+        << "level " << level;
+  }
+  EXPECT_GT(skipped, 0) << "some level draws the empty row";
 }
 
 class ShippedLevelChoiceTest : public ::testing::Test {

@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "playerdata/PlayerDataTestSupport.h"
+#include "playerdata/VictoryCoinReward.h"
 
 namespace escape::test {
 namespace {
@@ -71,7 +72,7 @@ class VictoryTest : public EndScreensTest {
     services_.player_level = won_level;
     Play(1);
     scene_->Controller().PerformSuccess(LevelSuccInfo{won_level, 0});
-    DB::GameUser().SetLevel(won_level + 1);
+    VictoryCoinReward::RaiseLevel(won_level);
     Run(1.0);
     return Opened<GameVictoryUI>();
   }
@@ -103,6 +104,7 @@ TEST_F(VictoryTest, TheRewardIsPaidOnceHoweverOftenItIsTapped) {
   EXPECT_EQ(Count(PropType::Money), 50 + common_const::LevelCoinsGet);
   EXPECT_EQ(victory._coinText->Text(), std::to_string(50 + common_const::LevelCoinsGet));
   EXPECT_EQ(Interstitials(), 1u);
+  EXPECT_EQ(DB::GameUser().DueLevelCoins(), 0);
 }
 
 TEST_F(VictoryTest, TheDoubledRewardIsPaidOnceEvenWhenTheAdAnswersTwice) {
@@ -120,6 +122,7 @@ TEST_F(VictoryTest, TheDoubledRewardIsPaidOnceEvenWhenTheAdAnswersTwice) {
   Run(2.0);
   EXPECT_TRUE(victory.IsAdDoubleReward());
   EXPECT_EQ(Count(PropType::Money), 2 * common_const::LevelCoinsGet);
+  EXPECT_EQ(DB::GameUser().DueLevelCoins(), 0);
 }
 
 TEST_F(VictoryTest, AFailedDoublingAdLeavesBothButtonsAsTheyWere) {

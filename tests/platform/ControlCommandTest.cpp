@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+
 namespace platform {
 namespace {
 
@@ -52,6 +55,25 @@ TEST(ControlCommandTest, ABrokenLineIsRefusedQuotingIt) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, message)) << line;
     EXPECT_TRUE(log.Contains(LogLevel::Error, "\"" + std::string(line) + "\"")) << line;
   }
+}
+
+TEST(ControlCommandTest, AnEndlessLineIsReadOnlyPastTheLongestCommandAndQuotedCut) {
+  std::istringstream input(std::string(10 << 20, 'x') + "\nquit\n");
+  std::string line;
+  ASSERT_TRUE(ControlCommand::ReadLine(input, line));
+  EXPECT_EQ(line.size(), ControlCommand::kMaxLineBytes + 1);
+  ScopedLogCapture log;
+  EXPECT_FALSE(ControlCommand::Parse(line));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "longer than any command"));
+  for (const CaptureLogSink::Entry& entry : log.Sink().Entries()) {
+    EXPECT_LT(entry.message.size(), ControlCommand::kQuotedBytes + 100);
+  }
+  std::istringstream commands("frames 3\nquit");
+  ASSERT_TRUE(ControlCommand::ReadLine(commands, line));
+  EXPECT_EQ(line, "frames 3");
+  ASSERT_TRUE(ControlCommand::ReadLine(commands, line));
+  EXPECT_EQ(line, "quit");
+  EXPECT_FALSE(ControlCommand::ReadLine(commands, line));
 }
 
 }  // namespace

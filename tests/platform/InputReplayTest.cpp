@@ -2,6 +2,11 @@
 #include "platform/host/InputReplay.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 namespace platform {
 namespace {
@@ -70,6 +75,21 @@ TEST(InputReplayTest, AnyBrokenEntryRefusesTheScriptNamingIt) {
     EXPECT_FALSE(InputReplay::Parse(text, "r.json")) << text;
     EXPECT_TRUE(log.Contains(LogLevel::Error, message)) << text;
   }
+}
+
+TEST(InputReplayTest, AFileBeyondTheLimitOrAnEndlessDeviceIsRefusedUnparsed) {
+  const std::filesystem::path large =
+      std::filesystem::temp_directory_path() / ("escape-replay-" + std::to_string(::getpid()) + ".json");
+  {
+    std::ofstream file(large, std::ios::binary);
+    file << "[" << std::string(InputReplay::kMaxFileBytes, ' ') << "]";
+  }
+  for (const std::filesystem::path& path : {large, std::filesystem::path("/dev/zero")}) {
+    ScopedLogCapture log;
+    EXPECT_FALSE(InputReplay::Load(path)) << path;
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "larger than 16 MiB")) << path;
+  }
+  std::filesystem::remove(large);
 }
 
 TEST(InputReplayTest, AMissingFileIsRefused) {

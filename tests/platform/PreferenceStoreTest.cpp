@@ -325,6 +325,7 @@ TEST(PreferenceStoreFileTest, DamagedFilesAreMovedAsideAndANewStoreStarts) {
       EXPECT_TRUE(store.IsPersistent());
       EXPECT_TRUE(
           capture.Contains(LogLevel::Warning, "moved aside to " + (folder / "prefs.db.corrupt").string()));
+      EXPECT_EQ(store.MovedAsideFile(), folder / "prefs.db.corrupt");
       store.SetInt("GameUser.Level", 3);
     }
     EXPECT_TRUE(ReadFile(folder / "prefs.db.corrupt") == original)
@@ -332,6 +333,54 @@ TEST(PreferenceStoreFileTest, DamagedFilesAreMovedAsideAndANewStoreStarts) {
     PreferenceStore reopened(file);
     EXPECT_EQ(reopened.GetInt("GameUser.Level"), 3);
   }
+}
+
+// Rows another program (or an older build) left that no setter writes: each reads as no kind, keeps the
+// default, and is copied exactly as it stands.
+TEST(PreferenceStoreFileTest, RowsThatReadAsNoKindAreFoundAndCopiedAsTheyStand) {
+  testing::ScopedTempFolder folder;
+  const auto file = folder / "prefs.db";
+  { PreferenceStore created(file); }
+  sqlite3* connection = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &connection), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(connection,
+                         "INSERT INTO preferences VALUES('unknown.kind', 7, 120);"
+                         "INSERT INTO preferences VALUES('int.null', 0, NULL);"
+                         "INSERT INTO preferences VALUES('int.wide', 0, 4294967296);"
+                         "INSERT INTO preferences VALUES('int.text', 0, 'ten');"
+                         "INSERT INTO preferences VALUES('text.null', 2, NULL);"
+                         "INSERT INTO preferences VALUES('float.null', 1, NULL);",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(connection);
+
+  PreferenceStore store(file);
+  for (const char* key : {"unknown.kind", "int.null", "int.wide", "int.text", "text.null"}) {
+    EXPECT_TRUE(store.HasKey(key)) << key;
+    EXPECT_EQ(store.GetKind(key), std::nullopt) << key;
+    EXPECT_EQ(store.GetInt(key, 5), 5) << key;
+    EXPECT_EQ(store.GetString(key, "none"), "none") << key;
+    store.CopyEntry(key, std::string(key) + "#aside");
+  }
+  // SQLite stores a float's NaN as NULL.
+  EXPECT_EQ(store.GetKind("float.null"), PreferenceKind::Float);
+  EXPECT_TRUE(std::isnan(store.GetFloat("float.null")));
+  store.SetString("empty", std::string_view());
+  EXPECT_EQ(store.GetKind("empty"), PreferenceKind::String);
+  store.CopyEntry("missing", "missing#aside");
+  EXPECT_FALSE(store.HasKey("missing#aside"));
+
+  ASSERT_EQ(sqlite3_open(file.c_str(), &connection), SQLITE_OK);
+  sqlite3_stmt* differing = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(connection,
+                               "SELECT count(*) FROM preferences AS a JOIN preferences AS b "
+                               "ON b.key = a.key || '#aside' WHERE a.kind IS b.kind AND a.value IS b.value",
+                               -1, &differing, nullptr),
+            SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(differing), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(differing, 0), 5) << "every copy equals its row in kind and value";
+  sqlite3_finalize(differing);
+  sqlite3_close(connection);
 }
 
 TEST(PreferenceStoreFileTest, EarlierAsideCopiesAreKept) {

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -18,11 +19,17 @@
 
 namespace escape {
 
-// Every key of the store with its kind and value: {"key": {"kind": "Int", "value": 3}, ...}.
+// Every key of the store with its kind and value: {"key": {"kind": "Int", "value": 3}, ...}; an entry that
+// reads as no kind is {"kind": "Unreadable"}.
 inline nlohmann::json DumpStore(const platform::PreferenceStore& store) {
   nlohmann::json dump = nlohmann::json::object();
   for (const std::string& key : store.Keys()) {
-    switch (*store.GetKind(key)) {
+    const std::optional<platform::PreferenceKind> kind = store.GetKind(key);
+    if (!kind) {
+      dump[key] = {{"kind", "Unreadable"}};
+      continue;
+    }
+    switch (*kind) {
       case platform::PreferenceKind::Int:
         dump[key] = {{"kind", "Int"}, {"value", store.GetInt(key)}};
         break;

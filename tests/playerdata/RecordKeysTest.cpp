@@ -109,6 +109,7 @@ void AssignEveryStoredField() {
   DB::GameUser().RateStarShowIds().Set({48, 49}, true);
   DB::GameUser().SetRateLastUpdateTime("t49");
   DB::GameUser().SetRateDailyPassLevelCount(1050);
+  DB::GameUser().SetDueLevelCoins(40);
   DB::GiftCombination().SetDailyUsedHintPropTimes(1051);
   DB::GiftCombination().SetDailyUsedFreezePropTimes(1052);
   DB::GiftCombination().SetDailyUsedRefreshPropTimes(1053);
@@ -279,8 +280,8 @@ TEST_F(RecordKeysTest, FieldTablesHoldEveryDeclaredFieldInCreationOrder) {
                                              "GameUser", "GiftCombination", "GiftNoAds", "GiftStalls",
                                              "LogCountTriggerPoint", "LowLevelUserDetect", "PigBank",
                                              "UserInfo", "UserSetting", "UserTrack"}));
-  EXPECT_EQ(fields, 164u);
-  EXPECT_EQ(stored, 161u);
+  EXPECT_EQ(fields, 165u);
+  EXPECT_EQ(stored, 162u);
 }
 
 }  // namespace

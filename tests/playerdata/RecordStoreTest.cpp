@@ -1,5 +1,9 @@
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -137,6 +141,101 @@ TEST_F(RecordStoreTest, AStoredValueThatDoesNotReadIsKeptAsideAndNeverOverwritte
     EXPECT_NE(DumpStore(store_)[unreadable.key]["value"], stored);
     EXPECT_EQ(DumpStore(store_)[side_key]["value"], stored);
   }
+}
+
+// Rows that no setter writes (left by another program or a damaged write): the field keeps its default, the
+// row is logged and copied aside exactly, and the next write of the field leaves the copy alone.
+TEST_F(RecordStoreTest, ARowOfNoKnownKindOrValueIsKeptAsideAndNeverOverwritten) {
+  const struct {
+    const char* name;
+    const char* key;
+    const char* row_sql;
+    std::function<bool()> holds_default;
+    std::function<void()> assign;
+  } cases[] = {
+      {"unknown kind", "GameUser.level", "7, 120", [] { return DB::GameUser().Level() == 1; },
+       [] { DB::GameUser().SetLevel(2); }},
+      {"NULL int", "GameUser.level", "0, NULL", [] { return DB::GameUser().Level() == 1; },
+       [] { DB::GameUser().SetLevel(2); }},
+      {"int beyond 32 bits", "GameBag.props.Money", "0, 4294967416",
+       [] { return DB::GameBag().GetPropCount(PropType::Money) == 0; },
+       [] { DB::GameBag().ModifyCount(PropType::Money, 20, false, RewardSource::Game); }},
+      {"coins of unknown kind", "GameBag.props.Money", "9, 120",
+       [] { return DB::GameBag().GetPropCount(PropType::Money) == 0; },
+       [] { DB::GameBag().ModifyCount(PropType::Money, 20, false, RewardSource::Game); }},
+      {"NULL text", "GameUser.rateLastUpdateTime", "2, NULL",
+       [] { return DB::GameUser().RateLastUpdateTime().empty(); },
+       [] { DB::GameUser().SetRateLastUpdateTime("20240101000000"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TemporaryStoreFolder folder;
+    { platform::PreferenceStore created(folder.File()); }
+    sqlite3* connection = nullptr;
+    ASSERT_EQ(sqlite3_open(folder.File().c_str(), &connection), SQLITE_OK);
+    const std::string insert =
+        std::string("INSERT INTO preferences VALUES('") + c.key + "', " + c.row_sql + ")";
+    ASSERT_EQ(sqlite3_exec(connection, insert.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(connection);
+
+    platform::PreferenceStore on_disk(folder.File());
+    PrefsStorageManager::Bind(on_disk);
+    {
+      platform::ScopedLogCapture capture;
+      Restart();
+      EXPECT_TRUE(c.holds_default());
+      EXPECT_TRUE(capture.Contains(platform::LogLevel::Warning, c.key));
+    }
+    c.assign();
+    Restart();
+    EXPECT_FALSE(c.holds_default()) << "the field's own write reads back";
+    PrefsStorageManager::Unbind();
+    ASSERT_EQ(sqlite3_open(folder.File().c_str(), &connection), SQLITE_OK);
+    const std::string aside = "SELECT kind || ',' || ifnull(value, 'NULL') FROM preferences WHERE key = '" +
+                              DBCorruptEntry::SideKey(c.key) + "'";
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(connection, aside.c_str(), -1, &statement, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    std::string expected = c.row_sql;
+    expected.erase(std::remove(expected.begin(), expected.end(), ' '), expected.end());
+    EXPECT_EQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), expected);
+    sqlite3_finalize(statement);
+    sqlite3_close(connection);
+  }
+  PrefsStorageManager::Bind(store_);
+}
+
+// Values that read but lie outside what the game can play with are brought into range, with a warning.
+TEST_F(RecordStoreTest, AbsurdStoredLevelsAndCountsAreClampedAsTheyAreRead) {
+  const struct {
+    const char* key;
+    int stored;
+    std::function<int()> read;
+    int expected;
+  } cases[] = {
+      {"GameUser.level", -5, [] { return DB::GameUser().Level(); }, 1},
+      {"GameUser.level", 0, [] { return DB::GameUser().Level(); }, 1},
+      {"GameUser.level", std::numeric_limits<int>::max(), [] { return DB::GameUser().Level(); },
+       GameUser::kLevelCeiling},
+      {"GameBag.props.Money", -50, [] { return DB::GameBag().GetPropCount(PropType::Money); }, 0},
+      {"GameBag.props.UFO", std::numeric_limits<int>::min(),
+       [] { return DB::GameBag().GetPropCount(PropType::UFO); }, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));
+    store_.DeleteAll();
+    store_.SetInt(c.key, c.stored);
+    platform::ScopedLogCapture capture;
+    Restart();
+    EXPECT_EQ(c.read(), c.expected);
+    EXPECT_TRUE(capture.Contains(platform::LogLevel::Warning, c.key));
+  }
+  store_.DeleteAll();
+  store_.SetInt("GameUser.level", 12);
+  platform::ScopedLogCapture capture;
+  Restart();
+  EXPECT_EQ(DB::GameUser().Level(), 12);
+  EXPECT_FALSE(capture.Contains(platform::LogLevel::Warning, "GameUser.level"));
 }
 
 TEST_F(RecordStoreTest, ObjectsReadLenientlyAndFieldsThatGrewKeepTheirValue) {

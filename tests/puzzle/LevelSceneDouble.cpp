@@ -104,9 +104,9 @@ void LevelSceneDouble::PerformSuccess(const LevelSuccInfo& info) {
   }
 }
 
-void LevelSceneDouble::SetLevel(int level) {
-  player_level_ = level;
-  Write("player level " + std::to_string(level));
+void LevelSceneDouble::WinLevel(int won_level) {
+  player_level_ = won_level + 1;
+  Write("player level " + std::to_string(player_level_));
 }
 
 void LevelSceneDouble::PlayManDisappear() {

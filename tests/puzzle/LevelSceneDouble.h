@@ -60,7 +60,7 @@ class LevelSceneDouble final : public IEscapeGameController,
   void Swap_Operation(bool has_man, int color_id, int trigger_man_count,
                       const std::string& track_area_info) override;
   int Level() const override { return player_level_; }
-  void SetLevel(int level) override;
+  void WinLevel(int won_level) override;
   bool IsPropGuiding() const override { return prop_guiding_; }
   platform::TaskHandle StartTask(platform::Task task) override;
 

@@ -50,3 +50,15 @@ status=0
 "$escape" --headless --frames 1 --replay "$work/bad.json" --data-dir "$work/data" 2> "$work/log" || status=$?
 [ "$status" -eq 2 ] || { echo "a broken replay exited with $status, not 2"; exit 1; }
 grep -q 'entry 0' "$work/log" || { echo "a broken replay was not named"; exit 1; }
+
+status=0
+"$escape" --headless --frames 1 --replay /dev/zero --data-dir "$work/data" 2> "$work/log" || status=$?
+[ "$status" -eq 2 ] || { echo "an endless replay exited with $status, not 2"; exit 1; }
+grep -q 'larger than 16 MiB' "$work/log" || { echo "an endless replay was not refused by its size"; exit 1; }
+
+status=0
+python3 -c "print('x' * 10_000_000)" |
+  "$escape" --headless --control --data-dir "$work/data" > /dev/null 2> "$work/log" || status=$?
+[ "$status" -eq 1 ] || { echo "a 10 MB control line exited with $status, not 1"; exit 1; }
+grep -q 'longer than any command' "$work/log" || { echo "a 10 MB control line was not refused"; exit 1; }
+[ "$(wc -c < "$work/data/escape/escape.log")" -lt 1000000 ] || { echo "the 10 MB control line reached the log"; exit 1; }

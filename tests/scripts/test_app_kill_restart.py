@@ -3,8 +3,9 @@
 level 5 a coin pack bought through the sandbox store and a prop bought with those coins) while a seeded random
 number of frames into each run it is killed (SIGKILL, in the middle of stepping), then started again on the
 data left behind, 200 times. Every restart must boot; against the records the last run showed before it was
-killed, the level, coins and props may only have moved on by what the step under way does, and no purchase
-and no level's reward is granted twice.
+killed, the level, coins and props may only have moved on by what the step under way does, no purchase and no
+level's reward is granted twice, and no coin is lost: a won level's reward is paid by its screen or, when the
+kill came first, by the restart, so every restart has no coins left due.
 
 Usage: test_app_kill_restart.py ESCAPE [ROUNDS] [SEED]"""
 
@@ -146,24 +147,26 @@ def check_restart(before, after, step, round_number):
     level = after["level"] - before["level"]
     coins = after["coins"] - before["coins"]
     props = {name: after["props"][name] - before["props"][name] for name in PROPS}
-    allowed_levels, allowed_coins, allowed_props = {0}, {0}, [{name: 0 for name in PROPS}]
+    allowed_levels, allowed_props = {0}, [{name: 0 for name in PROPS}]
+    allowed_coins = {0}
     if step == "play":
         allowed_levels = {0, 1}
         guided = GUIDED_PROPS.get(before["level"])
         if guided:
             allowed_props.append({**allowed_props[0], guided: -1})
-    elif step == "claim":
-        allowed_coins = {0, LEVEL_REWARD}
     elif step == "buy":
         allowed_coins = {0, COIN_PACK, -PROP_PRICE, COIN_PACK - PROP_PRICE}
         allowed_props.append({**allowed_props[0], BUY_PROP: 1})
-    # A won level's reward that was not yet claimed may be paid as the app starts again.
-    allowed_coins = {change + paid for change in allowed_coins for paid in (0, LEVEL_REWARD)}
+    # What was due before the kill is paid by then, by the screen or by the restart; a level won in the step
+    # adds its reward.
+    won_reward = LEVEL_REWARD * level if step == "play" else 0
+    allowed_coins = {change + before["due_coins"] + won_reward for change in allowed_coins}
     check(level in allowed_levels, f"{what}: the level went wrong")
-    check(coins in allowed_coins, f"{what}: the coins went wrong")
+    check(after["due_coins"] == 0, f"{what}: coins are still due after the restart")
+    check(coins in allowed_coins, f"{what}: the coins went wrong (a reward lost or paid twice)")
     check(props in allowed_props, f"{what}: the props went wrong")
     if step == "buy":
-        paid = {pack - PROP_PRICE + reward for pack in (0, COIN_PACK) for reward in (0, LEVEL_REWARD)}
+        paid = {pack - PROP_PRICE + before["due_coins"] for pack in (0, COIN_PACK)}
         check((coins in paid) == (props[BUY_PROP] == 1),
               f"{what}: the prop was paid for without being given, or given without being paid for")
 
@@ -176,7 +179,7 @@ def main():
     data = work / "data"
     ledger, before, step, play_throughs = Ledger(), None, None, 1
     # What the kills hit: the steps under way, the highest level a killed run had reached.
-    steps, highest = {}, 1
+    steps, highest, rewards_due = {}, 1, 0
     try:
         for round_number in range(rounds + 2):
             # One run is not killed: after the fresh rounds it plays on to the prop-buying level; the last
@@ -191,6 +194,8 @@ def main():
                 check(report["records"] is not None, f"round {round_number}: the restart boots", report)
                 if before is not None:
                     check_restart(before, report["records"], step, round_number)
+                    won = step == "play" and report["records"]["level"] > before["level"]
+                    rewards_due += 1 if won or before["due_coins"] > 0 else 0
                     ledger.account(before, report["records"])
                 run.look(report)
                 while run.advance():
@@ -205,7 +210,8 @@ def main():
                 before, step = run.last or before, run.step
                 steps[step] = steps.get(step, 0) + 1
                 highest = max(highest, before["level"] if before else 1)
-        print(f"{rounds} kills over {play_throughs - 1} play-throughs, up to level {highest}, in steps {steps}")
+        print(f"{rounds} kills over {play_throughs - 1} play-throughs, up to level {highest}, in steps {steps}; "
+              f"{rewards_due} hit a won level's unpaid reward, none lost")
     except (AssertionError, GameExited):
         print_log_tail(work / "log", 30)
         raise

@@ -77,7 +77,7 @@ def main():
         check(report["level"] == {"number": 1, "state": "Running"}, "a new player boots into level 1", report)
         check(report["hud"]["tutorial"] == {"level": 1, "step": 1}, "level 1 opens its tutorial", report)
         records = report["records"]
-        check(records == {"level": 1, "coins": 100, "energy": 5, "props": {p: 1 for p in PROPS}},
+        check(records == {"level": 1, "coins": 100, "due_coins": 0, "energy": 5, "props": {p: 1 for p in PROPS}},
               "a new player's records", report)
 
         # Levels 1 to 3 follow one another from the victory screen; level 2 opens its own tutorial.

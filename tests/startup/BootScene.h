@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/ScopedTempFolder.h"
 #include "platform/core/Engine.h"
 #include "platform/storage/PreferenceStore.h"
+#include "platform/system/AppSettings.h"
 #include "platform/template/ComponentRegistry.h"
 #include "platform/template/Resources.h"
 #include "platform/template/TemplateInstantiator.h"
@@ -46,10 +48,16 @@ class BootScene {
     seams.level = with_level ? &level : nullptr;
     seams.home = home_shell != nullptr ? home_shell : &home;
     seams.can_save = std::move(can_save);
-    const ContentPackageRoots roots = GameStartup::PackageRoots(ESCAPE_PACKAGES_DIR, persistent.Path());
-    startup = std::make_unique<GameStartup>(AppStartUpContext{
-        engine, tweens, registry, instantiator, platform::AppSettings(), roots, seams, &store, true});
+    const ContentPackageRoots roots = GameStartup::PackageRoots(packages_folder, persistent.Path());
+    startup = std::make_unique<GameStartup>(AppStartUpContext{engine, tweens, registry, instantiator,
+                                                              ShippedSettings(), roots, seams, &store, true});
     startup->Boot();
+  }
+  // The shipped settings: their package key decrypts the shipped packages.
+  static platform::AppSettings ShippedSettings() {
+    platform::AppSettingsSearch search;
+    search.shipped_file = std::filesystem::path(ESCAPE_CONTENT_DIR) / "settings" / "app_settings.json";
+    return platform::AppSettings::Load(search);
   }
   // Frames until the predicate holds; the number of frames, or -1 past the limit.
   int RunUntil(const std::function<bool()>& done, int limit = 200) {
@@ -67,6 +75,8 @@ class BootScene {
   }
 
   platform::testing::ScopedTempFolder persistent;
+  // The content build's output the boot reads.
+  std::filesystem::path packages_folder = ESCAPE_PACKAGES_DIR;
   platform::PreferenceStore store;
   platform::TweenManager tweens;
   platform::Engine engine;

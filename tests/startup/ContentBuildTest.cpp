@@ -31,7 +31,7 @@ class ContentBuildScene : public ::testing::Test {
 };
 
 TEST_F(ContentBuildScene, TheSameContentGivesTheSameBytes) {
-  const std::string manifest = R"({"VersionNum": 4, "Packages": [{"Name": "tables"}]})";
+  const std::string manifest = R"({"VersionNum": 4, "Packages": [{"Name": "tables", "Encrypted": false}]})";
   ASSERT_TRUE(Build(manifest, "", "first"));
   ASSERT_TRUE(Build(manifest, "", "second"));
   const std::string first = ReadText(folder.Path() / "first" / "streaming" / "assets" / "tables.bytes");
@@ -47,21 +47,25 @@ TEST_F(ContentBuildScene, TheSameContentGivesTheSameBytes) {
   EXPECT_EQ(package->LoadText("A"), "{\"a\": 1}");
 }
 
-TEST_F(ContentBuildScene, EncryptedPackagesOpenWithTheKeyOnly) {
-  ASSERT_TRUE(Build(R"({"Packages": [{"Name": "tables", "Encrypted": true}]})", testing::kTestPackageKey));
-  const std::string stored = ReadText(folder.Path() / "out" / "streaming" / "assets" / "tables.bytes");
-  EXPECT_FALSE(ContentPackage::Open(AsBytes(stored), "stored"));
-  const auto plain = EncryptXXtea::Decrypt(AsBytes(stored), testing::kTestPackageKey);
-  ASSERT_TRUE(plain);
-  EXPECT_TRUE(ContentPackage::Open(*plain, "decrypted"));
+TEST_F(ContentBuildScene, PackagesAreEncryptedUnlessToldNotToAndOpenWithTheKeyOnly) {
+  for (const char* manifest : {R"({"Packages": [{"Name": "tables", "Encrypted": true}]})",
+                               R"({"Packages": [{"Name": "tables"}]})"}) {
+    SCOPED_TRACE(manifest);
+    ASSERT_TRUE(Build(manifest, testing::kTestPackageKey));
+    const std::string stored = ReadText(folder.Path() / "out" / "streaming" / "assets" / "tables.bytes");
+    EXPECT_FALSE(ContentPackage::Open(AsBytes(stored), "stored"));
+    const auto plain = EncryptXXtea::Decrypt(AsBytes(stored), testing::kTestPackageKey);
+    ASSERT_TRUE(plain);
+    EXPECT_TRUE(ContentPackage::Open(*plain, "decrypted"));
+  }
 }
 
 TEST_F(ContentBuildScene, APatchSetLiesWhereTheGameAsksForIt) {
   WriteText(content() / "gameconfig" / "json" / "T.json", "{}");
   const std::string manifest =
-      R"({"VersionNum": 7, "Packages": [{"Name": "tables"}, {"Name": "gameconfig/json"}]})";
-  ASSERT_TRUE(Build(manifest, "", "shipped"));
-  ASSERT_TRUE(Build(manifest, "", "patchset", "1.2.0"));
+      R"({"VersionNum": 7, "Packages": [{"Name": "tables"}, {"Name": "gameconfig/json", "Encrypted": false}]})";
+  ASSERT_TRUE(Build(manifest, testing::kTestPackageKey, "shipped"));
+  ASSERT_TRUE(Build(manifest, testing::kTestPackageKey, "patchset", "1.2.0"));
   const std::filesystem::path root = folder.Path() / "patchset" / "patch" / "android" / "1.2.0";
   EXPECT_EQ(ReadText(root / "version.txt"), "7\n");
   const auto data = VersionConfiguration::Parse(ReadText(root / "assets" / "version.bytes"), "patch");
@@ -75,16 +79,19 @@ TEST_F(ContentBuildScene, APatchSetLiesWhereTheGameAsksForIt) {
   }
   EXPECT_TRUE(std::filesystem::exists(root / "assets" / "gameconfig" /
                                       (data->Find("gameconfig/json")->MD5 + "_json.bytes")));
-  EXPECT_FALSE(Build(manifest, "", "bad", "../1"));
+  EXPECT_FALSE(Build(manifest, testing::kTestPackageKey, "bad", "../1"));
   EXPECT_FALSE(std::filesystem::exists(folder.Path() / "bad"));
 }
 
 TEST_F(ContentBuildScene, RefusesWhatTheGameWouldRefuseAndWritesNothing) {
   const std::pair<const char*, const char*> cases[] = {
       {"flagged without a key", R"({"Packages": [{"Name": "tables", "Encrypted": true}]})"},
-      {"name leaving the folder", R"({"Packages": [{"Name": "../tables"}]})"},
-      {"dependency cycle", R"({"Packages": [{"Name": "tables", "Dependency": ["tables"]}]})"},
-      {"bad folder", R"({"BundleRelativePath": "/abs", "Packages": [{"Name": "tables"}]})"},
+      {"unflagged without a key", R"({"Packages": [{"Name": "tables"}]})"},
+      {"name leaving the folder", R"({"Packages": [{"Name": "../tables", "Encrypted": false}]})"},
+      {"dependency cycle",
+       R"({"Packages": [{"Name": "tables", "Encrypted": false, "Dependency": ["tables"]}]})"},
+      {"bad folder",
+       R"({"BundleRelativePath": "/abs", "Packages": [{"Name": "tables", "Encrypted": false}]})"},
       {"no list", R"({"VersionNum": 1})"},
   };
   for (const auto& [name, manifest] : cases) {

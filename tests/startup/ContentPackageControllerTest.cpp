@@ -200,14 +200,13 @@ TEST(ContentPackageCacheTest, UnknownNamesAndMissingAssetsAreLogged) {
       capture.Contains(platform::LogLevel::Warning, "Asset loading failed bundle:base, asset:Absent"));
 }
 
-TEST(ContentPackageCacheTest, EncryptedShippedPackagesLoadOnlyAsynchronously) {
+TEST(ContentPackageCacheTest, EncryptedShippedPackagesLoadBothWays) {
   PackageScene scene;
   ContentPackageController& controller = scene.Boot();
-  platform::ScopedLogCapture capture;
-  EXPECT_FALSE(controller.LoadPackage("secret", false));
-  EXPECT_TRUE(
-      capture.Contains(platform::LogLevel::Error,
-                       "In package asset bundle cannot be loaded synchronously. Bundle name: secret"));
+  const auto loaded = controller.LoadPackage("secret", false);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->LoadText("Vault"), "the vault");
+  controller.UnloadPackage("secret");
   const auto handle = controller.LoadPackageAsync("secret", false);
   EXPECT_FALSE(handle->IsCompleted());
   scene.engine.Step(0.016);

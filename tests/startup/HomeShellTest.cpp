@@ -210,7 +210,7 @@ TEST_F(HomeShellTest, SoundAndLanguageChangeAtOnceAndAreKept) {
   testing::HomeScene::Tap(sound);
   EXPECT_FALSE(sound.Interactable());
   EXPECT_FALSE(AudioManager::Instance().IsSoundOpen());
-  EXPECT_TRUE(DB::UserSetting().MusicAndSound()) << "kept when the page goes";
+  EXPECT_FALSE(DB::UserSetting().MusicAndSound()) << "stored at once, so a killed process keeps it";
 
   testing::HomeScene::Tap(home.PageComponent<CustomButton>("Language/Down"));
   EXPECT_TRUE(home.PageChild("Language/List").ActiveSelf());

@@ -34,7 +34,7 @@ TEST_F(LevelHudServicesTest, ThePlayerLevelIsTheUsersCurrentLevel) {
   EXPECT_EQ(services_.PlayerLevel(), 1);
   DB::GameUser().SetLevel(7);
   EXPECT_EQ(services_.PlayerLevel(), 7);
-  services_.SetPlayerLevel(8);
+  services_.WinPlayerLevel(7);
   EXPECT_EQ(DB::GameUser().Level(), 8);
 }
 

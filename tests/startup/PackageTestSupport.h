@@ -44,11 +44,11 @@ class PackageScene {
     WriteText(content / "gameconfig" / "json" / "GameLevelData.json", "{\"1\": {}}");
     WriteText(content / ContentBuild::kManifestFile,
               R"({"VersionNum": 12, "BundleRelativePath": "assets", "Packages": [
-      {"Name": "base"},
-      {"Name": "ui", "Dependency": ["base"]},
-      {"Name": "secret", "Encrypted": true},
-      {"Name": "ui.en"},
-      {"Name": "gameconfig/json"}]})");
+      {"Name": "base", "Encrypted": false},
+      {"Name": "ui", "Encrypted": false, "Dependency": ["base"]},
+      {"Name": "secret"},
+      {"Name": "ui.en", "Encrypted": false},
+      {"Name": "gameconfig/json", "Encrypted": false}]})");
     ContentBuildOptions options{content, folder / "shipped", kTestPackageKey, ""};
     if (!ContentBuild::Run(options)) {
       throw std::runtime_error("the test content did not build");

@@ -75,7 +75,10 @@ TEST(PatchUpdateRulesTest, TenPackagesRunSixAtATimeAndMergeOnceAfterTheTenth) {
   for (int i = 0; i < 10; ++i) {
     BundleConfig bundle;
     bundle.Name = "extra" + std::to_string(i);
-    const std::string body = "package body " + std::to_string(i);
+    // Each a real archive: the update opens every package before it puts the version in force.
+    const auto archive = ContentBuild::Pack({{"Body.txt", "package body " + std::to_string(i)}});
+    ASSERT_TRUE(archive);
+    const std::string body(reinterpret_cast<const char*>(archive->data()), archive->size());
     bundle.MD5 = platform::Digest::Md5Hex(body);
     bundle.Size = static_cast<std::uint32_t>(body.size());
     bodies[PatchStorage::PackageUrl("https://cdn.test/assets/version", bundle)] = body;

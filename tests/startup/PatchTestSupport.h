@@ -152,10 +152,7 @@ class PatchScene {
       return -1;
     }
     for (const BundleConfig& bundle : controller.LocalVersionConfiguration().Bundles) {
-      // Shipped encrypted packages load asynchronously only.
-      const auto handle = controller.LoadPackageAsync(bundle.Name, false);
-      RunUntil([&] { return handle->IsCompleted(); }, 10, false);
-      if (!handle->Package()) {
+      if (!controller.LoadPackage(bundle.Name, false)) {
         ADD_FAILURE() << "package " << bundle.Name << " does not load";
         return -1;
       }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 
 #include "PatchTestSupport.h"
@@ -356,6 +357,55 @@ TEST(PatchUpdateTest, APackageFileLeftDamagedIsDownloadedAgain) {
   EXPECT_EQ(ContentPackageController::Instance().CountToUpdate(), 2);
   EXPECT_EQ(scene.BootNextStart(), 13);
   EXPECT_EQ(TextOf(ContentPackageController::Instance(), "base", "Hello"), PatchScene::kNewHello);
+}
+
+// A downloaded package damaged after its update: the next start keeps a set that matches (the shipped one)
+// instead of a mix that loads nothing, and the next update puts the downloaded set back.
+TEST(PatchUpdateTest, ADownloadedPackageDamagedLaterFallsBackToTheShippedSetUntilTheNextUpdate) {
+  const std::pair<const char*, std::function<void(const std::filesystem::path&)>> damages[] = {
+      {"flipped",
+       [](const std::filesystem::path& file) {
+         std::string bytes = ReadText(file);
+         bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x20);
+         WriteText(file, bytes);
+       }},
+      {"truncated", [](const std::filesystem::path& file) { WriteText(file, ReadText(file).substr(0, 10)); }},
+      {"emptied", [](const std::filesystem::path& file) { WriteText(file, ""); }},
+      {"deleted", [](const std::filesystem::path& file) { std::filesystem::remove(file); }},
+  };
+  for (const auto& [name, damage] : damages) {
+    SCOPED_TRACE(name);
+    PatchScene scene;
+    ContentPackageController& controller = scene.Boot();
+    ASSERT_TRUE(scene.RunUpdate().success);
+    const VersionConfiguration in_force = controller.LocalVersionConfiguration();
+    damage(*controller.UpdatedPackageFile(*in_force.Find("base"), in_force));
+    {
+      platform::ScopedLogCapture capture;
+      EXPECT_EQ(scene.BootNextStart(), 12);
+      EXPECT_TRUE(capture.Contains(platform::LogLevel::Warning, "downloaded version 13 is incomplete"));
+    }
+    EXPECT_EQ(TextOf(ContentPackageController::Instance(), "base", "Hello"), PatchScene::kOldHello);
+    ASSERT_TRUE(scene.RunUpdate().success);
+    EXPECT_EQ(scene.BootNextStart(), 13);
+    EXPECT_EQ(TextOf(ContentPackageController::Instance(), "base", "Hello"), PatchScene::kNewHello);
+  }
+}
+
+// A patch whose digests match but whose encrypted package was built with another key is never put in force.
+TEST(PatchUpdateTest, APatchThatDoesNotDecryptWithTheGamesKeyIsRefusedBeforeItsVersionIsSaved) {
+  PatchScene scene;
+  const std::filesystem::path content = scene.package.folder / "content";
+  WriteText(content / "secret" / "Vault.txt", "another vault");
+  ASSERT_TRUE(ContentBuild::Run({content, scene.package.folder / "patchset", "AnotherKey0123456", "1.2.0"}));
+  ContentPackageController& controller = scene.Boot();
+  platform::ScopedLogCapture capture;
+  EXPECT_FALSE(scene.RunUpdate().success);
+  EXPECT_TRUE(capture.Contains(platform::LogLevel::Warning, "does not decrypt with the package key"));
+  EXPECT_EQ(controller.VersionNumber(), 12);
+  EXPECT_FALSE(std::filesystem::exists(scene.package.UpdatedVersionFile()));
+  EXPECT_EQ(scene.BootNextStart(), 12);
+  EXPECT_EQ(TextOf(ContentPackageController::Instance(), "secret", "Vault"), "the vault");
 }
 
 TEST(PatchUpdateTest, ASecondUpdateCancelsTheFirstAndOnlyItsCompletionsCount) {

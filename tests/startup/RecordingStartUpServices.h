@@ -31,6 +31,7 @@ class RecordingStartUpServices final : public IStartUpServices {
   void InitFeatureManagers() override { Note("InitFeatureManagers"); }
   void CreateEffectManagers() override { Note("CreateEffectManagers"); }
   void RequestCountry() override { Note("RequestCountry"); }
+  std::string ContentFault() override { return content_fault; }
   void SendStartBeginGame() override { Note("SendStartBeginGame"); }
   bool ShouldStartLevelFromLaunch() override { return straight_into_level; }
   void StartLevelFromLaunch(std::function<void()> on_started, std::function<void()> on_failed) override {
@@ -46,6 +47,7 @@ class RecordingStartUpServices final : public IStartUpServices {
   // Frames in which the configuration load yields.
   int config_load_frames = 1;
   bool straight_into_level = false;
+  std::string content_fault;
   std::function<void()> level_started;
   std::function<void()> level_failed;
 

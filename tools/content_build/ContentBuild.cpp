@@ -148,7 +148,7 @@ std::optional<ContentBuild::Built> ContentBuild::Build(const ContentBuildOptions
       Fail(manifest_file.string() + ": package name \"" + bundle.Name + "\" is not a plain relative name");
       return std::nullopt;
     }
-    bundle.Encrypted = entry.value("Encrypted", false);
+    bundle.Encrypted = entry.value("Encrypted", true);
     bundle.Dependency = entry.value("Dependency", std::vector<std::string>());
     if (bundle.Encrypted && options.package_key.empty()) {
       Fail("package " + bundle.Name + " is flagged for encryption but the settings hold no package key");

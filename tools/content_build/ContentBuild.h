@@ -17,7 +17,7 @@ struct ContentBuildOptions {
   std::filesystem::path content_dir;
   // Receives resources/<version path>.bytes and streaming/<BundleRelativePath>/<Name>.bytes.
   std::filesystem::path output_dir;
-  // Packages flagged "Encrypted" need it; empty refuses them.
+  // Every package is encrypted with it unless flagged "Encrypted": false; empty refuses encrypted packages.
   std::string package_key;
   // Set: a patch set for this application version instead of the shipped layout, ready to be served as the
   // patch storage: patch/android/<version>/version.txt, .../assets/version.bytes and each package under its
@@ -26,8 +26,8 @@ struct ContentBuildOptions {
 };
 
 // Packs each package folder of the content into one zip archive (entries sorted, times fixed, so the same
-// content gives the same bytes and digest), encrypts the flagged ones and writes the version data with each
-// file's MD5 and size. Every file is written beside its target and renamed into place.
+// content gives the same bytes and digest), encrypts them unless told not to and writes the version data with
+// each file's MD5 and size. Every file is written beside its target and renamed into place.
 class ContentBuild {
  public:
   struct Built {

@@ -49,9 +49,9 @@ bool EscapeGameEntrance::RefuseUnwired(const char* transition) const {
   return true;
 }
 
-void EscapeGameEntrance::StartGame_FromLv1Launch(StartedCallback started) {
+void EscapeGameEntrance::StartGame_FromLv1Launch(StartedCallback started, StartedCallback failed) {
   if (!RefuseUnwired("StartGame_FromLv1Launch")) {
-    TimerManager::Instance().StartTask(StartGame_Quick(std::move(started)));
+    TimerManager::Instance().StartTask(StartGame_Quick(std::move(started), std::move(failed)));
   }
 }
 
@@ -112,13 +112,27 @@ void EscapeGameEntrance::EnsureGameComponentsLoaded() {
   stage_->EnsureGameComponentsLoaded();
 }
 
-platform::Task EscapeGameEntrance::StartGame_Quick(StartedCallback started) {
+void EscapeGameEntrance::LeaveUnloadedLevel() {
+  stage_->DestroyLevel();
+  stage_->CloseHud();
+  if (!surroundings_->HasHomeShell()) {
+    surroundings_->OpenHomeShell();
+  }
+}
+
+platform::Task EscapeGameEntrance::StartGame_Quick(StartedCallback started, StartedCallback failed) {
   const int level = DB::GameUser().GetCurrentLevel();
   const FinalLoadedLevelConfig config = LevelConfigLogicLoader::Instance().Load(level);
   EnsureGameComponentsLoaded();
   co_await platform::NextFrame();
   co_await stage_->OpenHud();
-  stage_->LoadLevel(config);
+  if (!stage_->LoadLevel(config)) {
+    LeaveUnloadedLevel();
+    if (failed) {
+      failed();
+    }
+    co_return;
+  }
   if (surroundings_->HasHomeShell()) {
     surroundings_->CloseHomeShell();
   }
@@ -160,9 +174,14 @@ platform::Task EscapeGameEntrance::RestartGame_CommonLogic() {
       LevelConfigLogicLoader::Instance().Load(DB::GameUser().GetCurrentLevel());
   EnsureGameComponentsLoaded();
   co_await stage_->OpenHud();
-  stage_->LoadLevel(config);
+  const bool loaded = stage_->LoadLevel(config);
+  if (!loaded) {
+    LeaveUnloadedLevel();
+  }
   co_await surroundings_->OpenTheDoor();
-  stage_->StartLevel();
+  if (loaded) {
+    stage_->StartLevel();
+  }
 }
 
 platform::Task EscapeGameEntrance::QuitGame_CommonLogic() {

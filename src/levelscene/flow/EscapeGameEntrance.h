@@ -22,7 +22,8 @@ class EscapeGameEntrance final : public Singleton<EscapeGameEntrance> {
   void Wire(ILevelFlowStage& stage, ILevelFlowSurroundings& surroundings);
   void Unwire();
 
-  void StartGame_FromLv1Launch(StartedCallback started);
+  // `failed` runs instead of `started` when the level cannot be loaded (the player is then home).
+  void StartGame_FromLv1Launch(StartedCallback started, StartedCallback failed = {});
   void StartGame_FromMain(StartedCallback started);
   void StartNextGame_FromVictory(StartedCallback started);
   void RestartGame_FromPause();
@@ -41,7 +42,9 @@ class EscapeGameEntrance final : public Singleton<EscapeGameEntrance> {
   bool RefuseUnwired(const char* transition) const;
   void FlaggedTask(platform::Task task);
   platform::Task RunFlagged(platform::Task task);
-  platform::Task StartGame_Quick(StartedCallback started);
+  platform::Task StartGame_Quick(StartedCallback started, StartedCallback failed = {});
+  // A level that did not load leaves nothing on screen but home.
+  void LeaveUnloadedLevel();
   platform::Task RestartGame_CommonLogic();
   platform::Task QuitGame_CommonLogic();
   platform::Task ShowUnlockDialogs(int level);

@@ -2,6 +2,7 @@
 
 #include "framework/FrameworkComponentTypes.h"
 #include "framework/ui/LayerController.h"
+#include "framework/ui/MessageBox.h"
 #include "levelscene/EscapeGameController.h"
 #include "levelscene/EscapeLevelSceneComponentTypes.h"
 #include "levelscene/EscapeLevelSceneContext.h"
@@ -113,13 +114,15 @@ void EscapeLevelStage::CloseHud() {
   }
 }
 
-void EscapeLevelStage::LoadLevel(const FinalLoadedLevelConfig& config) {
+bool EscapeLevelStage::LoadLevel(const FinalLoadedLevelConfig& config) {
   EscapeGameController* controller = EscapeGameController::Instance();
   if (controller == nullptr || !controller->LoadLevel(config)) {
     platform::Log::Error("level ", config.Level, ": not loaded");
-    return;
+    MessageBox::Create(kLevelNotLoadedMessage, false);
+    return false;
   }
   controller->ShowLevel();
+  return true;
 }
 
 void EscapeLevelStage::StartLevel() {

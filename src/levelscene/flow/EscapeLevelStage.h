@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "levelscene/EscapeSceneResLoader.h"
 #include "levelscene/EscapeSceneSetup.h"
@@ -34,6 +35,9 @@ class ITextAssetSource;
 // sets up CameraManager and destroys the facade and the world it made when it goes.
 class EscapeLevelStage final : public ILevelFlowStage {
  public:
+  static constexpr std::string_view kLevelNotLoadedMessage =
+      "This level could not be loaded: its files are damaged. Please reinstall the game.";
+
   // statistics receives the level's counters; null: they are only logged. With HUD services the level is
   // played with the in-level HUD (its touch area and bands, tutorials, idle hint, unlock dialogs) on the
   // game's UI root, or on one of its own when there is none, and the rules keep the player's level through
@@ -48,7 +52,7 @@ class EscapeLevelStage final : public ILevelFlowStage {
   void EnsureGameComponentsLoaded() override;
   platform::Task OpenHud() override;
   void CloseHud() override;
-  void LoadLevel(const FinalLoadedLevelConfig& config) override;
+  bool LoadLevel(const FinalLoadedLevelConfig& config) override;
   void StartLevel() override;
   bool HasLevelController() const override;
   void DestroyLevel() override;

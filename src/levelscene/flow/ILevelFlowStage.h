@@ -15,8 +15,8 @@ class ILevelFlowStage {
   // Creates the HUD and runs its screen adaptation to its end.
   virtual platform::Task OpenHud() = 0;
   virtual void CloseHud() = 0;
-  // The facade loads the level and the HUD shows it.
-  virtual void LoadLevel(const FinalLoadedLevelConfig& config) = 0;
+  // The facade loads the level and the HUD shows it; false, told to the player, when the level cannot load.
+  virtual bool LoadLevel(const FinalLoadedLevelConfig& config) = 0;
   virtual void StartLevel() = 0;
   virtual bool HasLevelController() const = 0;
   // Unloads the level, then destroys the facade and the world.

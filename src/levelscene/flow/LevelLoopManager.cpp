@@ -20,13 +20,14 @@ void LevelLoopManager::InitData() {
 
 void LevelLoopManager::BuildLabelIndex() {
   label_index_.clear();
-  playable_label_rows_.clear();
+  label_rows_.clear();
+  // Rows without StageIds stay in the indexes, so that every other level draws as the tables say.
   for (const auto& [row_id, row] : tables_.Labels) {
     if (row.StageIds.empty()) {
-      platform::Log::Warning("TypeLabelLevelData row ", row_id, ": no StageIds; the row is never drawn");
-      continue;
+      platform::Log::Warning("TypeLabelLevelData row ", row_id,
+                             ": no StageIds; a level that draws it takes the next candidate row instead");
     }
-    playable_label_rows_.push_back(row_id);
+    label_rows_.push_back(row_id);
     for (const int label : row.TypeLabels) {
       label_index_[label].push_back(row_id);
     }
@@ -97,7 +98,24 @@ std::vector<int> LevelLoopManager::CandidateRows(const GameLevelLoopStage& stage
       candidates.insert(candidates.end(), found->second.begin(), found->second.end());
     }
   }
-  return candidates.empty() ? playable_label_rows_ : candidates;
+  return candidates.empty() ? label_rows_ : candidates;
+}
+
+const TypeLabelLevelData* LevelLoopManager::PlayableRowFrom(const std::vector<int>& candidates,
+                                                            std::size_t drawn, int level) const {
+  for (std::size_t step = 0; step < candidates.size(); ++step) {
+    const int row_id = candidates[(drawn + step) % candidates.size()];
+    const TypeLabelLevelData& row = tables_.Labels.At(row_id);
+    if (!row.StageIds.empty()) {
+      if (step > 0) {
+        platform::Log::Warning("level ", level, ": drawn TypeLabelLevelData row ", candidates[drawn],
+                               " has no StageIds; row ", row_id, " is taken");
+      }
+      return &row;
+    }
+  }
+  platform::Log::Error("level ", level, ": no candidate TypeLabelLevelData row has StageIds");
+  return nullptr;
 }
 
 LevelLoopManager::LoopConfig LevelLoopManager::GetLoopConfig(int level) const {
@@ -112,8 +130,10 @@ LevelLoopManager::LoopConfig LevelLoopManager::GetLoopConfig(int level) const {
   }
   FixedRandomGadget generator(FixedRandomGadget::GenerateSeedByLevel(level));
   const int drawn = generator.RandomInt(0, static_cast<int>(candidates.size()));
-  config.Row = &tables_.Labels.At(candidates[static_cast<std::size_t>(drawn)]);
-  config.StageIndex = generator.RandomInt(0, static_cast<int>(config.Row->StageIds.size()));
+  config.Row = PlayableRowFrom(candidates, static_cast<std::size_t>(drawn), level);
+  if (config.Row != nullptr) {
+    config.StageIndex = generator.RandomInt(0, static_cast<int>(config.Row->StageIds.size()));
+  }
   return config;
 }
 

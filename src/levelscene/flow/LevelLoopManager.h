@@ -9,8 +9,9 @@
 namespace escape {
 
 // The loop indexes over the level tables, built in table file order so that every device draws the same
-// looped level for the same level number. Rows that could never give a playable level are refused at build
-// time with a log line naming their table and row, and left out of the indexes.
+// looped level for the same level number. Rows that could never give a playable level are named in a log line
+// when the indexes are built; a label row without StageIds stays a candidate, so no other level's draw moves,
+// and a level that draws it takes the next candidate row that has StageIds.
 class LevelLoopManager {
  public:
   // The stages sharing one threshold, by LoopOrder.
@@ -46,10 +47,15 @@ class LevelLoopManager {
   void BuildLoopGroups();
   void CheckFixedRows();
   std::vector<int> CandidateRows(const GameLevelLoopStage& stage) const;
+  // The drawn candidate row, or when it has no StageIds the next one after it (wrapping) that has some; null
+  // when none has.
+  const TypeLabelLevelData* PlayableRowFrom(const std::vector<int>& candidates, std::size_t drawn,
+                                            int level) const;
 
   LevelChoiceTables tables_;
   std::unordered_map<int, std::vector<int>> label_index_;
-  std::vector<int> playable_label_rows_;
+  // Every label row id in table order: the candidates of a stage whose labels match no row.
+  std::vector<int> label_rows_;
   std::vector<LoopLevelInfo> loop_groups_;
   std::vector<int> refused_fixed_rows_;
 };

@@ -12,7 +12,7 @@ class HudPlayerProgress final : public IEscapePlayerProgress {
   explicit HudPlayerProgress(IEscapeHudServices& services) : services_(services) {}
 
   int Level() const override { return services_.PlayerLevel(); }
-  void SetLevel(int level) override { services_.SetPlayerLevel(level); }
+  void WinLevel(int won_level) override { services_.WinPlayerLevel(won_level); }
   bool IsPropGuiding() const override;
 
  private:

@@ -10,8 +10,8 @@ class IEscapeHudServices {
  public:
   virtual ~IEscapeHudServices() = default;
   virtual int PlayerLevel() const = 0;
-  // Stores the player's level at once (a won level raises it by one).
-  virtual void SetPlayerLevel(int level) = 0;
+  // Raises the player's level past the won level with its reward due, in one stored step.
+  virtual void WinPlayerLevel(int won_level) = 0;
   // Reports the store opening for too few coins and opens the coin shop.
   virtual void OpenCoinShop() = 0;
   virtual void OpenSettings() = 0;

@@ -51,7 +51,7 @@ class EscapeBoardOnlyScreens final : public IEscapeLevelScreens,
   void Swap_Operation(bool has_man, int color_id, int trigger_man_count,
                       const std::string& track_area_info) override;
   int Level() const override { return level_; }
-  void SetLevel(int level) override { level_ = level; }
+  void WinLevel(int won_level) override { level_ = won_level + 1; }
   bool IsPropGuiding() const override { return false; }
 
  private:

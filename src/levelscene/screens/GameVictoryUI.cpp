@@ -9,7 +9,6 @@
 #include "framework/CustomButton.h"
 #include "framework/MultilingualExtend.h"
 #include "framework/MultilingualManager.h"
-#include "framework/RewardSource.h"
 #include "framework/pfx/CoinEffectManager.h"
 #include "levelscene/screens/EndScreenContext.h"
 #include "levelscene/screens/IEndScreenAds.h"
@@ -27,6 +26,7 @@
 #include "playerdata/DB.h"
 #include "playerdata/GameBag.h"
 #include "playerdata/GameUser.h"
+#include "playerdata/VictoryCoinReward.h"
 
 namespace escape {
 namespace {
@@ -202,9 +202,8 @@ void GameVictoryUI::CloseWithCoinGet(int count, const CustomButton* from) {
   }
   is_paid_ = true;
   CloseOperation();
-  GameBag& bag = DB::GameBag();
-  const int start = bag.GetPropCount(PropType::Money);
-  bag.ModifyCount(PropType::Money, count, false, RewardSource::Game);
+  const int start = DB::GameBag().GetPropCount(PropType::Money);
+  VictoryCoinReward::Pay(count);
   const platform::Vector3 from_position =
       from != nullptr ? from->GetGameObject().GetTransform().Position() : platform::Vector3{};
   const platform::Vector3 to_position = _coinIcon != nullptr ? _coinIcon->Position() : from_position;

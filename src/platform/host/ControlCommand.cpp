@@ -60,9 +60,17 @@ std::size_t ValueCount(ControlCommandKind kind) {
 
 std::optional<ControlCommand> ControlCommand::Parse(std::string_view line) {
   const auto refuse = [&](std::string_view why) {
-    Log::Error("control: \"", line, "\" ", why);
+    if (line.size() > kQuotedBytes) {
+      Log::Error("control: \"", line.substr(0, kQuotedBytes), "...\" (", line.size(), " bytes or more) ",
+                 why);
+    } else {
+      Log::Error("control: \"", line, "\" ", why);
+    }
     return std::nullopt;
   };
+  if (line.size() > kMaxLineBytes) {
+    return refuse("is longer than any command");
+  }
   const std::vector<std::string_view> words = Words(line);
   const auto kind = words.empty() ? kKindsByName.end() : kKindsByName.find(words.front());
   if (kind == kKindsByName.end()) {
@@ -90,6 +98,22 @@ std::optional<ControlCommand> ControlCommand::Parse(std::string_view line) {
     command.window_point = {*x, *y};
   }
   return command;
+}
+
+bool ControlCommand::ReadLine(std::istream& input, std::string& line) {
+  line.clear();
+  std::istream::int_type next = input.get();
+  if (next == std::istream::traits_type::eof()) {
+    return false;
+  }
+  while (next != std::istream::traits_type::eof() && next != '\n') {
+    line += std::istream::traits_type::to_char_type(next);
+    if (line.size() > kMaxLineBytes) {
+      break;
+    }
+    next = input.get();
+  }
+  return true;
 }
 
 }  // namespace platform

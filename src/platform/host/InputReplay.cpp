@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
 namespace platform {
@@ -81,9 +81,18 @@ std::optional<InputReplay> InputReplay::Load(const std::filesystem::path& file) 
     Log::Error("replay ", file.string(), ": cannot be read");
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << stream.rdbuf();
-  return Parse(text.str(), file.string());
+  // Counted as it is read: the size a file claims says nothing for a device or a pipe.
+  std::string text;
+  std::array<char, 64 * 1024> chunk{};
+  while (stream.read(chunk.data(), chunk.size()) || stream.gcount() > 0) {
+    text.append(chunk.data(), static_cast<std::size_t>(stream.gcount()));
+    if (text.size() > kMaxFileBytes) {
+      Log::Error("replay ", file.string(), ": larger than ", kMaxFileBytes >> 20,
+                 " MiB; the replay is refused");
+      return std::nullopt;
+    }
+  }
+  return Parse(text, file.string());
 }
 
 std::vector<ReplayEvent> InputReplay::TakeDue(std::int64_t frame) {

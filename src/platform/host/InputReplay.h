@@ -2,6 +2,7 @@
 
 #include "platform/math/Vector2.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -27,6 +28,9 @@ struct ReplayEvent {
 // that replays half its script proves nothing.
 class InputReplay {
  public:
+  // Far beyond any scripted run; a larger file (or an endless one such as /dev/zero) is refused unread.
+  static constexpr std::size_t kMaxFileBytes = 16u << 20;
+
   static std::optional<InputReplay> Parse(std::string_view json_text, std::string_view origin);
   static std::optional<InputReplay> Load(const std::filesystem::path& file);
 

@@ -196,6 +196,7 @@ struct PreferenceStatements {
   Statement select;
   Statement upsert;
   Statement remove;
+  Statement copy;
   Statement remove_all;
   Statement keys;
   Statement begin;
@@ -212,6 +213,7 @@ struct PreferenceDatabase {
   // Why a store that cannot save cannot.
   std::string cannot_save;
   std::string last_write_error;
+  std::filesystem::path moved_aside;
   bool failure_reported = false;
   std::function<void(const std::string&)> write_failure_handler;
   // Declared before the connection so the lock is released only after the connection closed.
@@ -369,6 +371,10 @@ std::optional<OpenFailure> PrepareStatements(PreferenceDatabase& database) {
       Prepare(raw, "INSERT OR REPLACE INTO preferences(key, kind, value) VALUES(?1, ?2, ?3)",
               statements.upsert) &&
       Prepare(raw, "DELETE FROM preferences WHERE key = ?1", statements.remove) &&
+      Prepare(raw,
+              "INSERT OR REPLACE INTO preferences(key, kind, value) "
+              "SELECT ?2, kind, value FROM preferences WHERE key = ?1",
+              statements.copy) &&
       Prepare(raw, "DELETE FROM preferences", statements.remove_all) &&
       Prepare(raw, "SELECT key FROM preferences ORDER BY key", statements.keys) &&
       Prepare(raw, "BEGIN IMMEDIATE", statements.begin) && Prepare(raw, "COMMIT", statements.commit) &&
@@ -541,6 +547,7 @@ std::unique_ptr<PreferenceDatabase> OpenFile(const std::filesystem::path& file) 
     }
     Log::Warning("preference store ", file.string(), ": ", failure->text, "; moved aside to ",
                  aside->string(), " and started a new store");
+    database->moved_aside = *aside;
     LockedFile fresh = LockStoreFile(file);
     if (!fresh.error.empty()) {
       return OpenNotSaved(std::move(database), fresh.error, false);
@@ -556,8 +563,42 @@ std::unique_ptr<PreferenceDatabase> OpenFile(const std::filesystem::path& file) 
   return database;
 }
 
+// Never binds NULL: an empty view may have no data pointer, and SQLite would store that as a missing value.
+void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+  sqlite3_bind_text(statement, index, text.empty() ? "" : text.data(), static_cast<int>(text.size()),
+                    SQLITE_TRANSIENT);
+}
+
 void BindKey(sqlite3_stmt* statement, std::string_view key) {
-  sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  BindText(statement, 1, key);
+}
+
+// The kind of the selected row (kind, value) when its value can be read as that kind. NULL is a float's NaN,
+// which SQLite stores so; for the other kinds it is a missing value.
+std::optional<PreferenceKind> ReadableKind(sqlite3_stmt* row) {
+  const int value_type = sqlite3_column_type(row, 1);
+  switch (sqlite3_column_int64(row, 0)) {
+    case static_cast<int>(PreferenceKind::Int): {
+      const sqlite3_int64 value = sqlite3_column_int64(row, 1);
+      if (value_type != SQLITE_INTEGER || value < std::numeric_limits<int>::min() ||
+          value > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+      }
+      return PreferenceKind::Int;
+    }
+    case static_cast<int>(PreferenceKind::Float):
+      if (value_type != SQLITE_FLOAT && value_type != SQLITE_INTEGER && value_type != SQLITE_NULL) {
+        return std::nullopt;
+      }
+      return PreferenceKind::Float;
+    case static_cast<int>(PreferenceKind::String):
+      if (value_type != SQLITE_TEXT && value_type != SQLITE_BLOB) {
+        return std::nullopt;
+      }
+      return PreferenceKind::String;
+    default:
+      return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -583,6 +624,10 @@ bool PreferenceStore::IsWritable() const {
   return database_->writable;
 }
 
+const std::filesystem::path& PreferenceStore::MovedAsideFile() const {
+  return database_->moved_aside;
+}
+
 const std::string& PreferenceStore::LastWriteError() const {
   return database_->last_write_error;
 }
@@ -597,33 +642,28 @@ std::optional<PreferenceKind> PreferenceStore::GetKind(std::string_view key) con
   if (sqlite3_step(*use) != SQLITE_ROW) {
     return std::nullopt;
   }
-  const int kind = sqlite3_column_int(*use, 0);
-  if (kind < static_cast<int>(PreferenceKind::Int) || kind > static_cast<int>(PreferenceKind::String)) {
-    return std::nullopt;
-  }
-  return static_cast<PreferenceKind>(kind);
+  return ReadableKind(*use);
 }
 
 int PreferenceStore::GetInt(std::string_view key, int default_value) const {
   StatementUse use(database_->statements.select.get());
   BindKey(*use, key);
   if (sqlite3_step(*use) != SQLITE_ROW ||
-      sqlite3_column_int(*use, 0) != static_cast<int>(PreferenceKind::Int)) {
+      sqlite3_column_int64(*use, 0) != static_cast<int>(PreferenceKind::Int)) {
     return default_value;
   }
-  const sqlite3_int64 value = sqlite3_column_int64(*use, 1);
-  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-    Log::Warning("preference store ", database_->label, ": key ", key, " holds an out-of-range int");
+  if (ReadableKind(*use) != PreferenceKind::Int) {
+    Log::Warning("preference store ", database_->label, ": key ", key,
+                 " holds no int of 32 bits; the default is used");
     return default_value;
   }
-  return static_cast<int>(value);
+  return static_cast<int>(sqlite3_column_int64(*use, 1));
 }
 
 float PreferenceStore::GetFloat(std::string_view key, float default_value) const {
   StatementUse use(database_->statements.select.get());
   BindKey(*use, key);
-  if (sqlite3_step(*use) != SQLITE_ROW ||
-      sqlite3_column_int(*use, 0) != static_cast<int>(PreferenceKind::Float)) {
+  if (sqlite3_step(*use) != SQLITE_ROW || ReadableKind(*use) != PreferenceKind::Float) {
     return default_value;
   }
   // SQLite stores a NaN as NULL.
@@ -636,8 +676,7 @@ float PreferenceStore::GetFloat(std::string_view key, float default_value) const
 std::string PreferenceStore::GetString(std::string_view key, std::string_view default_value) const {
   StatementUse use(database_->statements.select.get());
   BindKey(*use, key);
-  if (sqlite3_step(*use) != SQLITE_ROW ||
-      sqlite3_column_int(*use, 0) != static_cast<int>(PreferenceKind::String)) {
+  if (sqlite3_step(*use) != SQLITE_ROW || ReadableKind(*use) != PreferenceKind::String) {
     return std::string(default_value);
   }
   const auto* text = static_cast<const char*>(sqlite3_column_blob(*use, 1));
@@ -682,7 +721,7 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
   sqlite3_stmt* statement = database_->statements.upsert.get();
   BindKey(statement, key);
   sqlite3_bind_int(statement, 2, static_cast<int>(PreferenceKind::String));
-  sqlite3_bind_text(statement, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+  BindText(statement, 3, value);
   database_->Write(statement, "writing", key);
 }
 
@@ -690,6 +729,13 @@ void PreferenceStore::DeleteKey(std::string_view key) {
   sqlite3_stmt* statement = database_->statements.remove.get();
   BindKey(statement, key);
   database_->Write(statement, "deleting", key);
+}
+
+void PreferenceStore::CopyEntry(std::string_view from, std::string_view to) {
+  sqlite3_stmt* statement = database_->statements.copy.get();
+  BindKey(statement, from);
+  BindText(statement, 2, to);
+  database_->Write(statement, "copying", to);
 }
 
 void PreferenceStore::DeleteAll() {

@@ -46,7 +46,10 @@ class PreferenceStore {
   int GetInt(std::string_view key, int default_value = 0) const;
   float GetFloat(std::string_view key, float default_value = 0.0f) const;
   std::string GetString(std::string_view key, std::string_view default_value = {}) const;
+  // True for any entry, also one that cannot be read.
   bool HasKey(std::string_view key) const;
+  // The kind of a readable entry; none when there is no entry or it cannot be read as any kind (a kind the
+  // store does not know, a value missing or of another type than its kind, an int beyond 32 bits).
   std::optional<PreferenceKind> GetKind(std::string_view key) const;
   // Every key in byte order.
   std::vector<std::string> Keys() const;
@@ -55,6 +58,8 @@ class PreferenceStore {
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);
   void DeleteKey(std::string_view key);
+  // Copies the entry under `from` to `to` exactly as stored, readable or not; nothing when `from` is absent.
+  void CopyEntry(std::string_view from, std::string_view to);
   void DeleteAll();
   // Forces the committed writes onto the disk. Inside a transaction scope the scope's commit comes first.
   void Save();
@@ -64,6 +69,8 @@ class PreferenceStore {
   // False when writes cannot be saved: a store opened read-only or kept in memory after a file it could not
   // use. The in-memory store of the tests is writable.
   bool IsWritable() const;
+  // Where a damaged store file was moved when this store was opened; empty when none was.
+  const std::filesystem::path& MovedAsideFile() const;
   // Why the latest write was not saved, or why the store cannot save at all; empty while writes are saved.
   const std::string& LastWriteError() const;
   // Called with LastWriteError on the first write that is not saved, and again only after a write was saved

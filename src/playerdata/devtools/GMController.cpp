@@ -1,5 +1,6 @@
 #include "playerdata/devtools/GMController.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <string>
@@ -105,7 +106,7 @@ void GMController::ChangeLevel(std::string_view level_text) {
     platform::Log::Error(kBadNumberMessage);
     return;
   }
-  DB::GameUser().SetLevel(*level);
+  DB::GameUser().SetLevel(std::clamp(*level, 1, GameUser::kLevelCeiling));
 }
 
 void GMController::SwitchAds(std::string_view switch_text) {

@@ -8,8 +8,9 @@ class IEscapePlayerProgress {
   virtual ~IEscapePlayerProgress() = default;
   // The player's level (GameUser.Level).
   virtual int Level() const = 0;
-  // Stores the player's level at once (a won level raises it by one).
-  virtual void SetLevel(int level) = 0;
+  // Raises the player's level past the won level at once, stored in one step with the won level's reward
+  // falling due, so a killed process loses neither.
+  virtual void WinLevel(int won_level) = 0;
   // True while the prop tutorial runs.
   virtual bool IsPropGuiding() const = 0;
 };

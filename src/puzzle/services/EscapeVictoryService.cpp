@@ -13,7 +13,7 @@ bool EscapeVictoryService::TryVictory() {
   IEscapePlayerProgress* const player = Parent().Seam().Player;
   const LevelSuccInfo info{player->Level(), static_cast<int>(data.LoadedLevelConfig().LevelDifficulty)};
   controller->PerformSuccess(info);
-  player->SetLevel(info.Level + 1);
+  player->WinLevel(info.Level);
   return true;
 }
 

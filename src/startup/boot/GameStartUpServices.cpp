@@ -24,6 +24,8 @@
 #include "playerdata/UserLabelManager.h"
 #include "playerdata/UserSetting.h"
 #include "playerdata/UserTrack.h"
+#include "playerdata/VictoryCoinReward.h"
+#include "startup/package/ContentPackageController.h"
 #include "startup/patch/PatchUpdateService.h"
 #include "startup/seam/IAnalyticsStartUp.h"
 #include "startup/seam/IAndroidStartUp.h"
@@ -43,6 +45,7 @@ void Skipped(const char* what) {
 void GameStartUpServices::InitPlayerData() {
   DB::InitData();
   GameDataManager::Instance().LoadLocalData();
+  VictoryCoinReward::PayDue();
   ServerDateTime::Instance().RequestRealTime({});
 }
 
@@ -161,6 +164,10 @@ void GameStartUpServices::CreateEffectManagers() {
 
 void GameStartUpServices::RequestCountry() {
   UserLabelGetCountry::Instance().RequestCountry();
+}
+
+std::string GameStartUpServices::ContentFault() {
+  return ContentPackageController::Instance().ContentFault();
 }
 
 void GameStartUpServices::SendStartBeginGame() {

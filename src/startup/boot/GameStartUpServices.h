@@ -31,6 +31,7 @@ class GameStartUpServices final : public IStartUpServices {
   void InitFeatureManagers() override;
   void CreateEffectManagers() override;
   void RequestCountry() override;
+  std::string ContentFault() override;
   void SendStartBeginGame() override;
   bool ShouldStartLevelFromLaunch() override;
   void StartLevelFromLaunch(std::function<void()> on_started, std::function<void()> on_failed) override;

@@ -49,6 +49,9 @@ constexpr int kTweenCapacity = 500;
 constexpr int kSequenceCapacity = 50;
 constexpr const char* kCannotSaveMessage =
     "Your progress cannot be saved on this device. You can play, but it will be lost when the game closes.";
+constexpr const char* kDamagedStoreMessage =
+    "Your saved progress was damaged and could not be read. It has been kept aside, and the game starts "
+    "anew.";
 
 }  // namespace
 
@@ -175,6 +178,8 @@ void GameStartup::OnBootStart() {
   UIManager::LoadScene(SceneLoading::kTemplatePath, SceneLoading::kLayer);
   if (!CanSave()) {
     MessageBox::Create(kCannotSaveMessage, false);
+  } else if (!store_->MovedAsideFile().empty()) {
+    MessageBox::Create(kDamagedStoreMessage, false);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "playerdata/DB.h"
 #include "playerdata/GameUser.h"
+#include "playerdata/VictoryCoinReward.h"
 
 namespace escape {
 
@@ -11,8 +12,8 @@ int LevelHudServices::PlayerLevel() const {
   return DB::GameUser().GetCurrentLevel();
 }
 
-void LevelHudServices::SetPlayerLevel(int level) {
-  DB::GameUser().SetLevel(level);
+void LevelHudServices::WinPlayerLevel(int won_level) {
+  VictoryCoinReward::RaiseLevel(won_level);
 }
 
 void LevelHudServices::OpenCoinShop() {

@@ -29,7 +29,7 @@ class LevelHudServices final : public IEscapeHudServices {
   void SetStoreOpenReport(StoreOpenReport report) { report_store_open_ = std::move(report); }
 
   int PlayerLevel() const override;
-  void SetPlayerLevel(int level) override;
+  void WinPlayerLevel(int won_level) override;
   void OpenCoinShop() override;
   void OpenSettings() override;
   void AddPropCoinCost(PropType prop, int coins) override;

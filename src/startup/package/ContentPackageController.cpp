@@ -45,6 +45,7 @@ bool ContentPackageController::Init(const ContentPackageRoots& roots, std::strin
   version_path_ = std::string(version_path);
   password_ = std::move(key);
   initialized_ = false;
+  content_fault_ = "no version data";
   TakeVersionData({});
   if (!ContentPackageNames::IsValidRelativePath(version_path_) ||
       !ContentPackageNames::IsValidApplicationVersion(roots_.application_version)) {
@@ -65,7 +66,8 @@ bool ContentPackageController::Init(const ContentPackageRoots& roots, std::strin
     shipped = VersionConfiguration::Parse(*shipped_text, "built-in " + version_path_);
   }
   if (!shipped) {
-    Log::Error("content packages: the shipped version data is missing or broken; no package can be loaded");
+    content_fault_ = "the shipped version data is missing or broken";
+    Log::Error("content packages: ", content_fault_, "; no package can be loaded");
     return false;
   }
   if (updated && updated->VersionNum < shipped->VersionNum) {
@@ -74,6 +76,20 @@ bool ContentPackageController::Init(const ContentPackageRoots& roots, std::strin
     updated.reset();
     RemoveUpdatedVersionFolder();
   }
+  std::string unmatched = updated ? FindUnmatchedPackage(*updated) : std::string();
+  if (!unmatched.empty()) {
+    Log::Warning("content packages: downloaded version ", updated->VersionNum, " is incomplete (", unmatched,
+                 "); the shipped version ", shipped->VersionNum, " is used until an update completes it");
+    updated.reset();
+    RemoveUpdatedVersionFolder();
+  }
+  if (!updated) {
+    unmatched = FindUnmatchedPackage(*shipped);
+  }
+  if (!unmatched.empty()) {
+    Log::Error("content packages: the shipped packages are damaged (", unmatched, ")");
+  }
+  content_fault_ = std::move(unmatched);
   TakeVersionData(updated ? std::move(*updated) : std::move(*shipped));
   const std::filesystem::path package_folder =
       roots_.persistent_data / roots_.application_version / local_version_configuration_.BundleRelativePath;
@@ -119,6 +135,24 @@ void ContentPackageController::RemoveUpdatedVersionFolder() const {
   }
 }
 
+std::string ContentPackageController::FindUnmatchedPackage(const VersionConfiguration& data) const {
+  for (const BundleConfig& bundle : data.Bundles) {
+    std::string error;
+    const auto updated = UpdatedPackageFile(bundle, data);
+    if (updated && IsRegularFile(*updated) && ReadCheckedFile(*updated, bundle, error)) {
+      continue;
+    }
+    const auto shipped = ShippedPackageFile(bundle, data);
+    if (!shipped) {
+      return "package " + bundle.Name + ": its shipped path leaves the package folder";
+    }
+    if (!ReadCheckedFile(*shipped, bundle, error)) {
+      return error;
+    }
+  }
+  return {};
+}
+
 void ContentPackageController::TakeVersionData(VersionConfiguration data) {
   local_version_configuration_ = std::move(data);
   bundle_info_dict_.clear();
@@ -151,10 +185,9 @@ std::optional<std::filesystem::path> ContentPackageController::UpdatedVersionFil
 }
 
 std::optional<std::filesystem::path> ContentPackageController::ShippedPackageFile(
-    const BundleConfig& bundle) const {
-  const std::filesystem::path file = roots_.streaming_assets /
-                                     local_version_configuration_.BundleRelativePath /
-                                     (bundle.Name + std::string(kSuffix));
+    const BundleConfig& bundle, const VersionConfiguration& data) const {
+  const std::filesystem::path file =
+      roots_.streaming_assets / data.BundleRelativePath / (bundle.Name + std::string(kSuffix));
   if (!ContentPackageNames::IsContained(roots_.streaming_assets, file)) {
     return std::nullopt;
   }
@@ -175,6 +208,15 @@ std::optional<std::filesystem::path> ContentPackageController::UpdatedPackageFil
 std::optional<std::vector<std::byte>> ContentPackageController::Decrypt(
     std::span<const std::byte> bytes) const {
   return EncryptXXtea::Decrypt(bytes, password_.Reveal());
+}
+
+std::string ContentPackageController::CheckPackageFile(const BundleConfig& bundle,
+                                                       const std::filesystem::path& file) const {
+  std::string error;
+  if (auto bytes = ReadCheckedFile(file, bundle, error)) {
+    OpenPackageBytes(std::move(*bytes), bundle, file.filename().string(), error);
+  }
+  return error;
 }
 
 ContentPackageController::Entry ContentPackageController::FindEntry(std::string_view mapped) const {
@@ -234,8 +276,7 @@ std::shared_ptr<const ContentPackage> ContentPackageController::OpenPackageBytes
   return package;
 }
 
-ContentPackageController::ReadResult ContentPackageController::ReadPackage(const BundleConfig& bundle,
-                                                                           bool from_async_request) const {
+ContentPackageController::ReadResult ContentPackageController::ReadPackage(const BundleConfig& bundle) const {
   ReadResult result;
   const auto updated = UpdatedPackageFile(bundle, local_version_configuration_);
   if (updated && IsRegularFile(*updated)) {
@@ -248,12 +289,7 @@ ContentPackageController::ReadResult ContentPackageController::ReadPackage(const
     }
     Log::Warning(result.error, "; the shipped copy is used");
   }
-  // Shipped encrypted packages are fetched whole by an asynchronous request only.
-  if (bundle.Encrypted && !from_async_request) {
-    result.error = "In package asset bundle cannot be loaded synchronously. Bundle name: " + bundle.Name;
-    return result;
-  }
-  const auto shipped = ShippedPackageFile(bundle);
+  const auto shipped = ShippedPackageFile(bundle, local_version_configuration_);
   if (!shipped) {
     result.error = "package " + bundle.Name + ": its shipped path leaves the package folder";
     return result;
@@ -296,7 +332,7 @@ std::shared_ptr<const ContentPackage> ContentPackageController::LoadPackage(std:
       taken.push_back(dependency);
     }
   }
-  ReadResult result = ReadPackage(bundle, false);
+  ReadResult result = ReadPackage(bundle);
   loading_.erase(mapped);
   if (!result.package) {
     Log::Error(result.error);
@@ -349,7 +385,7 @@ void ContentPackageController::FinishRequest(const Entry& entry) {
   const auto info = bundle_info_dict_.find(entry->Name);
   ReadResult result = info == bundle_info_dict_.end()
                           ? ReadResult{nullptr, "package " + entry->Name + ": left the version data"}
-                          : ReadPackage(*info->second, true);
+                          : ReadPackage(*info->second);
   if (entry->Removed) {
     // Released while its file was read: nothing is handed out, so nothing dangles.
     return;

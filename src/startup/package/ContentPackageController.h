@@ -33,7 +33,8 @@ class PackageUpdateRun;
 // Owns the version data in force and the cache of loaded packages: shared, reference-counted, dependencies
 // loaded first and released after. Every file path comes from validated version data and is checked to stay
 // inside its root. A downloaded package whose size or digest does not match, or that does not open, is passed
-// over for the shipped one. Main thread only.
+// over for the shipped one; downloaded version data one of whose packages matches neither is dropped at start
+// for the shipped set, which the next update completes again. Main thread only.
 class ContentPackageController final : public SingletonMono<ContentPackageController> {
  public:
   static constexpr std::string_view kSuffix = ".bytes";
@@ -46,6 +47,9 @@ class ContentPackageController final : public SingletonMono<ContentPackageContro
   // package exists.
   bool Init(const ContentPackageRoots& roots, std::string_view version_path, platform::SecretText key);
   bool IsInitialized() const { return initialized_; }
+  // Why the packages in force cannot all be loaded (no usable version data, or a package whose file does not
+  // match it, such as a damaged shipped package); empty when they can.
+  const std::string& ContentFault() const { return content_fault_; }
 
   std::int32_t VersionNumber() const { return version_number_; }
   const VersionConfiguration& LocalVersionConfiguration() const { return local_version_configuration_; }
@@ -54,7 +58,8 @@ class ContentPackageController final : public SingletonMono<ContentPackageContro
 
   // Null when the composed path would leave its root.
   std::optional<std::filesystem::path> UpdatedVersionFile() const;
-  std::optional<std::filesystem::path> ShippedPackageFile(const BundleConfig& bundle) const;
+  std::optional<std::filesystem::path> ShippedPackageFile(const BundleConfig& bundle,
+                                                          const VersionConfiguration& data) const;
   std::optional<std::filesystem::path> UpdatedPackageFile(const BundleConfig& bundle,
                                                           const VersionConfiguration& data) const;
 
@@ -75,6 +80,9 @@ class ContentPackageController final : public SingletonMono<ContentPackageContro
   const std::vector<std::string>* GetPackageDependency(std::string_view name) const;
   std::uint32_t GetPackageSize(std::string_view name) const;
   std::optional<std::vector<std::byte>> Decrypt(std::span<const std::byte> bytes) const;
+  // Empty when the file holds the package: its size and MD5 match the bundle and it opens, decrypted first
+  // when the bundle is encrypted; else why not.
+  std::string CheckPackageFile(const BundleConfig& bundle, const std::filesystem::path& file) const;
 
   // The patch update. The client is not owned and must outlive the controller or be unset first; without
   // one an update fails at once.
@@ -131,11 +139,14 @@ class ContentPackageController final : public SingletonMono<ContentPackageContro
 
   std::optional<VersionConfiguration> ReadUpdatedVersionData(const std::filesystem::path& file) const;
   void RemoveUpdatedVersionFolder() const;
+  // The first package of the data whose file (the downloaded one when it is there and whole, else the
+  // shipped one) does not match its size and MD5, as a reason; empty when every one does.
+  std::string FindUnmatchedPackage(const VersionConfiguration& data) const;
   void TakeVersionData(VersionConfiguration data);
 
   Entry FindEntry(std::string_view mapped) const;
   void Reference(PackageCache& entry, bool persistent) const;
-  ReadResult ReadPackage(const BundleConfig& bundle, bool from_async_request) const;
+  ReadResult ReadPackage(const BundleConfig& bundle) const;
   std::optional<std::vector<std::byte>> ReadCheckedFile(const std::filesystem::path& file,
                                                         const BundleConfig& bundle, std::string& error) const;
   std::shared_ptr<const ContentPackage> OpenPackageBytes(std::vector<std::byte> bytes,
@@ -153,6 +164,7 @@ class ContentPackageController final : public SingletonMono<ContentPackageContro
   std::int32_t version_number_ = 0;
   std::set<std::string, std::less<>> localized_bundle_set_;
   bool initialized_ = false;
+  std::string content_fault_;
   std::map<std::string, Entry, std::less<>> package_cache_;
   // Names of the synchronous loads on the stack: a cycle that slipped past the checks ends instead of
   // looping.

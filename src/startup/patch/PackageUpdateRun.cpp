@@ -249,7 +249,23 @@ void PackageUpdateRun::WatchDownloads(double real_seconds) {
 }
 
 void PackageUpdateRun::Merge() {
-  VersionConfiguration merged = controller_.LocalVersionConfiguration();
+  // A package that matches its digest may still be one this game cannot open (built with another key):
+  // then nothing is put in force. Those kept from an earlier run are checked as well.
+  const VersionConfiguration& local = controller_.LocalVersionConfiguration();
+  for (const BundleConfig& bundle : remote_->Bundles) {
+    const BundleConfig* known = local.Find(bundle.Name);
+    if (known != nullptr && known->MD5 == bundle.MD5) {
+      continue;
+    }
+    const std::filesystem::path file = *controller_.UpdatedPackageFile(bundle, *remote_);
+    if (const std::string problem = controller_.CheckPackageFile(bundle, file); !problem.empty()) {
+      std::error_code error;
+      std::filesystem::remove(file, error);
+      Fail(problem);
+      return;
+    }
+  }
+  VersionConfiguration merged = local;
   merged.Merge(*remote_);
   if (!controller_.SaveVersionData(std::move(merged))) {
     Fail("the merged version data could not be saved");

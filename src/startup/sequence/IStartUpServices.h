@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "platform/task/ProgressTask.h"
 
@@ -38,6 +39,8 @@ class IStartUpServices {
 
   // UserLabelGetCountry.RequestCountry, when the loading screen starts; answered on a later frame.
   virtual void RequestCountry() = 0;
+  // Why the game's content cannot be used (a damaged package or version data); empty when it can.
+  virtual std::string ContentFault() = 0;
   // "Start_Begin_Game" to the tracker only.
   virtual void SendStartBeginGame() = 0;
   // GameUser.Level <= common_const.LevelToMain and StaminaManager.HasStamina.

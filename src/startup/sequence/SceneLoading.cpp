@@ -1,6 +1,7 @@
 #include "startup/sequence/SceneLoading.h"
 
 #include "framework/ui/LayerController.h"
+#include "framework/ui/MessageBox.h"
 #include "platform/core/Log.h"
 #include "platform/task/TaskAwaitables.h"
 #include "platform/tween/FadeTweens.h"
@@ -48,6 +49,12 @@ void SceneLoading::OnProgress(const LoadingProgressUpdatedEvent& event) {
 void SceneLoading::GoMainSceneOrLevel() {
   IStartUpServices* services = GameLoader::Instance().Services();
   if (services == nullptr) {
+    return;
+  }
+  // Neither a level nor home works without the content: the player is told and can only close the game.
+  if (const std::string fault = services->ContentFault(); !fault.empty()) {
+    platform::Log::Error("SceneLoading: the game's content cannot be used (", fault, "); staying here");
+    MessageBox::Create(kDamagedContentMessage, false);
     return;
   }
   services->SendStartBeginGame();

@@ -24,6 +24,8 @@ class SceneLoading final : public LayerContainer {
   static constexpr float kFadeSeconds = 0.3f;
   // Real seconds the first level gets to report its start before home opens instead.
   static constexpr double kLevelStartWatchdogSeconds = 10.0;
+  static constexpr std::string_view kDamagedContentMessage =
+      "The game's files are damaged and cannot be read. Please reinstall the game.";
 
   // The finish callback of the start-up sequence.
   void GoMainSceneOrLevel();

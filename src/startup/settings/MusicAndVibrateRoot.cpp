@@ -35,6 +35,7 @@ void MusicAndVibrateRoot::OnMusicAndSoundClick() {
   AudioManager& audio = AudioManager::Instance();
   audio.SetSound(on);
   audio.SetMusic(on, true);
+  StoreSwitchStates();
 }
 
 void MusicAndVibrateRoot::OnVibrateClick() {
@@ -49,9 +50,14 @@ void MusicAndVibrateRoot::OnVibrateClick() {
   if (on) {
     VibrationController::Shock(platform::HapticKind::Medium);
   }
+  StoreSwitchStates();
 }
 
 void MusicAndVibrateRoot::OnDestroy() {
+  StoreSwitchStates();
+}
+
+void MusicAndVibrateRoot::StoreSwitchStates() {
   UserSetting& setting = DB::UserSetting();
   if (AudioManager::HasInstance() && AudioManager::Instance().IsSoundOpen() != setting.MusicAndSound()) {
     setting.SetMusicAndSound(AudioManager::Instance().IsSoundOpen());
