@@ -10,7 +10,7 @@
 namespace escape {
 
 // Runs every level transition as a stepwise task on the timer host, which outlives the level's own objects.
-// Apart from the first start from the loading screen, at most one transition runs at a time and requests made
+// At most one transition runs at a time (the first start from the loading screen included) and requests made
 // meanwhile are dropped.
 class EscapeGameEntrance final : public Singleton<EscapeGameEntrance> {
  public:
@@ -42,6 +42,7 @@ class EscapeGameEntrance final : public Singleton<EscapeGameEntrance> {
   void FlaggedTask(platform::Task task);
   platform::Task RunFlagged(platform::Task task);
   platform::Task StartGame_Quick(StartedCallback started);
+  platform::Task NextGame_FromVictory(StartedCallback started);
   platform::Task RestartGame_CommonLogic();
   platform::Task QuitGame_CommonLogic();
   platform::Task ShowUnlockDialogs(int level);
