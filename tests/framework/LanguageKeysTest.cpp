@@ -26,8 +26,7 @@ void CollectTemplateKeys(const nlohmann::json& node, const std::string& where,
                          std::map<std::string, std::string>& keys) {
   if (node.is_object()) {
     const auto type = node.find("type");
-    if (type != node.end() && type->is_string() &&
-        (*type == "LanguageText" || *type == "LanguageRichText")) {
+    if (type != node.end() && type->is_string() && (*type == "LanguageText" || *type == "LanguageRichText")) {
       const auto fields = node.find("fields");
       if (fields != node.end() && fields->contains("key") && (*fields)["key"].is_string()) {
         keys.emplace((*fields)["key"].get<std::string>(), where);
