@@ -60,10 +60,11 @@ void EndScreenWiring::Wire(EscapeEndScreens& screens, LevelHudServices& hud, Gam
     }
   });
   screens.SetFailBanners(OpenFailBanners);
-  screens.AddLevelWonListener([](const LevelSuccInfo& info) {
-    LevelWonRewards::OnLevelWon(info.LevelDifficulty);
-    RateUsManager::Instance().OnLevelWon(info.Level, [](bool) {});
-  });
+  screens.AddLevelWonListener(
+      [](const LevelSuccInfo& info) { LevelWonRewards::OnLevelWon(info.LevelDifficulty); });
+  // The prompt is asked with the raised level, the one the player goes on to.
+  screens.AddVictoryScreenListener(
+      [](const LevelSuccInfo& info) { RateUsManager::Instance().OnLevelWon(info.Level + 1, [](bool) {}); });
 }
 
 }  // namespace escape

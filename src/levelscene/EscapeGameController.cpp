@@ -24,6 +24,7 @@
 #include "platform/tween/Tweener.h"
 #include "puzzle/buff/EscapeBufManager.h"
 #include "puzzle/model/EscapeDataManager.h"
+#include "puzzle/seam/IEscapeDataStatistics.h"
 #include "puzzle/search/EscapePathManager.h"
 #include "puzzle/services/EscapeContentInputService.h"
 #include "puzzle/services/EscapeManWoodService.h"
@@ -91,6 +92,7 @@ bool EscapeGameController::LoadLevel(const FinalLoadedLevelConfig& loaded_level_
   EscapeDataManager& data = EscapeDataManager::Create();
   data.Load(level.Map, level.Station, level.Goal, loaded_level_config);
   path_manager_ = std::make_unique<EscapePathManager>(data.MapData());
+  context_.Statistics.LevelStart(loaded_level_config, data.MapData());
   world_->LoadMap(data.MapData(), data, context_.Factory);
   world_->LoadStation(data.StationData(), context_.Factory, context_.Tweens);
   world_->LoadGoal(data.GoalData(), context_.Factory, context_.Tweens);
@@ -282,11 +284,16 @@ void EscapeGameController::WaitFail(GameFailType /*fail_type*/) {
 
 void EscapeGameController::ShowRevive(GameFailType fail_type) {
   SetInteractEnable(false, "wait_revive");
+  context_.Statistics.LevelShowRevive();
+  context_.Screens.OnLevelFailed(fail_type);
   DelayScreen(kFailScreenDelay, [this, fail_type] { context_.Screens.OpenFailScreen(fail_type); });
 }
 
 void EscapeGameController::PerformSuccess(const LevelSuccInfo& info) {
   UnloadLevelLogics();
+  // The analytics, piggy bank and season pass read the statistics before the victory resets them.
+  context_.Screens.OnLevelWon(info);
+  context_.Statistics.LevelVictory();
   DelayScreen(kVictoryScreenDelay, [this, info] { context_.Screens.OpenVictoryScreen(info); });
 }
 

@@ -7,8 +7,8 @@
 namespace escape {
 
 void LevelWonRewards::OnLevelWon(int hard) {
-  BattlePass::LevelVictory(hard);
   PigBankManager::Instance().AddGold(cf_pig_const::FillGoldCount);
+  BattlePass::LevelVictory(hard);
 }
 
 }  // namespace escape

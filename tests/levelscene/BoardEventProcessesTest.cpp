@@ -155,7 +155,7 @@ TEST_F(BoardEventProcessesTest, AnEntranceHoldsItsNextBatchReadyAndPopsItOntoIts
 }
 
 TEST_F(BoardEventProcessesTest, AKeyFliesIntoItsLockAndBothGo) {
-  Show(8);
+  Show(16);
   EscapeNormalHoleMono* key = nullptr;
   EscapeNormalHoleMono* lock = nullptr;
   for (EscapeNormalHoleMono* hole : Views<EscapeNormalHoleMono>()) {

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "LevelSceneFixture.h"
+#include "framework/EventSender.h"
 #include "framework/PrefsStorageManager.h"
 #include "framework/SingletonRegistry.h"
 #include "levelscene/flow/EscapeDataStatistics.h"
+#include "meta/IAPBuySuccessEvent.h"
 #include "platform/storage/PreferenceStore.h"
 #include "playerdata/DB.h"
 #include "playerdata/GameDataStatistics.h"
@@ -37,7 +40,8 @@ class EscapeDataStatisticsTest : public ::testing::Test {
   EscapeDataStatisticsTest() {
     PrefsStorageManager::Bind(store_);
     DB::InitData();
-    statistics().InitData([this] { return world_loaded_; });
+    statistics().InitData();
+    statistics().InitData();
   }
   ~EscapeDataStatisticsTest() override {
     EscapeDataManager::Destroy();
@@ -57,8 +61,12 @@ class EscapeDataStatisticsTest : public ::testing::Test {
     statistics().LevelStart(config, model.MapData());
   }
 
+  static void Buy(const StoreData& entry, bool is_user_buy) {
+    EventSender::ScheduleEvent<IAPBuySuccessEvent>(nullptr, std::make_shared<const StoreData>(entry),
+                                                   is_user_buy, std::string("order"));
+  }
+
   platform::PreferenceStore store_ = platform::PreferenceStore::InMemory();
-  bool world_loaded_ = true;
 };
 
 TEST_F(EscapeDataStatisticsTest, ColourSharesRoundHalvesToEvenAndListColoursOneToEightFirst) {
@@ -115,22 +123,28 @@ TEST_F(EscapeDataStatisticsTest, LevelStartZeroesPerLevelCountersAndVictoryZeroe
   EXPECT_EQ(record().CurLevelCost(), 0);
 }
 
-TEST_F(EscapeDataStatisticsTest, PurchasesCountOnlyWhenTheUsersOwnDuringALoadedLevel) {
+TEST_F(EscapeDataStatisticsTest, PurchasesCountOnceWhenTheUsersOwnWhileALevelIsOnTheBoard) {
   GameStores row;
   row.UsDollor = 1.99f;
+  const StoreData entry(row, "$1.99");
   StartLevel({1});
-  statistics().OnBuySuccess(true, &row);
-  statistics().OnBuySuccess(false, &row);
-  statistics().OnBuySuccess(true, nullptr);
-  world_loaded_ = false;
-  statistics().OnBuySuccess(true, &row);
-  EXPECT_EQ(record().LevelPayedTimes(), 1);
+  Buy(entry, true);
+  EXPECT_EQ(record().LevelPayedTimes(), 0) << "a model without a world zone is no level on screen";
+
+  test::LevelSceneFixture scene;
+  ASSERT_TRUE(scene.Preview().ShowSampleLevel(1));
+  Buy(entry, true);
+  Buy(entry, false);
+  EXPECT_EQ(record().LevelPayedTimes(), 1) << "InitData twice listens once; a delivery is no in-level buy";
   EXPECT_FLOAT_EQ(record().LevelPayedNum(), 1.99f);
 
-  world_loaded_ = true;
-  EscapeDataManager::Destroy();  // the home screen: no model
-  statistics().OnBuySuccess(true, &row);
+  // The colours as loaded stay readable after the level is gone.
+  const GemInfo loaded = statistics().GetOrigionGemInfo();
+  scene.Controller().UnloadLevel();
+  Buy(entry, true);
   EXPECT_EQ(record().LevelPayedTimes(), 1);
+  EXPECT_EQ(statistics().GetOrigionGemInfo().Counts, loaded.Counts);
+  EXPECT_FALSE(loaded.Counts.empty());
 }
 
 TEST_F(EscapeDataStatisticsTest, TargetAndStationFactsFollowTheModel) {

@@ -157,7 +157,6 @@ TEST_F(EscapeGameEntranceTest, PropAndFeatureUnlocksOpenAQuarterSecondApartBefor
   common_const::GameplayUnlocked.InsertOrAssign(7, 2);
   bool started = false;
   entrance().StartGame_FromLv1Launch([&] { started = true; });
-  EXPECT_FALSE(entrance().IsLoadingTaskRunning()) << "the launch start holds no flag";
   Frames(4);
   ASSERT_EQ(TakeJournal().back(), "start");
   Seconds(0.2);
@@ -242,6 +241,28 @@ TEST_F(EscapeGameEntranceTest, NextLevelFromVictoryUnloadsAtOnceThenStarts) {
   EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"destroy", "hud close", "components"}));
   Frames(10);
   EXPECT_EQ(TakeJournal().back(), "start");
+}
+
+// Two taps while a transition runs start one level, whichever transition it is; a dropped next-level request
+// leaves the running transition's level standing.
+TEST_F(EscapeGameEntranceTest, TwoTapsDuringATransitionStartOneLevel) {
+  int started = 0;
+  entrance().StartGame_FromLv1Launch([&] { ++started; });
+  entrance().StartGame_FromMain([&] { ++started; });
+  entrance().StartNextGame_FromVictory([&] { ++started; });
+  Frames(10);
+  const std::vector<std::string> journal = TakeJournal();
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "start"), 1);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "destroy"), 0);
+  EXPECT_EQ(started, 1);
+
+  entrance().StartNextGame_FromVictory([&] { ++started; });
+  entrance().StartNextGame_FromVictory([&] { ++started; });
+  Frames(10);
+  EXPECT_EQ(TakeJournal(),
+            (std::vector<std::string>{"destroy", "hud close", "components", "hud open", "hud adapted",
+                                      "load 3 shape 30", "Level_Start 3", "start"}));
+  EXPECT_EQ(started, 2);
 }
 
 TEST_F(EscapeGameEntranceTest, ATransitionDestroyedMidWayReleasesTheFlag) {

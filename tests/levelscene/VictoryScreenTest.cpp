@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "EndScreensFixture.h"
 #include "framework/CustomButton.h"
 #include "levelscene/screens/GameVictoryUI.h"
@@ -177,11 +179,19 @@ TEST_F(VictoryTest, AWinBelowTheLevelToMainGoesOnAndTheScreenStaysUntilTheNextLe
   EXPECT_EQ(DB::GameUser().GetCurrentUILevel(), DB::GameUser().GetCurrentLevel());
 }
 
-TEST_F(VictoryTest, EveryListenerHearsOfTheWonLevel) {
-  std::vector<int> heard;
-  End().AddLevelWonListener([&heard](const LevelSuccInfo& info) { heard.push_back(info.Level); });
-  Win(7);
-  EXPECT_EQ(heard, std::vector<int>{7});
+TEST_F(VictoryTest, WinListenersHearAtTheWinAndScreenListenersWhenTheScreenOpens) {
+  std::vector<std::string> heard;
+  End().AddLevelWonListener(
+      [&heard](const LevelSuccInfo& info) { heard.push_back("won " + std::to_string(info.Level)); });
+  End().AddVictoryScreenListener(
+      [&heard](const LevelSuccInfo& info) { heard.push_back("screen " + std::to_string(info.Level)); });
+  DB::GameUser().SetLevel(7);
+  services_.player_level = 7;
+  Play(1);
+  scene_->Controller().PerformSuccess(LevelSuccInfo{7, 0});
+  EXPECT_EQ(heard, std::vector<std::string>{"won 7"}) << "the win is told before the screen's delay";
+  Run(1.0);
+  EXPECT_EQ(heard, (std::vector<std::string>{"won 7", "screen 7"}));
 }
 
 // The coins of a victory are in the player's store after the process is killed right after the screen closed.

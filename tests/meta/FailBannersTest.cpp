@@ -47,10 +47,13 @@ class FailBannersTest : public GiftScreenTest {
   void PassOnSale(bool on_sale) {
     FailBannerControl::SetPassOnSale([on_sale] { return on_sale; });
   }
-  void Bought(int store_id) {
+  void Bought(int store_id, bool is_user_buy = true) {
     EventSender::ScheduleEvent<IAPBuySuccessEvent>(nullptr, GiftManager::Instance().GetStoreInfo(store_id),
-                                                   true, std::string("t"));
+                                                   is_user_buy, std::string("t"));
     engine_->Step(0);
+  }
+  static void PressBuy(FailBannerControl& carousel, int store_id) {
+    carousel.OnBannerBuyClicked(*GiftManager::Instance().GetStoreInfo(store_id));
   }
 };
 
@@ -69,8 +72,8 @@ TEST_F(FailBannersTest, TheBannersFollowTheOrderTheLimitAndWhetherThePassIsOnSal
   EXPECT_EQ(FailBannerControl::GetBanners()[0].StoreData->Stores().Id, 1401);
 }
 
-// Two banners page by themselves with two dots; any completed purchase revives once while they are open.
-TEST_F(FailBannersTest, TwoBannersMoveByThemselvesAndAPurchaseRevivesOnce) {
+// Two banners page by themselves with two dots.
+TEST_F(FailBannersTest, TwoBannersMoveByThemselvesWithTwoDots) {
   PassOnSale(true);
   FailBannerControl& carousel = MakeCarousel();
   std::vector<int> revived;
@@ -92,9 +95,30 @@ TEST_F(FailBannersTest, TwoBannersMoveByThemselvesAndAPurchaseRevivesOnce) {
   EXPECT_TRUE(dots->Dots()[1]->IsOn());
   ASSERT_FALSE(selected.empty());
   EXPECT_EQ(selected.back(), 1);
+}
+
+// Only a banner's own offer, bought by the player through that banner, revives, and only once: a coin pack
+// of the shop the fail screen opened, a banner's offer bought elsewhere and a late delivery do not.
+TEST_F(FailBannersTest, OnlyTheBannersOwnOfferBoughtFromItRevivesOnce) {
+  PassOnSale(true);
+  FailBannerControl& carousel = MakeCarousel();
+  std::vector<int> revived;
+  ASSERT_TRUE(carousel.Init([&revived](const StoreData& entry) { revived.push_back(entry.Stores().Id); }));
+  engine_->Step(0.1);
+
+  Bought(1201);
+  Bought(2001);
+  PressBuy(carousel, 1201);
+  Bought(1201);
+  PressBuy(carousel, 2001);
+  Bought(2001, false);
+  EXPECT_TRUE(revived.empty());
 
   Bought(2001);
   EXPECT_EQ(revived, std::vector<int>{2001});
+  PressBuy(carousel, 1401);
+  Bought(1401);
+  EXPECT_EQ(revived, std::vector<int>{2001}) << "one revive per fail screen";
 }
 
 TEST_F(FailBannersTest, ASingleBannerNeitherMovesNorShowsDots) {

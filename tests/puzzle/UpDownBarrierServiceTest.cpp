@@ -51,12 +51,12 @@ TEST_F(UpDownBarrierServiceTest, GroupsFlipAfterEveryProductiveTapAndTheFailureC
   EXPECT_EQ(BarrierViewCalls(),
             std::vector<std::string>{"view " + std::to_string(level_.ContentAt(0, 2)) + " down animated"});
 
-  TapAndFinish(12, 4);
+  TapAndFinish(6, 4);
   EXPECT_TRUE(IsUp());
   EXPECT_EQ(BarrierViewCalls().size(), 2u);
 
-  // The blue hole is used up, the green men are gone, the second blue hole is locked: only the barrier keeps
-  // the red men from their hole.
+  // The first blue hole has taken its green layer and is used up, the second is locked: only the barrier
+  // keeps the red men from their hole.
   EXPECT_TRUE(level_.Rules().Fail().CheckAllHoleIsDead());
   EXPECT_TRUE(level_.Rules().Fail().CheckIsCollectEnableByIgnoreUpDownBarrier());
 

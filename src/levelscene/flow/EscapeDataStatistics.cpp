@@ -1,9 +1,12 @@
 #include "levelscene/flow/EscapeDataStatistics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <set>
 
+#include "levelscene/EscapeWorldManager.h"
+#include "meta/IAPBuySuccessEvent.h"
 #include "playerdata/DB.h"
 #include "playerdata/GameDataStatistics.h"
 #include "puzzle/model/EscapeDataManager.h"
@@ -29,14 +32,22 @@ GameDataStatistics& Record() {
 
 }  // namespace
 
-void EscapeDataStatistics::InitData(std::function<bool()> is_world_loaded) {
-  is_world_loaded_ = std::move(is_world_loaded);
+void EscapeDataStatistics::InitData() {
+  if (!listening_) {
+    _eventListener.AddListen(this, &EscapeDataStatistics::OnBuySuccess);
+    listening_ = true;
+  }
 }
 
 void EscapeDataStatistics::LevelStart(const FinalLoadedLevelConfig& level_config,
                                       const EscapeMapData& map_data) {
   level_config_ = level_config;
-  origin_map_data_ = &map_data;
+  _originMapData.clear();
+  for (IEscapeTileContentData* content : map_data.GetContentsByType(MapElementType::Man)) {
+    if (const auto* man = dynamic_cast<const EscapeTileContent_Man*>(content)) {
+      _originMapData.push_back(man->ColorId());
+    }
+  }
   GameDataStatistics& record = Record();
   record.SetClickHoleValid(0);
   record.SetStationPlusUse(0);
@@ -113,14 +124,15 @@ void EscapeDataStatistics::AddPropUseCount(PropType type, int count) {
   }
 }
 
-void EscapeDataStatistics::OnBuySuccess(bool is_user_buy, const GameStores* store_row) {
-  if (is_user_buy && store_row != nullptr && IsConsiderStatisticInGame()) {
-    RecordInGamePurchaseSucc(*store_row);
+void EscapeDataStatistics::OnBuySuccess(const IAPBuySuccessEvent& event) {
+  if (event.IsUserBuy() && event.Field1() != nullptr && IsConsiderStatisticInGame()) {
+    RecordInGamePurchaseSucc(event.GetStoreData().Stores());
   }
 }
 
 bool EscapeDataStatistics::IsConsiderStatisticInGame() const {
-  return EscapeDataManager::Instance() != nullptr && is_world_loaded_ && is_world_loaded_();
+  const EscapeWorldManager* worlds = EscapeWorldManager::Instance();
+  return EscapeDataManager::Instance() != nullptr && worlds != nullptr && worlds->IsWorldLoaded();
 }
 
 void EscapeDataStatistics::RecordInGamePurchaseSucc(const GameStores& store_row) {
@@ -172,27 +184,20 @@ std::vector<std::string> EscapeDataStatistics::GetStationOccupancyRates() const 
   return rates;
 }
 
-GemInfo EscapeDataStatistics::CountMen(bool idle_only) const {
+GemInfo EscapeDataStatistics::CountColours(const std::vector<int>& colours) {
   GemInfo info;
   std::vector<int> first_counted;
-  int total = 0;
-  if (origin_map_data_ != nullptr) {
-    for (IEscapeTileContentData* content : origin_map_data_->GetContentsByType(MapElementType::Man)) {
-      const auto* man = dynamic_cast<const EscapeTileContent_Man*>(content);
-      if (man == nullptr || (idle_only && man->State() != EscapeManState::Idle)) {
-        continue;
-      }
-      if (info.Counts[man->ColorId()]++ == 0) {
-        first_counted.push_back(man->ColorId());
-      }
-      ++total;
+  for (const int colour : colours) {
+    if (info.Counts[colour]++ == 0) {
+      first_counted.push_back(colour);
     }
   }
   for (int colour = 1; colour <= kListedColourCount; ++colour) {
     info.Ratios.emplace_back(colour, 0.0f);
   }
+  const auto total = static_cast<float>(colours.size());
   for (const int colour : first_counted) {
-    const float ratio = RoundedShare(static_cast<float>(info.Counts[colour]), static_cast<float>(total));
+    const float ratio = RoundedShare(static_cast<float>(info.Counts[colour]), total);
     const auto listed = std::find_if(info.Ratios.begin(), info.Ratios.end(),
                                      [colour](const auto& entry) { return entry.first == colour; });
     if (listed != info.Ratios.end()) {
@@ -205,10 +210,20 @@ GemInfo EscapeDataStatistics::CountMen(bool idle_only) const {
 }
 
 GemInfo EscapeDataStatistics::GetOrigionGemInfo() const {
-  return CountMen(false);
+  return CountColours(_originMapData);
 }
+
 GemInfo EscapeDataStatistics::GetRestGemInfo() const {
-  return CountMen(true);
+  std::vector<int> idle;
+  if (const EscapeDataManager* model = EscapeDataManager::Instance()) {
+    for (IEscapeTileContentData* content : model->MapData().GetContentsByType(MapElementType::Man)) {
+      const auto* man = dynamic_cast<const EscapeTileContent_Man*>(content);
+      if (man != nullptr && man->State() == EscapeManState::Idle) {
+        idle.push_back(man->ColorId());
+      }
+    }
+  }
+  return CountColours(idle);
 }
 
 int EscapeDataStatistics::GetDistinctManColorCount() const {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "framework/EventListener.h"
 #include "framework/OfferConfigRecords.h"
 #include "framework/Singleton.h"
 #include "puzzle/model/FinalLoadedLevelConfig.h"
@@ -14,6 +14,7 @@
 namespace escape {
 
 class EscapeMapData;
+class IAPBuySuccessEvent;
 
 // Colour id -> share of the men (colours 1 to 8 always present, then the others as first counted) and colour
 // id -> count.
@@ -26,13 +27,13 @@ struct GemInfo {
 // computed from the live model.
 class EscapeDataStatistics final : public Singleton<EscapeDataStatistics>, public IEscapeDataStatistics {
  public:
-  // Once at start-up. is_world_loaded answers whether the board is on screen; purchases count only then.
-  void InitData(std::function<bool()> is_world_loaded);
+  // Once at start-up: listens to the purchases (a second call adds no second listener).
+  void InitData();
 
-  // map_data is the model's own map: later changes of the level show through it. It must outlive the level.
-  void LevelStart(const FinalLoadedLevelConfig& level_config, const EscapeMapData& map_data);
-  void LevelVictory();
-  void LevelShowRevive();
+  // Keeps the colours of the map's men as loaded: the level's original shares, readable after it unloads.
+  void LevelStart(const FinalLoadedLevelConfig& level_config, const EscapeMapData& map_data) override;
+  void LevelVictory() override;
+  void LevelShowRevive() override;
   void LevelRevived_Gold(int coins);
   void LevelRevived_Ad();
   void LevelRevived_Gift();
@@ -43,8 +44,8 @@ class EscapeDataStatistics final : public Singleton<EscapeDataStatistics>, publi
   void AddValidStep(int count) override;
   void AddPropUseCount(PropType type, int count) override;
 
-  // A purchase that went through; store_row may be null (an entry the store table does not know).
-  void OnBuySuccess(bool is_user_buy, const GameStores* store_row);
+  void OnBuySuccess(const IAPBuySuccessEvent& event);
+  // A level model exists and its world zone is loaded.
   bool IsConsiderStatisticInGame() const;
   void RecordInGamePurchaseSucc(const GameStores& store_row);
 
@@ -64,11 +65,13 @@ class EscapeDataStatistics final : public Singleton<EscapeDataStatistics>, publi
   friend class Singleton<EscapeDataStatistics>;
   EscapeDataStatistics() = default;
 
-  GemInfo CountMen(bool idle_only) const;
+  static GemInfo CountColours(const std::vector<int>& colours);
 
-  std::function<bool()> is_world_loaded_;
+  EventListener _eventListener;
+  bool listening_ = false;
   FinalLoadedLevelConfig level_config_;
-  const EscapeMapData* origin_map_data_ = nullptr;
+  // The colour of every man of the map as loaded, in map order.
+  std::vector<int> _originMapData;
 };
 
 }  // namespace escape

@@ -50,8 +50,9 @@ bool EscapeGameEntrance::RefuseUnwired(const char* transition) const {
 }
 
 void EscapeGameEntrance::StartGame_FromLv1Launch(StartedCallback started, StartedCallback failed) {
+  // Flagged too: a start-button tap during the launch start must not start a second level.
   if (!RefuseUnwired("StartGame_FromLv1Launch")) {
-    TimerManager::Instance().StartTask(StartGame_Quick(std::move(started), std::move(failed)));
+    FlaggedTask(StartGame_Quick(std::move(started), std::move(failed)));
   }
 }
 
@@ -62,12 +63,16 @@ void EscapeGameEntrance::StartGame_FromMain(StartedCallback started) {
 }
 
 void EscapeGameEntrance::StartNextGame_FromVictory(StartedCallback started) {
-  if (RefuseUnwired("StartNextGame_FromVictory")) {
-    return;
+  if (!RefuseUnwired("StartNextGame_FromVictory")) {
+    FlaggedTask(NextGame_FromVictory(std::move(started)));
   }
+}
+
+platform::Task EscapeGameEntrance::NextGame_FromVictory(StartedCallback started) {
+  // Inside the flag: a dropped request must not leave the player without a level.
   stage_->DestroyLevel();
   stage_->CloseHud();
-  FlaggedTask(StartGame_Quick(std::move(started)));
+  co_await StartGame_Quick(std::move(started));
 }
 
 void EscapeGameEntrance::RestartGame_FromPause() {

@@ -10,7 +10,7 @@
 namespace escape {
 
 // Runs every level transition as a stepwise task on the timer host, which outlives the level's own objects.
-// Apart from the first start from the loading screen, at most one transition runs at a time and requests made
+// At most one transition runs at a time (the first start from the loading screen included) and requests made
 // meanwhile are dropped.
 class EscapeGameEntrance final : public Singleton<EscapeGameEntrance> {
  public:
@@ -43,6 +43,7 @@ class EscapeGameEntrance final : public Singleton<EscapeGameEntrance> {
   void FlaggedTask(platform::Task task);
   platform::Task RunFlagged(platform::Task task);
   platform::Task StartGame_Quick(StartedCallback started, StartedCallback failed = {});
+  platform::Task NextGame_FromVictory(StartedCallback started);
   // A level that did not load leaves nothing on screen but home.
   void LeaveUnloadedLevel();
   platform::Task RestartGame_CommonLogic();

@@ -133,10 +133,8 @@ platform::Vector3 EscapeGameUI::GetPropBtnPos(PropType prop) const {
   return button != nullptr ? button->GetTransform().Position() : platform::Vector3{};
 }
 
-void EscapeGameUI::ShowIdleClickHint(int hole_id) {
-  if (idle_click_guide_ui_ != nullptr) {
-    idle_click_guide_ui_->ShowHoleClick(hole_id);
-  }
+bool EscapeGameUI::ShowIdleClickHint(int hole_id) {
+  return idle_click_guide_ui_ != nullptr && idle_click_guide_ui_->ShowHoleClick(hole_id);
 }
 
 void EscapeGameUI::OnSettingClick() {

@@ -45,8 +45,8 @@ class EscapeGameUI final : public LayerContainer {
   void ShowLevel(int level, LevelHardClass difficulty);
   platform::Vector3 GetPropBtnPos(PropType prop) const;
   ItemPropUI* PropButton(PropType prop) const;
-  // Hides the hand for a negative id.
-  void ShowIdleClickHint(int hole_id);
+  // Hides the hand for a negative id; true when the hand now shows.
+  bool ShowIdleClickHint(int hole_id);
   IdleClickGuideUI* IdleClickGuide() const { return idle_click_guide_ui_.get(); }
   IEscapeHudServices& Services() const { return *services_; }
 

@@ -116,8 +116,8 @@ platform::Task IdleClickGuideManager::DelayTask() {
 void IdleClickGuideManager::RealShowHint() {
   int hole_id = -1;
   if (!_validHoleList.empty() && FindClickEnableHole(hole_id)) {
-    if (EscapeGameUI* hud = EscapeGameUI::Instance()) {
-      hud->ShowIdleClickHint(hole_id);
+    // Only a hand actually shown counts: the view may be gone or refuse taps.
+    if (EscapeGameUI* hud = EscapeGameUI::Instance(); hud != nullptr && hud->ShowIdleClickHint(hole_id)) {
       _isShowing = true;
     }
   }

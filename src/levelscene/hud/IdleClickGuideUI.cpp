@@ -27,18 +27,21 @@ std::unique_ptr<IdleClickGuideUI> IdleClickGuideUI::Create(platform::Transform& 
   return std::unique_ptr<IdleClickGuideUI>(new IdleClickGuideUI(*root));
 }
 
-void IdleClickGuideUI::ShowHoleClick(int hole_id) {
+bool IdleClickGuideUI::ShowHoleClick(int hole_id) {
   platform::GameObject* hand = hand_.Get();
   if (hand == nullptr) {
-    return;
+    return false;
   }
   if (hole_id < 0) {
     hand->SetActive(false);
-    return;
+    return false;
   }
-  if (const std::optional<platform::Vector3> position = HudPlacement::ClickableContentUIPos(hole_id)) {
-    HudPlacement::ShowAt(*hand, *position);
+  const std::optional<platform::Vector3> position = HudPlacement::ClickableContentUIPos(hole_id);
+  if (!position) {
+    return false;
   }
+  HudPlacement::ShowAt(*hand, *position);
+  return true;
 }
 
 bool IdleClickGuideUI::IsHandShown() const {

@@ -18,8 +18,9 @@ class IdleClickGuideUI final {
 
   // Null (logged) when the template does not load. The hand starts hidden.
   static std::unique_ptr<IdleClickGuideUI> Create(platform::Transform& parent);
-  // A hole whose view is missing or not clickable changes nothing; a negative id hides the hand.
-  void ShowHoleClick(int hole_id);
+  // A hole whose view is missing or not clickable changes nothing; a negative id hides the hand. True when
+  // the hand now shows.
+  bool ShowHoleClick(int hole_id);
   bool IsHandShown() const;
   void Release();
 

@@ -47,23 +47,36 @@ bool EscapeEndScreens::HasLayers(const char* screen) {
   return false;
 }
 
-void EscapeEndScreens::OpenVictoryScreen(const LevelSuccInfo& info) {
-  inner_.OpenVictoryScreen(info);
-  track_.Level_Victory();
-  if (!HasLayers("victory")) {
-    return;
-  }
-  GameVictoryUI::Create(info, context_);
+void EscapeEndScreens::Tell(const std::vector<LevelWonListener>& listeners, const LevelSuccInfo& info) {
   // A copy: a listener may add another.
-  const std::vector<LevelWonListener> listeners = level_won_listeners_;
-  for (const LevelWonListener& listener : listeners) {
+  const std::vector<LevelWonListener> told = listeners;
+  for (const LevelWonListener& listener : told) {
     listener(info);
   }
 }
 
+void EscapeEndScreens::OnLevelWon(const LevelSuccInfo& info) {
+  inner_.OnLevelWon(info);
+  track_.Level_Victory();
+  Tell(level_won_listeners_, info);
+}
+
+void EscapeEndScreens::OnLevelFailed(GameFailType fail_type) {
+  inner_.OnLevelFailed(fail_type);
+  track_.Level_Fail(fail_type);
+}
+
+void EscapeEndScreens::OpenVictoryScreen(const LevelSuccInfo& info) {
+  inner_.OpenVictoryScreen(info);
+  if (!HasLayers("victory")) {
+    return;
+  }
+  GameVictoryUI::Create(info, context_);
+  Tell(victory_screen_listeners_, info);
+}
+
 void EscapeEndScreens::OpenFailScreen(GameFailType fail_type) {
   inner_.OpenFailScreen(fail_type);
-  track_.Level_Fail(fail_type);
   if (HasLayers("fail")) {
     GameFailUI::Create(fail_type, context_);
   }

@@ -38,8 +38,12 @@ class EscapeEndScreens final : public IEscapeLevelScreens {
   }
   void SetStorePage(std::function<void(GameShopUI&, bool)> open) { context_.OpenStorePage = std::move(open); }
   void SetFailBanners(std::function<void(GameFailUI&)> open) { context_.OpenFailBanners = std::move(open); }
-  // Told of every won level when its victory screen opens (the player's level is raised already).
+  // Told of every won level at the win, before its victory screen's delay.
   void AddLevelWonListener(LevelWonListener listener) { level_won_listeners_.push_back(std::move(listener)); }
+  // Told of every won level when its victory screen opens.
+  void AddVictoryScreenListener(LevelWonListener listener) {
+    victory_screen_listeners_.push_back(std::move(listener));
+  }
 
   // The HUD's settings button; nothing unless a level is running.
   void OpenSettings();
@@ -52,6 +56,9 @@ class EscapeEndScreens final : public IEscapeLevelScreens {
   EscapeWorldAdaptUIPosition* WorldAdaptUIPosition() override { return inner_.WorldAdaptUIPosition(); }
   void ShowLevel(int level, LevelHardClass difficulty) override { inner_.ShowLevel(level, difficulty); }
   void OpenHardLevelTip(LevelHardClass difficulty) override { inner_.OpenHardLevelTip(difficulty); }
+  // The result's analytics and the won level's listeners, at once.
+  void OnLevelWon(const LevelSuccInfo& info) override;
+  void OnLevelFailed(GameFailType fail_type) override;
   void OpenVictoryScreen(const LevelSuccInfo& info) override;
   void OpenFailScreen(GameFailType fail_type) override;
   void OnLevelLoaded(const FinalLoadedLevelConfig& config) override;
@@ -60,6 +67,7 @@ class EscapeEndScreens final : public IEscapeLevelScreens {
 
  private:
   static bool HasLayers(const char* screen);
+  static void Tell(const std::vector<LevelWonListener>& listeners, const LevelSuccInfo& info);
 
   IEscapeLevelScreens& inner_;
   UnavailableEndScreenAds no_ads_;
@@ -67,6 +75,7 @@ class EscapeEndScreens final : public IEscapeLevelScreens {
   EndScreenTrack track_;
   EndScreenContext context_;
   std::vector<LevelWonListener> level_won_listeners_;
+  std::vector<LevelWonListener> victory_screen_listeners_;
 };
 
 }  // namespace escape

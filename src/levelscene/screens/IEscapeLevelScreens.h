@@ -20,6 +20,10 @@ class IEscapeLevelScreens {
   // The level's number and difficulty on the HUD.
   virtual void ShowLevel(int level, LevelHardClass difficulty) = 0;
   virtual void OpenHardLevelTip(LevelHardClass difficulty) = 0;
+  // The level's result at the moment the rules decide it, before its screen's delay: what must not be lost
+  // to a process killed while the screen waits.
+  virtual void OnLevelWon(const LevelSuccInfo& /*info*/) {}
+  virtual void OnLevelFailed(GameFailType /*fail_type*/) {}
   virtual void OpenVictoryScreen(const LevelSuccInfo& info) = 0;
   virtual void OpenFailScreen(GameFailType fail_type) = 0;
   // The level's tutorials and idle hint: once the level is built, when it starts, before it is torn down.

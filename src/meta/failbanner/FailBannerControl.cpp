@@ -59,6 +59,8 @@ bool FailBannerControl::Init(ReviveAction revive_action) {
     return false;
   }
   is_open_ = true;
+  revived_ = false;
+  asked_store_id_ = -1;
   _reviveAction = std::move(revive_action);
   RefreshItem();
   _waitAutoMoveDuration = 0;
@@ -127,10 +129,33 @@ void FailBannerControl::OnSelectedValueChanged(int index) {
   }
 }
 
-void FailBannerControl::OnIAPBuySuccess(const IAPBuySuccessEvent& event) {
-  if (is_open_ && _reviveAction) {
-    _reviveAction(event.GetStoreData());
+void FailBannerControl::OnBannerBuyClicked(const StoreData& entry) {
+  if (is_open_ && IsOwnBanner(entry.Stores().Id)) {
+    asked_store_id_ = entry.Stores().Id;
   }
+}
+
+bool FailBannerControl::IsOwnBanner(int store_id) const {
+  for (int index = 0; index < ItemCount(); ++index) {
+    const FailBannerData banner = _scroll->GetItem(index);
+    if (banner.StoreData != nullptr && banner.StoreData->Stores().Id == store_id) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void FailBannerControl::OnIAPBuySuccess(const IAPBuySuccessEvent& event) {
+  // A delivery without a button press of this run (IsUserBuy false) is granted by the purchase flow but
+  // revives nothing: the player did not buy it to go on with this level.
+  const int store_id = event.Field1() != nullptr ? event.GetStoreData().Stores().Id : -1;
+  if (!is_open_ || revived_ || !_reviveAction || !event.IsUserBuy() || store_id != asked_store_id_ ||
+      !IsOwnBanner(store_id)) {
+    return;
+  }
+  revived_ = true;
+  asked_store_id_ = -1;
+  _reviveAction(event.GetStoreData());
 }
 
 }  // namespace escape

@@ -20,8 +20,9 @@ class FailDotControl;
 class IAPBuySuccessEvent;
 
 // The fail screen's offer carousel: the revive pack and, while the season pass runs unbought, the pass;
-// it pages by itself, by swipe and by the screen's arrows. While it is open any completed purchase revives
-// the player through the fail screen's revive action.
+// it pages by itself, by swipe and by the screen's arrows. While it is open, a purchase of one of its own
+// banners, bought by the player through that banner's button, revives the player once through the fail
+// screen's revive action; any other purchase (another shop's, a late delivery) leaves the level as it is.
 class FailBannerControl final : public platform::Component {
  public:
   using ReviveAction = std::function<void(const StoreData&)>;
@@ -44,6 +45,8 @@ class FailBannerControl final : public platform::Component {
     selected_value_changed_.push_back(std::move(listener));
   }
   bool IsAutoMove() const { return _isAutoMove; }
+  // A banner's buy button was pressed for that entry.
+  void OnBannerBuyClicked(const StoreData& entry);
 
  protected:
   void OnCreate() override;
@@ -55,6 +58,7 @@ class FailBannerControl final : public platform::Component {
 
   void OnSelectedValueChanged(int index);
   void OnIAPBuySuccess(const IAPBuySuccessEvent& event);
+  bool IsOwnBanner(int store_id) const;
 
   static std::function<bool()> pass_on_sale_;
 
@@ -67,6 +71,9 @@ class FailBannerControl final : public platform::Component {
   EventListener _subscriber;
   std::vector<SelectedValueChanged> selected_value_changed_;
   bool is_open_ = false;
+  // The store id a banner's button asked for, until its purchase completes; -1 for none.
+  int asked_store_id_ = -1;
+  bool revived_ = false;
 };
 
 }  // namespace escape

@@ -27,8 +27,7 @@ void GameFeatureStartUp::InitManagersBeforeAudio() {
 void GameFeatureStartUp::InitManagersAfterNetwork() {
   ad_counts_.UpdateData();
   LevelConfigLogicLoader::Instance().InitData();
-  // The statistics read the live board only while the level flow has a stage to play in.
-  EscapeDataStatistics::Instance().InitData([] { return EscapeGameEntrance::Instance().IsWired(); });
+  EscapeDataStatistics::Instance().InitData();
 }
 
 void GameFeatureStartUp::CreateEffectManagers() {
