@@ -2,6 +2,7 @@
 
 #include "framework/ui/UIManager.h"
 #include "levelscene/EscapeGameController.h"
+#include "levelscene/flow/EscapeDataStatistics.h"
 #include "levelscene/screens/AdServicesEndScreenAds.h"
 #include "levelscene/screens/EscapeEndScreens.h"
 #include "levelscene/screens/GameFailUI.h"
@@ -62,6 +63,7 @@ void EndScreenWiring::Wire(EscapeEndScreens& screens, LevelHudServices& hud, Gam
   screens.SetFailBanners(OpenFailBanners);
   screens.AddLevelWonListener([](const LevelSuccInfo& info) {
     LevelWonRewards::OnLevelWon(info.LevelDifficulty);
+    EscapeDataStatistics::Instance().LevelVictory();
     RateUsManager::Instance().OnLevelWon(info.Level, [](bool) {});
   });
 }

@@ -12,8 +12,9 @@ class GameExited(Exception):
 
 
 class Game:
-    def __init__(self, escape, data_dir, log_file, size="540x960"):
-        env = {key: value for key, value in os.environ.items() if key not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    def __init__(self, escape, data_dir, log_file, size="540x960", env=None):
+        env = {key: value for key, value in os.environ.items() if key not in ("DISPLAY", "WAYLAND_DISPLAY")} | \
+            (env or {})
         self.log = open(log_file, "ab")
         self.process = subprocess.Popen(
             [escape, "--headless", "--fixed-step", "--control", "--data-dir", data_dir, "--size", size],
