@@ -159,6 +159,18 @@ GAME_COMMON_MSG_UI = dialog("GameCommonMsgUI", {
     node("Content", rect((0, 40), (760, 300)), [label("", 48)]),
     button("OkButton", rect((0, -240), (400, 140)), "EscapeUI/Sprites/ButtonGreen", "OK")], dim=0.9)
 
+NET_WORK_TIP_BOX = dialog("NetWorkTipBox", {
+    "boxTransform": "Panel/Box", "waitTransform": "Panel/Wait", "checkButton": "Panel/Box/CheckButton",
+    "closeButton": "Panel/Box/CloseButton"}, (860, 700), [
+    node("Box", FULL, children=[
+        node("Title", rect((0, 250), (760, 100)), [label("No connection", 64)]),
+        node("Content", rect((0, 40), (760, 260)), [label("Check your network and try again.", 48)]),
+        button("CheckButton", rect((0, -240), (400, 140)), "EscapeUI/Sprites/ButtonGreen", "Retry"),
+        button("CloseButton", rect((370, 290), (110, 110)), "EscapeUI/Sprites/ButtonClose")]),
+    node("Wait", FULL, active=False, children=[
+        node("Spinner", rect((0, 60), (200, 200)), [image("ui_waiting_spinner")]),
+        node("Text", rect((0, -120), (760, 100)), [label("Checking...", 48)])])], dim=0.9)
+
 EFFECT_UI = screen([node("Content", FULL)], [{"type": "EffectUI", "fields": {"Content": "Content"}}])
 
 
@@ -192,6 +204,7 @@ TEMPLATES = {
     "EscapeUI/HardLevelTipUI": HARD_LEVEL_TIP_UI,
     "EscapeUI/GameCommonMsgUI": GAME_COMMON_MSG_UI,
     "EscapeUI/EffectUI": EFFECT_UI,
+    "Prefabs/NetWorkTipBox": NET_WORK_TIP_BOX,
     "EscapeUI/Guide/GuideLevel1": GUIDE_LEVEL1,
     "EscapeUI/Guide/GuideLevel2": GUIDE_LEVEL2,
     "EscapeUI/Guide/PropGuideUI": PROP_GUIDE_UI,

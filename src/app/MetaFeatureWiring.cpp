@@ -10,6 +10,7 @@
 #include "meta/PurchaseService.h"
 #include "meta/RewardManager.h"
 #include "meta/failbanner/FailBannerControl.h"
+#include "meta/gift/GiftManager.h"
 #include "meta/giftui/GiftOffer.h"
 #include "meta/notification/NotificationMessageManager.h"
 #include "meta/rate/RateUsManager.h"
@@ -35,7 +36,6 @@ MetaFeatureWiring::~MetaFeatureWiring() = default;
 void MetaFeatureWiring::Setup(platform::GameHost& host, platform::PreferenceStore& orders,
                               TrackEvent* events) {
   host_ = &host;
-  events_ = events;
   FrameworkComponentTypes::Register(registry_);
   ScreenComponentTypes::Register(registry_);
   MetaComponentTypes::Register(registry_);
@@ -49,8 +49,11 @@ void MetaFeatureWiring::Setup(platform::GameHost& host, platform::PreferenceStor
   sandbox_ = std::make_unique<platform::SandboxStore>(orders);
   host.engine.AddUpdater(platform::FramePhase::Input, *sandbox_);
   purchases_ = std::make_unique<PurchaseService>(*sandbox_, dialogs_);
+  purchases_->SetTrack(events);
   StoreBuyFlow::SetServices(purchases_.get(), events);
   GiftOffer::SetServices({purchases_.get(), events});
+  GiftManager::SetStoreReadiness(purchases_.get());
+  PassAndPiggyFeatures::Wire(purchases_.get(), events);
   ConfigManager::SetLoadHooks({{},
                                [] { GameDirectPurchaseRef::Instance().Init(); },
                                [this] {
@@ -82,8 +85,6 @@ void MetaFeatureWiring::OnConfigurationLoaded() {
     purchases_->DeliverUnfinished();
   }
   purchases_->RefreshPrices();
-  PassAndPiggyFeatures::InitData(purchases_.get(), events_);
-  RateUsManager::Instance().InitData();
 }
 
 void MetaFeatureWiring::Shutdown() {
@@ -103,6 +104,8 @@ void MetaFeatureWiring::Shutdown() {
   ConfigManager::SetLoadHooks({});
   StoreBuyFlow::SetServices(nullptr, nullptr);
   GiftOffer::SetServices({});
+  GiftManager::SetStoreReadiness(nullptr);
+  PassAndPiggyFeatures::Wire(nullptr, nullptr);
   RewardManager::SetDisplay(nullptr);
   FailBannerControl::SetPassOnSale({});
   GameStoreListManager::Instance().SetPassState(nullptr);

@@ -52,7 +52,6 @@ class MetaFeatureWiring {
   PurchaseDialogs dialogs_;
   CommonRewardsDisplay reward_display_;
   HomePassSaleState pass_sale_;
-  TrackEvent* events_ = nullptr;
   std::unique_ptr<PurchaseService> purchases_;
   bool delivered_unfinished_ = false;
   platform::ScriptedInAppReview review_;

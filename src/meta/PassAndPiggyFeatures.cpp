@@ -10,12 +10,10 @@
 
 namespace escape {
 
-void PassAndPiggyFeatures::InitData(PurchaseService* purchase_service, TrackEvent* track) {
+void PassAndPiggyFeatures::Wire(PurchaseService* purchase_service, TrackEvent* track) {
   HomeBattlePass& pass = HomeBattlePass::Instance();
-  ActivityManager& activities = ActivityManager::Instance();
-  activities.SetActivities({{ActivityType::HomeBattlePass, ActivityAndTime::Create(pass, pass)}});
-  activities.InitData();
-  PigBankManager::Instance().InitData();
+  ActivityManager::Instance().SetActivities(
+      {{ActivityType::HomeBattlePass, ActivityAndTime::Create(pass, pass)}});
   RewardManager::SetBattlePassPurchase(&pass);
   RewardManager::SetPigBankPurchase(&PigBankManager::Instance());
   StaminaManager::SetBattlePass(&pass);

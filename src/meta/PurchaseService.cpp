@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "adsanalytics/track/TrackEvent.h"
 #include "framework/EventSender.h"
 #include "meta/GameStoreRef.h"
 #include "meta/IAPBuyFailEvent.h"
@@ -144,6 +145,9 @@ void PurchaseService::Grant(const std::string& transaction_id, int store_id, boo
       user.SetIsSubscriber(true);
       user.SetFirstConsumptionLevel(user.Level());
     }
+  }
+  if (track_ != nullptr) {
+    track_->LogEventAdRevenueOrIap(entry->Stores().UsDollor, true);
   }
   EventSender::ScheduleEvent<IAPBuySuccessEvent>(nullptr, std::shared_ptr<const StoreData>(entry),
                                                  is_user_buy, transaction_id);

@@ -107,16 +107,14 @@ void StaminaManager::ConsumeStamina(std::string_view) {
     return;
   }
   if (energy >= GetMaxStaminaRecover()) {
-    // A step starts now; a stored start ahead of the clock (set backwards since) is kept, so that putting the
-    // clock right again regenerates nothing for the time it was wrong.
+    // A full player had no step running: the first one starts now.
     const std::int64_t now = UtcNowSeconds();
-    const std::int64_t start = std::max(now, DB::GameBag().EnergyAutoReplyStartUTCTime());
-    DB::GameBag().SetEnergyAutoReplyStartUTCTime(start);
-    SetRecoverClock(start, now);
-    ArmRecoverAlert(start + stamina_const::AddStaminaTime);
+    DB::GameBag().SetEnergyAutoReplyStartUTCTime(now);
+    SetRecoverClock(now, now);
+    ArmRecoverAlert(now + stamina_const::AddStaminaTime);
   }
-  DB::GameBag().ModifyCount(PropType::Energy, -std::min(energy, stamina_const::StaminaReduceValue), true,
-                            RewardSource::Game);
+  // Below the reduce value the count goes below zero, as the energy rules have it.
+  DB::GameBag().ModifyCount(PropType::Energy, -stamina_const::StaminaReduceValue, true, RewardSource::Game);
 }
 
 void StaminaManager::RefreshStamina() {

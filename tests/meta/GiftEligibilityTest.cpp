@@ -1,5 +1,6 @@
 #include "GiftTestBed.h"
 #include "meta/IAPBuySuccessEvent.h"
+#include "meta/IStoreReadiness.h"
 #include "meta/gift/GiftSmallAmountManager.h"
 #include "playerdata/GiftNoAds.h"
 
@@ -189,6 +190,17 @@ TEST_F(GiftTest, StorePricedGiftsWaitForTheStore) {
   EXPECT_TRUE(Gifts().CheckIAPInitialCompletion(Row(3501)));
   EXPECT_TRUE(Gifts().CheckIAPInitialCompletion(Row(3502)));
   EventSender::ScheduleEvent<IAPInitFinishedEvent>(nullptr);
+  EXPECT_TRUE(Gifts().CheckIAPInitialCompletion(Row(3201)));
+}
+
+TEST_F(GiftTest, AStoreReadyBeforeTheFirstInitIsSeen) {
+  struct ReadyStore final : IStoreReadiness {
+    bool IsInitialized() const override { return true; }
+  } store;
+  Gifts().ResetInstance();
+  GiftManager::SetStoreReadiness(&store);
+  Gifts().Init();
+  GiftManager::SetStoreReadiness(nullptr);
   EXPECT_TRUE(Gifts().CheckIAPInitialCompletion(Row(3201)));
 }
 

@@ -77,9 +77,17 @@ TEST_F(GiftRulesTest, StallsFollowTheScore) {
   EXPECT_EQ(DB::GiftStalls().TotalPurchasePoint(), 2050) << "uncapped";
 
   DB::GiftStalls().SetCurrentStall(9);
-  Gifts().SetDefaultData();
+  EXPECT_EQ(Gifts().GetCurrentStall(), 4) << "a plain read repairs the stored stall first";
   EXPECT_EQ(DB::GiftStalls().CurrentStall(), 4);
   EXPECT_EQ(DB::GiftStalls().PurchasePoint(), 600);
+}
+
+TEST_F(GiftRulesTest, AStallNeverSetUpIsMadeAtTheFirstRead) {
+  DB::GiftStalls().SetCurrentStall(0);
+  DB::GiftStalls().SetPurchasePoint(-1);
+  ASSERT_NE(Gifts().GetGiftStallConfig(), nullptr);
+  EXPECT_EQ(DB::GiftStalls().CurrentStall(), 1);
+  EXPECT_FALSE(Gifts().GetGiftIdsByCurrentStall().empty());
 }
 
 // Stall 2 decays by {3: 20, 7: 40}: each day without a purchase is charged once, by its rank in the streak.

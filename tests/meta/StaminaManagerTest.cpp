@@ -75,7 +75,7 @@ TEST_F(StaminaManagerTest, MayStartWithEnoughEnergyInTheFreeLevelsOrInAnUnlimite
   EXPECT_TRUE(Stamina().HasStamina());
 }
 
-TEST_F(StaminaManagerTest, SpendingTakesTheReduceValueButNeverGoesBelowZero) {
+TEST_F(StaminaManagerTest, SpendingTakesTheReduceValueEvenBelowZero) {
   struct Case {
     int energy;
     int reduce;
@@ -84,8 +84,8 @@ TEST_F(StaminaManagerTest, SpendingTakesTheReduceValueButNeverGoesBelowZero) {
     int expected;
   };
   const Case cases[] = {
-      {4, 1, 10, false, 3}, {3, 5, 10, false, 0}, {0, 1, 10, false, 0},
-      {4, 1, 3, false, 4},  {4, 1, 10, true, 4},  {4, 0, 10, false, 4},
+      {4, 1, 10, false, 3}, {3, 5, 10, false, -2}, {0, 1, 10, false, 0},
+      {4, 1, 3, false, 4},  {4, 1, 10, true, 4},   {4, 0, 10, false, 4},
   };
   for (const Case& c : cases) {
     SetCount(PropType::Energy, c.energy);
@@ -135,15 +135,13 @@ TEST_F(StaminaManagerTest, AClockSetBackwardsGivesNoFreeEnergy) {
   MoveClock(10 * 3600 + kStep);
   Stamina().RefreshStamina();
   EXPECT_EQ(Count(PropType::Energy), 4);
-  // Full, the clock put back ten hours, a level left, the clock put right: only real time counts.
+}
+
+TEST_F(StaminaManagerTest, SpendingWhileFullStartsTheStepNowWhateverStartWasStored) {
   SetCount(PropType::Energy, kCap);
-  const std::int64_t real_now = UtcNow();
-  DB::GameBag().SetEnergyAutoReplyStartUTCTime(real_now);
-  MoveClock(-10 * 3600);
+  DB::GameBag().SetEnergyAutoReplyStartUTCTime(UtcNow() + 10 * 3600);
   Stamina().ConsumeStamina("fail");
-  MoveClock(10 * 3600);
-  Stamina().RefreshStamina();
-  EXPECT_EQ(Count(PropType::Energy), kCap - 1);
+  EXPECT_EQ(DB::GameBag().EnergyAutoReplyStartUTCTime(), UtcNow());
   MoveClock(kStep);
   Stamina().RefreshStamina();
   EXPECT_EQ(Count(PropType::Energy), kCap);

@@ -3,8 +3,10 @@
 import json
 import os
 import pathlib
+import struct
 import subprocess
 import sys
+import zlib
 
 
 class GameExited(Exception):
@@ -12,8 +14,9 @@ class GameExited(Exception):
 
 
 class Game:
-    def __init__(self, escape, data_dir, log_file, size="540x960"):
-        env = {key: value for key, value in os.environ.items() if key not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    def __init__(self, escape, data_dir, log_file, size="540x960", env=None):
+        env = {key: value for key, value in os.environ.items() if key not in ("DISPLAY", "WAYLAND_DISPLAY")} | \
+            (env or {})
         self.log = open(log_file, "ab")
         self.process = subprocess.Popen(
             [escape, "--headless", "--fixed-step", "--control", "--data-dir", data_dir, "--size", size],
@@ -75,3 +78,39 @@ def print_log_tail(log, lines):
     """The last lines of the app's log on standard error, for a failed run."""
     tail = pathlib.Path(log).read_text(errors="replace").splitlines()[-lines:]
     print("\n".join(tail), file=sys.stderr)
+
+
+def read_png(file):
+    """The pixels of an 8-bit RGBA PNG as the app writes them: (width, height, rows of RGBA bytes)."""
+    data = pathlib.Path(file).read_bytes()
+    width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", data[16:29])
+    if (depth, colour, interlace) != (8, 6, 0):
+        raise ValueError(f"{file}: not a plain 8-bit RGBA PNG")
+    packed, position = b"", 8
+    while position < len(data):
+        length, kind = struct.unpack(">I4s", data[position:position + 8])
+        if kind == b"IDAT":
+            packed += data[position + 8:position + 8 + length]
+        position += 12 + length
+    raw, stride, rows = zlib.decompress(packed), width * 4, []
+    previous = bytearray(stride)
+    for y in range(height):
+        line = raw[y * (stride + 1):(y + 1) * (stride + 1)]
+        kind, row = line[0], bytearray(line[1:])
+        for x in range(stride):
+            left = row[x - 4] if x >= 4 else 0
+            up, corner = previous[x], previous[x - 4] if x >= 4 else 0
+            if kind == 1:
+                row[x] = (row[x] + left) & 0xFF
+            elif kind == 2:
+                row[x] = (row[x] + up) & 0xFF
+            elif kind == 3:
+                row[x] = (row[x] + (left + up) // 2) & 0xFF
+            elif kind == 4:
+                estimate = left + up - corner
+                distances = abs(estimate - left), abs(estimate - up), abs(estimate - corner)
+                nearest = left if distances[0] <= min(distances[1:]) else up if distances[1] <= distances[2] else corner
+                row[x] = (row[x] + nearest) & 0xFF
+        rows.append(bytes(row))
+        previous = row
+    return width, height, rows

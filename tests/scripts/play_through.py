@@ -32,6 +32,8 @@ MOVES_AFTER_REVIVE = {14: [2]}
 DIALOG_BUTTONS = [("PropUnlockUI", "ClaimButton"), ("FeatureUnlockUI", "ContinueButton"),
                   ("HomeBattlePassTipPreview", "CloseButton"), ("HomeBattlePassTipStart", "StartButton"),
                   ("BattlePassTipClose", "OkButton"), ("HomeBattlePassPanel", "CloseButton")]
+# The offers that pop by themselves ("Gift..." dialogs) are declined.
+OFFER_PREFIX, OFFER_CLOSE = "Gift", "CloseButton"
 LEVEL_REWARD = 20
 TAP_FRAMES = 90
 SETTLE_FRAMES = 90
@@ -104,8 +106,9 @@ class Player:
         self.game.tap_rect(found[0]["rect"], frames)
 
     def dismiss_dialogs(self, report):
-        """Taps away the unlock dialogs; True when one was open."""
-        for screen, button in DIALOG_BUTTONS:
+        """Taps away the unlock dialogs and the offers; True when one was open."""
+        offers = [(screen, OFFER_CLOSE) for screen in sorted(screens(report)) if screen.startswith(OFFER_PREFIX)]
+        for screen, button in DIALOG_BUTTONS + offers:
             if screen in screens(report) and buttons(report, screen, button):
                 self.tap_button(report, screen, button)
                 return True
@@ -171,7 +174,7 @@ class Player:
 
     def at_home(self, report):
         """The home screen is open with nothing over it; dialogs in the way are tapped away."""
-        if not report["home"].get("open") or self.dismiss_dialogs(report):
+        if self.dismiss_dialogs(report) or not report["home"].get("open"):
             return False
         return screens(report) - {"EffectUI"} == {"AppMainScene"} and bool(buttons(report, "HomePage/StartPanel/StartButton"))
 

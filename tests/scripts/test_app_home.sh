@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The whole app, headless: a returning player beyond the first levels boots to the home screen (its report
-# shows the home tab with the start button for the player's level and the counters), and a replayed tap on the
-# start button starts that level through the level flow.
+# shows the home tab with the start button for the player's level and the counters), and once the offers that
+# pop at home are declined, a tap on the start button starts that level through the level flow.
 set -euo pipefail
 escape=$1
 work=$(mktemp -d)
@@ -26,7 +26,7 @@ store.commit()
 PY
 
 run home.json --frames 200
-python3 - "$work/home.json" "$work/start.json" <<'PY'
+python3 - "$work/home.json" <<'PY'
 import json, sys
 report = json.load(open(sys.argv[1]))
 home = report["home"]
@@ -35,18 +35,18 @@ assert home["open"] and home["tab"] == 1 and home["page"] == "HomePage", home
 assert home["start_button"]["text"] == "Level 4", home
 assert home["coins"] is not None, home
 assert {"layer": 55, "screen": "AppMainScene"} in report["open_screens"], report["open_screens"]
-button = home["start_button"]["rect"]
-x, y = button["x"] + button["width"] / 2, button["y"] + button["height"] / 2
-json.dump([{"frame": 200, "type": "down", "x": x, "y": y}, {"frame": 202, "type": "up", "x": x, "y": y}],
-          open(sys.argv[2], "w"))
 PY
 
-run level.json --frames 350 --replay "$work/start.json"
-python3 - "$work/level.json" <<'PY'
-import json, sys
-report = json.load(open(sys.argv[1]))
+PYTHONPATH="$(dirname "$0")" python3 - "$escape" "$work" <<'PY'
+import pathlib, sys
+from escape_driver import Game
+from play_through import Player
+escape, work = sys.argv[1], pathlib.Path(sys.argv[2])
+game = Game(escape, str(work / "data"), work / "log")
+report = Player(game).start_from_home(4)
 assert report["level"] == {"number": 4, "state": "Running"}, report["level"]
 assert report["home"] == {"open": False}, report["home"]
+assert game.quit() == 0
 PY
 grep -q '"event":"Home_Button_Click","parameters":{"Type":"start"' "$work/data/escape/logs/android_events.jsonl" ||
   { echo "no start click reached analytics"; exit 1; }

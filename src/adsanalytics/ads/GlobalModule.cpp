@@ -7,10 +7,35 @@
 #include "adsanalytics/track/TrackEvent.h"
 #include "framework/ConstGroups.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Log.h"
 #include "playerdata/DB.h"
 #include "playerdata/GameUser.h"
 
 namespace escape {
+namespace {
+
+GlobalModule::MsgBoxOpener& CurrentMsgBoxOpener() {
+  static GlobalModule::MsgBoxOpener opener;
+  return opener;
+}
+
+}  // namespace
+
+void GlobalModule::SetMsgBoxOpener(MsgBoxOpener opener) {
+  CurrentMsgBoxOpener() = std::move(opener);
+}
+
+void GlobalModule::CreateMsgBoxDialog(const std::string& content, const std::string& title,
+                                      std::function<void()> callback) {
+  if (!CurrentMsgBoxOpener()) {
+    platform::Log::Error("GlobalModule: no message box to open for \"", content, "\"");
+    if (callback) {
+      callback();
+    }
+    return;
+  }
+  CurrentMsgBoxOpener()(content, title, std::move(callback));
+}
 
 GlobalModule::GlobalModule(AdvertisingManager& manager, NewMaxAdsLogger& logger, TrackEvent& events,
                            IAdScreens& screens, IInterstitialPlayCounter& plays, const platform::Clock& clock)

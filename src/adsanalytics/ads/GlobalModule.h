@@ -25,7 +25,15 @@ class TrackEvent;
 class GlobalModule {
  public:
   using ResultCallback = std::function<void(const std::string&)>;
+  // Opens the in-game message box (content key, title key, run once after the box has closed).
+  using MsgBoxOpener = std::function<void(const std::string&, const std::string&, std::function<void()>)>;
   static constexpr float kWaitingSeconds = 3.0f;
+
+  // Set by the layer that owns the in-game screens; empty resets it.
+  static void SetMsgBoxOpener(MsgBoxOpener opener);
+  // The common message box; without an opener it is logged and the callback runs at once.
+  static void CreateMsgBoxDialog(const std::string& content, const std::string& title,
+                                 std::function<void()> callback);
 
   GlobalModule(AdvertisingManager& manager, NewMaxAdsLogger& logger, TrackEvent& events, IAdScreens& screens,
                IInterstitialPlayCounter& plays, const platform::Clock& clock);

@@ -9,6 +9,7 @@
 #include "meta/IAPBuySuccessEvent.h"
 #include "playerdata/DB.h"
 #include "playerdata/GameDataStatistics.h"
+#include "playerdata/GiftStalls.h"
 #include "puzzle/model/EscapeDataManager.h"
 #include "puzzle/model/EscapeGoalData.h"
 #include "puzzle/model/EscapeMapData.h"
@@ -71,6 +72,9 @@ void EscapeDataStatistics::LevelVictory() {
   record.SetCurLevelCost(0);
   record.SetLevelPayedTimes(0);
   record.SetLevelPayedNum(0);
+  // Today's passed levels, for the offers' "Daily_Pass_Level" label; zeroed by their daily reset.
+  GiftStalls& stalls = DB::GiftStalls();
+  stalls.SetDailyPassLevel(stalls.DailyPassLevel() + 1);
 }
 
 void EscapeDataStatistics::LevelShowRevive() {

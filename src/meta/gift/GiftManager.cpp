@@ -14,6 +14,7 @@
 #include "meta/GameStoreRef.h"
 #include "meta/IAPBuySuccessEvent.h"
 #include "meta/IAPInitFinishedEvent.h"
+#include "meta/IStoreReadiness.h"
 #include "meta/RewardManager.h"
 #include "meta/gift/GiftCombinationManager.h"
 #include "meta/gift/GiftNoAdsManager.h"
@@ -70,6 +71,10 @@ void GiftManager::Init() {
   is_register_purchase_ = true;
   subscriber_.AddListen(this, &GiftManager::OnPurchaseSuccess);
   subscriber_.AddListen(this, &GiftManager::OnIAPInitFinished);
+  // The store answers on its own frame, which may come before this first Init.
+  if (store_ != nullptr && store_->IsInitialized()) {
+    is_iap_initialized_ = true;
+  }
 }
 
 void GiftManager::RefreshData() {
@@ -153,7 +158,7 @@ bool GiftManager::CreateDialog(bool is_auto_pop, const GiftData& data, Callback 
   return opened;
 }
 
-std::vector<const GameGift*> GiftManager::GetGiftConfigs(GiftTriggerPosition position) const {
+std::vector<const GameGift*> GiftManager::GetGiftConfigs(GiftTriggerPosition position) {
   std::vector<const GameGift*> configs;
   for (const int id : GetGiftIdsByCurrentStall()) {
     const GameGift* gift = GetGiftConfig(id);
@@ -535,13 +540,12 @@ void GiftManager::SetDefaultData() {
   }
 }
 
-// A record not set up yet (read before the next SetDefaultData) answers a new player's stall.
-int GiftManager::GetCurrentStall() const {
-  const int stall = DB::GiftStalls().CurrentStall();
-  return stall > 0 ? stall : CalculateStall(gift_const::GiftStallsDefaultPurchasePoint);
+int GiftManager::GetCurrentStall() {
+  SetDefaultData();
+  return DB::GiftStalls().CurrentStall();
 }
 
-const GameGiftStalls* GiftManager::GetGiftStallConfig() const {
+const GameGiftStalls* GiftManager::GetGiftStallConfig() {
   const int stall = GetCurrentStall();
   const GameGiftStalls* row = ConfigManager::GameGiftStalls().Find(stall);
   if (row == nullptr) {
@@ -550,7 +554,7 @@ const GameGiftStalls* GiftManager::GetGiftStallConfig() const {
   return row;
 }
 
-std::vector<int> GiftManager::GetGiftIdsByCurrentStall() const {
+std::vector<int> GiftManager::GetGiftIdsByCurrentStall() {
   const GameGiftStalls* row = GetGiftStallConfig();
   return row != nullptr ? row->GiftIds : std::vector<int>{};
 }
@@ -576,6 +580,7 @@ int GiftManager::CalculatePoint(int stall) const {
 }
 
 void GiftManager::SetCurrentStall(int point, bool is_add) {
+  SetDefaultData();
   GiftStalls& stalls = DB::GiftStalls();
   if (is_add) {
     point += stalls.PurchasePoint();
@@ -623,10 +628,11 @@ void GiftManager::DownStall() {
   }
 }
 
-int GiftManager::GetReducePointByNoBuyDays(int no_buy_days) const {
-  const GameGiftStalls* row = ConfigManager::GameGiftStalls().Find(GetCurrentStall());
+int GiftManager::GetReducePointByNoBuyDays(int no_buy_days) {
+  const int stall = GetCurrentStall();
+  const GameGiftStalls* row = ConfigManager::GameGiftStalls().Find(stall);
   if (row == nullptr) {
-    platform::Log::Warning("no find stall config. Stall:", GetCurrentStall(), "; nothing decays");
+    platform::Log::Warning("no find stall config. Stall:", stall, "; nothing decays");
     return 0;
   }
   int reduce = 0;

@@ -23,6 +23,7 @@ namespace escape {
 class IAPBuySuccessEvent;
 class IAPInitFinishedEvent;
 class IGiftDialogs;
+class IStoreReadiness;
 
 // The gift offers: the catalogue, which gift may pop at a trigger position, its dialog, the pop and take
 // records, up to two store-priced gifts on the home screen with a countdown, and the price stall that picks
@@ -48,6 +49,8 @@ class GiftManager final : public Singleton<GiftManager>, public IEventSender {
 
   // Not owned; null: no dialog opens and every pop answers its callback with false.
   static void SetDialogs(IGiftDialogs* dialogs) { dialogs_ = dialogs; }
+  // Not owned; read when Init first listens, since the store may have become ready before that.
+  static void SetStoreReadiness(const IStoreReadiness* store) { store_ = store; }
 
   // At every configuration load; the first call also listens to purchases and to the store's start.
   void Init();
@@ -64,7 +67,7 @@ class GiftManager final : public Singleton<GiftManager>, public IEventSender {
   // False (the callback called with false) when the dialog cannot open.
   bool CreateDialog(bool is_auto_pop, const GiftData& data, Callback callback);
 
-  std::vector<const GameGift*> GetGiftConfigs(GiftTriggerPosition position) const;
+  std::vector<const GameGift*> GetGiftConfigs(GiftTriggerPosition position);
   std::optional<GiftData> GetPopGift(GiftTriggerPosition position, const std::set<GiftType>& excluded);
   // The gift's data for a dialog; none when its store entry cannot sell it.
   std::optional<GiftData> MakeGiftData(const GameGift& gift, bool is_show_continue_time,
@@ -119,18 +122,19 @@ class GiftManager final : public Singleton<GiftManager>, public IEventSender {
   bool GoldCoinPurchaseSuccess(const GiftData& data);
 
   void InitStall();
-  // Repairs and completes the stored stall state: a new player's default score, the clamps, the stamps.
+  // Repairs and completes the stored stall state: a new player's default score, the clamps, the stamps. Runs
+  // before every stall read and change.
   void SetDefaultData();
-  int GetCurrentStall() const;
-  const GameGiftStalls* GetGiftStallConfig() const;
-  std::vector<int> GetGiftIdsByCurrentStall() const;
+  int GetCurrentStall();
+  const GameGiftStalls* GetGiftStallConfig();
+  std::vector<int> GetGiftIdsByCurrentStall();
   int CalculateStall(int point) const;
   int CalculatePoint(int stall) const;
   void SetCurrentStall(int point, bool is_add);
   void UpStall(int point);
   // Each day without a purchase is charged once, by its rank in the no-buy streak.
   void DownStall();
-  int GetReducePointByNoBuyDays(int no_buy_days) const;
+  int GetReducePointByNoBuyDays(int no_buy_days);
   void StallDebugLog() const;
 
  private:
@@ -139,6 +143,7 @@ class GiftManager final : public Singleton<GiftManager>, public IEventSender {
   void OnIAPInitFinished(const IAPInitFinishedEvent& event);
 
   inline static IGiftDialogs* dialogs_ = nullptr;
+  inline static const IStoreReadiness* store_ = nullptr;
   bool is_register_purchase_ = false;
   bool is_iap_initialized_ = false;
   EventListener subscriber_;

@@ -46,7 +46,7 @@ std::pair<bool, std::optional<GiftData>> GiftSmallAmountManager::GetPopGift(Gift
 }
 
 std::vector<const GameGift*> GiftSmallAmountManager::GetGiftConfigs(GiftTriggerPosition position) const {
-  const GiftManager& gifts = GiftManager::Instance();
+  GiftManager& gifts = GiftManager::Instance();
   const GameGiftStalls* row = gifts.GetGiftStallConfig();
   std::vector<const GameGift*> configs;
   if (row == nullptr) {

@@ -18,7 +18,7 @@ bool StoreBuyFlow::Take(const StoreData& config, bool is_no_ads_offer) {
     return false;
   }
   const bool started = purchases_->BuyProduct(config);
-  if (is_no_ads_offer && events_ != nullptr) {
+  if (started && is_no_ads_offer && events_ != nullptr) {
     events_->Ads_NoAdsOpen("Shop");
   }
   return started;

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -122,14 +123,14 @@ AppSettingsSearch AppSettingsSearch::FromEnvironment(const std::filesystem::path
 
 namespace {
 
-// Only a literal true turns the developer tools on.
-bool DeveloperToolsField(const nlohmann::json& document, std::string_view origin) {
-  const auto found = document.find("developer_tools");
+// Only a literal true turns a switch on.
+bool SwitchField(const nlohmann::json& document, std::string_view name, std::string_view origin) {
+  const auto found = document.find(std::string(name));
   if (found == document.end()) {
     return false;
   }
   if (!found->is_boolean()) {
-    Log::Warning("settings ", origin, ": field \"developer_tools\" is not true or false; leaving it off");
+    Log::Warning("settings ", origin, ": field \"", name, "\" is not true or false; leaving it off");
     return false;
   }
   return found->get<bool>();
@@ -148,6 +149,23 @@ GameServiceMode GameServiceModeField(const nlohmann::json& document, std::string
                  ": field \"game_service\" is not \"embedded\" or \"off\"; embedding it");
   }
   return GameServiceMode::Embedded;
+}
+
+// Two ASCII letters, in upper case; anything else keeps the simulated phone's default.
+std::string CountryField(const nlohmann::json& document, std::string_view origin) {
+  std::string code = TextField(document, "simulated_country_code", origin);
+  if (code.empty()) {
+    return {};
+  }
+  const bool letters = code.size() == 2 && std::ranges::all_of(code, [](char c) {
+                         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+                       });
+  if (!letters) {
+    Log::Warning("settings ", origin, ": field \"simulated_country_code\" is not two letters; ignored");
+    return {};
+  }
+  std::ranges::transform(code, code.begin(), [](char c) { return c >= 'a' ? static_cast<char>(c - 32) : c; });
+  return code;
 }
 
 }  // namespace
@@ -190,7 +208,9 @@ std::optional<AppSettings> AppSettings::Parse(std::string_view json_text, std::s
   settings.attribution_dev_key_ = SecretText(TextField(document, "attribution_dev_key", origin));
   settings.tracker_app_key_ = SecretText(TextField(document, "tracker_app_key", origin));
   settings.simulated_ads_ = SimulatedAdsField(document, origin);
-  settings.developer_tools_ = DeveloperToolsField(document, origin);
+  settings.developer_tools_ = SwitchField(document, "developer_tools", origin);
+  settings.force_offline_ = SwitchField(document, "force_offline", origin);
+  settings.simulated_country_code_ = CountryField(document, origin);
   return settings;
 }
 

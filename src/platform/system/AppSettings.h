@@ -81,6 +81,11 @@ class AppSettings {
 
   // The developer's key in the window opens the developer tools ("developer_tools"); off when absent.
   bool DeveloperTools() const { return developer_tools_; }
+  // The device reports no network whatever answers ("force_offline"; for tests); off when absent.
+  bool ForceOffline() const { return force_offline_; }
+  // The country the simulated phone reports, two upper-case letters ("simulated_country_code"); empty: its
+  // default.
+  const std::string& SimulatedCountryCode() const { return simulated_country_code_; }
 
   // The file the values came from; empty when none was usable.
   const std::filesystem::path& Source() const { return source_; }
@@ -100,6 +105,8 @@ class AppSettings {
   SecretText tracker_app_key_;
   SimulatedAdSettings simulated_ads_;
   bool developer_tools_ = false;
+  bool force_offline_ = false;
+  std::string simulated_country_code_;
   std::filesystem::path source_;
 };
 

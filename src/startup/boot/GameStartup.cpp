@@ -12,10 +12,12 @@
 #include "framework/ConfigManager.h"
 #include "framework/FrameworkComponentTypes.h"
 #include "framework/PrefsStorageManager.h"
+#include "framework/QualityOptimize.h"
 #include "framework/ui/LayerController.h"
 #include "framework/ui/MessageBox.h"
 #include "framework/ui/ScreenComponentTypes.h"
 #include "framework/ui/UIManager.h"
+#include "framework/widgets/VersionDisplay.h"
 #include "levelscene/EscapeLevelSceneComponentTypes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -35,6 +37,7 @@
 #include "startup/boot/AppInitManager.h"
 #include "startup/boot/GameServiceLink.h"
 #include "startup/boot/GameStartUpServices.h"
+#include "startup/boot/NetworkCheckLink.h"
 #include "startup/boot/StartupComponentTypes.h"
 #include "startup/package/ContentPackageController.h"
 #include "startup/package/PackageTextAssetSource.h"
@@ -58,6 +61,7 @@ constexpr const char* kDamagedStoreMessage =
 GameStartup::GameStartup(AppStartUpContext context) : context_(std::move(context)) {}
 
 GameStartup::~GameStartup() {
+  VersionDisplay::SetPackageVersionSource({});
   if (GameLoader::HasInstance() && GameLoader::Instance().Services() == services_.get()) {
     GameLoader::Instance().SetServices(nullptr);
   }
@@ -95,13 +99,17 @@ void GameStartup::Boot() {
   packages.Init(context_.packages, ContentPackageController::kLocalVersionFileRelativePath,
                 context_.settings.PackageKey());
   package_source_ = std::make_shared<PackageTextAssetSource>(packages);
+  VersionDisplay::SetPackageVersionSource(
+      [] { return ContentPackageController::Instance().VersionNumber(); });
   ConfigManager::SetTextSource(package_source_);
   UserLabelManager::InstallAsConfigPathReplacer();
   context_.tweens.SetCapacity(kTweenCapacity, kSequenceCapacity);
+  QualityOptimize::Setup(context_.engine.GetDevice());
   layers_->AddLayerLoader(UIManager::LayerLoader(context_.templates));
   UIManager::SetTemplates(&context_.templates);
 
   game_service_ = std::make_unique<GameServiceLink>(context_.engine, context_.settings);
+  network_check_ = std::make_unique<NetworkCheckLink>(context_.engine, context_.settings);
   patch_update_ = std::make_unique<PatchUpdateService>(
       context_.engine, packages, context_.settings.PatchStorageHost(), context_.packages.application_version,
       [] { return NetworkInspectionManager::Instance().IsHaveNetwork(); });

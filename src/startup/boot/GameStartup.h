@@ -20,6 +20,7 @@ namespace escape {
 
 class ConfigReloadFlag;
 class GameServiceLink;
+class NetworkCheckLink;
 class GameStartUpServices;
 class ITextAssetSource;
 class LayerController;
@@ -79,6 +80,7 @@ class GameStartup {
   std::unique_ptr<platform::PreferenceStore> owned_store_;
   platform::PreferenceStore* store_ = nullptr;
   std::unique_ptr<GameServiceLink> game_service_;
+  std::unique_ptr<NetworkCheckLink> network_check_;
   std::unique_ptr<PatchUpdateService> patch_update_;
   std::unique_ptr<GameStartUpServices> services_;
   std::shared_ptr<ITextAssetSource> package_source_;

@@ -1,10 +1,13 @@
 #include "startup/boot/StartupComponentTypes.h"
 
+#include "framework/CustomButton.h"
+#include "framework/ui/ScreenComponentTypes.h"
 #include "platform/recorders/SkeletonAnimation.h"
 #include "platform/template/ComponentRegistry.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "playerdata/NetWorkTipBoxDialog.h"
 #include "startup/home/HomeShellComponentTypes.h"
 #include "startup/sequence/LoadingGame.h"
 #include "startup/sequence/SceneLoading.h"
@@ -17,6 +20,12 @@ void StartupComponentTypes::Register(platform::ComponentRegistry& registry) {
       .Reference("loadingText", &SceneLoading::loading_text_)
       .Reference("progressRoot", &SceneLoading::progress_root_);
   registry.Register<LoadingGame>("LoadingGame").Reference("skeleton", &LoadingGame::skeleton_);
+  auto tip_box = registry.Register<NetWorkTipBoxDialog>("NetWorkTipBox");
+  ScreenComponentTypes::DialogFields(tip_box)
+      .Reference("boxTransform", &NetWorkTipBoxDialog::boxTransform)
+      .Reference("waitTransform", &NetWorkTipBoxDialog::waitTransform)
+      .Reference("checkButton", &NetWorkTipBoxDialog::checkButton)
+      .Reference("closeButton", &NetWorkTipBoxDialog::closeButton);
   HomeShellComponentTypes::Register(registry);
 }
 

@@ -12,6 +12,7 @@
 #include "meta/EnergyUnlimitedTimeEndEvent.h"
 #include "meta/StaminaManager.h"
 #include "meta/UnlimitedTimeAddEvent.h"
+#include "meta/battlepass/BattlePassEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Label.h"
 #include "playerdata/GameBag.h"
@@ -37,6 +38,9 @@ void PropStamina::OnEnable() {
   event_listener_->AddListen<GameBag::PropCountChangeEvent>([this](const auto&) { Redraw(); });
   event_listener_->AddListen<UnlimitedTimeAddEvent>([this](const auto&) { Redraw(); });
   event_listener_->AddListen<EnergyUnlimitedTimeEndEvent>([this](const auto&) { Redraw(); });
+  // The bought pass raises the maximum while it runs.
+  event_listener_->AddListen<BattlePassBoughtEv>([this](const auto&) { Redraw(); });
+  event_listener_->AddListen<BattlePassTimeEndEvent>([this](const auto&) { Redraw(); });
   if (!is_add_registered_ && add_button_ != nullptr) {
     add_button_->OnClick().AddListener([this](CustomButton&) { OnAddClick(); });
     is_add_registered_ = true;

@@ -40,7 +40,9 @@ void SceneMainContent::OnCreate() {
   }
   entrances_add_animation_order_ = {{MainSceneEntranceType::PigBank, MainSceneEntranceType::HomeBattlePass}};
   entrances_guide_order_ = {MainSceneEntranceType::HomeBattlePass};
-  entrances_auto_pop_order_ = {MainSceneEntranceType::PigBank, MainSceneEntranceType::HomeBattlePass};
+  // The combination entrance pops its gift of the day here; the chain's last step pops the ordinary gifts.
+  entrances_auto_pop_order_ = {MainSceneEntranceType::PigBank, MainSceneEntranceType::HomeBattlePass,
+                               MainSceneEntranceType::GiftCombination};
 }
 
 void SceneMainContent::OnStart() {

@@ -13,6 +13,11 @@
 #include "meta/StoreDataChangeManager.h"
 #include "meta/activity/ActivityManager.h"
 #include "meta/gift/GiftManager.h"
+#include "meta/pigbank/PigBankManager.h"
+#include "meta/rate/RateUsManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
 
 namespace escape {
 
@@ -27,13 +32,18 @@ void GameFeatureStartUp::InitManagersBeforeAudio() {
 void GameFeatureStartUp::InitManagersAfterNetwork() {
   ad_counts_.UpdateData();
   LevelConfigLogicLoader::Instance().InitData();
+  RateUsManager::Instance().InitData();
   EscapeDataStatistics::Instance().InitData();
+  PigBankManager::Instance().InitData();
 }
 
 void GameFeatureStartUp::CreateEffectManagers() {
-  EffectUI::Create();
-  // The effects play over every screen: their holder goes under the UI root.
-  if (LayerController::HasInstance()) {
+  // The effects play over every screen: they go under the effect layer's content.
+  EffectUI* effects = EffectUI::Create();
+  if (effects != nullptr && effects->Content != nullptr) {
+    PfxManager::Create(effects->Content->Owner(), templates_, resources_);
+  } else if (LayerController::HasInstance()) {
+    platform::Log::Error("start-up: the effect layer has no content; effects play under the UI root");
     PfxManager::Create(LayerController::Instance().GetGameObject(), templates_, resources_);
   }
   CoinEffectManager::Create();

@@ -12,6 +12,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "playerdata/GameBag.h"
+#include "playerdata/UserLabelGetCountry.h"
 #include "startup/sequence/ConfigReloadFlag.h"
 
 namespace escape {
@@ -54,6 +55,11 @@ GameServices::GameServices(platform::Engine& engine, const platform::AppSettings
       analytics_start_up_(analytics_),
       features_(ads_.Counts(), templates, resources) {
   engine_.GetDevice().SetApplicationIdentifier(kApplicationId);
+  if (!settings.SimulatedCountryCode().empty()) {
+    side_.SetCountryCode(settings.SimulatedCountryCode());
+  }
+  UserLabelGetCountry::Instance().SetNativeCountryCode(
+      [this] { return analytics_.Utils().GetCountryCode(); });
   context_.SetAdBridge(&ads_.Bridge());
   GiftManager::SetDialogs(&gift_dialogs_);
   GameBag::SetAnalytics(&analytics_.Events());
@@ -63,6 +69,9 @@ GameServices::GameServices(platform::Engine& engine, const platform::AppSettings
 }
 
 GameServices::~GameServices() {
+  if (UserLabelGetCountry::HasInstance()) {
+    UserLabelGetCountry::Instance().SetNativeCountryCode({});
+  }
   GiftManager::SetDialogs(nullptr);
   GameBag::SetAnalytics(nullptr);
   if (platform::GameObject* overlay = ad_overlay_.Get()) {

@@ -1,0 +1,86 @@
+#!/usr/bin/env python3
+"""The whole app, headless, for a returning player at level 4: at home the offers pop by themselves and one is
+bought through the sandbox store (the reward arrives, the purchase reaches the analytics and the revenue rules);
+with the network forced off the home screen asks for the network before anything pops.
+
+Usage: test_app_offers.py ESCAPE SETTINGS_JSON"""
+
+import json
+import os
+import pathlib
+import shutil
+import sqlite3
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, str(pathlib.Path(__file__).parent))
+from escape_driver import Game, buttons, print_log_tail, screens  # noqa: E402
+from play_through import Player, check  # noqa: E402
+
+LEVEL = 4
+
+
+def returning_player(escape, data, log, env):
+    """A first run makes the player's records; the player then stands at LEVEL."""
+    with open(log, "ab") as err:
+        subprocess.run([escape, "--headless", "--fixed-step", "--frames", "60", "--data-dir", data], check=True,
+                       stderr=err, env=env)
+    store = sqlite3.connect(pathlib.Path(data) / "escape" / "preferences.db")
+    store.execute("INSERT OR REPLACE INTO preferences(key, kind, value) VALUES ('GameUser.level', 0, ?)", (LEVEL,))
+    store.commit()
+    store.close()
+
+
+def offers(report):
+    return sorted(screen for screen in screens(report) if screen.startswith("Gift"))
+
+
+def buy_offer_at_home(escape, work):
+    data, log = str(work / "data"), work / "log"
+    returning_player(escape, data, log, None)
+    game = Game(escape, data, log)
+    player = Player(game)
+    report = player.wait(lambda r: offers(r) and buttons(r, offers(r)[0], "BuyButton"), "an offer at home")
+    before = report["records"]
+    player.tap_button(report, offers(report)[0], "BuyButton")
+    player.tap_through("SandboxStoreSheet/Panel/Buy")
+    report = player.wait(lambda r: buttons(r, "CommonRewardsDialog/Panel/ReceiveButton"), "the offer's reward")
+    check(report["records"]["coins"] > before["coins"], "the bought offer pays coins", report)
+    check(game.quit() == 0, "the app quits cleanly")
+    events = (pathlib.Path(data) / "escape" / "logs" / "android_events.jsonl").read_text()
+    check('"event":"Gift_Buy"' in events, "the purchase reaches the analytics")
+    check("af_total_revenue" in events, "the purchase counts toward the revenue rules")
+
+
+def offline_prompt_at_home(escape, settings, work):
+    data, log = str(work / "offline"), work / "log"
+    offline = dict(json.loads(pathlib.Path(settings).read_text()), force_offline=True)
+    offline_file = work / "offline.json"
+    offline_file.write_text(json.dumps(offline))
+    env = {"ESCAPE_SETTINGS": str(offline_file)}
+    returning_player(escape, data, log, os.environ | env)
+    game = Game(escape, data, log, env=env)
+    player = Player(game)
+    report = player.wait(lambda r: "GameCommonMsgUI" in screens(r), "the no-network prompt at home")
+    check(report["home"].get("open") and not offers(report), "the prompt stands over home before any offer", report)
+    player.tap_through("GameCommonMsgUI/Panel/OkButton")
+    report = player.wait(lambda r: offers(r), "the home chain going on once the prompt is closed")
+    check(game.quit() == 0, "the offline app quits cleanly")
+
+
+def main():
+    escape, settings = sys.argv[1], sys.argv[2]
+    work = pathlib.Path(tempfile.mkdtemp())
+    try:
+        buy_offer_at_home(escape, work)
+        offline_prompt_at_home(escape, settings, work)
+    except Exception:
+        print_log_tail(work / "log", 40)
+        raise
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
