@@ -177,7 +177,7 @@ TEST_F(BoardEventProcessesTest, AKeyFliesIntoItsLockAndBothGo) {
 }
 
 TEST_F(BoardEventProcessesTest, ATapOnALockedHolePulsesTheLockUntilItReadiesAndTheKeyLandsOnItsMark) {
-  Show(8);
+  Show(16);
   EscapeNormalHoleMono* key = nullptr;
   EscapeNormalHoleMono* lock = nullptr;
   for (EscapeNormalHoleMono* hole : Views<EscapeNormalHoleMono>()) {

@@ -77,6 +77,9 @@ TEST(PatchChildProcess, RunsOneUpdateOfTheNamedScene) {
   ::_exit(result);
 }
 
+// The child's id once it has ended (0: not started yet).
+constexpr pid_t kChildEnded = -1;
+
 // How the child ended.
 struct ChildEnd {
   bool killed = false;
@@ -118,7 +121,7 @@ ChildEnd RunUpdateInChild(PatchScene& scene, std::atomic<pid_t>& child, int kill
   child = pid;
   int status = 0;
   ::waitpid(pid, &status, 0);
-  child = 0;
+  child = kChildEnded;
   if (WIFSIGNALED(status)) {
     return {true, -1};
   }
@@ -145,11 +148,14 @@ void KillChildAfterBytes(PatchScene& scene, std::atomic<pid_t>& child, std::size
               constexpr std::size_t kPiece = 32;
               const std::size_t piece = std::min(kPiece, bytes.size() - offset);
               if (sent->fetch_add(piece) + piece >= kill_at) {
-                // The child asks only after the fork returned here, so its id is known by now.
+                // The child asks only after the fork returned here, so its id is known by now; a child that
+                // has already ended (kChildEnded) is not waited for.
                 while (child.load() == 0) {
                   std::this_thread::yield();
                 }
-                ::kill(child.load(), SIGKILL);
+                if (const pid_t pid = child.load(); pid > 0) {
+                  ::kill(pid, SIGKILL);
+                }
                 return false;
               }
               return sink.write(bytes.data() + offset, piece);
