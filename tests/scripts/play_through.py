@@ -105,14 +105,22 @@ class Player:
         check(found, f"no button {path_part} {name or ''} on screen", report)
         self.game.tap_rect(found[0]["rect"], frames)
 
-    def dismiss_dialogs(self, report):
-        """Taps away the unlock dialogs and the offers; True when one was open."""
-        offers = [(screen, OFFER_CLOSE) for screen in sorted(screens(report)) if screen.startswith(OFFER_PREFIX)]
-        for screen, button in DIALOG_BUTTONS + offers:
+    def tap_first_open(self, report, screen_buttons):
+        """Taps the button of the first of the (screen, button) pairs open; True when one was."""
+        for screen, button in screen_buttons:
             if screen in screens(report) and buttons(report, screen, button):
                 self.tap_button(report, screen, button)
                 return True
         return False
+
+    def decline_offers(self, report):
+        """Taps away an offer that popped by itself; True when one was open."""
+        offers = [(screen, OFFER_CLOSE) for screen in sorted(screens(report)) if screen.startswith(OFFER_PREFIX)]
+        return self.tap_first_open(report, offers)
+
+    def dismiss_dialogs(self, report):
+        """Taps away the unlock dialogs and the offers; True when one was open."""
+        return self.tap_first_open(report, DIALOG_BUTTONS) or self.decline_offers(report)
 
     def playable(self, report):
         """The level runs with nothing over it; dialogs in the way are tapped away."""

@@ -62,7 +62,8 @@ def check_embedded_pass(escape, work):
     new_player_at(escape, data, log, PASS_LEVEL)
     player = Player(Game(escape, data, log))
     # The pass's start opens over home once the server clock has synced.
-    report = player.wait(lambda r: buttons(r, "HomeBattlePassTipStart", "StartButton"), "the pass's start")
+    report = player.wait(lambda r: not player.decline_offers(r) and buttons(r, "HomeBattlePassTipStart", "StartButton"),
+                         "the pass's start")
     service = game_service(report)
     check(service["embedded"] and service["synced"], f"the embedded service syncs the clock: {service}", report)
     check(service["host"].startswith("http://127.0.0.1:"), f"the embedded service is on loopback: {service}")
@@ -71,7 +72,8 @@ def check_embedded_pass(escape, work):
     coins = report["records"]["coins"]
     player.tap_button(report, "HomeBattlePassTipStart", "StartButton")
     # The panel opens on its guide to the free reward of level 0.
-    report = player.wait(lambda r: buttons(r, "HomeBattlePassPanel", "guideNode"), "the pass's free reward")
+    report = player.wait(lambda r: not player.decline_offers(r) and buttons(r, "HomeBattlePassPanel", "guideNode"),
+                         "the pass's free reward")
     player.tap_button(report, "HomeBattlePassPanel", "guideNode")
     report = player.wait(lambda r: r["records"]["coins"] != coins, "the free reward's coins")
     check(report["records"]["coins"] == coins + PASS_FREE_COINS, f"the free reward pays {PASS_FREE_COINS}",
