@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The game service as the whole app meets it, headless on fresh data folders:
 - embedded (the shipped settings): the server clock syncs, the nation is answered, and a player at the season
-  pass's unlock level finds the pass's entrance at home, is taken into its panel and claims its free reward;
+  pass's unlock level finds the pass's entrance at home, is taken into its panel, claims its free reward and
+  finds the pass in the store;
 - off: the game still boots home and plays, without the server's time and so without the pass;
 - an explicit host: the app talks to a running escape_game_service instead of embedding one.
 Neither the embedded nor the hosted run logs a request made without an HTTP client.
@@ -57,6 +58,16 @@ def pass_record(data):
     return json.loads(row[0])
 
 
+def store_rows(player):
+    """Whether the store tab shows the season pass's row; back home after."""
+    player.tap_through("BottomBar/Tabs/Shop")
+    report = player.wait(lambda r: r["home"].get("page") == "ShopPage", "the store tab")
+    shown = bool(buttons(report, "StorePassRoot"))
+    player.tap_through("BottomBar/Tabs/Home")
+    player.wait(player.at_home, "home after the store")
+    return shown
+
+
 def check_embedded_pass(escape, work):
     data, log = work / "embedded", work / "embedded.log"
     new_player_at(escape, data, log, PASS_LEVEL)
@@ -73,9 +84,11 @@ def check_embedded_pass(escape, work):
     # The panel opens on its guide to the free reward of level 0.
     report = player.wait(lambda r: buttons(r, "HomeBattlePassPanel", "guideNode"), "the pass's free reward")
     player.tap_button(report, "HomeBattlePassPanel", "guideNode")
-    report = player.wait(lambda r: r["records"]["coins"] != coins, "the free reward's coins")
+    player.tap_through("CommonRewardsDialog/Panel/ReceiveButton")
+    report = player.wait(player.at_home, "home after the pass's panel")
     check(report["records"]["coins"] == coins + PASS_FREE_COINS, f"the free reward pays {PASS_FREE_COINS}",
           report)
+    check(store_rows(player), "the store sells the pass", report)
     check(player.game.quit() == 0, "the pass run quits cleanly")
     check(pass_record(data)["FreeGotRewards"] == [0], "the claim is stored")
 
@@ -86,6 +99,8 @@ def check_offline(escape, work, settings):
     try:
         new_player_at(escape, data, log, PASS_LEVEL)
         player = Player(Game(escape, data, log))
+        player.wait(player.at_home, "home")
+        check(not store_rows(player), "no pass in the store without the server's time")
         report = player.start_from_home(PASS_LEVEL)
         service = game_service(report)
         check(service == {"host": "", "embedded": False, "synced": False, "review_mode": False, "nation": ""},
