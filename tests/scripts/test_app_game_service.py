@@ -19,7 +19,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
-from escape_driver import Game, buttons, print_log_tail, screens  # noqa: E402
+from escape_driver import Game, buttons, print_log_tail  # noqa: E402
 from play_through import Player, check  # noqa: E402
 
 PASS_LEVEL = 10
@@ -42,7 +42,8 @@ def new_player_at(escape, data, log, level):
     game.frames(60)
     check(game.quit() == 0, "the first run quits cleanly")
     store = sqlite3.connect(data / "escape" / "preferences.db")
-    store.execute("INSERT OR REPLACE INTO preferences(key, kind, value) VALUES ('GameUser.level', 0, ?)", (level,))
+    store.execute("INSERT OR REPLACE INTO preferences(key, kind, value) VALUES ('GameUser.level', 0, ?)",
+                  (level,))
     store.commit()
     store.close()
 
@@ -53,7 +54,8 @@ def game_service(report):
 
 def pass_record(data):
     store = sqlite3.connect(data / "escape" / "preferences.db")
-    row = store.execute("SELECT value FROM preferences WHERE key = 'ActivityCenter.homeBattlePass'").fetchone()
+    row = store.execute("SELECT value FROM preferences WHERE key = ?",
+                        ("ActivityCenter.homeBattlePass",)).fetchone()
     store.close()
     return json.loads(row[0])
 
@@ -75,7 +77,8 @@ def check_embedded_pass(escape, work):
     # The pass's start opens over home once the server clock has synced.
     report = player.wait(lambda r: buttons(r, "HomeBattlePassTipStart", "StartButton"), "the pass's start")
     service = game_service(report)
-    check(service["embedded"] and service["synced"], f"the embedded service syncs the clock: {service}", report)
+    check(service["embedded"] and service["synced"], f"the embedded service syncs the clock: {service}",
+          report)
     check(service["host"].startswith("http://127.0.0.1:"), f"the embedded service is on loopback: {service}")
     check(service["nation"] == "us" and service["review_mode"] is False, f"the shipped answers: {service}")
     check("HomeBattlePass" in report["home"]["entrances"], f"the pass's entrance: {report['home']}", report)
@@ -99,13 +102,13 @@ def check_offline(escape, work, settings):
     try:
         new_player_at(escape, data, log, PASS_LEVEL)
         player = Player(Game(escape, data, log))
-        player.wait(player.at_home, "home")
-        check(not store_rows(player), "no pass in the store without the server's time")
-        report = player.start_from_home(PASS_LEVEL)
+        report = player.wait(player.at_home, "home")
         service = game_service(report)
         check(service == {"host": "", "embedded": False, "synced": False, "review_mode": False, "nation": ""},
               f"nothing answers offline: {service}", report)
-        check("HomeBattlePassTipStart" not in screens(report), "no pass without the server's time", report)
+        check("HomeBattlePass" not in report["home"]["entrances"], "no pass without the server's time", report)
+        check(not store_rows(player), "no pass in the store without the server's time")
+        player.start_from_home(PASS_LEVEL)
         check(player.game.quit() == 0, "the offline run quits cleanly")
     finally:
         del os.environ["ESCAPE_SETTINGS"]
@@ -113,8 +116,9 @@ def check_offline(escape, work, settings):
 
 def check_explicit_host(escape, service_program, work, content):
     data, log = work / "hosted", work / "hosted.log"
+    service_log = open(work / "service.log", "ab")
     service = subprocess.Popen([service_program, "--clock-offset-days", "3"], stdout=subprocess.PIPE,
-                               stderr=open(work / "service.log", "ab"), env={**os.environ, "ESCAPE_SETTINGS": ""})
+                               stderr=service_log, env={**os.environ, "ESCAPE_SETTINGS": ""})
     try:
         announced = service.stdout.readline().decode()
         check(announced.startswith("game service at http://127.0.0.1:"), f"the service starts: {announced!r}")
@@ -130,6 +134,7 @@ def check_explicit_host(escape, service_program, work, content):
         os.environ.pop("ESCAPE_SETTINGS", None)
         service.terminate()
         check(service.wait(timeout=30) == 0, "the service stops cleanly on SIGTERM")
+        service_log.close()
 
 
 def main():
