@@ -36,7 +36,6 @@ gameservice::GameServiceSecrets ServiceSecrets() {
 class GameServiceClientTest : public ::testing::Test {
  protected:
   GameServiceClientTest() {
-    engine_.AddUpdater(platform::FramePhase::Input, *client_);
     PrefsStorageManager::Bind(store_);
     Serve(0, gameservice::GameServiceData());
   }
@@ -49,9 +48,16 @@ class GameServiceClientTest : public ::testing::Test {
     PrefsStorageManager::Unbind();
   }
 
-  // A new service with this clock offset and data; the client is bound to it with the same secrets.
+  // A new service with this clock offset and data, and a new client bound to it with the same secrets. The
+  // old client goes first: the old service would wait out its kept-alive connections.
   void Serve(int offset_days, gameservice::GameServiceData data,
              const std::string& client_signing_constant = kSigningConstant) {
+    if (client_ != nullptr) {
+      engine_.RemoveUpdater(*client_);
+      GameServiceConnection::Unbind();
+    }
+    client_ = std::make_shared<platform::HttpClient>();
+    engine_.AddUpdater(platform::FramePhase::Input, *client_);
     server_.reset();
     server_ = std::make_unique<gameservice::GameServiceServer>(
         ServiceSecrets(), std::move(data), gameservice::ServiceClock([] { return kDeviceUtc; }, offset_days));
@@ -83,7 +89,7 @@ class GameServiceClientTest : public ::testing::Test {
 
   // Declared before the client, so the client's connections close before the service stops.
   std::unique_ptr<gameservice::GameServiceServer> server_;
-  std::shared_ptr<platform::HttpClient> client_ = std::make_shared<platform::HttpClient>();
+  std::shared_ptr<platform::HttpClient> client_;
   platform::Engine engine_;
   platform::PreferenceStore store_ = platform::PreferenceStore::InMemory();
 };

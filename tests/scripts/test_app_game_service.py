@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The game service as the whole app meets it, headless on fresh data folders:
 - embedded (the shipped settings): the server clock syncs, the nation is answered, and a player at the season
-  pass's unlock level finds the pass's entrance at home, is taken into its panel and claims its free reward;
+  pass's unlock level finds the pass's entrance at home, is taken into its panel, claims its free reward and
+  finds the pass in the store;
 - off: the game still boots home and plays, without the server's time and so without the pass;
 - an explicit host: the app talks to a running escape_game_service instead of embedding one.
 Neither the embedded nor the hosted run logs a request made without an HTTP client.
@@ -18,7 +19,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
-from escape_driver import Game, buttons, print_log_tail, screens  # noqa: E402
+from escape_driver import Game, buttons, print_log_tail  # noqa: E402
 from play_through import Player, check  # noqa: E402
 
 PASS_LEVEL = 10
@@ -41,7 +42,8 @@ def new_player_at(escape, data, log, level):
     game.frames(60)
     check(game.quit() == 0, "the first run quits cleanly")
     store = sqlite3.connect(data / "escape" / "preferences.db")
-    store.execute("INSERT OR REPLACE INTO preferences(key, kind, value) VALUES ('GameUser.level', 0, ?)", (level,))
+    store.execute("INSERT OR REPLACE INTO preferences(key, kind, value) VALUES ('GameUser.level', 0, ?)",
+                  (level,))
     store.commit()
     store.close()
 
@@ -52,9 +54,20 @@ def game_service(report):
 
 def pass_record(data):
     store = sqlite3.connect(data / "escape" / "preferences.db")
-    row = store.execute("SELECT value FROM preferences WHERE key = 'ActivityCenter.homeBattlePass'").fetchone()
+    row = store.execute("SELECT value FROM preferences WHERE key = ?",
+                        ("ActivityCenter.homeBattlePass",)).fetchone()
     store.close()
     return json.loads(row[0])
+
+
+def store_rows(player):
+    """Whether the store tab shows the season pass's row; back home after."""
+    player.tap_through("BottomBar/Tabs/Shop")
+    report = player.wait(lambda r: r["home"].get("page") == "ShopPage", "the store tab")
+    shown = bool(buttons(report, "StorePassRoot"))
+    player.tap_through("BottomBar/Tabs/Home")
+    player.wait(player.at_home, "home after the store")
+    return shown
 
 
 def check_embedded_pass(escape, work):
@@ -65,7 +78,8 @@ def check_embedded_pass(escape, work):
     report = player.wait(lambda r: not player.decline_offers(r) and buttons(r, "HomeBattlePassTipStart", "StartButton"),
                          "the pass's start")
     service = game_service(report)
-    check(service["embedded"] and service["synced"], f"the embedded service syncs the clock: {service}", report)
+    check(service["embedded"] and service["synced"], f"the embedded service syncs the clock: {service}",
+          report)
     check(service["host"].startswith("http://127.0.0.1:"), f"the embedded service is on loopback: {service}")
     check(service["nation"] == "us" and service["review_mode"] is False, f"the shipped answers: {service}")
     check("HomeBattlePass" in report["home"]["entrances"], f"the pass's entrance: {report['home']}", report)
@@ -75,9 +89,11 @@ def check_embedded_pass(escape, work):
     report = player.wait(lambda r: not player.decline_offers(r) and buttons(r, "HomeBattlePassPanel", "guideNode"),
                          "the pass's free reward")
     player.tap_button(report, "HomeBattlePassPanel", "guideNode")
-    report = player.wait(lambda r: r["records"]["coins"] != coins, "the free reward's coins")
+    player.tap_through("CommonRewardsDialog/Panel/ReceiveButton")
+    report = player.wait(player.at_home, "home after the pass's panel")
     check(report["records"]["coins"] == coins + PASS_FREE_COINS, f"the free reward pays {PASS_FREE_COINS}",
           report)
+    check(store_rows(player), "the store sells the pass", report)
     check(player.game.quit() == 0, "the pass run quits cleanly")
     check(pass_record(data)["FreeGotRewards"] == [0], "the claim is stored")
 
@@ -88,11 +104,13 @@ def check_offline(escape, work, settings):
     try:
         new_player_at(escape, data, log, PASS_LEVEL)
         player = Player(Game(escape, data, log))
-        report = player.start_from_home(PASS_LEVEL)
+        report = player.wait(player.at_home, "home")
         service = game_service(report)
         check(service == {"host": "", "embedded": False, "synced": False, "review_mode": False, "nation": ""},
               f"nothing answers offline: {service}", report)
-        check("HomeBattlePassTipStart" not in screens(report), "no pass without the server's time", report)
+        check("HomeBattlePass" not in report["home"]["entrances"], "no pass without the server's time", report)
+        check(not store_rows(player), "no pass in the store without the server's time")
+        player.start_from_home(PASS_LEVEL)
         check(player.game.quit() == 0, "the offline run quits cleanly")
     finally:
         del os.environ["ESCAPE_SETTINGS"]
@@ -100,8 +118,9 @@ def check_offline(escape, work, settings):
 
 def check_explicit_host(escape, service_program, work, content):
     data, log = work / "hosted", work / "hosted.log"
+    service_log = open(work / "service.log", "ab")
     service = subprocess.Popen([service_program, "--clock-offset-days", "3"], stdout=subprocess.PIPE,
-                               stderr=open(work / "service.log", "ab"), env={**os.environ, "ESCAPE_SETTINGS": ""})
+                               stderr=service_log, env={**os.environ, "ESCAPE_SETTINGS": ""})
     try:
         announced = service.stdout.readline().decode()
         check(announced.startswith("game service at http://127.0.0.1:"), f"the service starts: {announced!r}")
@@ -117,6 +136,7 @@ def check_explicit_host(escape, service_program, work, content):
         os.environ.pop("ESCAPE_SETTINGS", None)
         service.terminate()
         check(service.wait(timeout=30) == 0, "the service stops cleanly on SIGTERM")
+        service_log.close()
 
 
 def main():

@@ -17,7 +17,7 @@ std::unique_ptr<ILocalGameService> StartLocal(const platform::AppSettings& setti
     return nullptr;
   }
   if (settings.GameService() == platform::GameServiceMode::Off) {
-    platform::Log::Info("start-up: the game service is off; the game plays without the server's time");
+    platform::Log::Info("start-up: the settings turn the embedded game service off");
     return nullptr;
   }
   if (!start) {
