@@ -126,6 +126,13 @@ TEST_F(HomeShellTest, OneTapOnTheStartButtonAsksForOneStartEvenAfterSeveralHomeE
   EXPECT_EQ(StartRequests(log), 1u);
 }
 
+TEST_F(HomeShellTest, TrackedHomeButtonsSendTheirTypeOnEachClick) {
+  home.Run(1.0);
+  testing::HomeScene::Tap(home.PageComponent<CustomButton>("TopBar/Energy"));
+  testing::HomeScene::Tap(home.PageComponent<CustomButton>("TopBar/Energy"));
+  EXPECT_EQ(Count("Home_Button_Click Type=Energy"), 2);
+}
+
 TEST_F(HomeShellTest, WithoutStaminaTheStartButtonOpensTheStaminaScreenWhichStartsTheLevelOnceFilled) {
   DB::GameUser().SetLevel(20);
   DB::GameBag().SetPropCount(PropType::Energy, 0);
