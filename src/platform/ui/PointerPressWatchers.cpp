@@ -27,7 +27,8 @@ void PointerPressWatchers::NotifyPress(const GameObject* hit) {
   const std::vector<IPointerPressWatcher*> snapshot = Watchers();
   for (IPointerPressWatcher* watcher : snapshot) {
     if (std::ranges::find(Watchers(), watcher) != Watchers().end()) {
-      GuardedCall([&] { watcher->OnAnyPointerPress(hit); }, [] { return std::string("pointer press watcher"); });
+      GuardedCall([&] { watcher->OnAnyPointerPress(hit); },
+                  [] { return std::string("pointer press watcher"); });
     }
   }
 }
