@@ -31,8 +31,9 @@ void PlayerManager::ReloadGame() {
   UserLabelManager::Instance().Clear();
   ConfigManager::Clear();
   TimerManager::Instance().SetupAlert(kReloadDelaySeconds, SafeCallback<>([] {
-    UIManager::LoadScene(GMController::kLoadingScenePath, GMController::kLoadingSceneLayer);
-  }));
+                                        UIManager::LoadScene(GMController::kLoadingScenePath,
+                                                             GMController::kLoadingSceneLayer);
+                                      }));
 }
 
 }  // namespace escape
