@@ -17,10 +17,13 @@ COIN = "PropIcon/Prop_0"
 
 
 def dialog(component, fields, children, panel_size=PANEL, dim=0.8, whole_group=False):
-    """The dimming mask and the dialog component on the root, and the panel it animates."""
+    """The dimming mask, the dialog component and its opening and closing animation on the root, and the
+    panel it animates."""
     root_components = [image("EscapeUI/Sprites/Dim", [0, 0, 0, dim], True)]
     if whole_group:
         root_components.append({"type": "CanvasGroup"})
+    # The dialog component looks for its animation when it is created.
+    root_components.append({"type": "DialogUpDownAnimation"})
     root_components.append({"type": component, "fields": {"root": "Panel", "maskAlpha": dim, **fields}})
     return screen([node("Panel", rect((0, 0), panel_size),
                         [image("EscapeUI/Sprites/Panel", catches=True), {"type": "CanvasGroup"}], children)],

@@ -133,6 +133,7 @@ def carousel():
 def home_page():
     energy = node("Energy", rect(260, 0, 380, 110), [
         image("CounterBg", catches=True), {"type": "CustomButton"},
+        {"type": "TrackHomeButtonClick", "fields": {"buttonType": "Energy"}},
         {"type": "PropStamina", "fields": {"countDownTex": "Countdown", "staminaCountTex": "Count",
                                            "infiniteSymbol": "Infinite", "addIcon": "Add", "addButton": ""}}], [
         node("Icon", rect(-150, 0, 90, 90), [image("Energy")]),
@@ -155,6 +156,7 @@ def home_page():
             "levelListRoot": "Levels", "levelBtnStyles": ["StartButton/StyleHard", "StartButton/StyleSuperHard"]}}],
         [node("Levels", rect(0, 160, 860, 160), [], [level_node(i) for i in range(5)]), start])
     no_ads = button("NoAds", rect(0, 0, 130, 130), "NoAds", extra=[
+        {"type": "TrackHomeButtonClick", "fields": {"buttonType": "NoAds"}},
         {"type": "NoAdsEntrance", "fields": {"entranceButton": ""}}])
     return {
         "rect": FULL,

@@ -100,11 +100,12 @@ GAME_UI = screen([
         "propIcons": ["Props/StationPlus", "Props/Rainbow", "Props/UFO"]}}])
 
 
-def dialog(component, fields, panel_size, children, dim=0.7):
-    """A dialog: the dimming mask on the root, then the dialog component, and the panel it animates."""
+def dialog(component, fields, panel_size, children, dim=0.7, animation="DialogUpDownAnimation"):
+    """A dialog: on the root the dimming mask, the animation that opens and closes it (attached before the
+    dialog component, which looks for it when created), then the dialog component; and the panel it animates."""
     return screen([node("Panel", rect((0, 0), panel_size),
                         [image("EscapeUI/Sprites/Panel", catches=True), {"type": "CanvasGroup"}], children)],
-                  [image("EscapeUI/Sprites/Dim", [0, 0, 0, dim], True),
+                  [image("EscapeUI/Sprites/Dim", [0, 0, 0, dim], True), {"type": animation},
                    {"type": component, "fields": {"root": "Panel", "maskAlpha": dim, **fields}}])
 
 
@@ -148,7 +149,7 @@ HARD_LEVEL_TIP_UI = screen([
              active=False, children=[node("Text", FULL, [label("Hard Level", 96, WHITE)])]),
         node("BloodyHard", rect((0, 200), (900, 300)), [image("EscapeUI/Sprites/Panel", [0.8, 0.1, 0.15, 1])],
              active=False, children=[node("Text", FULL, [label("Super Hard Level", 96, WHITE)])])])],
-    [image("EscapeUI/Sprites/Dim", [0, 0, 0, 0], False),
+    [image("EscapeUI/Sprites/Dim", [0, 0, 0, 0], False), {"type": "DialogGradualChangeAnimation"},
      {"type": "HardLevelTipUI", "fields": {"root": "Panel", "maskAlpha": 0,
                                            "hardStyles": ["Panel/Hard", "Panel/BloodyHard"]}}])
 
@@ -157,7 +158,8 @@ GAME_COMMON_MSG_UI = dialog("GameCommonMsgUI", {
     "_title": "Panel/Title", "_content": "Panel/Content", "_okBtn": "Panel/OkButton"}, (860, 700), [
     node("Title", rect((0, 270), (760, 100)), [label("", 64)]),
     node("Content", rect((0, 40), (760, 300)), [label("", 48)]),
-    button("OkButton", rect((0, -240), (400, 140)), "EscapeUI/Sprites/ButtonGreen", "OK")], dim=0.9)
+    button("OkButton", rect((0, -240), (400, 140)), "EscapeUI/Sprites/ButtonGreen", "OK")], dim=0.9,
+    animation="DialogGradualChangeAnimation")
 
 NET_WORK_TIP_BOX = dialog("NetWorkTipBox", {
     "boxTransform": "Panel/Box", "waitTransform": "Panel/Wait", "checkButton": "Panel/Box/CheckButton",
@@ -169,7 +171,8 @@ NET_WORK_TIP_BOX = dialog("NetWorkTipBox", {
         button("CloseButton", rect((370, 290), (110, 110)), "EscapeUI/Sprites/ButtonClose")]),
     node("Wait", FULL, active=False, children=[
         node("Spinner", rect((0, 60), (200, 200)), [image("ui_waiting_spinner")]),
-        node("Text", rect((0, -120), (760, 100)), [label("Checking...", 48)])])], dim=0.9)
+        node("Text", rect((0, -120), (760, 100)), [label("Checking...", 48)])])], dim=0.9,
+    animation="DialogGradualChangeAnimation")
 
 EFFECT_UI = screen([node("Content", FULL)], [{"type": "EffectUI", "fields": {"Content": "Content"}}])
 

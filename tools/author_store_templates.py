@@ -107,6 +107,20 @@ def gold_root():
         "height": 700, "items": ["Item%d" % i for i in range(6)]}}], items)
 
 
+def prop_item(name, x):
+    return offer(name, rect((x, 0), (330, 330)), "StorePropItem", {
+        "_countTex": "Count", "_priceTex": "Buy/Text", "_iconImg": "Icon"}, [
+        node("Icon", rect((0, 60), (140, 140)), [image("")]),
+        text("Count", rect((0, -30), (300, 50)), "", 40),
+        button("Buy", rect((0, -115), (260, 80)), GREEN, "$0.00", 38)])
+
+
+def prop_root():
+    items = [prop_item("Item%d" % i, -345 + 345 * i) for i in range(3)]
+    return node("StorePropRoot", FULL, [{"type": "StorePropRoot", "fields": {
+        "height": 360, "items": ["Item%d" % i for i in range(3)]}}], items)
+
+
 def pass_root():
     item = node("Item", rect((0, 0), (ROW_WIDTH, 280)), [image(PANEL), {"type": "StorePassItem", "fields": {
         "_priceTex": "Buy/Text", "_buyBtn": "Buy"}}], [
@@ -124,7 +138,7 @@ STORE_PANEL = {"rect": FULL, "components": [
     {"type": "StoreScrollView", "fields": {
         "list": "List", "blendRoot": "Prefabs/Store/StoreBlendRoot",
         "blendRoot_check": "Prefabs/Store/StoreBlendRootCheck", "adRoot": "Prefabs/Store/StoreAdRoot",
-        "goldRoot": "Prefabs/Store/StoreGoldRoot", "propRoot": "", "passRoot": "Prefabs/Store/StorePassRoot"}}],
+        "goldRoot": "Prefabs/Store/StoreGoldRoot", "propRoot": "Prefabs/Store/StorePropRoot", "passRoot": "Prefabs/Store/StorePassRoot"}}],
     "children": [
         node("TitleBg", rect((0, -80), (0, 160), (0, 1), (1, 1)), [image(PANEL)],
              [text("Title", FULL, "Store", 72)]),
@@ -139,6 +153,7 @@ TEMPLATES = {
     "Prefabs/Store/StoreBlendRoot": blend_root("StoreBlendRoot", 3),
     "Prefabs/Store/StoreBlendRootCheck": blend_root("StoreBlendRootCheck", 4),
     "Prefabs/Store/StoreGoldRoot": gold_root(),
+    "Prefabs/Store/StorePropRoot": prop_root(),
     "Prefabs/Store/StorePassRoot": pass_root(),
 }
 

@@ -27,6 +27,7 @@
 #include "platform/template/Resources.h"
 #include "platform/template/TemplateInstantiator.h"
 #include "platform/ui/RectTransform.h"
+#include "playerdata/devtools/GMController.h"
 
 namespace escape {
 
@@ -65,6 +66,7 @@ void MetaFeatureWiring::Setup(platform::GameHost& host, platform::PreferenceStor
   RateUsManager::Instance().SetServices(&review_, events);
 
   notifications_ = std::make_unique<platform::LocalNotificationQueue>(host.engine, host.data_folder);
+  GMController::SetAccountResetHook([queue = notifications_.get()] { queue->CancelAllNotifications(); });
   host.engine.AddUpdater(platform::FramePhase::Input, *notifications_);
   platform::GameObject& services = host.engine.CreateObject("MetaFeatureServices");
   services.SetSurvivesSceneChange(true);
@@ -105,6 +107,7 @@ void MetaFeatureWiring::Shutdown() {
   StoreBuyFlow::SetServices(nullptr, nullptr);
   GiftOffer::SetServices({});
   GiftManager::SetStoreReadiness(nullptr);
+  GMController::SetAccountResetHook({});
   PassAndPiggyFeatures::Wire(nullptr, nullptr);
   RewardManager::SetDisplay(nullptr);
   FailBannerControl::SetPassOnSale({});

@@ -38,8 +38,9 @@ bool StringNumberLabelFilter::Passes(const std::string& value) const {
     return false;
   }
   const std::string label = Folded(value);
+  // An empty target would be contained in, and start, every label.
   return std::any_of(Targets().begin(), Targets().end(), [this, &label](const std::string& target) {
-    return Test(CheckMethod(), label, Folded(target));
+    return !target.empty() && Test(CheckMethod(), label, Folded(target));
   });
 }
 

@@ -20,17 +20,14 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// Adds the rows to the manager in table order; the first bad row ends the load and what came before stays.
 struct TableReader {
-  std::vector<std::unique_ptr<IUserLabelFilter>> filters;
-  std::vector<UserLabelGroup> groups;
-  std::vector<std::shared_ptr<const UserRule>> rules;
-  std::set<std::string> filter_names;
-  std::set<std::string> rule_names;
-  bool is_sound = true;
+  UserLabelManager& manager;
 
-  void Bad(std::string_view list, std::size_t row, std::string_view reason) {
-    platform::Log::Error("UserGroup ", list, "[", row, "]: ", reason);
-    is_sound = false;
+  static bool Bad(std::string_view list, std::size_t row, std::string_view reason) {
+    platform::Log::Error("UserGroup ", list, "[", row, "]: ", reason,
+                         "; the rest of the table is not loaded");
+    return false;
   }
 
   static const Json* Member(const Json& row, std::string_view key) {
@@ -65,7 +62,9 @@ struct TableReader {
     return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
   }
 
-  void ReadFilter(const Json& row, std::size_t index) {
+  // An unknown method is the filter's first one (logged by the filter); a filter without targets never
+  // passes.
+  bool ReadFilter(const Json& row, std::size_t index) {
     const auto name = Text(row, "name");
     const auto field = Text(row, "field");
     const auto type = Text(row, "type");
@@ -74,39 +73,25 @@ struct TableReader {
     if (!row.is_object() || !name || name->empty() || !field || !type || !method || !targets) {
       return Bad("filters", index, "needs a name, field, type, method and a list of targets");
     }
-    if (!filter_names.insert(*name).second) {
-      return Bad("filters", index, "the name " + *name + " is used twice");
-    }
-    if (targets->empty()) {
-      return Bad("filters", index, "no targets");
-    }
+    std::unique_ptr<IUserLabelFilter> filter;
     if (*type == "String") {
+      filter = std::make_unique<StringNumberLabelFilter>(*name, *field, *targets, *method);
+    } else {
+      std::vector<int> numbers;
       for (const std::string& target : *targets) {
-        if (target.empty()) {
-          return Bad("filters", index, "an empty target would match every label");
+        const auto number = Integer(target);
+        if (!number) {
+          return Bad("filters", index, "the target \"" + target + "\" is not a whole number");
         }
+        numbers.push_back(*number);
       }
-      if (!StringNumberLabelFilter::ParseMethod(*method, StringNumberLabelFilter::kMethodNames)) {
-        return Bad("filters", index, "unknown method " + *method);
-      }
-      filters.push_back(std::make_unique<StringNumberLabelFilter>(*name, *field, *targets, *method));
-      return;
+      filter = std::make_unique<IntegerNumberLabelFilter>(*name, *field, std::move(numbers), *method);
     }
-    std::vector<int> numbers;
-    for (const std::string& target : *targets) {
-      const auto number = Integer(target);
-      if (!number) {
-        return Bad("filters", index, "the target \"" + target + "\" is not a whole number");
-      }
-      numbers.push_back(*number);
-    }
-    if (!IntegerNumberLabelFilter::ParseMethod(*method, IntegerNumberLabelFilter::kMethodNames)) {
-      return Bad("filters", index, "unknown method " + *method);
-    }
-    filters.push_back(std::make_unique<IntegerNumberLabelFilter>(*name, *field, std::move(numbers), *method));
+    return manager.AddFilter(std::move(filter)) ||
+           Bad("filters", index, "the name " + *name + " is used twice");
   }
 
-  void ReadGroup(const Json& row, std::size_t index) {
+  bool ReadGroup(const Json& row, std::size_t index) {
     const auto required = TextList(row, "filters-required");
     const auto excluded = TextList(row, "filters-excluded");
     const auto rule = Text(row, "rule");
@@ -117,23 +102,30 @@ struct TableReader {
     UserLabelGroup group;
     group.Priority = priority->get<int>();
     group.RuleName = *rule;
+    for (const auto* names : {&*required, &*excluded}) {
+      for (const std::string& name : *names) {
+        if (!manager.Filters().contains(name)) {
+          platform::Log::Warning("UserGroup groups[", index, "]: the filter ", name,
+                                 " is not defined; the group never matches");
+        }
+      }
+    }
     for (const std::string& name : *required) {
       group.AddIncludedFilter(name);
     }
     for (const std::string& name : *excluded) {
       group.AddExcludedFilter(name);
     }
-    groups.push_back(std::move(group));
+    manager.AddGroup(std::move(group));
+    return true;
   }
 
-  void ReadRule(const Json& row, std::size_t index) {
+  // A replacement must name a configuration file of the content: the table may come with a patch.
+  bool ReadRule(const Json& row, std::size_t index) {
     const auto name = Text(row, "name");
     const Json* replacements = row.is_object() ? Member(row, "replacements") : nullptr;
     if (!name || name->empty() || replacements == nullptr || !replacements->is_object()) {
       return Bad("rules", index, "needs a name and an object of replacements");
-    }
-    if (!rule_names.insert(*name).second) {
-      return Bad("rules", index, "the name " + *name + " is used twice");
     }
     auto rule = std::make_shared<UserRule>(*name);
     for (const auto& [origin, replacement] : replacements->items()) {
@@ -144,21 +136,14 @@ struct TableReader {
       }
       rule->AddReplacement(origin, replacement.get<std::string>());
     }
-    rules.push_back(std::move(rule));
+    return manager.AddRule(std::move(rule)) || Bad("rules", index, "the name " + *name + " is used twice");
   }
 
-  // Names of filters that no row defines make a group that can never match: a typo, not a segment.
-  void CheckGroupFilters() {
-    for (std::size_t index = 0; index < groups.size(); ++index) {
-      for (const auto* names : {&groups[index].IncludedFilters(), &groups[index].ExcludedFilters()}) {
-        for (const std::string& name : *names) {
-          if (!filter_names.contains(name)) {
-            Bad("groups", index, "the filter " + name + " is not defined");
-          }
-        }
-      }
-      if (!rule_names.contains(groups[index].RuleName)) {
-        platform::Log::Warning("UserGroup groups[", index, "]: the rule ", groups[index].RuleName,
+  void WarnOfMissingRules() const {
+    for (std::size_t index = 0; index < manager.Groups().size(); ++index) {
+      const std::string& rule = manager.Groups()[index].RuleName;
+      if (!manager.Rules().contains(rule)) {
+        platform::Log::Warning("UserGroup groups[", index, "]: the rule ", rule,
                                " is not defined; the group gives no rule");
       }
     }
@@ -193,30 +178,21 @@ bool UserLabelConfigLoader::LoadConfig(const nlohmann::ordered_json& document, U
       return refuse(message);
     }
   }
-  TableReader reader;
-  for (std::size_t index = 0; index < document["filters"].size(); ++index) {
-    reader.ReadFilter(document["filters"][index], index);
+  TableReader reader{manager};
+  const auto read_all = [&](const char* list, auto read) {
+    for (std::size_t index = 0; index < document[list].size(); ++index) {
+      if (!(reader.*read)(document[list][index], index)) {
+        return false;
+      }
+    }
+    return true;
+  };
+  const bool whole = read_all("filters", &TableReader::ReadFilter) &&
+                     read_all("groups", &TableReader::ReadGroup) && read_all("rules", &TableReader::ReadRule);
+  if (whole) {
+    reader.WarnOfMissingRules();
   }
-  for (std::size_t index = 0; index < document["groups"].size(); ++index) {
-    reader.ReadGroup(document["groups"][index], index);
-  }
-  for (std::size_t index = 0; index < document["rules"].size(); ++index) {
-    reader.ReadRule(document["rules"][index], index);
-  }
-  reader.CheckGroupFilters();
-  if (!reader.is_sound) {
-    return refuse("UserGroup table refused: nothing of it is used");
-  }
-  for (auto& filter : reader.filters) {
-    manager.AddFilter(std::move(filter));
-  }
-  for (auto& group : reader.groups) {
-    manager.AddGroup(std::move(group));
-  }
-  for (auto& rule : reader.rules) {
-    manager.AddRule(std::move(rule));
-  }
-  return true;
+  return whole;
 }
 
 }  // namespace escape

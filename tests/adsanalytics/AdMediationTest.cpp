@@ -1,3 +1,4 @@
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -5,7 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "AdsTestBed.h"
+#include "adsanalytics/ads/AppLovinMaxSetting.h"
+#include "platform/ScopedTempFolder.h"
 #include "platform/core/Log.h"
+#include "platform/template/Resources.h"
 #include "playerdata/UserTrack.h"
 
 namespace escape::test {
@@ -42,6 +46,26 @@ TEST_F(AdMediationTest, InitParametersCarryTheAdUnitsOnlyForTheMaxMediation) {
   EXPECT_EQ(max["isPay"], "True");
   EXPECT_EQ(bridge_.InitJson("Other", setting, "dev-9"),
             R"({"UserID":"dev-9","USER_ID":"dev-9","playDays":"3","isPay":"True"})");
+}
+
+TEST(AppLovinMaxSettingTest, TheAndroidAdUnitsComeFromTheBuiltInAsset) {
+  platform::testing::ScopedTempFolder folder;
+  std::ofstream(folder / "AppLovinMaxSetting.json")
+      << R"({"android": {"SDKID": "sdk-1", "RewardUnitID": "rw-2", "BannerID": 7},
+             "iOS": {"SDKID": "ios-sdk"}})";
+  platform::ScopedLogCapture log;
+  const AppLovinMaxSetting setting = AppLovinMaxSetting::Load(platform::Resources(folder.Path()));
+  EXPECT_EQ(setting.SDKID, "sdk-1");
+  EXPECT_EQ(setting.RewardUnitID, "rw-2");
+  EXPECT_EQ(setting.BannerID, "") << "a value that is not a text is left empty";
+  EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "android.BannerID"));
+
+  const AppLovinMaxSetting shipped =
+      AppLovinMaxSetting::Load(platform::Resources(std::string(ESCAPE_CONTENT_DIR) + "/resources"));
+  EXPECT_FALSE(log.Contains(platform::LogLevel::Error, "AppLovinMaxSetting"));
+  EXPECT_EQ(shipped.InterstitialID, "");
+  EXPECT_TRUE(AppLovinMaxSetting::Load(platform::Resources(folder / "missing")).SDKID.empty());
+  EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "no android entry"));
 }
 
 TEST_F(AdMediationTest, CloseAnswersReachTheWaitingCallbackOnce) {

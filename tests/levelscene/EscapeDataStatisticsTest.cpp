@@ -12,6 +12,7 @@
 #include "platform/storage/PreferenceStore.h"
 #include "playerdata/DB.h"
 #include "playerdata/GameDataStatistics.h"
+#include "playerdata/GiftStalls.h"
 #include "puzzle/PuzzleFixtures.h"
 #include "puzzle/model/EscapeDataManager.h"
 
@@ -116,11 +117,13 @@ TEST_F(EscapeDataStatisticsTest, LevelStartZeroesPerLevelCountersAndVictoryZeroe
   EXPECT_EQ(record().WinSeqCount(), 0);
   EXPECT_EQ(record().MaxLevelId(), 4);
 
+  const int passed_today = DB::GiftStalls().DailyPassLevel();
   statistics().LevelVictory();
   EXPECT_EQ(record().WinSeqCount(), 1);
   EXPECT_EQ(record().FailCount(), 0);
   EXPECT_EQ(record().ReviveCount(), 0);
   EXPECT_EQ(record().CurLevelCost(), 0);
+  EXPECT_EQ(DB::GiftStalls().DailyPassLevel(), passed_today + 1) << "the offers' Daily_Pass_Level";
 }
 
 TEST_F(EscapeDataStatisticsTest, PurchasesCountOnceWhenTheUsersOwnWhileALevelIsOnTheBoard) {

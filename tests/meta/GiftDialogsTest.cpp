@@ -170,6 +170,23 @@ TEST_F(GiftDialogsTest, AGiftWithoutAHomeSlotShowsNoTimerAndStaysOpen) {
   EXPECT_TRUE(PopupOpen());
 }
 
+// The shipped gift dialog slides its panel in from above and back out; the close waits for it.
+TEST_F(GiftDialogsTest, AGiftDialogSlidesItsPanelInAndOut) {
+  BaseGiftDialog& dialog = Open("GiftDialog", DataOf(Offer(7, "$4.99", "0:120")));
+  platform::Transform& panel = Child(dialog, "Panel").GetTransform();
+  scene_.Run(0.05, 0.05);
+  const float sliding_y = panel.LocalPosition().y;
+  scene_.Run(1.0);
+  const float resting_y = panel.LocalPosition().y;
+  EXPECT_GT(sliding_y, resting_y + 20) << "the panel comes down from above";
+  Click(dialog, "Panel/CloseButton");
+  scene_.Run(0.05, 0.05);
+  EXPECT_TRUE(PopupOpen()) << "the dialog stays while its panel leaves";
+  scene_.Run(1.0);
+  EXPECT_FALSE(PopupOpen());
+  EXPECT_EQ(closes_, std::vector<bool>{false});
+}
+
 // The price button closes the dialog as taken and hands its entry to the purchase flow, which may refuse.
 TEST_F(GiftDialogsTest, ThePriceButtonClosesTakenAndHandsTheOfferToThePurchase) {
   for (const bool starts : {true, false}) {

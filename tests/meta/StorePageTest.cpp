@@ -7,6 +7,7 @@
 #include "PurchaseTestSupport.h"
 #include "framework/CustomButton.h"
 #include "framework/MultilingualManager.h"
+#include "framework/RewardDataExtend.h"
 #include "framework/ScreenTestScene.h"
 #include "meta/PurchaseService.h"
 #include "meta/store/GameStoreListManager.h"
@@ -16,8 +17,10 @@
 #include "meta/store/StoreBlendItemsLayout.h"
 #include "meta/store/StoreBlendRoot.h"
 #include "meta/store/StoreBuyFlow.h"
+#include "meta/store/StoreCountText.h"
 #include "meta/store/StoreGoldRoot.h"
 #include "meta/store/StorePanel.h"
+#include "meta/store/StorePropRoot.h"
 #include "meta/store/StoreScrollView.h"
 #include "meta/ui/MetaComponentTypes.h"
 #include "platform/core/Log.h"
@@ -201,6 +204,21 @@ TEST_F(StorePageTest, SevenCoinPacksMakeARowOfSixAndARowOfOneShownFewestCoinsFir
   EXPECT_FALSE(Shown(root, "Item3"));
   EXPECT_EQ(Live(Live(root.FindChild("Item0/Icon")).GetComponent<platform::Image>()).Sprite(),
             "StoreIcon/Coins1");
+}
+
+TEST_F(StorePageTest, APropRowShowsEachPackWithItsCountAndPrice) {
+  Open(true);
+  const std::shared_ptr<const StoreData> pack = GameStoreRef::Instance().GetStoreDataById(1501);
+  ASSERT_NE(pack, nullptr);
+  const std::vector<RewardData> rewards = RewardDataExtend::ParseList(pack->Items(), "|", ":");
+  ASSERT_FALSE(rewards.empty());
+  View().RefreshItems({StoreListInfo{StoreItemType::Prop, {pack}}});
+  scene_.Run(0.1);
+  const platform::GameObject& root = RowView<StorePropRoot>(0).GetGameObject();
+  EXPECT_EQ(Text(root, "Item0/Count"), StoreCountText::Format(rewards.front().Id, rewards.front().Count));
+  EXPECT_EQ(Text(root, "Item0/Buy/Text"), pack->Price());
+  EXPECT_TRUE(Shown(root, "Item0"));
+  EXPECT_FALSE(Shown(root, "Item1"));
 }
 
 TEST_F(StorePageTest, ThePageShowsEveryRowTypeWithItsEntries) {

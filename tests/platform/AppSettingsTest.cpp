@@ -332,6 +332,32 @@ TEST(AppSettingsTest, SimulatedAdsTakeOnlyNumbersInTheirRange) {
 namespace platform {
 namespace {
 
+// The simulated device: forced offline only by a literal true; a country only as two letters, in upper case.
+TEST(AppSettingsTest, TheSimulatedDeviceIsOnlineWithItsOwnCountryUnlessSetPlainly) {
+  struct Case {
+    const char* json;
+    bool offline;
+    const char* country;
+    const char* warned;
+  };
+  const Case cases[] = {{"{}", false, "", nullptr},
+                        {R"({"force_offline": true, "simulated_country_code": "de"})", true, "DE", nullptr},
+                        {R"({"force_offline": "yes"})", false, "", "force_offline"},
+                        {R"({"simulated_country_code": "DEU"})", false, "", "simulated_country_code"},
+                        {R"({"simulated_country_code": "d1"})", false, "", "simulated_country_code"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    ScopedLogCapture capture;
+    const std::optional<AppSettings> settings = AppSettings::Parse(c.json, "test", kDefaultStore);
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->ForceOffline(), c.offline);
+    EXPECT_EQ(settings->SimulatedCountryCode(), c.country);
+    if (c.warned != nullptr) {
+      EXPECT_TRUE(capture.Contains(LogLevel::Warning, c.warned));
+    }
+  }
+}
+
 TEST(AppSettingsTest, OnlyALiteralTrueTurnsTheDeveloperToolsOn) {
   struct Case {
     const char* json;

@@ -62,7 +62,7 @@ TEST_F(UserLabelConfigLoaderTest, AGoodTableLoadsEveryRowAndPicksTheSegment) {
   EXPECT_EQ(Matched(), "default");
 }
 
-TEST_F(UserLabelConfigLoaderTest, ATableWithABadRowIsRefusedWholeAndThePlayerKeepsHisSegment) {
+TEST_F(UserLabelConfigLoaderTest, ATableWithoutItsListsIsRefusedAndThePlayerKeepsHisSegment) {
   struct Case {
     const char* name;
     std::function<void(Json&)> spoil;
@@ -73,44 +73,93 @@ TEST_F(UserLabelConfigLoaderTest, ATableWithABadRowIsRefusedWholeAndThePlayerKee
       {"no filters", [](Json& t) { t.erase("filters"); }, "UserGroup Filters Err"},
       {"no groups", [](Json& t) { t.erase("groups"); }, "UserGroup Groups Err"},
       {"no rules", [](Json& t) { t["rules"] = "x"; }, "UserGroup Rules Err"},
-      {"repeated filter name", [](Json& t) { t["filters"][1]["name"] = "early"; }, "used twice"},
-      {"repeated rule name", [](Json& t) { t["rules"][0]["name"] = "us_early"; }, "used twice"},
-      {"target not a whole number", [](Json& t) { t["filters"][0]["targets"][1] = "2o"; },
-       "not a whole number"},
-      {"no targets", [](Json& t) { t["filters"][0]["targets"] = Json::array(); }, "no targets"},
-      {"empty text target", [](Json& t) { t["filters"][1]["targets"][0] = ""; }, "empty target"},
-      {"unknown text method", [](Json& t) { t["filters"][1]["method"] = "Equals"; }, "unknown method"},
-      {"unknown integer method", [](Json& t) { t["filters"][0]["method"] = "Inside"; }, "unknown method"},
-      {"group list missing", [](Json& t) { t["groups"][1].erase("filters-excluded"); }, "groups[1]"},
-      {"priority not a number", [](Json& t) { t["groups"][1]["priority"] = "5"; }, "groups[1]"},
-      {"group names an undefined filter", [](Json& t) { t["groups"][1]["filters-excluded"][0] = "payd"; },
-       "not defined"},
-      {"replacement outside the configuration",
-       [](Json& t) { t["rules"][1]["replacements"]["gameconfig/json/GameGift"] = "../../etc/passwd"; },
-       "does not name a configuration file"},
-      {"replacement with a parent folder",
-       [](Json& t) { t["rules"][1]["replacements"]["gameconfig/json/GameGift"] = "gameconfig/../secret/x"; },
-       "does not name a configuration file"},
-      {"replacement not a text",
-       [](Json& t) { t["rules"][1]["replacements"]["gameconfig/json/GameGift"] = 3; },
-       "does not name a configuration file"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     UserLabelManager::ResetInstance();
     ASSERT_TRUE(Reload(GoodTable(), 15));
-    ASSERT_EQ(Matched(), "us_early");
-
     Json table = GoodTable();
     c.spoil(table);
     platform::ScopedLogCapture log;
     EXPECT_FALSE(Reload(table, 30));
     EXPECT_TRUE(log.Contains(platform::LogLevel::Error, c.logged));
     EXPECT_TRUE(Manager().Filters().empty());
-    EXPECT_TRUE(Manager().Groups().empty());
-    EXPECT_TRUE(Manager().Rules().empty());
     EXPECT_EQ(Matched(), "us_early");
     EXPECT_EQ(Manager().GetReplacement("gameconfig/json/GameGift"), "gameconfig/json/GameGift_UsEarly");
+  }
+}
+
+// Rows load in table order (filters, groups, rules); a bad row ends the load and keeps what came before it.
+TEST_F(UserLabelConfigLoaderTest, ABadRowEndsTheLoadAndKeepsTheRowsBeforeIt) {
+  struct Case {
+    const char* name;
+    std::function<void(Json&)> spoil;
+    const char* logged;
+    std::size_t filters;
+    std::size_t groups;
+    std::size_t rules;
+  };
+  const std::vector<Case> cases = {
+      {"repeated filter name", [](Json& t) { t["filters"][1]["name"] = "early"; }, "used twice", 1, 0, 0},
+      {"target not a whole number", [](Json& t) { t["filters"][0]["targets"][1] = "2o"; },
+       "not a whole number", 0, 0, 0},
+      {"group list missing", [](Json& t) { t["groups"][1].erase("filters-excluded"); }, "groups[1]", 3, 1, 0},
+      {"priority not a number", [](Json& t) { t["groups"][1]["priority"] = "5"; }, "groups[1]", 3, 1, 0},
+      {"repeated rule name", [](Json& t) { t["rules"][1]["name"] = "default"; }, "used twice", 3, 2, 1},
+      {"replacement outside the configuration",
+       [](Json& t) { t["rules"][1]["replacements"]["gameconfig/json/GameGift"] = "../../etc/passwd"; },
+       "does not name a configuration file", 3, 2, 1},
+      {"replacement not a text",
+       [](Json& t) { t["rules"][1]["replacements"]["gameconfig/json/GameGift"] = 3; },
+       "does not name a configuration file", 3, 2, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UserLabelManager::ResetInstance();
+    Json table = GoodTable();
+    c.spoil(table);
+    platform::ScopedLogCapture log;
+    EXPECT_FALSE(Reload(table, 15));
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, c.logged));
+    EXPECT_EQ(Manager().Filters().size(), c.filters);
+    EXPECT_EQ(Manager().Groups().size(), c.groups);
+    EXPECT_EQ(Manager().Rules().size(), c.rules);
+    EXPECT_NE(Matched(), "us_early");
+  }
+}
+
+// Rows the filters themselves make sense of load with the rest of the table.
+TEST_F(UserLabelConfigLoaderTest, OddFilterRowsLoadAndDecideAsTheirRulesSay) {
+  struct Case {
+    const char* name;
+    std::function<void(Json&)> change;
+    const char* matched;
+  };
+  const std::vector<Case> cases = {
+      {"unknown text method works as Full", [](Json& t) { t["filters"][1]["method"] = "Equals"; },
+       "us_early"},
+      {"unknown integer method works as Equal", [](Json& t) { t["filters"][0]["method"] = "Inside"; },
+       "default"},
+      {"no targets never passes", [](Json& t) { t["filters"][0]["targets"] = Json::array(); }, "default"},
+      {"an empty target never passes",
+       [](Json& t) {
+         t["filters"][1]["method"] = "LabelContainTarget";
+         t["filters"][1]["targets"][0] = "";
+       },
+       "default"},
+      {"a group naming an undefined filter never matches",
+       [](Json& t) { t["groups"][1]["filters-excluded"][0] = "payd"; }, "default"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UserLabelManager::ResetInstance();
+    Json table = GoodTable();
+    c.change(table);
+    EXPECT_TRUE(Reload(table, 15));
+    EXPECT_EQ(Manager().Filters().size(), 3u);
+    EXPECT_EQ(Manager().Groups().size(), 2u);
+    EXPECT_EQ(Manager().Rules().size(), 2u);
+    EXPECT_EQ(Matched(), c.matched);
   }
 }
 

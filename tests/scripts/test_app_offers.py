@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The whole app, headless, for a returning player at level 4: at home the offers pop by themselves and one is
 bought through the sandbox store (the reward arrives, the purchase reaches the analytics and the revenue rules);
-with the network forced off the home screen asks for the network before anything pops.
+with the network forced off the home screen asks for the network before anything pops, and the country the
+simulated phone reports becomes the player's region label.
 
 Usage: test_app_offers.py ESCAPE SETTINGS_JSON"""
 
@@ -55,7 +56,7 @@ def buy_offer_at_home(escape, work):
 
 def offline_prompt_at_home(escape, settings, work):
     data, log = str(work / "offline"), work / "log"
-    offline = dict(json.loads(pathlib.Path(settings).read_text()), force_offline=True)
+    offline = dict(json.loads(pathlib.Path(settings).read_text()), force_offline=True, simulated_country_code="de")
     offline_file = work / "offline.json"
     offline_file.write_text(json.dumps(offline))
     env = {"ESCAPE_SETTINGS": str(offline_file)}
@@ -65,8 +66,10 @@ def offline_prompt_at_home(escape, settings, work):
     report = player.wait(lambda r: "GameCommonMsgUI" in screens(r), "the no-network prompt at home")
     check(report["home"].get("open") and not offers(report), "the prompt stands over home before any offer", report)
     player.tap_through("GameCommonMsgUI/Panel/OkButton")
-    report = player.wait(lambda r: offers(r), "the home chain going on once the prompt is closed")
+    player.wait(lambda r: offers(r), "the home chain going on once the prompt is closed")
     check(game.quit() == 0, "the offline app quits cleanly")
+    events = (pathlib.Path(data) / "escape" / "logs" / "android_events.jsonl").read_text()
+    check('"Label_region":"DE"' in events, "the phone's country is the region label")
 
 
 def main():

@@ -8,7 +8,9 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Toggle.h"
 #include "playerdata/DB.h"
+#include "playerdata/GameDataManager.h"
 #include "playerdata/GameUser.h"
+#include "playerdata/UserLabelManager.h"
 #include "playerdata/devtools/GMController.h"
 #include "playerdata/devtools/GMDialog.h"
 #include "playerdata/devtools/GMItem.h"
@@ -108,7 +110,13 @@ TEST_F(DeveloperToolsTest, AWipeDeletesEveryKeyAndLoadsAFreshPlayer) {
   GMController::Instance().SetDate(GMType::ClearAccount, "", "");
   EXPECT_FALSE(scene.store.HasKey("GameUser.level"));
   EXPECT_FALSE(scene.store.HasKey("GM_region"));
-  EXPECT_TRUE(scene.LoadingScreenOpen());
+  EXPECT_EQ(LayerController::Instance().GetLayerController(GMDialog::kLayer)->ContentCount(), 0);
+  EXPECT_EQ(GameDataManager::Instance().DictData().size(), 0u) << "the records are forgotten at once";
+  EXPECT_TRUE(UserLabelManager::Instance().Filters().empty());
+  EXPECT_FALSE(scene.LoadingScreenOpen()) << "the loading screen waits a second";
+  Step(30);
+  EXPECT_FALSE(scene.LoadingScreenOpen());
+  EXPECT_GT(scene.RunUntil([&] { return scene.LoadingScreenOpen(); }), 0);
 
   // The sequence runs again from the empty store: a first launch, into level 1.
   EXPECT_GT(scene.RunUntil([&] { return scene.level.launches > 0; }), 0);

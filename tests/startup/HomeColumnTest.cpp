@@ -10,6 +10,7 @@
 #include "platform/template/Resources.h"
 #include "platform/template/TemplateInstantiator.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PointerInput.h"
 #include "platform/ui/RectTransform.h"
 #include "startup/home/PopUpManager.h"
 #include "startup/home/SceneMainSideButtonBox.h"
@@ -85,6 +86,27 @@ TEST_F(HomeColumnTest, ASeventhButtonHidesUntilTheColumnIsExtendedAndAnOutsidePr
   EXPECT_FALSE(box.IsExtend());
   EXPECT_FALSE(Visually(box, "B7"));
   EXPECT_DOUBLE_EQ(rect.SizeDelta().x, 150.0);
+}
+
+TEST_F(HomeColumnTest, AnyPressOfThePointerReachesAnEnabledColumn) {
+  platform::PointerInput pointer(home.engine);
+  SceneMainSideButtonBox& box = MakeColumn(1080, 1920);
+  Button(box, "B7").SetActive(true);
+  const auto press_far_away = [&] {
+    pointer.Enqueue(platform::PointerEventKind::Down, {1, 1});
+    pointer.Enqueue(platform::PointerEventKind::Up, {1, 1});
+    home.engine.Step(1.0 / 60.0);
+    home.engine.Step(1.0 / 60.0);
+  };
+  box.SwitchExtend();
+  press_far_away();
+  EXPECT_FALSE(box.IsExtend());
+
+  box.SwitchExtend();
+  box.GetGameObject().SetActive(false);
+  press_far_away();
+  box.GetGameObject().SetActive(true);
+  EXPECT_TRUE(box.IsExtend()) << "a hidden column hears no press";
 }
 
 TEST(PopUpManagerTest, QueuesEachCreatorOnceAndPopsInOrder) {

@@ -6,8 +6,12 @@
 
 #include "HomeScene.h"
 #include "framework/AudioManager.h"
+#include "framework/EventSender.h"
 #include "framework/MultilingualManager.h"
 #include "framework/PrefsStorageManager.h"
+#include "meta/IBattlePassState.h"
+#include "meta/StaminaManager.h"
+#include "meta/battlepass/BattlePassEvents.h"
 #include "platform/core/Log.h"
 #include "platform/recorders/SkeletonAnimation.h"
 #include "platform/system/UrlOpener.h"
@@ -126,6 +130,13 @@ TEST_F(HomeShellTest, OneTapOnTheStartButtonAsksForOneStartEvenAfterSeveralHomeE
   EXPECT_EQ(StartRequests(log), 1u);
 }
 
+TEST_F(HomeShellTest, TrackedHomeButtonsSendTheirTypeOnEachClick) {
+  home.Run(1.0);
+  testing::HomeScene::Tap(home.PageComponent<CustomButton>("TopBar/Energy"));
+  testing::HomeScene::Tap(home.PageComponent<CustomButton>("TopBar/Energy"));
+  EXPECT_EQ(Count("Home_Button_Click Type=Energy"), 2);
+}
+
 TEST_F(HomeShellTest, WithoutStaminaTheStartButtonOpensTheStaminaScreenWhichStartsTheLevelOnceFilled) {
   DB::GameUser().SetLevel(20);
   DB::GameBag().SetPropCount(PropType::Energy, 0);
@@ -200,6 +211,30 @@ TEST_F(HomeShellTest, TheEnergyCounterFollowsTheStaminaState) {
   EXPECT_EQ(PropStamina::CountdownText(1799), "29:59");
   EXPECT_EQ(PropStamina::CountdownText(3600), "01:00:00");
   EXPECT_EQ(PropStamina::CountdownText(0), "00:00");
+}
+
+TEST_F(HomeShellTest, TheEnergyCounterFollowsTheBoughtPassAndItsEnd) {
+  struct Pass final : IBattlePassState {
+    bool IsOpenAndBought() const override { return bought; }
+    bool bought = false;
+  } pass;
+  StaminaManager::SetBattlePass(&pass);
+  DB::GameUser().SetLevel(20);
+  DB::GameBag().SetPropCount(PropType::Energy, 3);
+  EnterHomeAgain();
+  const auto count = [&] { return home.PageComponent<platform::Label>("TopBar/Energy/Count").Text(); };
+  ASSERT_EQ(count(), "3/5");
+  pass.bought = true;
+  EventSender::ScheduleEvent<BattlePassBoughtEv>(nullptr);
+  home.engine.Step(1.0 / 60.0);
+  const std::string with_pass = "3/" + std::to_string(StaminaManager::Instance().GetMaxStaminaRecover());
+  ASSERT_NE(with_pass, "3/5") << "the pass raises the maximum";
+  EXPECT_EQ(count(), with_pass);
+  pass.bought = false;
+  EventSender::ScheduleEvent<BattlePassTimeEndEvent>(nullptr);
+  home.engine.Step(1.0 / 60.0);
+  EXPECT_EQ(count(), "3/5");
+  StaminaManager::SetBattlePass(nullptr);
 }
 
 TEST_F(HomeShellTest, SoundAndLanguageChangeAtOnceAndAreKept) {

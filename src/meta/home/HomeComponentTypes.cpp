@@ -4,6 +4,7 @@
 #include "meta/home/AddAnimationItem.h"
 #include "meta/home/HomeEntranceRewardAnimation.h"
 #include "meta/home/NoAdsEntrance.h"
+#include "meta/home/TrackHomeButtonClick.h"
 #include "platform/recorders/Animator.h"
 #include "platform/recorders/SkeletonAnimation.h"
 #include "platform/template/ComponentRegistry.h"
@@ -24,6 +25,8 @@ void HomeComponentTypes::Register(platform::ComponentRegistry& registry) {
       .Reference("parentNode", &HomeEntranceRewardAnimation::parent_node_);
   registry.Register<NoAdsEntrance>("NoAdsEntrance")
       .Reference("entranceButton", &NoAdsEntrance::entrance_button_);
+  registry.Register<TrackHomeButtonClick>("TrackHomeButtonClick")
+      .Value("buttonType", &TrackHomeButtonClick::button_type_);
 }
 
 }  // namespace escape

@@ -13,6 +13,8 @@
 #include "meta/store/StorePassItem.h"
 #include "meta/store/StorePassRoot.h"
 #include "meta/store/StorePropCountItem.h"
+#include "meta/store/StorePropItem.h"
+#include "meta/store/StorePropRoot.h"
 #include "meta/store/StoreScrollView.h"
 #include "meta/ui/CommonRewardItem.h"
 #include "platform/template/ComponentRegistry.h"
@@ -51,6 +53,8 @@ void StoreComponentTypes::Register(platform::ComponentRegistry& registry) {
   BoardFields(blend_root).Reference("items", &StoreBlendRoot::items_);
   auto gold_root = registry.Register<StoreGoldRoot>("StoreGoldRoot");
   BoardFields(gold_root).Reference("items", &StoreGoldRoot::items_);
+  auto prop_root = registry.Register<StorePropRoot>("StorePropRoot");
+  BoardFields(prop_root).Reference("items", &StorePropRoot::items_);
   auto pass_root = registry.Register<StorePassRoot>("StorePassRoot");
   BoardFields(pass_root).Reference("item", &StorePassRoot::item_);
 
@@ -79,6 +83,11 @@ void StoreComponentTypes::Register(platform::ComponentRegistry& registry) {
       .Reference("_iconImg", &StoreGoldItem::icon_img_)
       .Reference("_saleFlagRoot", &StoreGoldItem::sale_flag_root_)
       .Reference("_saleFlagText", &StoreGoldItem::sale_flag_text_);
+  auto prop_item = registry.Register<StorePropItem>("StorePropItem");
+  BoardFields(prop_item)
+      .Reference("_countTex", &StorePropItem::count_tex_)
+      .Reference("_priceTex", &StorePropItem::price_tex_)
+      .Reference("_iconImg", &StorePropItem::icon_img_);
   auto pass_item = registry.Register<StorePassItem>("StorePassItem");
   BoardFields(pass_item)
       .Reference("_priceTex", &StorePassItem::price_tex_)

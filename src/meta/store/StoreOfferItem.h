@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 
 namespace platform {
+class Image;
 class Label;
 }  // namespace platform
 
@@ -44,6 +45,9 @@ class StoreOfferItem : public StoreItemInBoard {
   virtual bool IsNoAdsOffer() const { return false; }
   // The badge shows the language text of the direct purchase's sale key, hidden when it has none.
   void ShowSaleFlag(platform::GameObject* root, platform::Label* text) const;
+  // The entry's picture (an unsafe path is logged and leaves the template's), its first reward's count as
+  // "x{0}" ("x{0}m" for unlimited energy) and its price; any of the three may be absent.
+  void ShowIconCountAndPrice(platform::Image* icon, platform::Label* count, platform::Label* price) const;
 
  private:
   std::shared_ptr<const StoreData> config_;

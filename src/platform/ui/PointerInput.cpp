@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerDispatch.h"
+#include "platform/ui/PointerPressWatchers.h"
 #include "platform/ui/UIRaycaster.h"
 
 #include <algorithm>
@@ -82,6 +83,7 @@ void PointerInput::PressAt(Vector2 position) {
     PointerDispatch::Execute<IPointerDownHandler>(
         *down_target, [&](IPointerDownHandler& handler) { handler.OnPointerDown(press_->data); });
   }
+  PointerPressWatchers::NotifyPress(hit);
 }
 
 void PointerInput::MoveTo(Vector2 position) {

@@ -120,6 +120,9 @@ void GMController::ClearAccount() {
   if (platform::PreferenceStore* store = PrefsStorageManager::BoundStore()) {
     store->DeleteAll();
   }
+  if (on_account_reset_) {
+    on_account_reset_();
+  }
   if (LayerController::HasInstance()) {
     if (LayerControllerBase* popups =
             LayerController::Instance().GetLayerController(static_cast<int>(UILayerEnum::PopupLayer))) {
@@ -130,6 +133,10 @@ void GMController::ClearAccount() {
 }
 
 void GMController::ReloadGame() {
+  if (reload_game_) {
+    reload_game_();
+    return;
+  }
   UIManager::LoadScene(kLoadingScenePath, kLoadingSceneLayer);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -20,7 +21,12 @@ class GMController final : public Singleton<GMController>, public IEventSender {
 
   // Applies one tool to the two inputs' texts. Text that is not a whole number changes nothing.
   void SetDate(GMType type, std::string_view input1, std::string_view input2);
-  // Opens the loading screen, which runs the loading sequence anew and reads the records again.
+  // Set by the layers above; empty resets. The restart (without one the loading screen opens at once):
+  static void SetReloadGame(std::function<void()> reload) { reload_game_ = std::move(reload); }
+  // What the account reset clears besides the preference store:
+  static void SetAccountResetHook(std::function<void()> reset) { on_account_reset_ = std::move(reset); }
+
+  // Restarts the game: the loading screen runs the loading sequence anew and reads the records again.
   static void ReloadGame();
   // Refetches the labels, refreshes the matched rule and tells the tool dialog the labels changed.
   void UpdateUserLabels() const;
@@ -37,6 +43,8 @@ class GMController final : public Singleton<GMController>, public IEventSender {
   void ClearSetUserLabel();
 
   std::vector<GMInfo> game_info_;
+  inline static std::function<void()> reload_game_;
+  inline static std::function<void()> on_account_reset_;
 };
 
 }  // namespace escape

@@ -34,11 +34,13 @@
 #include "playerdata/UserLabelGetCountry.h"
 #include "playerdata/UserLabelManager.h"
 #include "playerdata/devtools/DevToolComponentTypes.h"
+#include "playerdata/devtools/GMController.h"
 #include "startup/boot/AppInitManager.h"
 #include "startup/boot/GameServiceLink.h"
 #include "startup/boot/GameStartUpServices.h"
 #include "startup/boot/NetworkCheckLink.h"
 #include "startup/boot/StartupComponentTypes.h"
+#include "startup/home/PlayerManager.h"
 #include "startup/package/ContentPackageController.h"
 #include "startup/package/PackageTextAssetSource.h"
 #include "startup/patch/PatchUpdateService.h"
@@ -62,6 +64,7 @@ GameStartup::GameStartup(AppStartUpContext context) : context_(std::move(context
 
 GameStartup::~GameStartup() {
   VersionDisplay::SetPackageVersionSource({});
+  GMController::SetReloadGame({});
   if (GameLoader::HasInstance() && GameLoader::Instance().Services() == services_.get()) {
     GameLoader::Instance().SetServices(nullptr);
   }
@@ -105,6 +108,7 @@ void GameStartup::Boot() {
   UserLabelManager::InstallAsConfigPathReplacer();
   context_.tweens.SetCapacity(kTweenCapacity, kSequenceCapacity);
   QualityOptimize::Setup(context_.engine.GetDevice());
+  GMController::SetReloadGame(&PlayerManager::ReloadGame);
   layers_->AddLayerLoader(UIManager::LayerLoader(context_.templates));
   UIManager::SetTemplates(&context_.templates);
 

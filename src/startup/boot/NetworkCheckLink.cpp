@@ -1,5 +1,7 @@
 #include "startup/boot/NetworkCheckLink.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,23 @@
 #include "playerdata/NetworkInspectionManager.h"
 
 namespace escape {
+namespace {
+
+// The callback runs once the box has closed, or at once when the box cannot be placed.
+template <typename Open>
+void OpenOrCall(std::function<void()> callback, Open open) {
+  auto shared = std::make_shared<std::function<void()>>(std::move(callback));
+  const std::function<void()> call = [shared] {
+    if (*shared) {
+      (*shared)();
+    }
+  };
+  if (!open(call)) {
+    call();
+  }
+}
+
+}  // namespace
 
 NetworkCheckLink::NetworkCheckLink(platform::Engine& engine, const platform::AppSettings& settings)
     : engine_(engine) {
@@ -36,29 +55,16 @@ NetworkCheckLink::NetworkCheckLink(platform::Engine& engine, const platform::App
   }
   hooks.open_message_box = &GlobalModule::CreateMsgBoxDialog;
   NetworkInspectionManager::Instance().SetHooks(std::move(hooks));
-  GlobalModule::SetMsgBoxOpener([](const std::string& content, const std::string& title,
-                                   std::function<void()> callback) {
-    // The callback must run even when the box cannot be placed.
-    auto shared = std::make_shared<std::function<void()>>(std::move(callback));
-    if (GameCommonMsgUI::Create(content, title, [shared] {
-          if (*shared) {
-            (*shared)();
-          }
-        }) == nullptr &&
-        *shared) {
-      (*shared)();
-    }
-  });
+  GlobalModule::SetMsgBoxOpener(
+      [](const std::string& content, const std::string& title, std::function<void()> callback) {
+        OpenOrCall(std::move(callback), [&](const std::function<void()>& on_close) {
+          return GameCommonMsgUI::Create(content, title, on_close) != nullptr;
+        });
+      });
   NetWorkTipBox::SetOpener([](bool is_disable_games, std::function<void()> on_close) {
-    auto shared = std::make_shared<std::function<void()>>(std::move(on_close));
-    if (!NetWorkTipBoxDialog::Create(is_disable_games, [shared] {
-          if (*shared) {
-            (*shared)();
-          }
-        }) &&
-        *shared) {
-      (*shared)();
-    }
+    OpenOrCall(std::move(on_close), [&](const std::function<void()>& call) {
+      return NetWorkTipBoxDialog::Create(is_disable_games, call);
+    });
   });
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/ui/PointerPressWatchers.h"
 
 namespace platform {
 class GameObject;
@@ -21,7 +22,7 @@ class SceneMainSideButtonChild;
 // One of the home page's two side columns of entrance buttons: collapsed it shows a fixed number of rows
 // (one more on long screens); with more active buttons than rows its arrow and background appear and the
 // arrow widens it to show the rest. An outside press collapses it again.
-class SceneMainSideButtonBox final : public platform::Component {
+class SceneMainSideButtonBox final : public platform::Component, public platform::IPointerPressWatcher {
  public:
   // Refreshes which buttons are shown (after the page refreshed its entrances).
   void Init() { OnShowAction(true); }
@@ -30,12 +31,15 @@ class SceneMainSideButtonBox final : public platform::Component {
   // A press landing on `hit` (null: no UI) while no pop-up is open: collapses an extended column unless the
   // press is on the column's own filtered objects or on one of its entrance buttons.
   void OnOutsidePress(const platform::GameObject* hit);
+  void OnAnyPointerPress(const platform::GameObject* hit) override { OnOutsidePress(hit); }
 
   bool IsExtend() const { return is_extend_; }
   int RowCount() const { return row_count_; }
 
  protected:
   void OnCreate() override;
+  void OnEnable() override { platform::PointerPressWatchers::Add(*this); }
+  void OnDisable() override { platform::PointerPressWatchers::Remove(*this); }
 
  private:
   friend class HomeShellComponentTypes;

@@ -7,8 +7,13 @@
 namespace escape {
 
 GameAndroidStartUp::GameAndroidStartUp(AnalyticsServices& analytics, AdServices& ads,
-                                       const ThinkingDataSetting& tracker, std::string device_id)
-    : analytics_(analytics), ads_(ads), tracker_(tracker), device_id_(std::move(device_id)) {}
+                                       const ThinkingDataSetting& tracker, AppLovinMaxSetting ad_units,
+                                       std::string device_id)
+    : analytics_(analytics),
+      ads_(ads),
+      tracker_(tracker),
+      ad_units_(std::move(ad_units)),
+      device_id_(std::move(device_id)) {}
 
 void GameAndroidStartUp::InitSdkStage(int stage) {
   switch (stage) {
@@ -30,8 +35,7 @@ void GameAndroidStartUp::InitSdkStage(int stage) {
 }
 
 void GameAndroidStartUp::InitAdSdk(int play_days, bool is_subscriber) {
-  // The ad units are the mediation service's own on this machine: the simulated side needs none.
-  ads_.StartAds(play_days, is_subscriber, AppLovinMaxSetting{}, device_id_);
+  ads_.StartAds(play_days, is_subscriber, ad_units_, device_id_);
 }
 
 }  // namespace escape

@@ -51,7 +51,8 @@ GameServices::GameServices(platform::Engine& engine, const platform::AppSettings
            AdSeams{ad_screens_, StoreDataChangeManager::Instance(), reload_, install_data_},
            AppsflyerSetting{settings.AttributionDevKey(), settings.AttributionHost()}, kApplicationId),
       tracker_setting_{settings.TrackerAppKey(), settings.TrackerServerUrl()},
-      android_(analytics_, ads_, tracker_setting_, DeviceIdIn(engine, data_folder)),
+      android_(analytics_, ads_, tracker_setting_, AppLovinMaxSetting::Load(resources),
+               DeviceIdIn(engine, data_folder)),
       analytics_start_up_(analytics_),
       features_(ads_.Counts(), templates, resources) {
   engine_.GetDevice().SetApplicationIdentifier(kApplicationId);
