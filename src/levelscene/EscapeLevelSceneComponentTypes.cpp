@@ -13,6 +13,7 @@
 #include "levelscene/hud/PropUnlockUI.h"
 #include "levelscene/input/TouchInputReader.h"
 #include "levelscene/screens/EndScreenComponentTypes.h"
+#include "levelscene/views/EscapeBoxIceMono.h"
 #include "levelscene/views/EscapeEntranceMono.h"
 #include "levelscene/views/EscapeGoalMono.h"
 #include "levelscene/views/EscapeHoleIceMono.h"
@@ -189,6 +190,10 @@ void EscapeLevelSceneComponentTypes::Register(platform::ComponentRegistry& regis
       .Value("text", &EscapeWorldLabel::SetText)
       .Value("fontSize", &EscapeWorldLabel::SetFontSize)
       .Value("color", &EscapeWorldLabel::SetColor);
+  registry.Register<EscapeBoxIceMono>("EscapeBoxIceMono")
+      .Reference("_text", &EscapeBoxIceMono::_text)
+      .Reference("_meshA", &EscapeBoxIceMono::_meshA)
+      .Reference("_meshB", &EscapeBoxIceMono::_meshB);
   registry.Register<EscapeHoleLockMono>("EscapeHoleLockMono")
       .Reference("_modelRoot", &EscapeHoleLockMono::_modelRoot)
       .Reference("_keyMeshRenderer", &EscapeHoleLockMono::_keyMeshRenderer)

@@ -27,7 +27,7 @@ void EscapeGoalGroupMono::OnCreate(const EscapeGoalGroupData& data, EscapeSceneR
       break;
     }
     auto* item = object->AddComponent<EscapeGoalItemMono>();
-    item->OnCreate(*this, *record, index++, loader.ColorConfig(), tweens, param);
+    item->OnCreate(*this, *record, index++, loader, tweens, param);
     items_.push_back(item);
   }
   bounds_width_ = items_.empty() ? 0 : 2 * items_.front()->Bounds().extents.x;

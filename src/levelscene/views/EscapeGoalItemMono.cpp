@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "levelscene/EscapeSceneResLoader.h"
+#include "levelscene/views/EscapeBoxIceMono.h"
 #include "levelscene/views/EscapeColorConfig.h"
 #include "levelscene/views/EscapeGoalConnectorMono.h"
 #include "levelscene/views/EscapeGoalGroupMono.h"
@@ -22,11 +24,11 @@ constexpr platform::Color kHiddenColor{0.35, 0.35, 0.38, 1};
 }  // namespace
 
 void EscapeGoalItemMono::OnCreate(EscapeGoalGroupMono& lane, const EscapeGoalItemData& data, int index,
-                                  const EscapeColorConfig& colors, platform::TweenManager& tweens,
+                                  EscapeSceneResLoader& loader, platform::TweenManager& tweens,
                                   const ManJumpAniParam& param) {
   lane_ = &lane;
   data_ = &data;
-  colors_ = &colors;
+  loader_ = &loader;
   tweens_ = &tweens;
   close_delay_ = param.GoalBoxClose_Delay_After_CollectFromMap;
   time_scale_ = param.GoalBox_AnimTimeScale > 0 ? param.GoalBox_AnimTimeScale : 1;
@@ -39,6 +41,12 @@ void EscapeGoalItemMono::OnCreate(EscapeGoalGroupMono& lane, const EscapeGoalIte
     if (platform::GameObject* text = GetGameObject().FindChild("Text")) {
       _text = text->GetComponent<EscapeWorldLabel>();
     }
+  }
+  if (_icePos == nullptr) {
+    _icePos = GetGameObject().FindChild("IcePos");
+  }
+  if (_icePos != nullptr) {
+    _icePos->SetActive(false);
   }
   if (_box != nullptr) {
     if (data.IsHidden()) {
@@ -161,16 +169,44 @@ void EscapeGoalItemMono::CloseBox(bool full, std::function<void()> on_closed) {
 
 void EscapeGoalItemMono::InitializeIce(int remain) {
   ice_count_ = remain;
+  if (_icePos != nullptr) {
+    ice_ = _icePos->GetComponentInChildren<EscapeBoxIceMono>(true);
+    if (ice_ == nullptr && loader_ != nullptr) {
+      platform::GameObject* ice = loader_->Instantiate("EscapeBoxIce", _icePos);
+      ice_ = ice != nullptr ? ice->GetComponent<EscapeBoxIceMono>() : nullptr;
+      if (ice != nullptr && ice_ == nullptr) {
+        platform::Log::Error("EscapeGoalItemMono: the template \"EscapeBoxIce\" has no EscapeBoxIceMono");
+      }
+    }
+    if (ice_ != nullptr) {
+      ice_object_ = ice_->GetGameObject().Handle();
+      ice_->Init(remain);
+    }
+    _icePos->SetActive(true);
+  }
   UpdateTextNumberActiveState(false);
 }
 
 void EscapeGoalItemMono::PlayIceScoreUpdate(int remain) {
   ice_count_ = remain;
+  if (EscapeBoxIceMono* ice = IceView()) {
+    ice->UpdateScore(remain);
+  }
 }
 
 void EscapeGoalItemMono::PlayIceUnlock() {
   ice_count_ = 0;
+  if (EscapeBoxIceMono* ice = IceView()) {
+    ice->UnlockIce();
+  }
+  ice_ = nullptr;
+  ice_object_ = {};
   UpdateTextNumberActiveState(false);
+}
+
+EscapeBoxIceMono* EscapeGoalItemMono::IceView() const {
+  platform::GameObject* ice = ice_object_.Get();
+  return ice != nullptr && !ice->IsDestroying() ? ice_ : nullptr;
 }
 
 std::shared_ptr<platform::Sequence> EscapeGoalItemMono::DoLayoutAnim(platform::Vector3 local_position,
@@ -247,6 +283,9 @@ void EscapeGoalItemMono::OnWillDestroy() {
   }
   reveal_delay_.reset();
   destroy_delay_.reset();
+  if (EscapeBoxIceMono* ice = IceView()) {
+    ice->Release();
+  }
 }
 
 void EscapeGoalItemMono::OnBindConnector(EscapeGoalConnectorMono& connector) {
@@ -274,11 +313,11 @@ void EscapeGoalItemMono::SetLabelVisible(bool visible) {
 }
 
 void EscapeGoalItemMono::ShowRealColor() {
-  if (_box == nullptr || colors_ == nullptr || data_ == nullptr) {
+  if (_box == nullptr || loader_ == nullptr || data_ == nullptr) {
     return;
   }
-  if (colors_->Has(data_->ColorId())) {
-    _box->SetColor(colors_->Get(data_->ColorId()).Color);
+  if (const EscapeColorConfig& colors = loader_->ColorConfig(); colors.Has(data_->ColorId())) {
+    _box->SetColor(colors.Get(data_->ColorId()).Color);
   } else {
     platform::Log::Error("EscapeGoalItemMono: goal box ", data_->Id(), " has colour ", data_->ColorId(),
                          " which the colour table lacks");

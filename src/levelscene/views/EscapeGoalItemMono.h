@@ -20,10 +20,11 @@ class TweenManager;
 
 namespace escape {
 
-class EscapeColorConfig;
+class EscapeBoxIceMono;
 class EscapeGoalConnectorMono;
 class EscapeGoalGroupMono;
 class EscapeGoalItemData;
+class EscapeSceneResLoader;
 class EscapeWorldLabel;
 struct ManJumpAniParam;
 
@@ -42,10 +43,9 @@ class EscapeGoalItemMono final : public platform::Component, public IEscapeGoalI
 
   using platform::Component::OnCreate;
 
-  // The record, the colours, the tweens and the tuning must outlive the box.
+  // The record, the loader, the tweens and the tuning must outlive the box.
   void OnCreate(EscapeGoalGroupMono& lane, const EscapeGoalItemData& data, int index,
-                const EscapeColorConfig& colors, platform::TweenManager& tweens,
-                const ManJumpAniParam& param);
+                EscapeSceneResLoader& loader, platform::TweenManager& tweens, const ManJumpAniParam& param);
   void OnLayout(platform::Vector3 local_position);
   platform::Vector3 GetEnterPosition() const;
   // Keeps the man inside the box, reparented keeping his world place.
@@ -78,11 +78,14 @@ class EscapeGoalItemMono final : public platform::Component, public IEscapeGoalI
   EscapeGoalGroupMono* Parent() const { return lane_; }
   const platform::Bounds& Bounds() const { return _bounds; }
   std::size_t ReceivedManCount() const { return own_men_.size(); }
+  // Null while the box has no ice.
+  EscapeBoxIceMono* IceView() const;
 
   platform::Bounds _bounds{{0, 0.3, 0}, {0.8, 0.3, 0.8}};
   platform::Bounds _innerBounds{{0, 0.3, 0}, {0.6, 0.2, 0.6}};
   platform::ShapeRenderer* _box = nullptr;
   EscapeWorldLabel* _text = nullptr;
+  platform::GameObject* _icePos = nullptr;
 
  private:
   void OpenBox();
@@ -96,7 +99,7 @@ class EscapeGoalItemMono final : public platform::Component, public IEscapeGoalI
 
   EscapeGoalGroupMono* lane_ = nullptr;
   const EscapeGoalItemData* data_ = nullptr;
-  const EscapeColorConfig* colors_ = nullptr;
+  EscapeSceneResLoader* loader_ = nullptr;
   platform::TweenManager* tweens_ = nullptr;
   float close_delay_ = 0.2f;
   float time_scale_ = 1;
@@ -110,6 +113,8 @@ class EscapeGoalItemMono final : public platform::Component, public IEscapeGoalI
   bool is_destroying_ = false;
   std::vector<platform::WeakHandle<platform::GameObject>> own_men_;
   platform::WeakHandle<platform::GameObject> connector_;
+  EscapeBoxIceMono* ice_ = nullptr;
+  platform::WeakHandle<platform::GameObject> ice_object_;
   std::shared_ptr<platform::Tween> reveal_delay_;
   std::shared_ptr<platform::Tween> destroy_delay_;
 };
