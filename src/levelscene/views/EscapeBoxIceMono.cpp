@@ -38,8 +38,8 @@ void EscapeBoxIceMono::PlayEff() {
   }
   PfxInfo info(PfxDefine::kBoxIceBroken);
   // The ice goes at once, so the effect plays beside it.
-  info.Parent = GetGameObject().Parent() != nullptr ? GetGameObject().Parent()->Handle()
-                                                     : GetGameObject().Handle();
+  info.Parent =
+      GetGameObject().Parent() != nullptr ? GetGameObject().Parent()->Handle() : GetGameObject().Handle();
   info.IsWorld = true;
   info.Duration = kEffectDuration;
   info.OriginPos = GetTransform().Position();
