@@ -11,9 +11,12 @@
 #include "levelscene/hud/ItemPropUI.h"
 #include "levelscene/hud/PropUnlockUI.h"
 #include "levelscene/views/EscapeMapMono.h"
+#include "platform/core/Log.h"
 #include "playerdata/GameProcess.h"
 #include "puzzle/model/EscapeDataManager.h"
+#include "puzzle/model/EscapeMapData.h"
 #include "puzzle/model/EscapeTileContent_Man.h"
+#include "puzzle/model/EscapeTileData.h"
 #include "puzzle/model/IEscapeTileContentData.h"
 
 namespace escape::test {
@@ -161,6 +164,21 @@ TEST_F(HudTest, TheFirstLevelsTutorialTakesTwoGuidedTapsAndRefusesOthers) {
   Play(1);
   Run(0.3);
   EXPECT_FALSE(LevelGuideManager::IsGuideRunning(1));
+}
+
+TEST_F(HudTest, ATutorialWhoseGuidedCellIsEmptyStopsAndFreesTheBoard) {
+  platform::ScopedLogCapture log;
+  services_.player_level = 1;
+  Play(1);
+  // The board loses the first step's content before the step shows.
+  const TileCoord freed = LevelGuideManager::Level1().First.Unlock;
+  EscapeDataManager::Instance()->MapData().TileDict().TryGetValue(freed)->RemoveContent();
+  Run(0.3);
+  EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "nothing to guide to at " + freed.ToString()));
+  EXPECT_FALSE(LevelGuideManager::IsGuideRunning(1));
+  EXPECT_TRUE(ClickEnableAt(scene_->Map(), LevelGuideManager::Level1().Second.Unlock));
+  EXPECT_FALSE(LevelGuideManager::Instance(1)->Overlay()->IsShown(GuideOverlay::kHand));
+  EXPECT_FALSE(DB::GameProcess().NewGuideEnd()) << "the player never had the tutorial";
 }
 
 TEST_F(HudTest, TheSecondLevelsTutorialStartsAfreshOnARestart) {

@@ -7,6 +7,7 @@
 #include "levelscene/hud/GuideOverlay.h"
 #include "levelscene/hud/HudPlacement.h"
 #include "levelscene/hud/IdleClickGuideManager.h"
+#include "platform/core/Log.h"
 #include "platform/core/WeakHandle.h"
 #include "platform/task/TaskAwaitables.h"
 #include "playerdata/DB.h"
@@ -119,8 +120,27 @@ platform::Task LevelGuideManager::ShowFirstStepLater(LevelGuideManager* self, st
   if (token.expired() || self->_ui == nullptr || !self->_ui->IsAlive() || !self->_guideRunning) {
     co_return;
   }
-  BoardClickLocks::UnlockAt(self->script_.First.Unlock, self->script_.Reason);
-  self->ShowStep(self->script_.First);
+  self->FreeAndShow(self->script_.First);
+}
+
+void LevelGuideManager::FreeAndShow(const Step& step) {
+  if (!BoardClickLocks::UnlockAt(step.Unlock, script_.Reason)) {
+    // A board without the guided cell would otherwise stay locked for good.
+    platform::Log::Error("level ", script_.Level, " tutorial: nothing to guide to at ",
+                         step.Unlock.ToString(), "; the tutorial stops");
+    Stop();
+    return;
+  }
+  ShowStep(step);
+}
+
+void LevelGuideManager::Stop() {
+  BoardClickLocks::UnlockAll(script_.Reason);
+  if (_ui != nullptr) {
+    _ui->HideAll();
+  }
+  _guideRunning = false;
+  PauseIdleHint(false);
 }
 
 void LevelGuideManager::ShowStep(const Step& step) {
@@ -144,18 +164,12 @@ void LevelGuideManager::OnGuideHole(const IGuideHole& /*event*/) {
   }
   if (_curStep == 1) {
     BoardClickLocks::LockAll(script_.Reason);
-    BoardClickLocks::UnlockAt(script_.Second.Unlock, script_.Reason);
-    ShowStep(script_.Second);
     _curStep = 2;
+    FreeAndShow(script_.Second);
     return;
   }
-  BoardClickLocks::UnlockAll(script_.Reason);
-  if (_ui != nullptr) {
-    _ui->HideAll();
-  }
-  _guideRunning = false;
+  Stop();
   SetDone();
-  PauseIdleHint(false);
 }
 
 }  // namespace escape

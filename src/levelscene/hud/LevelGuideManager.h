@@ -58,6 +58,10 @@ class LevelGuideManager final {
   bool IsDone() const;
   void SetDone();
   void ShowStep(const Step& step);
+  // Frees the step's cell and shows the step; without content on that cell the tutorial stops.
+  void FreeAndShow(const Step& step);
+  // Board unlocked, overlay hidden, idle hint resumed.
+  void Stop();
   // The token ends with the manager or the next start, so a late step never runs for them.
   static platform::Task ShowFirstStepLater(LevelGuideManager* self, std::weak_ptr<bool> token);
   void OnGuideHole(const IGuideHole& event);

@@ -9,6 +9,7 @@
 #include "levelscene/hud/HudPlacement.h"
 #include "levelscene/hud/IPropClickEvent.h"
 #include "levelscene/hud/IdleClickGuideManager.h"
+#include "platform/core/Log.h"
 
 namespace escape {
 namespace {
@@ -73,6 +74,18 @@ void PropGuideManager::Init(PropType prop) {
   }
 }
 
+bool PropGuideManager::FreeGuided(const std::array<TileCoord, 2>& cells) {
+  for (const TileCoord cell : cells) {
+    if (!BoardClickLocks::UnlockAt(cell, kReason)) {
+      // A board without the guided cell would otherwise stay locked for good.
+      platform::Log::Error("prop tutorial: nothing to guide to at ", cell.ToString(), "; the tutorial stops");
+      GuideEnd();
+      return false;
+    }
+  }
+  return true;
+}
+
 void PropGuideManager::OnPropClick(const IPropClickEvent& event) {
   if (!_isGuiding || event.Field1() != _curPropType || _step != 1) {
     return;
@@ -80,8 +93,8 @@ void PropGuideManager::OnPropClick(const IPropClickEvent& event) {
   switch (_curPropType) {
     case PropType::UFO: {
       BoardClickLocks::LockAll(kReason);
-      for (const TileCoord group : kUfoGroups) {
-        BoardClickLocks::UnlockAt(group, kReason);
+      if (!FreeGuided(kUfoGroups)) {
+        return;
       }
       for (int x = kUfoColumnFrom.X(); x <= kUfoColumnTo.X(); ++x) {
         for (int y = kUfoColumnFrom.Y(); y <= kUfoColumnTo.Y(); ++y) {
@@ -104,8 +117,8 @@ void PropGuideManager::OnPropClick(const IPropClickEvent& event) {
     case PropType::Rainbow:
       _step = 2;
       BoardClickLocks::LockAll(kReason);
-      for (const TileCoord hole : kRainbowHoles) {
-        BoardClickLocks::UnlockAt(hole, kReason);
+      if (!FreeGuided(kRainbowHoles)) {
+        return;
       }
       if (_ui != nullptr) {
         _ui->HideAll();

@@ -47,6 +47,8 @@ class PropGuideManager final {
   void OnPropGuide(const IPropGuideEvent& event);
   void OnUfoGuideFinish(const IUFOGuideFinishEvent& event);
   void GuideEnd();
+  // False, logged, when a cell has no content: the tutorial has then ended.
+  bool FreeGuided(const std::array<TileCoord, 2>& cells);
 
   PropType _curPropType = PropType::Holder;
   std::unique_ptr<GuideOverlay> _ui;
