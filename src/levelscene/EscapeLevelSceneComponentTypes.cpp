@@ -15,6 +15,9 @@
 #include "levelscene/screens/EndScreenComponentTypes.h"
 #include "levelscene/views/EscapeBoxIceMono.h"
 #include "levelscene/views/EscapeEntranceMono.h"
+#include "levelscene/views/EscapeGoalConnectorMono.h"
+#include "levelscene/views/EscapeGoalGroupMono.h"
+#include "levelscene/views/EscapeGoalItemMono.h"
 #include "levelscene/views/EscapeGoalMono.h"
 #include "levelscene/views/EscapeHoleIceMono.h"
 #include "levelscene/views/EscapeHoleLockKeyMono.h"
@@ -129,6 +132,12 @@ void EscapeLevelSceneComponentTypes::Register(platform::ComponentRegistry& regis
       .Value("_bounds", &EscapeSubStation32Mono::_bounds)
       .Reference("_bgSprite", &EscapeSubStation32Mono::_bgSprite)
       .Reference("_text", &EscapeSubStation32Mono::_text);
+  registry.Register<EscapeGoalGroupMono>("EscapeGoalGroupMono");
+  registry.Register<EscapeGoalItemMono>("EscapeGoalItemMono")
+      .Reference("_box", &EscapeGoalItemMono::_box)
+      .Reference("_text", &EscapeGoalItemMono::_text)
+      .Reference("_icePos", &EscapeGoalItemMono::_icePos);
+  registry.Register<EscapeGoalConnectorMono>("EscapeGoalConnectorMono");
   registry.Register<EscapeGoalMono>("EscapeGoalMono").Reference("_groupsRoot", &EscapeGoalMono::_groupsRoot);
   registry.Register<EscapeTileFloorMono>("EscapeTileFloorMono")
       .Reference("_renderer", &EscapeTileFloorMono::_renderer);

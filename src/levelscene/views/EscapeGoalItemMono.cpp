@@ -5,6 +5,7 @@
 #include "levelscene/EscapeSceneResLoader.h"
 #include "levelscene/views/EscapeBoxIceMono.h"
 #include "levelscene/views/EscapeColorConfig.h"
+#include "levelscene/views/EscapeComponentFactory.h"
 #include "levelscene/views/EscapeGoalConnectorMono.h"
 #include "levelscene/views/EscapeGoalGroupMono.h"
 #include "levelscene/views/EscapeWorldLabel.h"
@@ -172,11 +173,7 @@ void EscapeGoalItemMono::InitializeIce(int remain) {
   if (_icePos != nullptr) {
     ice_ = _icePos->GetComponentInChildren<EscapeBoxIceMono>(true);
     if (ice_ == nullptr && loader_ != nullptr) {
-      platform::GameObject* ice = loader_->Instantiate("EscapeBoxIce", _icePos);
-      ice_ = ice != nullptr ? ice->GetComponent<EscapeBoxIceMono>() : nullptr;
-      if (ice != nullptr && ice_ == nullptr) {
-        platform::Log::Error("EscapeGoalItemMono: the template \"EscapeBoxIce\" has no EscapeBoxIceMono");
-      }
+      ice_ = EscapeComponentFactory(*loader_).CreateBoxIce(*_icePos);
     }
     if (ice_ != nullptr) {
       ice_object_ = ice_->GetGameObject().Handle();
