@@ -12,6 +12,7 @@
 #include "levelscene/hud/PropUnlockUI.h"
 #include "levelscene/views/EscapeMapMono.h"
 #include "platform/core/Log.h"
+#include "platform/recorders/SkeletonAnimation.h"
 #include "playerdata/GameProcess.h"
 #include "puzzle/model/EscapeDataManager.h"
 #include "puzzle/model/EscapeMapData.h"
@@ -140,6 +141,11 @@ TEST_F(HudTest, TheFirstLevelsTutorialTakesTwoGuidedTapsAndRefusesOthers) {
   ASSERT_NE(overlay, nullptr);
   EXPECT_TRUE(overlay->IsShown("Desc0"));
   EXPECT_TRUE(overlay->IsShown(GuideOverlay::kHand));
+  const auto hands = Hud().GuideRoot->Owner().GetComponentsInChildren<platform::SkeletonAnimation>();
+  ASSERT_EQ(hands.size(), 1u);
+  EXPECT_EQ(hands.front()->CurrentAnimation(0), GuideOverlay::kHandAnimation);
+  ASSERT_FALSE(hands.front()->Calls().empty());
+  EXPECT_TRUE(hands.front()->Calls().back().loop);
   EXPECT_TRUE(ClickEnableAt(scene_->Map(), {1, 1}));
   EXPECT_FALSE(ClickEnableAt(scene_->Map(), {5, 2}));
 

@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/recorders/SkeletonAnimation.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 
@@ -45,12 +46,23 @@ void GuideOverlay::Show(const std::string& child) {
     if (auto* rect = object->GetComponent<platform::RectTransform>()) {
       platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
     }
+    PlayHandClick(child, *object);
   }
 }
 
 void GuideOverlay::ShowAt(const std::string& child, platform::Vector3 position) {
   if (platform::GameObject* object = Child(child)) {
     HudPlacement::ShowAt(*object, position);
+    PlayHandClick(child, *object);
+  }
+}
+
+void GuideOverlay::PlayHandClick(const std::string& child, platform::GameObject& object) {
+  if (child != kHand) {
+    return;
+  }
+  if (auto* hand = object.GetComponent<platform::SkeletonAnimation>()) {
+    hand->SetAnimation(0, kHandAnimation, true);
   }
 }
 

@@ -15,10 +15,12 @@ class Transform;
 namespace escape {
 
 // A tutorial overlay made from a template under the HUD's guide root: text panels, highlight frames and the
-// pointing hand, all children by name and hidden at start.
+// pointing hand, all children by name and hidden at start; the hand plays its click in a loop.
 class GuideOverlay final {
  public:
   static constexpr const char* kHand = "Hand";
+  // Loops on the hand while it shows.
+  static constexpr const char* kHandAnimation = "click";
 
   // Null (logged) without a HUD or when the template does not load.
   static std::unique_ptr<GuideOverlay> Create(const std::string& template_path);
@@ -37,6 +39,7 @@ class GuideOverlay final {
  private:
   explicit GuideOverlay(platform::GameObject& root);
   platform::GameObject* Child(const std::string& name) const;
+  static void PlayHandClick(const std::string& child, platform::GameObject& object);
 
   platform::WeakHandle<platform::GameObject> root_;
 };
