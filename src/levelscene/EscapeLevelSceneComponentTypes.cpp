@@ -149,6 +149,7 @@ void EscapeLevelSceneComponentTypes::Register(platform::ComponentRegistry& regis
       .Reference("_disappearEffect", &EscapeManMono::_disappearEffect);
   registry.Register<EscapeNormalHoleMono>("EscapeNormalHoleMono")
       .Reference("_goalModelPos", &EscapeNormalHoleMono::_goalModelPos)
+      .Reference("_secondHoleCornerPos", &EscapeNormalHoleMono::_secondHoleCornerPos)
       .Reference("_lockRoot", &EscapeNormalHoleMono::_lockRoot)
       .Reference("_limitText", &EscapeNormalHoleMono::_limitText)
       .Reference("_bombLimitObj", &EscapeNormalHoleMono::_bombLimitObj)
