@@ -38,6 +38,7 @@
 #include "levelscene/views/EscapeWorldEdgeMono.h"
 #include "levelscene/views/EscapeWorldLabel.h"
 #include "levelscene/views/EscapeWorldZoneMono.h"
+#include "levelscene/views/GoalInnerBox.h"
 #include "levelscene/views/MultiLightMono.h"
 #include "levelscene/views/ParticleSystemControl.h"
 #include "levelscene/views/SingleHoleMono.h"
@@ -136,7 +137,10 @@ void EscapeLevelSceneComponentTypes::Register(platform::ComponentRegistry& regis
   registry.Register<EscapeGoalItemMono>("EscapeGoalItemMono")
       .Reference("_box", &EscapeGoalItemMono::_box)
       .Reference("_text", &EscapeGoalItemMono::_text)
-      .Reference("_icePos", &EscapeGoalItemMono::_icePos);
+      .Reference("_icePos", &EscapeGoalItemMono::_icePos)
+      .Reference("_innerBox", &EscapeGoalItemMono::_innerBox);
+  registry.Register<GoalInnerBox>("GoalInnerBox");
+  registry.Register<EnteredIntoGoalBoxManMono>("EnteredIntoGoalBoxManMono");
   registry.Register<EscapeGoalConnectorMono>("EscapeGoalConnectorMono");
   registry.Register<EscapeGoalMono>("EscapeGoalMono").Reference("_groupsRoot", &EscapeGoalMono::_groupsRoot);
   registry.Register<EscapeTileFloorMono>("EscapeTileFloorMono")

@@ -29,13 +29,13 @@ for turn, hole in enumerate(holes):
     taps += [{"frame": frame, "type": "down", "x": x, "y": y}, {"frame": frame + 2, "type": "up", "x": x, "y": y}]
 # The victory screen's claim button stands 470 reference pixels below the middle of the 1080-wide canvas.
 claim_x, claim_y = 540 / 2, 960 / 2 + 470 * 540 / 1080
-taps += [{"frame": 460, "type": "down", "x": claim_x, "y": claim_y},
-         {"frame": 462, "type": "up", "x": claim_x, "y": claim_y}]
+taps += [{"frame": 520, "type": "down", "x": claim_x, "y": claim_y},
+         {"frame": 522, "type": "up", "x": claim_x, "y": claim_y}]
 json.dump(taps, open(sys.argv[2], "w"))
 PY
 
 rm -rf "$work/data"
-run won.json --frames 400 --size 540x960 --replay "$work/replay.json"
+run won.json --frames 500 --size 540x960 --replay "$work/replay.json"
 python3 - "$work/won.json" <<'PY'
 import json, sys
 report = json.load(open(sys.argv[1]))

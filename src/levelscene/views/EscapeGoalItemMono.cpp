@@ -1,7 +1,5 @@
 #include "levelscene/views/EscapeGoalItemMono.h"
 
-#include <algorithm>
-
 #include "levelscene/EscapeSceneResLoader.h"
 #include "levelscene/views/EscapeBoxIceMono.h"
 #include "levelscene/views/EscapeColorConfig.h"
@@ -9,6 +7,7 @@
 #include "levelscene/views/EscapeGoalConnectorMono.h"
 #include "levelscene/views/EscapeGoalGroupMono.h"
 #include "levelscene/views/EscapeWorldLabel.h"
+#include "levelscene/views/GoalInnerBox.h"
 #include "levelscene/views/ManJumpAniParam.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -46,6 +45,11 @@ void EscapeGoalItemMono::OnCreate(EscapeGoalGroupMono& lane, const EscapeGoalIte
   if (_icePos == nullptr) {
     _icePos = GetGameObject().FindChild("IcePos");
   }
+  if (_innerBox == nullptr) {
+    if (platform::GameObject* inside = GetGameObject().FindChild("InnerBox")) {
+      _innerBox = inside->GetComponent<GoalInnerBox>();
+    }
+  }
   if (_icePos != nullptr) {
     _icePos->SetActive(false);
   }
@@ -70,19 +74,23 @@ void EscapeGoalItemMono::OnLayout(platform::Vector3 local_position) {
 }
 
 platform::Vector3 EscapeGoalItemMono::GetEnterPosition() const {
-  return GetTransform().TransformPoint(_innerBounds.center + platform::Vector3{0, _innerBounds.extents.y, 0});
+  if (_innerBox == nullptr) {
+    return GetTransform().Position();
+  }
+  const platform::Bounds& inside = _innerBox->_bounds;
+  return _innerBox->GetTransform().TransformPoint(inside.center + platform::Vector3{0, inside.extents.y, 0});
 }
 
 void EscapeGoalItemMono::ReceiveMan(platform::GameObject& man) {
-  man.SetParent(&GetGameObject(), true);
-  // A received man never leaves the inside of the box.
-  const platform::Vector3 low = _innerBounds.center - _innerBounds.extents;
-  const platform::Vector3 high = _innerBounds.center + _innerBounds.extents;
-  const platform::Vector3 local = man.GetTransform().LocalPosition();
-  man.GetTransform().SetLocalPosition({std::clamp(local.x, low.x, high.x), std::clamp(local.y, low.y, high.y),
-                                       std::clamp(local.z, low.z, high.z)});
-  man.SetActive(true);
-  own_men_.push_back(man.Handle());
+  if (_innerBox == nullptr) {
+    platform::Log::Error("EscapeGoalItemMono: box ", GoalId(), " has no inner box to keep a man");
+    return;
+  }
+  _innerBox->ReceiveMan(man);
+}
+
+std::size_t EscapeGoalItemMono::ReceivedManCount() const {
+  return _innerBox != nullptr ? _innerBox->ReceivedManCount() : 0;
 }
 
 bool EscapeGoalItemMono::UpdateTextNumberActiveState(bool dry_run) {
@@ -240,7 +248,9 @@ void EscapeGoalItemMono::PlayTurnOutAndDestroy() {
     if (was_hidden) {
       ShowRealColor();
     }
-    After(close_delay_, false, [this] { HideReceivedMen(); });
+    if (_innerBox != nullptr) {
+      _innerBox->ReleaseLater(close_delay_);
+    }
     SetLabelVisible(false);
     if (destroy_delay_ != nullptr) {
       destroy_delay_->Kill();
@@ -318,14 +328,6 @@ void EscapeGoalItemMono::ShowRealColor() {
   } else {
     platform::Log::Error("EscapeGoalItemMono: goal box ", data_->Id(), " has colour ", data_->ColorId(),
                          " which the colour table lacks");
-  }
-}
-
-void EscapeGoalItemMono::HideReceivedMen() {
-  for (const auto& man : own_men_) {
-    if (platform::GameObject* view = man.Get()) {
-      view->SetActive(false);
-    }
   }
 }
 

@@ -26,6 +26,7 @@ class EscapeGoalGroupMono;
 class EscapeGoalItemData;
 class EscapeSceneResLoader;
 class EscapeWorldLabel;
+class GoalInnerBox;
 struct ManJumpAniParam;
 
 // One goal box: its colour, the count it still needs, its opening and closing, the men it has received, its
@@ -48,7 +49,7 @@ class EscapeGoalItemMono final : public platform::Component, public IEscapeGoalI
                 EscapeSceneResLoader& loader, platform::TweenManager& tweens, const ManJumpAniParam& param);
   void OnLayout(platform::Vector3 local_position);
   platform::Vector3 GetEnterPosition() const;
-  // Keeps the man inside the box, reparented keeping his world place.
+  // The inner box keeps him (logged when the template has none).
   void ReceiveMan(platform::GameObject& man);
   // Applies the label's visibility unless dry_run; returns it.
   bool UpdateTextNumberActiveState(bool dry_run);
@@ -77,12 +78,12 @@ class EscapeGoalItemMono final : public platform::Component, public IEscapeGoalI
   const EscapeGoalItemData& Data() const { return *data_; }
   EscapeGoalGroupMono* Parent() const { return lane_; }
   const platform::Bounds& Bounds() const { return _bounds; }
-  std::size_t ReceivedManCount() const { return own_men_.size(); }
+  std::size_t ReceivedManCount() const;
   // Null while the box has no ice.
   EscapeBoxIceMono* IceView() const;
 
   platform::Bounds _bounds{{0, 0.3, 0}, {0.8, 0.3, 0.8}};
-  platform::Bounds _innerBounds{{0, 0.3, 0}, {0.6, 0.2, 0.6}};
+  GoalInnerBox* _innerBox = nullptr;
   platform::ShapeRenderer* _box = nullptr;
   EscapeWorldLabel* _text = nullptr;
   platform::GameObject* _icePos = nullptr;
@@ -94,7 +95,6 @@ class EscapeGoalItemMono final : public platform::Component, public IEscapeGoalI
   void ShowCount(int count);
   void SetLabelVisible(bool visible);
   void ShowRealColor();
-  void HideReceivedMen();
   std::shared_ptr<platform::Tween> After(float seconds, bool real_time, std::function<void()> call);
 
   EscapeGoalGroupMono* lane_ = nullptr;
@@ -111,7 +111,6 @@ class EscapeGoalItemMono final : public platform::Component, public IEscapeGoalI
   bool is_open_ = false;
   bool link_full_close_ended_ = false;
   bool is_destroying_ = false;
-  std::vector<platform::WeakHandle<platform::GameObject>> own_men_;
   platform::WeakHandle<platform::GameObject> connector_;
   EscapeBoxIceMono* ice_ = nullptr;
   platform::WeakHandle<platform::GameObject> ice_object_;
