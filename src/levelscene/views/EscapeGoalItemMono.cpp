@@ -1,5 +1,6 @@
 #include "levelscene/views/EscapeGoalItemMono.h"
 
+#include "framework/AudioManager.h"
 #include "levelscene/EscapeSceneResLoader.h"
 #include "levelscene/views/EscapeBoxIceMono.h"
 #include "levelscene/views/EscapeColorConfig.h"
@@ -259,6 +260,9 @@ void EscapeGoalItemMono::PlayTurnOutAndDestroy() {
       OnWillDestroy();
       GetGameObject().Destroy();
     });
+    if (AudioManager::HasInstance()) {
+      AudioManager::Instance().PlaySound("HoleClear", kHoleClearDelay);
+    }
   });
 }
 

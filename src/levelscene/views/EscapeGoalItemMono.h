@@ -40,6 +40,7 @@ class EscapeGoalItemMono final : public platform::Component, public IEscapeGoalI
   static constexpr float kLinkFullAfterPack = 0.8f;
   static constexpr float kLayoutMoveTime = 0.3f;
   static constexpr float kDestroyAfterClose = 1.5f;
+  static constexpr float kHoleClearDelay = 0.8f;
   static constexpr double kLinkFlightY = 13;
 
   using platform::Component::OnCreate;
