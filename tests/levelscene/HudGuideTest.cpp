@@ -31,7 +31,7 @@ bool ClickEnableAt(EscapeMapMono& map, TileCoord cell) {
 // hole, and the two steps guide to two different holes.
 TEST_F(HudTest, TheShippedTutorialLevelsHaveTheirGuidedHolesOnTheScriptedCells) {
   for (const LevelGuideManager::Script* script :
-       {&LevelGuideManager::Level1(), &LevelGuideManager::Level2()}) {
+       {&Lv1GuideManager::GuideScript(), &Lv2GuideManager::GuideScript()}) {
     SCOPED_TRACE(script->Level);
     services_.player_level = script->Level;
     Play(script->Level);
@@ -177,12 +177,12 @@ TEST_F(HudTest, ATutorialWhoseGuidedCellIsEmptyStopsAndFreesTheBoard) {
   services_.player_level = 1;
   Play(1);
   // The board loses the first step's content before the step shows.
-  const TileCoord freed = LevelGuideManager::Level1().First.Unlock;
+  const TileCoord freed = Lv1GuideManager::GuideScript().First.Unlock;
   EscapeDataManager::Instance()->MapData().TileDict().TryGetValue(freed)->RemoveContent();
   Run(0.3);
   EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "nothing to guide to at " + freed.ToString()));
   EXPECT_FALSE(LevelGuideManager::IsGuideRunning(1));
-  EXPECT_TRUE(ClickEnableAt(scene_->Map(), LevelGuideManager::Level1().Second.Unlock));
+  EXPECT_TRUE(ClickEnableAt(scene_->Map(), Lv1GuideManager::GuideScript().Second.Unlock));
   EXPECT_FALSE(LevelGuideManager::Instance(1)->Overlay()->IsShown(GuideOverlay::kHand));
   EXPECT_FALSE(DB::GameProcess().NewGuideEnd()) << "the player never had the tutorial";
 }

@@ -37,13 +37,13 @@ void PauseIdleHint(bool pause) {
 
 }  // namespace
 
-const LevelGuideManager::Script& LevelGuideManager::Level1() {
+const LevelGuideManager::Script& Lv1GuideManager::GuideScript() {
   static const Script script{
       1, "lv1guide", "EscapeUI/Guide/GuideLevel1", {{1, 1}, {0, 0}, "Desc0"}, {{5, 2}, {6, 0}, "Desc1"}};
   return script;
 }
 
-const LevelGuideManager::Script& LevelGuideManager::Level2() {
+const LevelGuideManager::Script& Lv2GuideManager::GuideScript() {
   static const Script script{
       2, "lv2guide", "EscapeUI/Guide/GuideLevel2", {{1, 0}, {1, 0}, ""}, {{0, 8}, {0, 8}, "Desc0"}};
   return script;
@@ -54,11 +54,14 @@ LevelGuideManager* LevelGuideManager::Instance(int level) {
 }
 
 void LevelGuideManager::Init(const FinalLoadedLevelConfig& config) {
-  for (const Script* script : {&Level1(), &Level2()}) {
-    std::unique_ptr<LevelGuideManager>& slot = Instances()[SlotOf(script->Level)];
-    if (slot == nullptr) {
-      slot.reset(new LevelGuideManager(*script));
-    }
+  std::array<std::unique_ptr<LevelGuideManager>, 2>& slots = Instances();
+  if (slots[0] == nullptr) {
+    slots[0].reset(new Lv1GuideManager());
+  }
+  if (slots[1] == nullptr) {
+    slots[1].reset(new Lv2GuideManager());
+  }
+  for (std::unique_ptr<LevelGuideManager>& slot : slots) {
     slot->Start(config.Level);
   }
 }

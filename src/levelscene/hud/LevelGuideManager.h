@@ -16,7 +16,7 @@ class GuideOverlay;
 // The scripted tutorial of one early level: two guided hole taps, each step freeing one hole of a locked
 // board and pointing at a cell, with a text panel. Done once per player (a progress flag); a level left
 // before the end starts it again from step 1.
-class LevelGuideManager final {
+class LevelGuideManager {
  public:
   struct Step {
     TileCoord Unlock;
@@ -33,9 +33,6 @@ class LevelGuideManager final {
   };
   static constexpr double kFirstStepDelay = 0.2;
 
-  static const Script& Level1();
-  static const Script& Level2();
-
   // Null when none is made.
   static LevelGuideManager* Instance(int level);
   // Both scripts: makes the instances and starts the tutorial of the loaded level when due.
@@ -44,7 +41,7 @@ class LevelGuideManager final {
   static void Release();
   static bool IsGuideRunning(int level);
 
-  ~LevelGuideManager();
+  virtual ~LevelGuideManager();
   LevelGuideManager(const LevelGuideManager&) = delete;
   LevelGuideManager& operator=(const LevelGuideManager&) = delete;
 
@@ -52,8 +49,10 @@ class LevelGuideManager final {
   bool GuideRunning() const { return _guideRunning; }
   const GuideOverlay* Overlay() const { return _ui.get(); }
 
- private:
+ protected:
   explicit LevelGuideManager(const Script& script);
+
+ private:
   void Start(int level);
   bool IsDone() const;
   void SetDone();
@@ -73,6 +72,26 @@ class LevelGuideManager final {
   int _curStep = 0;
   EventListener _subscriber;
   std::shared_ptr<bool> step_token_;
+};
+
+// The level-1 tutorial: two guided holes, each with its text panel.
+class Lv1GuideManager final : public LevelGuideManager {
+ public:
+  static const Script& GuideScript();
+
+ private:
+  friend class LevelGuideManager;
+  Lv1GuideManager() : LevelGuideManager(GuideScript()) {}
+};
+
+// The level-2 tutorial: the hand alone at the first hole, a text panel at the second.
+class Lv2GuideManager final : public LevelGuideManager {
+ public:
+  static const Script& GuideScript();
+
+ private:
+  friend class LevelGuideManager;
+  Lv2GuideManager() : LevelGuideManager(GuideScript()) {}
 };
 
 }  // namespace escape
