@@ -139,7 +139,7 @@ TEST_F(HudTest, TheFirstLevelsTutorialTakesTwoGuidedTapsAndRefusesOthers) {
   EXPECT_EQ(guide->CurStep(), 1);
   const GuideOverlay* overlay = guide->Overlay();
   ASSERT_NE(overlay, nullptr);
-  EXPECT_TRUE(overlay->IsShown("Desc0"));
+  EXPECT_TRUE(overlay->IsShown(GuideLevel1UI::kDesc0Root));
   EXPECT_TRUE(overlay->IsShown(GuideOverlay::kHand));
   const auto hands = Hud().GuideRoot->Owner().GetComponentsInChildren<platform::SkeletonAnimation>();
   ASSERT_EQ(hands.size(), 1u);
@@ -157,7 +157,7 @@ TEST_F(HudTest, TheFirstLevelsTutorialTakesTwoGuidedTapsAndRefusesOthers) {
   EXPECT_EQ(guide->CurStep(), 1);
   TapCell({1, 1});
   EXPECT_EQ(guide->CurStep(), 2);
-  EXPECT_TRUE(overlay->IsShown("Desc1"));
+  EXPECT_TRUE(overlay->IsShown(GuideLevel1UI::kDesc1Root));
   EXPECT_FALSE(ClickEnableAt(scene_->Map(), {1, 1}));
   EXPECT_TRUE(ClickEnableAt(scene_->Map(), {5, 2}));
   TapCell({5, 2});

@@ -22,7 +22,7 @@ GuideOverlay::~GuideOverlay() {
   }
 }
 
-std::unique_ptr<GuideOverlay> GuideOverlay::Create(const std::string& template_path) {
+platform::GameObject* GuideOverlay::Instantiate(const std::string& template_path) {
   EscapeGameUI* hud = EscapeGameUI::Instance();
   platform::GameObject* root = nullptr;
   if (hud != nullptr && hud->GuideRoot != nullptr && LayerController::HasInstance()) {
@@ -30,9 +30,8 @@ std::unique_ptr<GuideOverlay> GuideOverlay::Create(const std::string& template_p
   }
   if (root == nullptr) {
     platform::Log::Error("tutorial: no overlay ", template_path);
-    return nullptr;
   }
-  return std::unique_ptr<GuideOverlay>(new GuideOverlay(*root));
+  return root;
 }
 
 platform::GameObject* GuideOverlay::Child(const std::string& name) const {

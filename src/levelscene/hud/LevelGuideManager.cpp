@@ -38,14 +38,20 @@ void PauseIdleHint(bool pause) {
 }  // namespace
 
 const LevelGuideManager::Script& Lv1GuideManager::GuideScript() {
-  static const Script script{
-      1, "lv1guide", "EscapeUI/Guide/GuideLevel1", {{1, 1}, {0, 0}, "Desc0"}, {{5, 2}, {6, 0}, "Desc1"}};
+  static const Script script{1,
+                             "lv1guide",
+                             &GuideOverlay::Create<GuideLevel1UI>,
+                             {{1, 1}, {0, 0}, GuideLevel1UI::kDesc0Root},
+                             {{5, 2}, {6, 0}, GuideLevel1UI::kDesc1Root}};
   return script;
 }
 
 const LevelGuideManager::Script& Lv2GuideManager::GuideScript() {
-  static const Script script{
-      2, "lv2guide", "EscapeUI/Guide/GuideLevel2", {{1, 0}, {1, 0}, ""}, {{0, 8}, {0, 8}, "Desc0"}};
+  static const Script script{2,
+                             "lv2guide",
+                             &GuideOverlay::Create<GuideLevel2UI>,
+                             {{1, 0}, {1, 0}, ""},
+                             {{0, 8}, {0, 8}, GuideLevel2UI::kDesc0Root}};
   return script;
 }
 
@@ -108,7 +114,7 @@ void LevelGuideManager::Start(int level) {
   PauseIdleHint(true);
   BoardClickLocks::LockAll(script_.Reason);
   _guideRunning = true;
-  _ui = GuideOverlay::Create(script_.Template);
+  _ui = script_.CreateUi();
   if (EscapeGameUI* hud = EscapeGameUI::Instance()) {
     step_token_ = std::make_shared<bool>(true);
     hud->StartTask(ShowFirstStepLater(this, step_token_));

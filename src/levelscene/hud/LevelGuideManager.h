@@ -27,7 +27,7 @@ class LevelGuideManager {
   struct Script {
     int Level = 0;
     std::string Reason;
-    std::string Template;
+    std::unique_ptr<GuideOverlay> (*CreateUi)() = nullptr;
     Step First;
     Step Second;
   };

@@ -57,7 +57,7 @@ void PropGuideManager::Init(PropType prop) {
   _subscriber.AddListen<IUFOGuideFinishEvent>(
       [this](const IUFOGuideFinishEvent& event) { OnUfoGuideFinish(event); });
   _step = 0;
-  _ui = GuideOverlay::Create(kTemplate);
+  _ui = GuideOverlay::Create<PropGuideUI>();
   _isGuiding = true;
   if (IdleClickGuideManager* idle = IdleClickGuideManager::Instance()) {
     idle->Forbidden();
@@ -68,7 +68,7 @@ void PropGuideManager::Init(PropType prop) {
     _ui->HideAll();
     _ui->Show(PanelOf(prop));
     if (const EscapeGameUI* hud = EscapeGameUI::Instance()) {
-      _ui->ShowAt("PropMask", hud->GetPropBtnPos(prop));
+      _ui->ShowAt(PropGuideUI::kPropMask, hud->GetPropBtnPos(prop));
       _ui->ShowAt(GuideOverlay::kHand, hud->GetPropBtnPos(prop));
     }
   }
@@ -108,7 +108,7 @@ void PropGuideManager::OnPropClick(const IPropClickEvent& event) {
         if (std::optional<platform::Vector3> middle = Midpoint(kUfoGroups[0], kUfoGroups[1])) {
           _ui->ShowAt(GuideOverlay::kHand, *middle);
           middle->y += kGroupMaskRaise;
-          _ui->ShowAt("GroupMask", *middle);
+          _ui->ShowAt(PropGuideUI::kGroupMask, *middle);
         }
       }
       _step = 2;
@@ -123,7 +123,7 @@ void PropGuideManager::OnPropClick(const IPropClickEvent& event) {
       if (_ui != nullptr) {
         _ui->HideAll();
         if (const std::optional<platform::Vector3> middle = Midpoint(kRainbowHoles[0], kRainbowHoles[1])) {
-          _ui->ShowAt("CoordMask", *middle);
+          _ui->ShowAt(PropGuideUI::kCoordMask, *middle);
           _ui->ShowAt(GuideOverlay::kHand, *middle);
         }
       }
