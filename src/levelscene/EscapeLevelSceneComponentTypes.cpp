@@ -13,7 +13,11 @@
 #include "levelscene/hud/PropUnlockUI.h"
 #include "levelscene/input/TouchInputReader.h"
 #include "levelscene/screens/EndScreenComponentTypes.h"
+#include "levelscene/views/EscapeBoxIceMono.h"
 #include "levelscene/views/EscapeEntranceMono.h"
+#include "levelscene/views/EscapeGoalConnectorMono.h"
+#include "levelscene/views/EscapeGoalGroupMono.h"
+#include "levelscene/views/EscapeGoalItemMono.h"
 #include "levelscene/views/EscapeGoalMono.h"
 #include "levelscene/views/EscapeHoleIceMono.h"
 #include "levelscene/views/EscapeHoleLockKeyMono.h"
@@ -34,6 +38,7 @@
 #include "levelscene/views/EscapeWorldEdgeMono.h"
 #include "levelscene/views/EscapeWorldLabel.h"
 #include "levelscene/views/EscapeWorldZoneMono.h"
+#include "levelscene/views/GoalInnerBox.h"
 #include "levelscene/views/MultiLightMono.h"
 #include "levelscene/views/ParticleSystemControl.h"
 #include "levelscene/views/SingleHoleMono.h"
@@ -128,6 +133,15 @@ void EscapeLevelSceneComponentTypes::Register(platform::ComponentRegistry& regis
       .Value("_bounds", &EscapeSubStation32Mono::_bounds)
       .Reference("_bgSprite", &EscapeSubStation32Mono::_bgSprite)
       .Reference("_text", &EscapeSubStation32Mono::_text);
+  registry.Register<EscapeGoalGroupMono>("EscapeGoalGroupMono");
+  registry.Register<EscapeGoalItemMono>("EscapeGoalItemMono")
+      .Reference("_box", &EscapeGoalItemMono::_box)
+      .Reference("_text", &EscapeGoalItemMono::_text)
+      .Reference("_icePos", &EscapeGoalItemMono::_icePos)
+      .Reference("_innerBox", &EscapeGoalItemMono::_innerBox);
+  registry.Register<GoalInnerBox>("GoalInnerBox");
+  registry.Register<EnteredIntoGoalBoxManMono>("EnteredIntoGoalBoxManMono");
+  registry.Register<EscapeGoalConnectorMono>("EscapeGoalConnectorMono");
   registry.Register<EscapeGoalMono>("EscapeGoalMono").Reference("_groupsRoot", &EscapeGoalMono::_groupsRoot);
   registry.Register<EscapeTileFloorMono>("EscapeTileFloorMono")
       .Reference("_renderer", &EscapeTileFloorMono::_renderer);
@@ -139,6 +153,7 @@ void EscapeLevelSceneComponentTypes::Register(platform::ComponentRegistry& regis
       .Reference("_disappearEffect", &EscapeManMono::_disappearEffect);
   registry.Register<EscapeNormalHoleMono>("EscapeNormalHoleMono")
       .Reference("_goalModelPos", &EscapeNormalHoleMono::_goalModelPos)
+      .Reference("_secondHoleCornerPos", &EscapeNormalHoleMono::_secondHoleCornerPos)
       .Reference("_lockRoot", &EscapeNormalHoleMono::_lockRoot)
       .Reference("_limitText", &EscapeNormalHoleMono::_limitText)
       .Reference("_bombLimitObj", &EscapeNormalHoleMono::_bombLimitObj)
@@ -189,6 +204,10 @@ void EscapeLevelSceneComponentTypes::Register(platform::ComponentRegistry& regis
       .Value("text", &EscapeWorldLabel::SetText)
       .Value("fontSize", &EscapeWorldLabel::SetFontSize)
       .Value("color", &EscapeWorldLabel::SetColor);
+  registry.Register<EscapeBoxIceMono>("EscapeBoxIceMono")
+      .Reference("_text", &EscapeBoxIceMono::_text)
+      .Reference("_meshA", &EscapeBoxIceMono::_meshA)
+      .Reference("_meshB", &EscapeBoxIceMono::_meshB);
   registry.Register<EscapeHoleLockMono>("EscapeHoleLockMono")
       .Reference("_modelRoot", &EscapeHoleLockMono::_modelRoot)
       .Reference("_keyMeshRenderer", &EscapeHoleLockMono::_keyMeshRenderer)

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -337,15 +339,28 @@ TEST_F(BoardEventProcessesTest, MultiManGroupsKeepTheirLightsUntilTheyComeBackAn
   }
   ASSERT_FALSE(woods.empty()) << "the man-wood blocks start pressed";
   const std::size_t men_at_start = Views<EscapeManMono>().size();
+  std::set<int> old_men;
+  for (const EscapeManMono* man : Views<EscapeManMono>()) {
+    old_men.insert(man->GetContentId());
+  }
   bool lights_went = false;
   bool men_came = false;
   bool wood_grew = false;
+  // Per new man: whether he was seen refusing taps in the air, and whether he accepted them on his cell.
+  std::map<int, std::pair<bool, bool>> new_men;
   play.Watch([&] {
     if (!Live()) {
       return;
     }
     lights_went = lights_went || Under<MultiLightMono>().size() < slots;
     men_came = men_came || Views<EscapeManMono>().size() > men_at_start;
+    for (const EscapeManMono* man : Views<EscapeManMono>()) {
+      if (!old_men.contains(man->GetContentId())) {
+        auto& [refused, accepted] = new_men[man->GetContentId()];
+        refused = refused || !man->ClickEnable();
+        accepted = accepted || man->ClickEnable();
+      }
+    }
     wood_grew = wood_grew || std::any_of(woods.begin(), woods.end(), [](const auto& wood) {
                   return wood.Get() != nullptr && !wood.Get()->IsPressed();
                 });
@@ -353,6 +368,10 @@ TEST_F(BoardEventProcessesTest, MultiManGroupsKeepTheirLightsUntilTheyComeBackAn
   ASSERT_EQ(play.PlaySteps(), "");
   EXPECT_TRUE(lights_went) << "a group that came back took its lights away";
   EXPECT_TRUE(men_came) << "the group's men dropped onto the board";
+  for (const auto& [id, seen] : new_men) {
+    EXPECT_TRUE(seen.first) << "man " << id << " took taps while he dropped";
+    EXPECT_TRUE(seen.second) << "man " << id << " never took taps after his drop";
+  }
   EXPECT_TRUE(wood_grew) << "an emptied man-wood block grew";
 }
 

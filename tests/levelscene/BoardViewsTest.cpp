@@ -1,8 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "LevelSceneFixture.h"
 #include "levelscene/input/EscapeVibrateUtil.h"
 #include "levelscene/views/AbsEscapeTileContentMono.h"
+#include "levelscene/views/EscapeBoxIceMono.h"
+#include "levelscene/views/EscapeGoalConnectorMono.h"
+#include "levelscene/views/EscapeGoalGroupMono.h"
+#include "levelscene/views/EscapeGoalItemMono.h"
+#include "levelscene/views/EscapeMapBufMono_Ice.h"
+#include "levelscene/views/EscapeMapBufMono_ManBomb.h"
 #include "levelscene/views/EscapeNormalHoleMono.h"
 #include "levelscene/views/EscapeStationMono.h"
 #include "levelscene/views/EscapeTileFloorMono.h"
@@ -13,6 +22,7 @@
 #include "puzzle/model/EscapeDataManager.h"
 #include "puzzle/model/EscapeStationData.h"
 #include "puzzle/model/EscapeTileContentBase.h"
+#include "puzzle/model/LinkGroup.h"
 
 namespace escape::test {
 namespace {
@@ -61,6 +71,30 @@ TEST_F(BoardViewsTest, TheFactoryRefusesUnlistedContentsAndBuffsNamingThem) {
   } catch (const NotImplementedError& error) {
     EXPECT_STREQ(error.what(), "Not Implement None");
   }
+}
+
+TEST_F(BoardViewsTest, TheFactoryBuildsEachGoalAndBuffViewFromItsTemplate) {
+  EscapeComponentFactory& factory = scene.Preview().Factory();
+  platform::GameObject& parent = scene.Map().GetGameObject();
+  const LinkGroup pair(1, {1, 2}, {0, 1});
+  const LinkGroup triple(2, {1, 2, 3}, {0, 1, 2});
+  const std::vector<std::pair<const char*, std::function<platform::Component*()>>> creators = {
+      {"goal lane", [&] { return factory.CreateGoalGroup(parent); }},
+      {"goal box", [&] { return factory.CreateGoalItem(parent); }},
+      {"two-box connector", [&] { return factory.CreateGoalConnector(pair, parent); }},
+      {"longer connector", [&] { return factory.CreateGoalConnector(triple, parent); }},
+      {"box ice", [&] { return factory.CreateBoxIce(parent); }},
+      {"ice buff", [&] { return factory.CreateBuf_Ice(parent); }},
+      {"man-bomb buff", [&] { return factory.CreateBuf_ManBomb(parent); }},
+  };
+  for (const auto& [name, create] : creators) {
+    SCOPED_TRACE(name);
+    platform::Component* view = create();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetGameObject().Parent(), &parent);
+  }
+  EXPECT_NE(factory.CreateGoalConnector(pair, parent)->GetGameObject().Name(),
+            factory.CreateGoalConnector(triple, parent)->GetGameObject().Name());
 }
 
 TEST_F(BoardViewsTest, TheColourLookupKeepsTheLastItemAndRefusesAnUnknownId) {

@@ -11,6 +11,7 @@
 #include "framework/ConstGroups.h"
 #include "levelscene/views/EscapeHoleIceMono.h"
 #include "levelscene/views/EscapeNormalHoleMono.h"
+#include "levelscene/views/EscapeWorldLabel.h"
 #include "levelscene/views/SingleHoleMono.h"
 #include "platform/core/GameObject.h"
 #include "platform/recorders/Animator.h"
@@ -20,6 +21,7 @@
 #include "platform/render/DrawListBuilder.h"
 #include "puzzle/EveryKindLevel.h"
 #include "puzzle/model/EscapeDataManager.h"
+#include "puzzle/model/EscapeMapData.h"
 #include "puzzle/model/EscapeTileContent_NormalHole.h"
 
 namespace escape::test {
@@ -235,6 +237,60 @@ TEST(EscapeHoleViewTest, TheUsedUpSecondLayerGivesWayToTheFirstAndTheHoleStaysOp
   hole->SetClickEnable(false, "propguide");
   hole->SetClickEnable(true, "propguide");
   EXPECT_TRUE(hole->ClickEnable());
+}
+
+TEST(EscapeHoleViewTest, ASecondLayerHoleShowsItsFirstLayerAsACornerFlagThatTakesTheCentreWhenTheLayerGoes) {
+  HoleScene holes;
+  EscapeNormalHoleMono* hole = holes.FindOnEveryKindLevel([](const EscapeTileContent_NormalHole& h) {
+    int color = 0;
+    int need = 0;
+    return h.IsSecondLayerActive(color, need) && !h.IsIceLimit() && !h.IsLocked();
+  });
+  ASSERT_NE(hole, nullptr);
+  SingleHoleMono* flag = hole->CornerFlag();
+  ASSERT_NE(flag, nullptr);
+  const platform::Transform& corner = hole->_secondHoleCornerPos->GetTransform();
+  EXPECT_NEAR(flag->GetTransform().LocalPosition().x, corner.LocalPosition().x, 1e-9);
+  EXPECT_NEAR(flag->GetTransform().LocalScale().x, corner.LocalScale().x, 1e-9);
+  const platform::WeakHandle<SingleHoleMono> second_layer(hole->HoleModel());
+
+  auto& record = dynamic_cast<EscapeTileContent_NormalHole&>(
+      *EscapeDataManager::Instance()->MapData().FindContent(hole->GetContentId()));
+  record.DestroySecondLayerWithLimitOver();
+  hole->PlaySecondLayerHoleHidden();
+  struct Mark {
+    double At;
+    double FlagScale;
+    bool Clickable;
+    // Negative: between 0 and 1.
+    double LabelAlpha;
+  };
+  const std::vector<Mark> marks = {
+      {0, corner.LocalScale().x, false, 0},
+      {EscapeNormalHoleMono::kCornerFlagMove + 2 * kFrame, 1, true, -1},
+      {EscapeNormalHoleMono::kCornerFlagMove + EscapeNormalHoleMono::kLabelFadeDuration + 3 * kFrame, 1, true,
+       1},
+  };
+  double now = 0;
+  for (const Mark& mark : marks) {
+    SCOPED_TRACE(mark.At);
+    holes.StepFor(mark.At - now);
+    now = mark.At;
+    EXPECT_NEAR(flag->GetTransform().LocalScale().x, mark.FlagScale, 1e-6);
+    EXPECT_EQ(hole->ClickEnable(), mark.Clickable);
+    const double alpha = hole->_limitText->GetColor().a;
+    if (mark.LabelAlpha >= 0) {
+      EXPECT_NEAR(alpha, mark.LabelAlpha, 1e-6);
+    } else {
+      EXPECT_GT(alpha, 0);
+      EXPECT_LT(alpha, 1);
+    }
+  }
+  EXPECT_EQ(hole->HoleModel(), flag);
+  EXPECT_EQ(hole->CornerFlag(), nullptr);
+  EXPECT_EQ(flag->GetGameObject().Parent(), hole->_goalModelPos);
+  EXPECT_NEAR(flag->GetTransform().LocalPosition().x, 0, 1e-6);
+  EXPECT_FALSE(second_layer.IsAlive()) << "the second layer shrank away";
 }
 
 TEST(EscapeHoleViewTest, AUsedUpHoleShrinksAwayOnlyOnceTheMapReleasesIt) {

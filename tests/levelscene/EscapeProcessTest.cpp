@@ -12,8 +12,10 @@
 #include "levelscene/views/EscapeManMoveContext.h"
 #include "levelscene/views/EscapeManSelfScrollComponent.h"
 #include "levelscene/views/ManJumpAniParam.h"
+#include "levelscene/views/SmokeMono.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RandomSource.h"
+#include "platform/recorders/ParticleSystem.h"
 #include "platform/render/ShapeRenderer.h"
 #include "puzzle/model/EscapeDataManager.h"
 #include "puzzle/model/EscapeTileContent_Man.h"
@@ -208,11 +210,17 @@ TEST(EscapeProcessTest, TheRunLastsItsCellsTimesTheCellDurationThenTheJumpAndThe
   EXPECT_LE(run.jump_time_ - start, 0.1 * cells + 0.1 + 3 * kFrame);
   EXPECT_TRUE(run.Roller().Jumping());
   EXPECT_GT((run.Man().GetTransform().Position() - origin).Magnitude(), 0.5);
+  // The run's end left a smoke puff beside him; it goes by itself a second later.
+  platform::GameObject& board = *run.Man().GetGameObject().Parent();
+  ASSERT_EQ(board.GetComponentsInChildren<SmokeMono>().size(), 1u);
+  EXPECT_TRUE(board.GetComponentsInChildren<SmokeMono>().front()->_smokeEffect->GetGameObject().ActiveSelf());
   run.StepUntil(2);
   ASSERT_EQ(run.log_, "JE");
   EXPECT_NEAR(run.end_time_ - run.jump_time_, 0.6 + 0.05, 3 * kFrame);
   EXPECT_FALSE(run.Roller().Jumping());
   EXPECT_NEAR(run.Man().GetTransform().LocalScale().x, EscapeManMono::kFallScale, 1e-6);
+  run.StepFor(SmokeMono::kLifetime);
+  EXPECT_TRUE(board.GetComponentsInChildren<SmokeMono>().empty());
 }
 
 TEST(EscapeProcessTest, TheSameSeedPlaysTheSameRun) {

@@ -11,9 +11,13 @@
 #include "levelscene/hud/ItemPropUI.h"
 #include "levelscene/hud/PropUnlockUI.h"
 #include "levelscene/views/EscapeMapMono.h"
+#include "platform/core/Log.h"
+#include "platform/recorders/SkeletonAnimation.h"
 #include "playerdata/GameProcess.h"
 #include "puzzle/model/EscapeDataManager.h"
+#include "puzzle/model/EscapeMapData.h"
 #include "puzzle/model/EscapeTileContent_Man.h"
+#include "puzzle/model/EscapeTileData.h"
 #include "puzzle/model/IEscapeTileContentData.h"
 
 namespace escape::test {
@@ -27,7 +31,7 @@ bool ClickEnableAt(EscapeMapMono& map, TileCoord cell) {
 // hole, and the two steps guide to two different holes.
 TEST_F(HudTest, TheShippedTutorialLevelsHaveTheirGuidedHolesOnTheScriptedCells) {
   for (const LevelGuideManager::Script* script :
-       {&LevelGuideManager::Level1(), &LevelGuideManager::Level2()}) {
+       {&Lv1GuideManager::GuideScript(), &Lv2GuideManager::GuideScript()}) {
     SCOPED_TRACE(script->Level);
     services_.player_level = script->Level;
     Play(script->Level);
@@ -135,8 +139,13 @@ TEST_F(HudTest, TheFirstLevelsTutorialTakesTwoGuidedTapsAndRefusesOthers) {
   EXPECT_EQ(guide->CurStep(), 1);
   const GuideOverlay* overlay = guide->Overlay();
   ASSERT_NE(overlay, nullptr);
-  EXPECT_TRUE(overlay->IsShown("Desc0"));
+  EXPECT_TRUE(overlay->IsShown(GuideLevel1UI::kDesc0Root));
   EXPECT_TRUE(overlay->IsShown(GuideOverlay::kHand));
+  const auto hands = Hud().GuideRoot->Owner().GetComponentsInChildren<platform::SkeletonAnimation>();
+  ASSERT_EQ(hands.size(), 1u);
+  EXPECT_EQ(hands.front()->CurrentAnimation(0), GuideOverlay::kHandAnimation);
+  ASSERT_FALSE(hands.front()->Calls().empty());
+  EXPECT_TRUE(hands.front()->Calls().back().loop);
   EXPECT_TRUE(ClickEnableAt(scene_->Map(), {1, 1}));
   EXPECT_FALSE(ClickEnableAt(scene_->Map(), {5, 2}));
 
@@ -148,7 +157,7 @@ TEST_F(HudTest, TheFirstLevelsTutorialTakesTwoGuidedTapsAndRefusesOthers) {
   EXPECT_EQ(guide->CurStep(), 1);
   TapCell({1, 1});
   EXPECT_EQ(guide->CurStep(), 2);
-  EXPECT_TRUE(overlay->IsShown("Desc1"));
+  EXPECT_TRUE(overlay->IsShown(GuideLevel1UI::kDesc1Root));
   EXPECT_FALSE(ClickEnableAt(scene_->Map(), {1, 1}));
   EXPECT_TRUE(ClickEnableAt(scene_->Map(), {5, 2}));
   TapCell({5, 2});
@@ -161,6 +170,21 @@ TEST_F(HudTest, TheFirstLevelsTutorialTakesTwoGuidedTapsAndRefusesOthers) {
   Play(1);
   Run(0.3);
   EXPECT_FALSE(LevelGuideManager::IsGuideRunning(1));
+}
+
+TEST_F(HudTest, ATutorialWhoseGuidedCellIsEmptyStopsAndFreesTheBoard) {
+  platform::ScopedLogCapture log;
+  services_.player_level = 1;
+  Play(1);
+  // The board loses the first step's content before the step shows.
+  const TileCoord freed = Lv1GuideManager::GuideScript().First.Unlock;
+  EscapeDataManager::Instance()->MapData().TileDict().TryGetValue(freed)->RemoveContent();
+  Run(0.3);
+  EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "nothing to guide to at " + freed.ToString()));
+  EXPECT_FALSE(LevelGuideManager::IsGuideRunning(1));
+  EXPECT_TRUE(ClickEnableAt(scene_->Map(), Lv1GuideManager::GuideScript().Second.Unlock));
+  EXPECT_FALSE(LevelGuideManager::Instance(1)->Overlay()->IsShown(GuideOverlay::kHand));
+  EXPECT_FALSE(DB::GameProcess().NewGuideEnd()) << "the player never had the tutorial";
 }
 
 TEST_F(HudTest, TheSecondLevelsTutorialStartsAfreshOnARestart) {

@@ -14,6 +14,7 @@
 #include "levelscene/views/EscapeGoalMono.h"
 #include "levelscene/views/EscapeManFlightContext.h"
 #include "levelscene/views/EscapeManMono.h"
+#include "levelscene/views/GoalInnerBox.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RandomSource.h"
 #include "platform/tween/Sequence.h"
@@ -165,6 +166,16 @@ TEST_F(ManFlightsTest, AStationToGoalFlightWaitsForTheSeatFlightAndLandsInTheBox
   EXPECT_EQ(box_->ReceivedManCount(), before + 1);
   EXPECT_EQ(scene_.Map().FindContent(man_id_), nullptr) << "the map let him go";
   EXPECT_NEAR(Man().LocalScale().x, 0.7, 1e-6);
+  // Inside the box he is held within its inner bounds.
+  ASSERT_NE(box_->_innerBox, nullptr);
+  EXPECT_EQ(man_->GetGameObject().Parent(), &box_->_innerBox->GetGameObject());
+  Man().SetLocalPosition({50, -50, 50});
+  scene_.Step(kFrame);
+  const platform::Bounds& inside = box_->_innerBox->_bounds;
+  const platform::Vector3 held = Man().LocalPosition();
+  EXPECT_NEAR(held.x, inside.center.x + inside.extents.x, 1e-9);
+  EXPECT_NEAR(held.y, inside.center.y - inside.extents.y, 1e-9);
+  EXPECT_NEAR(held.z, inside.center.z + inside.extents.z, 1e-9);
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ for turn, hole in enumerate(holes):
     taps += [{"frame": frame, "type": "down", "x": x, "y": y}, {"frame": frame + 2, "type": "up", "x": x, "y": y}]
 # The victory screen's claim button stands 470 reference pixels below the middle of the 1080-wide canvas.
 claim_x, claim_y = 540 / 2, 960 / 2 + 470 * 540 / 1080
-taps += [{"frame": 560, "type": "down", "x": claim_x, "y": claim_y},
-         {"frame": 562, "type": "up", "x": claim_x, "y": claim_y}]
+taps += [{"frame": 520, "type": "down", "x": claim_x, "y": claim_y},
+         {"frame": 522, "type": "up", "x": claim_x, "y": claim_y}]
 json.dump(taps, open(sys.argv[2], "w"))
 PY
 
@@ -50,7 +50,7 @@ for event in Level_Start Swap_Operation Level_Victory; do
 done
 
 rm -rf "$work/data"
-run next.json --frames 800 --size 540x960 --replay "$work/replay.json"
+run next.json --frames 700 --size 540x960 --replay "$work/replay.json"
 python3 - "$work/next.json" <<'PY'
 import json, sys
 report = json.load(open(sys.argv[1]))

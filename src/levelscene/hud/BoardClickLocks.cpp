@@ -60,10 +60,12 @@ std::optional<int> BoardClickLocks::ContentAt(TileCoord cell) {
   return id;
 }
 
-void BoardClickLocks::UnlockAt(TileCoord cell, const std::string& reason) {
-  if (const std::optional<int> id = ContentAt(cell)) {
+bool BoardClickLocks::UnlockAt(TileCoord cell, const std::string& reason) {
+  const std::optional<int> id = ContentAt(cell);
+  if (id) {
     Unlock(*id, reason);
   }
+  return id.has_value();
 }
 
 }  // namespace escape

@@ -17,7 +17,8 @@ class BoardClickLocks {
   // Nothing when no content covers the cell; ContentAt logs it.
   static std::optional<int> FindContentAt(TileCoord cell);
   static std::optional<int> ContentAt(TileCoord cell);
-  static void UnlockAt(TileCoord cell, const std::string& reason);
+  // False (logged) when no content covers the cell.
+  static bool UnlockAt(TileCoord cell, const std::string& reason);
 };
 
 }  // namespace escape

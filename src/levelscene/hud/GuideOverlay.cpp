@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/recorders/SkeletonAnimation.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 
@@ -21,7 +22,7 @@ GuideOverlay::~GuideOverlay() {
   }
 }
 
-std::unique_ptr<GuideOverlay> GuideOverlay::Create(const std::string& template_path) {
+platform::GameObject* GuideOverlay::Instantiate(const std::string& template_path) {
   EscapeGameUI* hud = EscapeGameUI::Instance();
   platform::GameObject* root = nullptr;
   if (hud != nullptr && hud->GuideRoot != nullptr && LayerController::HasInstance()) {
@@ -29,9 +30,8 @@ std::unique_ptr<GuideOverlay> GuideOverlay::Create(const std::string& template_p
   }
   if (root == nullptr) {
     platform::Log::Error("tutorial: no overlay ", template_path);
-    return nullptr;
   }
-  return std::unique_ptr<GuideOverlay>(new GuideOverlay(*root));
+  return root;
 }
 
 platform::GameObject* GuideOverlay::Child(const std::string& name) const {
@@ -45,12 +45,23 @@ void GuideOverlay::Show(const std::string& child) {
     if (auto* rect = object->GetComponent<platform::RectTransform>()) {
       platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
     }
+    PlayHandClick(child, *object);
   }
 }
 
 void GuideOverlay::ShowAt(const std::string& child, platform::Vector3 position) {
   if (platform::GameObject* object = Child(child)) {
     HudPlacement::ShowAt(*object, position);
+    PlayHandClick(child, *object);
+  }
+}
+
+void GuideOverlay::PlayHandClick(const std::string& child, platform::GameObject& object) {
+  if (child != kHand) {
+    return;
+  }
+  if (auto* hand = object.GetComponent<platform::SkeletonAnimation>()) {
+    hand->SetAnimation(0, kHandAnimation, true);
   }
 }
 

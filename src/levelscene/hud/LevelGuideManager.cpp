@@ -7,6 +7,7 @@
 #include "levelscene/hud/GuideOverlay.h"
 #include "levelscene/hud/HudPlacement.h"
 #include "levelscene/hud/IdleClickGuideManager.h"
+#include "platform/core/Log.h"
 #include "platform/core/WeakHandle.h"
 #include "platform/task/TaskAwaitables.h"
 #include "playerdata/DB.h"
@@ -36,15 +37,21 @@ void PauseIdleHint(bool pause) {
 
 }  // namespace
 
-const LevelGuideManager::Script& LevelGuideManager::Level1() {
-  static const Script script{
-      1, "lv1guide", "EscapeUI/Guide/GuideLevel1", {{1, 1}, {0, 0}, "Desc0"}, {{5, 2}, {6, 0}, "Desc1"}};
+const LevelGuideManager::Script& Lv1GuideManager::GuideScript() {
+  static const Script script{1,
+                             "lv1guide",
+                             &GuideOverlay::Create<GuideLevel1UI>,
+                             {{1, 1}, {0, 0}, GuideLevel1UI::kDesc0Root},
+                             {{5, 2}, {6, 0}, GuideLevel1UI::kDesc1Root}};
   return script;
 }
 
-const LevelGuideManager::Script& LevelGuideManager::Level2() {
-  static const Script script{
-      2, "lv2guide", "EscapeUI/Guide/GuideLevel2", {{1, 0}, {1, 0}, ""}, {{0, 8}, {0, 8}, "Desc0"}};
+const LevelGuideManager::Script& Lv2GuideManager::GuideScript() {
+  static const Script script{2,
+                             "lv2guide",
+                             &GuideOverlay::Create<GuideLevel2UI>,
+                             {{1, 0}, {1, 0}, ""},
+                             {{0, 8}, {0, 8}, GuideLevel2UI::kDesc0Root}};
   return script;
 }
 
@@ -53,11 +60,14 @@ LevelGuideManager* LevelGuideManager::Instance(int level) {
 }
 
 void LevelGuideManager::Init(const FinalLoadedLevelConfig& config) {
-  for (const Script* script : {&Level1(), &Level2()}) {
-    std::unique_ptr<LevelGuideManager>& slot = Instances()[SlotOf(script->Level)];
-    if (slot == nullptr) {
-      slot.reset(new LevelGuideManager(*script));
-    }
+  std::array<std::unique_ptr<LevelGuideManager>, 2>& slots = Instances();
+  if (slots[0] == nullptr) {
+    slots[0].reset(new Lv1GuideManager());
+  }
+  if (slots[1] == nullptr) {
+    slots[1].reset(new Lv2GuideManager());
+  }
+  for (std::unique_ptr<LevelGuideManager>& slot : slots) {
     slot->Start(config.Level);
   }
 }
@@ -104,7 +114,7 @@ void LevelGuideManager::Start(int level) {
   PauseIdleHint(true);
   BoardClickLocks::LockAll(script_.Reason);
   _guideRunning = true;
-  _ui = GuideOverlay::Create(script_.Template);
+  _ui = script_.CreateUi();
   if (EscapeGameUI* hud = EscapeGameUI::Instance()) {
     step_token_ = std::make_shared<bool>(true);
     hud->StartTask(ShowFirstStepLater(this, step_token_));
@@ -119,8 +129,27 @@ platform::Task LevelGuideManager::ShowFirstStepLater(LevelGuideManager* self, st
   if (token.expired() || self->_ui == nullptr || !self->_ui->IsAlive() || !self->_guideRunning) {
     co_return;
   }
-  BoardClickLocks::UnlockAt(self->script_.First.Unlock, self->script_.Reason);
-  self->ShowStep(self->script_.First);
+  self->FreeAndShow(self->script_.First);
+}
+
+void LevelGuideManager::FreeAndShow(const Step& step) {
+  if (!BoardClickLocks::UnlockAt(step.Unlock, script_.Reason)) {
+    // A board without the guided cell would otherwise stay locked for good.
+    platform::Log::Error("level ", script_.Level, " tutorial: nothing to guide to at ",
+                         step.Unlock.ToString(), "; the tutorial stops");
+    Stop();
+    return;
+  }
+  ShowStep(step);
+}
+
+void LevelGuideManager::Stop() {
+  BoardClickLocks::UnlockAll(script_.Reason);
+  if (_ui != nullptr) {
+    _ui->HideAll();
+  }
+  _guideRunning = false;
+  PauseIdleHint(false);
 }
 
 void LevelGuideManager::ShowStep(const Step& step) {
@@ -144,18 +173,12 @@ void LevelGuideManager::OnGuideHole(const IGuideHole& /*event*/) {
   }
   if (_curStep == 1) {
     BoardClickLocks::LockAll(script_.Reason);
-    BoardClickLocks::UnlockAt(script_.Second.Unlock, script_.Reason);
-    ShowStep(script_.Second);
     _curStep = 2;
+    FreeAndShow(script_.Second);
     return;
   }
-  BoardClickLocks::UnlockAll(script_.Reason);
-  if (_ui != nullptr) {
-    _ui->HideAll();
-  }
-  _guideRunning = false;
+  Stop();
   SetDone();
-  PauseIdleHint(false);
 }
 
 }  // namespace escape

@@ -16,7 +16,7 @@ class GuideOverlay;
 // The scripted tutorial of one early level: two guided hole taps, each step freeing one hole of a locked
 // board and pointing at a cell, with a text panel. Done once per player (a progress flag); a level left
 // before the end starts it again from step 1.
-class LevelGuideManager final {
+class LevelGuideManager {
  public:
   struct Step {
     TileCoord Unlock;
@@ -27,14 +27,11 @@ class LevelGuideManager final {
   struct Script {
     int Level = 0;
     std::string Reason;
-    std::string Template;
+    std::unique_ptr<GuideOverlay> (*CreateUi)() = nullptr;
     Step First;
     Step Second;
   };
   static constexpr double kFirstStepDelay = 0.2;
-
-  static const Script& Level1();
-  static const Script& Level2();
 
   // Null when none is made.
   static LevelGuideManager* Instance(int level);
@@ -44,7 +41,7 @@ class LevelGuideManager final {
   static void Release();
   static bool IsGuideRunning(int level);
 
-  ~LevelGuideManager();
+  virtual ~LevelGuideManager();
   LevelGuideManager(const LevelGuideManager&) = delete;
   LevelGuideManager& operator=(const LevelGuideManager&) = delete;
 
@@ -52,12 +49,18 @@ class LevelGuideManager final {
   bool GuideRunning() const { return _guideRunning; }
   const GuideOverlay* Overlay() const { return _ui.get(); }
 
- private:
+ protected:
   explicit LevelGuideManager(const Script& script);
+
+ private:
   void Start(int level);
   bool IsDone() const;
   void SetDone();
   void ShowStep(const Step& step);
+  // Frees the step's cell and shows the step; without content on that cell the tutorial stops.
+  void FreeAndShow(const Step& step);
+  // Board unlocked, overlay hidden, idle hint resumed.
+  void Stop();
   // The token ends with the manager or the next start, so a late step never runs for them.
   static platform::Task ShowFirstStepLater(LevelGuideManager* self, std::weak_ptr<bool> token);
   void OnGuideHole(const IGuideHole& event);
@@ -69,6 +72,26 @@ class LevelGuideManager final {
   int _curStep = 0;
   EventListener _subscriber;
   std::shared_ptr<bool> step_token_;
+};
+
+// The level-1 tutorial: two guided holes, each with its text panel.
+class Lv1GuideManager final : public LevelGuideManager {
+ public:
+  static const Script& GuideScript();
+
+ private:
+  friend class LevelGuideManager;
+  Lv1GuideManager() : LevelGuideManager(GuideScript()) {}
+};
+
+// The level-2 tutorial: the hand alone at the first hole, a text panel at the second.
+class Lv2GuideManager final : public LevelGuideManager {
+ public:
+  static const Script& GuideScript();
+
+ private:
+  friend class LevelGuideManager;
+  Lv2GuideManager() : LevelGuideManager(GuideScript()) {}
 };
 
 }  // namespace escape

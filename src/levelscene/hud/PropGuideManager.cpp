@@ -9,6 +9,7 @@
 #include "levelscene/hud/HudPlacement.h"
 #include "levelscene/hud/IPropClickEvent.h"
 #include "levelscene/hud/IdleClickGuideManager.h"
+#include "platform/core/Log.h"
 
 namespace escape {
 namespace {
@@ -56,7 +57,7 @@ void PropGuideManager::Init(PropType prop) {
   _subscriber.AddListen<IUFOGuideFinishEvent>(
       [this](const IUFOGuideFinishEvent& event) { OnUfoGuideFinish(event); });
   _step = 0;
-  _ui = GuideOverlay::Create(kTemplate);
+  _ui = GuideOverlay::Create<PropGuideUI>();
   _isGuiding = true;
   if (IdleClickGuideManager* idle = IdleClickGuideManager::Instance()) {
     idle->Forbidden();
@@ -67,10 +68,22 @@ void PropGuideManager::Init(PropType prop) {
     _ui->HideAll();
     _ui->Show(PanelOf(prop));
     if (const EscapeGameUI* hud = EscapeGameUI::Instance()) {
-      _ui->ShowAt("PropMask", hud->GetPropBtnPos(prop));
+      _ui->ShowAt(PropGuideUI::kPropMask, hud->GetPropBtnPos(prop));
       _ui->ShowAt(GuideOverlay::kHand, hud->GetPropBtnPos(prop));
     }
   }
+}
+
+bool PropGuideManager::FreeGuided(const std::array<TileCoord, 2>& cells) {
+  for (const TileCoord cell : cells) {
+    if (!BoardClickLocks::UnlockAt(cell, kReason)) {
+      // A board without the guided cell would otherwise stay locked for good.
+      platform::Log::Error("prop tutorial: nothing to guide to at ", cell.ToString(), "; the tutorial stops");
+      GuideEnd();
+      return false;
+    }
+  }
+  return true;
 }
 
 void PropGuideManager::OnPropClick(const IPropClickEvent& event) {
@@ -80,8 +93,8 @@ void PropGuideManager::OnPropClick(const IPropClickEvent& event) {
   switch (_curPropType) {
     case PropType::UFO: {
       BoardClickLocks::LockAll(kReason);
-      for (const TileCoord group : kUfoGroups) {
-        BoardClickLocks::UnlockAt(group, kReason);
+      if (!FreeGuided(kUfoGroups)) {
+        return;
       }
       for (int x = kUfoColumnFrom.X(); x <= kUfoColumnTo.X(); ++x) {
         for (int y = kUfoColumnFrom.Y(); y <= kUfoColumnTo.Y(); ++y) {
@@ -95,7 +108,7 @@ void PropGuideManager::OnPropClick(const IPropClickEvent& event) {
         if (std::optional<platform::Vector3> middle = Midpoint(kUfoGroups[0], kUfoGroups[1])) {
           _ui->ShowAt(GuideOverlay::kHand, *middle);
           middle->y += kGroupMaskRaise;
-          _ui->ShowAt("GroupMask", *middle);
+          _ui->ShowAt(PropGuideUI::kGroupMask, *middle);
         }
       }
       _step = 2;
@@ -104,13 +117,13 @@ void PropGuideManager::OnPropClick(const IPropClickEvent& event) {
     case PropType::Rainbow:
       _step = 2;
       BoardClickLocks::LockAll(kReason);
-      for (const TileCoord hole : kRainbowHoles) {
-        BoardClickLocks::UnlockAt(hole, kReason);
+      if (!FreeGuided(kRainbowHoles)) {
+        return;
       }
       if (_ui != nullptr) {
         _ui->HideAll();
         if (const std::optional<platform::Vector3> middle = Midpoint(kRainbowHoles[0], kRainbowHoles[1])) {
-          _ui->ShowAt("CoordMask", *middle);
+          _ui->ShowAt(PropGuideUI::kCoordMask, *middle);
           _ui->ShowAt(GuideOverlay::kHand, *middle);
         }
       }

@@ -16,7 +16,6 @@ class IPropClickEvent;
 // The tutorial of a newly unlocked prop: tap its HUD button, then use it where shown. Made once and kept.
 class PropGuideManager final {
  public:
-  static constexpr const char* kTemplate = "EscapeUI/Guide/PropGuideUI";
   static constexpr const char* kReason = "propguide";
   static constexpr double kGroupMaskRaise = 15;
   // The guided cells of the prop levels' boards: the carrier's two man groups and the column of cells freed
@@ -48,6 +47,8 @@ class PropGuideManager final {
   void OnPropGuide(const IPropGuideEvent& event);
   void OnUfoGuideFinish(const IUFOGuideFinishEvent& event);
   void GuideEnd();
+  // False, logged, when a cell has no content: the tutorial has then ended.
+  bool FreeGuided(const std::array<TileCoord, 2>& cells);
 
   PropType _curPropType = PropType::Holder;
   std::unique_ptr<GuideOverlay> _ui;

@@ -66,16 +66,14 @@ std::shared_ptr<IEscapeMapBufMono> EscapeBufSceneFactory::CreateTileBuf(const IE
     return nullptr;
   }
   EscapeComponentFactory factory(scene_.Loader);
-  platform::GameObject* object = nullptr;
+  AbsEscapeMapBufMono* view = nullptr;
   try {
-    object = factory.CreateTileBuf(buf, map->GetGameObject());
+    view = factory.CreateTileBuf(buf, map->GetGameObject());
   } catch (const NotImplementedError& error) {
     platform::Log::Error("EscapeBufSceneFactory: ", error.what());
     return nullptr;
   }
-  auto* view = object != nullptr ? object->GetComponent<AbsEscapeMapBufMono>() : nullptr;
   if (view == nullptr) {
-    platform::Log::Error("EscapeBufSceneFactory: the buff template has no buff view");
     return nullptr;
   }
   if (auto* bomb = dynamic_cast<EscapeMapBufMono_ManBomb*>(view)) {

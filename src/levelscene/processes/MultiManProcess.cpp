@@ -27,9 +27,17 @@ std::shared_ptr<platform::Sequence> MultiManProcess::Build() {
     return nullptr;
   }
   // The rules take the group's lights away as the group comes back.
+  man->SetClickEnable(false, kDropReason);
+  man_ = platform::WeakHandle<EscapeManMono>(man);
   auto sequence = scene_.Tweens.CreateSequence();
   sequence->Append(man->PlayMultiManAppear(scene_.Tweens, *map, {}));
   return sequence;
+}
+
+void MultiManProcess::OnCompleted() {
+  if (EscapeManMono* man = man_.Get()) {
+    man->SetClickEnable(true, kDropReason);
+  }
 }
 
 }  // namespace escape

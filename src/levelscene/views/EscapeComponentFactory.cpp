@@ -2,10 +2,16 @@
 
 #include "framework/SimpleTypeName.h"
 #include "levelscene/EscapeSceneResLoader.h"
+#include "levelscene/views/EscapeBoxIceMono.h"
 #include "levelscene/views/EscapeEntranceMono.h"
+#include "levelscene/views/EscapeGoalConnectorMono.h"
+#include "levelscene/views/EscapeGoalGroupMono.h"
+#include "levelscene/views/EscapeGoalItemMono.h"
 #include "levelscene/views/EscapeHoleLockKeyMono.h"
 #include "levelscene/views/EscapeHoleLockMono.h"
 #include "levelscene/views/EscapeManMono.h"
+#include "levelscene/views/EscapeMapBufMono_Ice.h"
+#include "levelscene/views/EscapeMapBufMono_ManBomb.h"
 #include "levelscene/views/EscapeNormalHoleMono.h"
 #include "levelscene/views/EscapeSubStation32Mono.h"
 #include "levelscene/views/EscapeTileFloorMono.h"
@@ -20,6 +26,7 @@
 #include "puzzle/model/EscapeTileContent_Entrance.h"
 #include "puzzle/model/EscapeTileContent_Man.h"
 #include "puzzle/model/EscapeTileContent_Wood.h"
+#include "puzzle/model/LinkGroup.h"
 
 namespace escape {
 
@@ -92,18 +99,26 @@ EscapeSubStation32Mono* EscapeComponentFactory::CreateSubStation32(platform::Gam
   return CreateComponent<EscapeSubStation32Mono>("EscapeSubStation32", parent);
 }
 
-platform::GameObject* EscapeComponentFactory::CreateTileBuf(const IEscapeBufData& buf,
-                                                            platform::GameObject& parent) {
+AbsEscapeMapBufMono* EscapeComponentFactory::CreateTileBuf(const IEscapeBufData& buf,
+                                                           platform::GameObject& parent) {
   switch (buf.GetBufType()) {
     case MapBufType::ManBomb:
-      return loader_.Instantiate("EscapeBuf_ManBomb", &parent);
+      return CreateBuf_ManBomb(parent);
     case MapBufType::Ice:
-      return loader_.Instantiate("EscapeBuf_Ice", &parent);
+      return CreateBuf_Ice(parent);
     default:
       throw NotImplementedError(buf.GetBufType() == MapBufType::None
                                     ? std::string("Not Implement None")
                                     : "Not Implement " + std::to_string(static_cast<int>(buf.GetBufType())));
   }
+}
+
+EscapeMapBufMono_Ice* EscapeComponentFactory::CreateBuf_Ice(platform::GameObject& parent) {
+  return CreateComponent<EscapeMapBufMono_Ice>("EscapeBuf_Ice", parent);
+}
+
+EscapeMapBufMono_ManBomb* EscapeComponentFactory::CreateBuf_ManBomb(platform::GameObject& parent) {
+  return CreateComponent<EscapeMapBufMono_ManBomb>("EscapeBuf_ManBomb", parent);
 }
 
 SingleHoleMono* EscapeComponentFactory::CreateHoleModel(const EscapeColorConfig::Item& item,
@@ -128,6 +143,24 @@ EscapeHoleLockMono* EscapeComponentFactory::CreateHoleLock(const EscapeColorConf
 EscapeHoleLockKeyMono* EscapeComponentFactory::CreateHoleLockKey(int /*key_color_id*/,
                                                                  platform::GameObject& parent) {
   return CreateComponent<EscapeHoleLockKeyMono>("EscapeHoleLockKey", parent);
+}
+
+EscapeGoalGroupMono* EscapeComponentFactory::CreateGoalGroup(platform::GameObject& parent) {
+  return CreateComponent<EscapeGoalGroupMono>("EscapeGoalGroup", parent);
+}
+
+EscapeGoalItemMono* EscapeComponentFactory::CreateGoalItem(platform::GameObject& parent) {
+  return CreateComponent<EscapeGoalItemMono>("EscapeGoalitem", parent);
+}
+
+EscapeGoalConnectorMono* EscapeComponentFactory::CreateGoalConnector(const LinkGroup& group,
+                                                                     platform::GameObject& parent) {
+  return CreateComponent<EscapeGoalConnectorMono>(
+      group.ItemIds().size() == 2 ? "EscapeGoalConnect_C2" : "EscapeGoalConnect_C3", parent);
+}
+
+EscapeBoxIceMono* EscapeComponentFactory::CreateBoxIce(platform::GameObject& parent) {
+  return CreateComponent<EscapeBoxIceMono>("EscapeBoxIce", parent);
 }
 
 const EscapeColorConfig& EscapeComponentFactory::Colors() const {

@@ -10,11 +10,18 @@ class GameObject;
 
 namespace escape {
 
+class AbsEscapeMapBufMono;
 class AbsEscapeTileContentMono;
+class EscapeBoxIceMono;
 class EscapeEntranceMono;
+class EscapeGoalConnectorMono;
+class EscapeGoalGroupMono;
+class EscapeGoalItemMono;
 class EscapeHoleLockKeyMono;
 class EscapeHoleLockMono;
 class EscapeManMono;
+class EscapeMapBufMono_Ice;
+class EscapeMapBufMono_ManBomb;
 class EscapeNormalHoleMono;
 class EscapeSceneResLoader;
 class EscapeSubStation32Mono;
@@ -27,6 +34,7 @@ class EscapeUpDownBarrierMono;
 class EscapeWoodMono;
 class IEscapeBufData;
 class IEscapeTileContentData;
+class LinkGroup;
 class SingleHoleMono;
 
 // The one creator of board views: each create loads its template by name, builds it under parent and gives
@@ -49,14 +57,20 @@ class EscapeComponentFactory {
   EscapeEntranceMono* CreateEntrance(const EscapeTileContent_Entrance& data, platform::GameObject& parent);
   EscapeUpDownBarrierMono* CreateBarrier(const EscapeTileContent_Barrier& data, platform::GameObject& parent);
   EscapeSubStation32Mono* CreateSubStation32(platform::GameObject& parent);
-  // The buff's template object; any buff type but Ice and ManBomb throws NotImplementedError
-  // "Not Implement <type>".
-  platform::GameObject* CreateTileBuf(const IEscapeBufData& buf, platform::GameObject& parent);
+  // Any buff type but Ice and ManBomb throws NotImplementedError "Not Implement <type>".
+  AbsEscapeMapBufMono* CreateTileBuf(const IEscapeBufData& buf, platform::GameObject& parent);
+  EscapeMapBufMono_Ice* CreateBuf_Ice(platform::GameObject& parent);
+  EscapeMapBufMono_ManBomb* CreateBuf_ManBomb(platform::GameObject& parent);
   SingleHoleMono* CreateHoleModel(const EscapeColorConfig::Item& item, platform::GameObject& parent);
   SingleHoleMono* CreateMultiColorHoleModel(platform::GameObject& parent);
   platform::GameObject* CreateGemModel(const EscapeColorConfig::Item& item, platform::GameObject& parent);
   EscapeHoleLockMono* CreateHoleLock(const EscapeColorConfig::Item& item, platform::GameObject& parent);
   EscapeHoleLockKeyMono* CreateHoleLockKey(int key_color_id, platform::GameObject& parent);
+  EscapeGoalGroupMono* CreateGoalGroup(platform::GameObject& parent);
+  EscapeGoalItemMono* CreateGoalItem(platform::GameObject& parent);
+  // The two-box connector for a link of exactly two boxes, the longer one otherwise.
+  EscapeGoalConnectorMono* CreateGoalConnector(const LinkGroup& group, platform::GameObject& parent);
+  EscapeBoxIceMono* CreateBoxIce(platform::GameObject& parent);
 
   const EscapeColorConfig& Colors() const;
   EscapeSceneResLoader& Loader() const { return loader_; }

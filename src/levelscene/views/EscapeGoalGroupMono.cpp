@@ -3,10 +3,10 @@
 #include <map>
 
 #include "levelscene/EscapeSceneResLoader.h"
+#include "levelscene/views/EscapeComponentFactory.h"
 #include "levelscene/views/EscapeGoalItemMono.h"
 #include "levelscene/views/ManJumpAniParam.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/tween/TweenManager.h"
 #include "puzzle/model/EscapeGoalGroupData.h"
 #include "puzzle/model/EscapeGoalItemData.h"
@@ -20,14 +20,13 @@ void EscapeGoalGroupMono::OnCreate(const EscapeGoalGroupData& data, EscapeSceneR
   platform::GameObject* root = GetGameObject().FindChild("ItemRoot");
   platform::GameObject& parent = root != nullptr ? *root : GetGameObject();
   int index = 0;
+  EscapeComponentFactory factory(loader);
   for (const auto& record : data.Items()) {
-    platform::GameObject* object = loader.Instantiate("EscapeGoalitem", &parent);
-    if (object == nullptr) {
-      platform::Log::Error("EscapeGoalGroupMono: the box template \"EscapeGoalitem\" cannot be built");
+    EscapeGoalItemMono* item = factory.CreateGoalItem(parent);
+    if (item == nullptr) {
       break;
     }
-    auto* item = object->AddComponent<EscapeGoalItemMono>();
-    item->OnCreate(*this, *record, index++, loader.ColorConfig(), tweens, param);
+    item->OnCreate(*this, *record, index++, loader, tweens, param);
     items_.push_back(item);
   }
   bounds_width_ = items_.empty() ? 0 : 2 * items_.front()->Bounds().extents.x;

@@ -1,11 +1,14 @@
 #include "levelscene/views/EscapeGoalItemMono.h"
 
-#include <algorithm>
-
+#include "framework/AudioManager.h"
+#include "levelscene/EscapeSceneResLoader.h"
+#include "levelscene/views/EscapeBoxIceMono.h"
 #include "levelscene/views/EscapeColorConfig.h"
+#include "levelscene/views/EscapeComponentFactory.h"
 #include "levelscene/views/EscapeGoalConnectorMono.h"
 #include "levelscene/views/EscapeGoalGroupMono.h"
 #include "levelscene/views/EscapeWorldLabel.h"
+#include "levelscene/views/GoalInnerBox.h"
 #include "levelscene/views/ManJumpAniParam.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -22,11 +25,11 @@ constexpr platform::Color kHiddenColor{0.35, 0.35, 0.38, 1};
 }  // namespace
 
 void EscapeGoalItemMono::OnCreate(EscapeGoalGroupMono& lane, const EscapeGoalItemData& data, int index,
-                                  const EscapeColorConfig& colors, platform::TweenManager& tweens,
+                                  EscapeSceneResLoader& loader, platform::TweenManager& tweens,
                                   const ManJumpAniParam& param) {
   lane_ = &lane;
   data_ = &data;
-  colors_ = &colors;
+  loader_ = &loader;
   tweens_ = &tweens;
   close_delay_ = param.GoalBoxClose_Delay_After_CollectFromMap;
   time_scale_ = param.GoalBox_AnimTimeScale > 0 ? param.GoalBox_AnimTimeScale : 1;
@@ -39,6 +42,17 @@ void EscapeGoalItemMono::OnCreate(EscapeGoalGroupMono& lane, const EscapeGoalIte
     if (platform::GameObject* text = GetGameObject().FindChild("Text")) {
       _text = text->GetComponent<EscapeWorldLabel>();
     }
+  }
+  if (_icePos == nullptr) {
+    _icePos = GetGameObject().FindChild("IcePos");
+  }
+  if (_innerBox == nullptr) {
+    if (platform::GameObject* inside = GetGameObject().FindChild("InnerBox")) {
+      _innerBox = inside->GetComponent<GoalInnerBox>();
+    }
+  }
+  if (_icePos != nullptr) {
+    _icePos->SetActive(false);
   }
   if (_box != nullptr) {
     if (data.IsHidden()) {
@@ -61,19 +75,23 @@ void EscapeGoalItemMono::OnLayout(platform::Vector3 local_position) {
 }
 
 platform::Vector3 EscapeGoalItemMono::GetEnterPosition() const {
-  return GetTransform().TransformPoint(_innerBounds.center + platform::Vector3{0, _innerBounds.extents.y, 0});
+  if (_innerBox == nullptr) {
+    return GetTransform().Position();
+  }
+  const platform::Bounds& inside = _innerBox->_bounds;
+  return _innerBox->GetTransform().TransformPoint(inside.center + platform::Vector3{0, inside.extents.y, 0});
 }
 
 void EscapeGoalItemMono::ReceiveMan(platform::GameObject& man) {
-  man.SetParent(&GetGameObject(), true);
-  // A received man never leaves the inside of the box.
-  const platform::Vector3 low = _innerBounds.center - _innerBounds.extents;
-  const platform::Vector3 high = _innerBounds.center + _innerBounds.extents;
-  const platform::Vector3 local = man.GetTransform().LocalPosition();
-  man.GetTransform().SetLocalPosition({std::clamp(local.x, low.x, high.x), std::clamp(local.y, low.y, high.y),
-                                       std::clamp(local.z, low.z, high.z)});
-  man.SetActive(true);
-  own_men_.push_back(man.Handle());
+  if (_innerBox == nullptr) {
+    platform::Log::Error("EscapeGoalItemMono: box ", GoalId(), " has no inner box to keep a man");
+    return;
+  }
+  _innerBox->ReceiveMan(man);
+}
+
+std::size_t EscapeGoalItemMono::ReceivedManCount() const {
+  return _innerBox != nullptr ? _innerBox->ReceivedManCount() : 0;
 }
 
 bool EscapeGoalItemMono::UpdateTextNumberActiveState(bool dry_run) {
@@ -161,16 +179,40 @@ void EscapeGoalItemMono::CloseBox(bool full, std::function<void()> on_closed) {
 
 void EscapeGoalItemMono::InitializeIce(int remain) {
   ice_count_ = remain;
+  if (_icePos != nullptr) {
+    ice_ = _icePos->GetComponentInChildren<EscapeBoxIceMono>(true);
+    if (ice_ == nullptr && loader_ != nullptr) {
+      ice_ = EscapeComponentFactory(*loader_).CreateBoxIce(*_icePos);
+    }
+    if (ice_ != nullptr) {
+      ice_object_ = ice_->GetGameObject().Handle();
+      ice_->Init(remain);
+    }
+    _icePos->SetActive(true);
+  }
   UpdateTextNumberActiveState(false);
 }
 
 void EscapeGoalItemMono::PlayIceScoreUpdate(int remain) {
   ice_count_ = remain;
+  if (EscapeBoxIceMono* ice = IceView()) {
+    ice->UpdateScore(remain);
+  }
 }
 
 void EscapeGoalItemMono::PlayIceUnlock() {
   ice_count_ = 0;
+  if (EscapeBoxIceMono* ice = IceView()) {
+    ice->UnlockIce();
+  }
+  ice_ = nullptr;
+  ice_object_ = {};
   UpdateTextNumberActiveState(false);
+}
+
+EscapeBoxIceMono* EscapeGoalItemMono::IceView() const {
+  platform::GameObject* ice = ice_object_.Get();
+  return ice != nullptr && !ice->IsDestroying() ? ice_ : nullptr;
 }
 
 std::shared_ptr<platform::Sequence> EscapeGoalItemMono::DoLayoutAnim(platform::Vector3 local_position,
@@ -207,7 +249,9 @@ void EscapeGoalItemMono::PlayTurnOutAndDestroy() {
     if (was_hidden) {
       ShowRealColor();
     }
-    After(close_delay_, false, [this] { HideReceivedMen(); });
+    if (_innerBox != nullptr) {
+      _innerBox->ReleaseLater(close_delay_);
+    }
     SetLabelVisible(false);
     if (destroy_delay_ != nullptr) {
       destroy_delay_->Kill();
@@ -216,6 +260,9 @@ void EscapeGoalItemMono::PlayTurnOutAndDestroy() {
       OnWillDestroy();
       GetGameObject().Destroy();
     });
+    if (AudioManager::HasInstance()) {
+      AudioManager::Instance().PlaySound("HoleClear", kHoleClearDelay);
+    }
   });
 }
 
@@ -247,6 +294,9 @@ void EscapeGoalItemMono::OnWillDestroy() {
   }
   reveal_delay_.reset();
   destroy_delay_.reset();
+  if (EscapeBoxIceMono* ice = IceView()) {
+    ice->Release();
+  }
 }
 
 void EscapeGoalItemMono::OnBindConnector(EscapeGoalConnectorMono& connector) {
@@ -274,22 +324,14 @@ void EscapeGoalItemMono::SetLabelVisible(bool visible) {
 }
 
 void EscapeGoalItemMono::ShowRealColor() {
-  if (_box == nullptr || colors_ == nullptr || data_ == nullptr) {
+  if (_box == nullptr || loader_ == nullptr || data_ == nullptr) {
     return;
   }
-  if (colors_->Has(data_->ColorId())) {
-    _box->SetColor(colors_->Get(data_->ColorId()).Color);
+  if (const EscapeColorConfig& colors = loader_->ColorConfig(); colors.Has(data_->ColorId())) {
+    _box->SetColor(colors.Get(data_->ColorId()).Color);
   } else {
     platform::Log::Error("EscapeGoalItemMono: goal box ", data_->Id(), " has colour ", data_->ColorId(),
                          " which the colour table lacks");
-  }
-}
-
-void EscapeGoalItemMono::HideReceivedMen() {
-  for (const auto& man : own_men_) {
-    if (platform::GameObject* view = man.Get()) {
-      view->SetActive(false);
-    }
   }
 }
 

@@ -20,11 +20,13 @@ class TweenManager;
 
 namespace escape {
 
-class EscapeColorConfig;
+class EscapeBoxIceMono;
 class EscapeGoalConnectorMono;
 class EscapeGoalGroupMono;
 class EscapeGoalItemData;
+class EscapeSceneResLoader;
 class EscapeWorldLabel;
+class GoalInnerBox;
 struct ManJumpAniParam;
 
 // One goal box: its colour, the count it still needs, its opening and closing, the men it has received, its
@@ -38,17 +40,17 @@ class EscapeGoalItemMono final : public platform::Component, public IEscapeGoalI
   static constexpr float kLinkFullAfterPack = 0.8f;
   static constexpr float kLayoutMoveTime = 0.3f;
   static constexpr float kDestroyAfterClose = 1.5f;
+  static constexpr float kHoleClearDelay = 0.8f;
   static constexpr double kLinkFlightY = 13;
 
   using platform::Component::OnCreate;
 
-  // The record, the colours, the tweens and the tuning must outlive the box.
+  // The record, the loader, the tweens and the tuning must outlive the box.
   void OnCreate(EscapeGoalGroupMono& lane, const EscapeGoalItemData& data, int index,
-                const EscapeColorConfig& colors, platform::TweenManager& tweens,
-                const ManJumpAniParam& param);
+                EscapeSceneResLoader& loader, platform::TweenManager& tweens, const ManJumpAniParam& param);
   void OnLayout(platform::Vector3 local_position);
   platform::Vector3 GetEnterPosition() const;
-  // Keeps the man inside the box, reparented keeping his world place.
+  // The inner box keeps him (logged when the template has none).
   void ReceiveMan(platform::GameObject& man);
   // Applies the label's visibility unless dry_run; returns it.
   bool UpdateTextNumberActiveState(bool dry_run);
@@ -77,12 +79,15 @@ class EscapeGoalItemMono final : public platform::Component, public IEscapeGoalI
   const EscapeGoalItemData& Data() const { return *data_; }
   EscapeGoalGroupMono* Parent() const { return lane_; }
   const platform::Bounds& Bounds() const { return _bounds; }
-  std::size_t ReceivedManCount() const { return own_men_.size(); }
+  std::size_t ReceivedManCount() const;
+  // Null while the box has no ice.
+  EscapeBoxIceMono* IceView() const;
 
   platform::Bounds _bounds{{0, 0.3, 0}, {0.8, 0.3, 0.8}};
-  platform::Bounds _innerBounds{{0, 0.3, 0}, {0.6, 0.2, 0.6}};
+  GoalInnerBox* _innerBox = nullptr;
   platform::ShapeRenderer* _box = nullptr;
   EscapeWorldLabel* _text = nullptr;
+  platform::GameObject* _icePos = nullptr;
 
  private:
   void OpenBox();
@@ -91,12 +96,11 @@ class EscapeGoalItemMono final : public platform::Component, public IEscapeGoalI
   void ShowCount(int count);
   void SetLabelVisible(bool visible);
   void ShowRealColor();
-  void HideReceivedMen();
   std::shared_ptr<platform::Tween> After(float seconds, bool real_time, std::function<void()> call);
 
   EscapeGoalGroupMono* lane_ = nullptr;
   const EscapeGoalItemData* data_ = nullptr;
-  const EscapeColorConfig* colors_ = nullptr;
+  EscapeSceneResLoader* loader_ = nullptr;
   platform::TweenManager* tweens_ = nullptr;
   float close_delay_ = 0.2f;
   float time_scale_ = 1;
@@ -108,8 +112,9 @@ class EscapeGoalItemMono final : public platform::Component, public IEscapeGoalI
   bool is_open_ = false;
   bool link_full_close_ended_ = false;
   bool is_destroying_ = false;
-  std::vector<platform::WeakHandle<platform::GameObject>> own_men_;
   platform::WeakHandle<platform::GameObject> connector_;
+  EscapeBoxIceMono* ice_ = nullptr;
+  platform::WeakHandle<platform::GameObject> ice_object_;
   std::shared_ptr<platform::Tween> reveal_delay_;
   std::shared_ptr<platform::Tween> destroy_delay_;
 };

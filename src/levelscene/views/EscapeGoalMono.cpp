@@ -1,6 +1,7 @@
 #include "levelscene/views/EscapeGoalMono.h"
 
 #include "levelscene/EscapeSceneResLoader.h"
+#include "levelscene/views/EscapeComponentFactory.h"
 #include "levelscene/views/EscapeGoalConnectorMono.h"
 #include "levelscene/views/EscapeGoalGroupMono.h"
 #include "levelscene/views/EscapeGoalItemMono.h"
@@ -22,13 +23,12 @@ void EscapeGoalMono::LoadData(EscapeGoalData& data, EscapeSceneResLoader& loader
     return;
   }
   platform::GameObject& parent = _groupsRoot != nullptr ? *_groupsRoot : GetGameObject();
+  EscapeComponentFactory factory(loader);
   for (int lane_id = 0; lane_id < data.GroupCount(); ++lane_id) {
-    platform::GameObject* object = loader.Instantiate("EscapeGoalGroup", &parent);
-    if (object == nullptr) {
-      platform::Log::Error("EscapeGoalMono: the lane template \"EscapeGoalGroup\" cannot be built");
+    EscapeGoalGroupMono* lane = factory.CreateGoalGroup(parent);
+    if (lane == nullptr) {
       return;
     }
-    auto* lane = object->AddComponent<EscapeGoalGroupMono>();
     lane->OnCreate(data.Item(lane_id), loader, tweens, param);
     groups_.push_back(lane);
   }
@@ -39,11 +39,9 @@ void EscapeGoalMono::LoadData(EscapeGoalData& data, EscapeSceneResLoader& loader
 }
 
 void EscapeGoalMono::LoadLinkMono(const LinkGroup& group, EscapeSceneResLoader& loader) {
-  const char* path = group.ItemIds().size() == 2 ? "EscapeGoalConnect_C2" : "EscapeGoalConnect_C3";
-  platform::GameObject* object =
-      loader.Instantiate(path, _groupsRoot != nullptr ? _groupsRoot : &GetGameObject());
-  if (object == nullptr) {
-    platform::Log::Error("EscapeGoalMono: the connector template \"", path, "\" cannot be built");
+  EscapeGoalConnectorMono* connector = EscapeComponentFactory(loader).CreateGoalConnector(
+      group, _groupsRoot != nullptr ? *_groupsRoot : GetGameObject());
+  if (connector == nullptr) {
     return;
   }
   std::vector<EscapeGoalItemMono*> items;
@@ -52,7 +50,6 @@ void EscapeGoalMono::LoadLinkMono(const LinkGroup& group, EscapeSceneResLoader& 
       items.push_back(item);
     }
   }
-  auto* connector = object->AddComponent<EscapeGoalConnectorMono>();
   connector->OnCreate(*this, group.Id(), items);
   for (EscapeGoalItemMono* item : items) {
     item->OnBindConnector(*connector);

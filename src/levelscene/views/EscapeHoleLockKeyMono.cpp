@@ -18,7 +18,8 @@ void EscapeHoleLockKeyMono::OnCreate(const EscapeColorConfig::Item& item) {
 }
 
 std::shared_ptr<platform::Tween> EscapeHoleLockKeyMono::PlayMoveToLock(
-    platform::TweenManager& tweens, platform::GameObject& root, const EscapeHoleLockMono::KeyEnterPose& entry) {
+    platform::TweenManager& tweens, platform::GameObject& root,
+    const EscapeHoleLockMono::KeyEnterPose& entry) {
   GetGameObject().SetParent(&root, true);
   const platform::TransformTweens moves(tweens, GetTransform());
   const platform::Vector3 p0 = GetTransform().LocalPosition();

@@ -24,6 +24,14 @@
 #include "puzzle/model/EscapeTileContent_NormalHole.h"
 
 namespace escape {
+namespace {
+
+platform::Vector3 GemRotation() {
+  return {EscapeMapDefine::GemGlobalRotate.X, EscapeMapDefine::GemGlobalRotate.Y,
+          EscapeMapDefine::GemGlobalRotate.Z};
+}
+
+}  // namespace
 
 void EscapeNormalHoleMono::OnCreate(const IEscapeTileContentData& data, EscapeComponentFactory& factory) {
   data_ = &dynamic_cast<const EscapeTileContent_NormalHole&>(data);
@@ -73,23 +81,53 @@ void EscapeNormalHoleMono::ShowModel(EscapeComponentFactory& factory) {
   }
   int second_color = 0;
   int second_need = 0;
-  const bool second_layer = data_->IsSecondLayerActive(second_color, second_need);
-  const EscapeColorConfig::Item& item = factory.Colors().Get(second_layer ? second_color : color_id_);
   SingleHoleMono* model = nullptr;
-  platform::Color inner = item.Color;
-  if (!second_layer && data_->IsMultiColorHole()) {
-    model = factory.CreateMultiColorHoleModel(*_goalModelPos);
-    inner = factory.Colors().Get(data_->MultiColorId()).Color;
-  } else {
+  if (data_->IsSecondLayerActive(second_color, second_need)) {
+    const EscapeColorConfig::Item& item = factory.Colors().Get(second_color);
     model = factory.CreateHoleModel(item, *_goalModelPos);
+    if (model != nullptr) {
+      model->SetColors(item.Color, item.Color);
+    }
+    ShowCornerFlag(factory);
+  } else {
+    model = CreateFirstLayerModel(factory, *_goalModelPos);
   }
   if (model != nullptr) {
-    model->GetTransform().SetLocalEulerAngles({EscapeMapDefine::GemGlobalRotate.X,
-                                               EscapeMapDefine::GemGlobalRotate.Y,
-                                               EscapeMapDefine::GemGlobalRotate.Z});
-    model->SetColors(item.Color, inner);
+    model->GetTransform().SetLocalEulerAngles(GemRotation());
     model_ = platform::WeakHandle<SingleHoleMono>(model);
   }
+}
+
+SingleHoleMono* EscapeNormalHoleMono::CreateFirstLayerModel(EscapeComponentFactory& factory,
+                                                            platform::GameObject& parent) {
+  const EscapeColorConfig::Item& item = factory.Colors().Get(color_id_);
+  if (data_->IsMultiColorHole()) {
+    SingleHoleMono* model = factory.CreateMultiColorHoleModel(parent);
+    if (model != nullptr) {
+      model->SetColors(item.Color, factory.Colors().Get(data_->MultiColorId()).Color);
+    }
+    return model;
+  }
+  SingleHoleMono* model = factory.CreateHoleModel(item, parent);
+  if (model != nullptr) {
+    model->SetColors(item.Color, item.Color);
+  }
+  return model;
+}
+
+void EscapeNormalHoleMono::ShowCornerFlag(EscapeComponentFactory& factory) {
+  if (_secondHoleCornerPos == nullptr || corner_flag_.Get() != nullptr) {
+    return;
+  }
+  SingleHoleMono* flag = CreateFirstLayerModel(factory, GetGameObject());
+  if (flag == nullptr) {
+    return;
+  }
+  platform::Transform& pose = _secondHoleCornerPos->GetTransform();
+  flag->GetTransform().SetLocalPosition(pose.LocalPosition());
+  flag->GetTransform().SetLocalEulerAngles(GemRotation());
+  flag->GetTransform().SetLocalScale(pose.LocalScale());
+  corner_flag_ = platform::WeakHandle<SingleHoleMono>(flag);
 }
 
 void EscapeNormalHoleMono::OnLayout(EscapeMapMono& map) {
@@ -257,6 +295,10 @@ void EscapeNormalHoleMono::PlaySecondLayerHoleHidden() {
   if (SingleHoleMono* model = model_.Get()) {
     model->PlaySecondLayerHide();
   }
+  if (SingleHoleMono* flag = corner_flag_.Get()) {
+    PromoteCornerFlag(*flag);
+    return;
+  }
   ShowModel(*factory_);
   SingleHoleMono* shown = model_.Get();
   std::shared_ptr<platform::Tween> grow = shown != nullptr ? shown->PlayFirstLayerShow() : nullptr;
@@ -266,6 +308,46 @@ void EscapeNormalHoleMono::PlaySecondLayerHoleHidden() {
     return;
   }
   grow->OnComplete([this] { SetClickEnable(true, "SecondLayerHidden"); });
+}
+
+void EscapeNormalHoleMono::PromoteCornerFlag(SingleHoleMono& flag) {
+  corner_flag_ = {};
+  model_ = platform::WeakHandle<SingleHoleMono>(&flag);
+  SetLabelAlpha(0);
+  platform::TweenManager* tweens = platform::TweenManager::Current();
+  if (_goalModelPos != nullptr) {
+    flag.GetGameObject().SetParent(_goalModelPos, true);
+  }
+  if (tweens == nullptr) {
+    flag.GetTransform().SetLocalPosition({0, 0, 0});
+    flag.GetTransform().SetLocalScale(platform::Vector3::One());
+    SetLabelAlpha(1);
+    SetClickEnable(true, "SecondLayerHidden");
+    return;
+  }
+  const platform::TransformTweens moves(*tweens, flag.GetTransform());
+  std::shared_ptr<platform::Sequence> promote = tweens->CreateSequence();
+  promote->SetTarget(platform::TweenTarget::Of(GetGameObject()));
+  promote->Append(moves.Move({0, 0, 0}, kCornerFlagMove, platform::Space::Self));
+  promote->Join(moves.Scale(1.0, kCornerFlagMove));
+  promote->AppendCallback([this, tweens] {
+    SetClickEnable(true, "SecondLayerHidden");
+    if (_limitText != nullptr) {
+      EscapeWorldLabel* label = _limitText;
+      tweens
+          ->ToAlpha([label] { return label->GetColor(); }, [label](platform::Color c) { label->SetColor(c); },
+                    1.0, kLabelFadeDuration)
+          ->SetTarget(platform::TweenTarget::Of(GetGameObject()));
+    }
+  });
+}
+
+void EscapeNormalHoleMono::SetLabelAlpha(double alpha) {
+  if (_limitText != nullptr) {
+    platform::Color color = _limitText->GetColor();
+    color.a = alpha;
+    _limitText->SetColor(color);
+  }
 }
 
 void EscapeNormalHoleMono::DecreaseIceLimit(int count) {

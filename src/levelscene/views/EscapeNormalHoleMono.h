@@ -43,6 +43,7 @@ class EscapeNormalHoleMono final : public AbsEscapeTileContentMono,
   static constexpr float kRainbowDuration = 0.2f;
   static constexpr float kLimitOverDuration = 0.3f;
   static constexpr float kLabelFadeDuration = 0.3f;
+  static constexpr float kCornerFlagMove = 0.4f;
 
   void OnCreate(const IEscapeTileContentData& data, EscapeComponentFactory& factory) override;
   void OnLayout(EscapeMapMono& map) override;
@@ -82,12 +83,14 @@ class EscapeNormalHoleMono final : public AbsEscapeTileContentMono,
   // Men on their way into this hole.
   int RunningToThisManCount() const { return running_to_this_man_count_; }
   SingleHoleMono* HoleModel() const { return model_.Get(); }
+  SingleHoleMono* CornerFlag() const { return corner_flag_.Get(); }
 
   int ColorId() const { return color_id_; }
   // The counter as shown ("" when none).
   std::string CounterText() const;
 
   platform::GameObject* _goalModelPos = nullptr;
+  platform::GameObject* _secondHoleCornerPos = nullptr;
   platform::GameObject* _lockRoot = nullptr;
   EscapeWorldLabel* _limitText = nullptr;
   platform::GameObject* _bombLimitObj = nullptr;
@@ -103,6 +106,12 @@ class EscapeNormalHoleMono final : public AbsEscapeTileContentMono,
 
  private:
   void ShowModel(EscapeComponentFactory& factory);
+  // The first layer's model: the two-colour one for a two-colour hole; null when it cannot be built.
+  SingleHoleMono* CreateFirstLayerModel(EscapeComponentFactory& factory, platform::GameObject& parent);
+  void ShowCornerFlag(EscapeComponentFactory& factory);
+  // The corner flag takes the centre and becomes the hole model; the counter fades back in after it.
+  void PromoteCornerFlag(SingleHoleMono& flag);
+  void SetLabelAlpha(double alpha);
   void StopListening();
   void Pulse(double scale, float duration);
   void KillTweens();
@@ -114,6 +123,8 @@ class EscapeNormalHoleMono final : public AbsEscapeTileContentMono,
   int color_id_ = 0;
   int ice_remain_ = 0;
   platform::WeakHandle<SingleHoleMono> model_;
+  // The first layer, small in a corner while the second layer is on top.
+  platform::WeakHandle<SingleHoleMono> corner_flag_;
   EscapeHoleLockMono* lock_ = nullptr;
   platform::WeakHandle<platform::GameObject> lock_view_;
   EscapeHoleLockKeyMono* key_ = nullptr;

@@ -25,6 +25,7 @@ class EscapeWorldLabel final : public platform::Component {
   double FontSize() const { return font_size_; }
   void SetFontSize(double size) { font_size_ = size; }
   void SetColor(platform::Color color);
+  platform::Color GetColor() const { return color_; }
   // Null before creation or once destroyed.
   platform::Label* ScreenLabel() const;
   // Moves the screen label to the object's projection now.
