@@ -21,6 +21,7 @@
 #include "meta/gift/IGiftDialogs.h"
 #include "platform/core/Log.h"
 #include "playerdata/DB.h"
+#include "playerdata/DBStoredRange.h"
 #include "playerdata/GameUser.h"
 #include "playerdata/GiftStalls.h"
 
@@ -594,7 +595,7 @@ void GiftManager::SetCurrentStall(int point, bool is_add) {
 void GiftManager::UpStall(int point) {
   SetDefaultData();
   GiftStalls& stalls = DB::GiftStalls();
-  stalls.SetTotalPurchasePoint(stalls.TotalPurchasePoint() + point);
+  stalls.SetTotalPurchasePoint(DBStoredRange::SaturatedSum(stalls.TotalPurchasePoint(), point));
   stalls.SetLastPurchasePointUpTime(TodayMidnightText());
   stalls.SetLastPurchasePointDownTime(TodayMidnightText());
   SetCurrentStall(point, true);
