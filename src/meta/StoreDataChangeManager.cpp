@@ -7,6 +7,7 @@
 #include "meta/IAPBuySuccessEvent.h"
 #include "meta/PurchaseType.h"
 #include "playerdata/DB.h"
+#include "playerdata/DBStoredRange.h"
 #include "playerdata/GameProcess.h"
 #include "playerdata/GameUser.h"
 #include "playerdata/GiftCombination.h"
@@ -39,19 +40,23 @@ void StoreDataChangeManager::OnPropCountChange(const GameBag::PropCountChangeEve
   GiftCombination& combination = DB::GiftCombination();
   switch (event.Type()) {
     case PropType::Money:
-      stalls.SetDailyConsumeMoney(stalls.DailyConsumeMoney() + spent);
-      combination.SetDailyUseGoldCoinTimes(combination.DailyUseGoldCoinTimes() + 1);
+      stalls.SetDailyConsumeMoney(DBStoredRange::SaturatedSum(stalls.DailyConsumeMoney(), spent));
+      combination.SetDailyUseGoldCoinTimes(
+          DBStoredRange::SaturatedSum(combination.DailyUseGoldCoinTimes(), 1));
       break;
     case PropType::Energy:
-      stalls.SetDailyConsumeEnergy(stalls.DailyConsumeEnergy() + spent);
+      stalls.SetDailyConsumeEnergy(DBStoredRange::SaturatedSum(stalls.DailyConsumeEnergy(), spent));
       break;
     case PropType::StationPlus:
-      stalls.SetDailyUsedHintPropCount(stalls.DailyUsedHintPropCount() + spent);
-      combination.SetDailyUsedHintPropTimes(combination.DailyUsedHintPropTimes() + 1);
+      stalls.SetDailyUsedHintPropCount(DBStoredRange::SaturatedSum(stalls.DailyUsedHintPropCount(), spent));
+      combination.SetDailyUsedHintPropTimes(
+          DBStoredRange::SaturatedSum(combination.DailyUsedHintPropTimes(), 1));
       break;
     case PropType::UFO:
-      stalls.SetDailyUsedFreezePropCount(stalls.DailyUsedFreezePropCount() + spent);
-      combination.SetDailyUsedFreezePropTimes(combination.DailyUsedFreezePropTimes() + 1);
+      stalls.SetDailyUsedFreezePropCount(
+          DBStoredRange::SaturatedSum(stalls.DailyUsedFreezePropCount(), spent));
+      combination.SetDailyUsedFreezePropTimes(
+          DBStoredRange::SaturatedSum(combination.DailyUsedFreezePropTimes(), 1));
       break;
     default:
       break;
@@ -65,7 +70,7 @@ void StoreDataChangeManager::OnIAPBuySuccess(const IAPBuySuccessEvent& event) {
   GiftStalls& stalls = DB::GiftStalls();
   stalls.SetLastBoughtLevel(DB::GameUser().Level());
   stalls.SetLastBoughtTime(TimeTool::ToStringFull(TimeTool::Now()));
-  stalls.SetInternalPurchaseTotalCount(stalls.InternalPurchaseTotalCount() + 1);
+  stalls.SetInternalPurchaseTotalCount(DBStoredRange::SaturatedSum(stalls.InternalPurchaseTotalCount(), 1));
   const GameDirectPurchase* direct = event.GetStoreData().DirectPurchase();
   if (direct == nullptr) {
     return;
@@ -74,34 +79,39 @@ void StoreDataChangeManager::OnIAPBuySuccess(const IAPBuySuccessEvent& event) {
   if (const auto coin_packs = ids.find(kCoinPackTriggerType);
       coin_packs != ids.end() &&
       std::ranges::find(coin_packs->second, direct->Id) != coin_packs->second.end()) {
-    stalls.SetInternalPurchaseGoldCoinBuyCount(stalls.InternalPurchaseGoldCoinBuyCount() + 1);
+    stalls.SetInternalPurchaseGoldCoinBuyCount(
+        DBStoredRange::SaturatedSum(stalls.InternalPurchaseGoldCoinBuyCount(), 1));
   }
   if (direct->PurchaseType == static_cast<int>(PurchaseType::PropFreezeSpecial)) {
-    stalls.SetBuyFreezePropDirectPurchaseCount(stalls.BuyFreezePropDirectPurchaseCount() + 1);
+    stalls.SetBuyFreezePropDirectPurchaseCount(
+        DBStoredRange::SaturatedSum(stalls.BuyFreezePropDirectPurchaseCount(), 1));
   } else if (direct->PurchaseType == static_cast<int>(PurchaseType::PropHintSpecial)) {
-    stalls.SetBuyHintPropDirectPurchaseCount(stalls.BuyHintPropDirectPurchaseCount() + 1);
+    stalls.SetBuyHintPropDirectPurchaseCount(
+        DBStoredRange::SaturatedSum(stalls.BuyHintPropDirectPurchaseCount(), 1));
   }
 }
 
 void StoreDataChangeManager::AddInterstitialPlayCount(int count) {
   GiftStalls& stalls = DB::GiftStalls();
   DB::GameProcess().SetAlreadyPlayInterGameAd(true);
-  stalls.SetInterstitialPlayCount(stalls.InterstitialPlayCount() + count);
-  stalls.SetDailyInterstitialPlayCount(stalls.DailyInterstitialPlayCount() + count);
+  stalls.SetInterstitialPlayCount(DBStoredRange::SaturatedSum(stalls.InterstitialPlayCount(), count));
+  stalls.SetDailyInterstitialPlayCount(
+      DBStoredRange::SaturatedSum(stalls.DailyInterstitialPlayCount(), count));
   GiftNoAds& no_ads = DB::GiftNoAds();
-  no_ads.SetPlayInterstitialSuccessCount(no_ads.PlayInterstitialSuccessCount() + count);
+  no_ads.SetPlayInterstitialSuccessCount(
+      DBStoredRange::SaturatedSum(no_ads.PlayInterstitialSuccessCount(), count));
 }
 
 void StoreDataChangeManager::AddReviveCount(ReviveWay way, int count) {
   GiftStalls& stalls = DB::GiftStalls();
-  stalls.SetReviveCount(stalls.ReviveCount() + count);
-  stalls.SetDailyReviveCount(stalls.DailyReviveCount() + count);
+  stalls.SetReviveCount(DBStoredRange::SaturatedSum(stalls.ReviveCount(), count));
+  stalls.SetDailyReviveCount(DBStoredRange::SaturatedSum(stalls.DailyReviveCount(), count));
   if (way == ReviveWay::GoldCoin) {
-    stalls.SetGoldCoinReviveCount(stalls.GoldCoinReviveCount() + count);
-    stalls.SetDailyGoldCoinReviveCount(stalls.DailyGoldCoinReviveCount() + count);
+    stalls.SetGoldCoinReviveCount(DBStoredRange::SaturatedSum(stalls.GoldCoinReviveCount(), count));
+    stalls.SetDailyGoldCoinReviveCount(DBStoredRange::SaturatedSum(stalls.DailyGoldCoinReviveCount(), count));
   } else if (way == ReviveWay::Ad) {
-    stalls.SetAdReviveCount(stalls.AdReviveCount() + count);
-    stalls.SetDailyAdReviveCount(stalls.DailyAdReviveCount() + count);
+    stalls.SetAdReviveCount(DBStoredRange::SaturatedSum(stalls.AdReviveCount(), count));
+    stalls.SetDailyAdReviveCount(DBStoredRange::SaturatedSum(stalls.DailyAdReviveCount(), count));
   }
 }
 
@@ -109,16 +119,17 @@ void StoreDataChangeManager::AddAdBuyPropCount(PropType type, int count) {
   GiftStalls& stalls = DB::GiftStalls();
   switch (type) {
     case PropType::UFO:
-      stalls.SetAdBuyFreezePropCount(stalls.AdBuyFreezePropCount() + count);
-      stalls.SetDailyAdBuyFreezePropCount(stalls.DailyAdBuyFreezePropCount() + count);
+      stalls.SetAdBuyFreezePropCount(DBStoredRange::SaturatedSum(stalls.AdBuyFreezePropCount(), count));
+      stalls.SetDailyAdBuyFreezePropCount(
+          DBStoredRange::SaturatedSum(stalls.DailyAdBuyFreezePropCount(), count));
       break;
     case PropType::StationPlus:
-      stalls.SetAdBuyHintPropCount(stalls.AdBuyHintPropCount() + count);
-      stalls.SetDailyAdBuyHintPropCount(stalls.DailyAdBuyHintPropCount() + count);
+      stalls.SetAdBuyHintPropCount(DBStoredRange::SaturatedSum(stalls.AdBuyHintPropCount(), count));
+      stalls.SetDailyAdBuyHintPropCount(DBStoredRange::SaturatedSum(stalls.DailyAdBuyHintPropCount(), count));
       break;
     case PropType::Energy:
-      stalls.SetAdBuyEnergyCount(stalls.AdBuyEnergyCount() + count);
-      stalls.SetDailyAdBuyEnergyCount(stalls.DailyAdBuyEnergyCount() + count);
+      stalls.SetAdBuyEnergyCount(DBStoredRange::SaturatedSum(stalls.AdBuyEnergyCount(), count));
+      stalls.SetDailyAdBuyEnergyCount(DBStoredRange::SaturatedSum(stalls.DailyAdBuyEnergyCount(), count));
       break;
     default:
       break;
@@ -129,16 +140,22 @@ void StoreDataChangeManager::AddUseGoldCoinBuyPropCount(PropType type, int count
   GiftStalls& stalls = DB::GiftStalls();
   switch (type) {
     case PropType::UFO:
-      stalls.SetUseGoldCoinBuyFreezePropCount(stalls.UseGoldCoinBuyFreezePropCount() + count);
-      stalls.SetDailyUseGoldCoinBuyFreezePropCount(stalls.DailyUseGoldCoinBuyFreezePropCount() + count);
+      stalls.SetUseGoldCoinBuyFreezePropCount(
+          DBStoredRange::SaturatedSum(stalls.UseGoldCoinBuyFreezePropCount(), count));
+      stalls.SetDailyUseGoldCoinBuyFreezePropCount(
+          DBStoredRange::SaturatedSum(stalls.DailyUseGoldCoinBuyFreezePropCount(), count));
       break;
     case PropType::StationPlus:
-      stalls.SetUseGoldCoinBuyHintPropCount(stalls.UseGoldCoinBuyHintPropCount() + count);
-      stalls.SetDailyUseGoldCoinBuyHintPropCount(stalls.DailyUseGoldCoinBuyHintPropCount() + count);
+      stalls.SetUseGoldCoinBuyHintPropCount(
+          DBStoredRange::SaturatedSum(stalls.UseGoldCoinBuyHintPropCount(), count));
+      stalls.SetDailyUseGoldCoinBuyHintPropCount(
+          DBStoredRange::SaturatedSum(stalls.DailyUseGoldCoinBuyHintPropCount(), count));
       break;
     case PropType::Energy:
-      stalls.SetUseGoldCoinBuyEnergyCount(stalls.UseGoldCoinBuyEnergyCount() + count);
-      stalls.SetDailyUseGoldCoinBuyEnergyCount(stalls.DailyUseGoldCoinBuyEnergyCount() + count);
+      stalls.SetUseGoldCoinBuyEnergyCount(
+          DBStoredRange::SaturatedSum(stalls.UseGoldCoinBuyEnergyCount(), count));
+      stalls.SetDailyUseGoldCoinBuyEnergyCount(
+          DBStoredRange::SaturatedSum(stalls.DailyUseGoldCoinBuyEnergyCount(), count));
       break;
     default:
       break;

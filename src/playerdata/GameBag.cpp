@@ -1,7 +1,6 @@
 #include "playerdata/GameBag.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <limits>
 
 #include "framework/ConstGroups.h"
@@ -20,12 +19,6 @@ namespace {
 int Entry(const std::map<std::string, int>& map, std::string_view name) {
   const auto found = map.find(std::string(name));
   return found == map.end() ? 0 : found->second;
-}
-
-int SaturatedSum(int a, int b) {
-  const std::int64_t sum = std::int64_t{a} + b;
-  return static_cast<int>(
-      std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -51,7 +44,7 @@ int GameBag::ModifyCount(PropType type, int count, bool is_update, RewardSource 
   }
   const std::string name(PropTypeName(type));
   const int old_count = GetPropCount(type);
-  int new_count = SaturatedSum(old_count, count);
+  int new_count = DBStoredRange::SaturatedSum(old_count, count);
   if (type == PropType::Energy && count > 0) {
     // A gain may stop at the limit, but a count already above it (from a reward) must not fall.
     const int ceiling = energy_ceiling_ != nullptr ? energy_ceiling_->GetMaxStaminaUpperLimit()
@@ -64,10 +57,11 @@ int GameBag::ModifyCount(PropType type, int count, bool is_update, RewardSource 
   {
     DBTransaction transaction;
     if (spent > 0) {
-      total_used = SaturatedSum(total_used, spent);
+      total_used = DBStoredRange::SaturatedSum(total_used, spent);
       SetUsedPropsTotalCount(name, total_used);
-      usedPropsCount_.Change(
-          [&](std::map<std::string, int>& used) { used[name] = SaturatedSum(used[name], spent); });
+      usedPropsCount_.Change([&](std::map<std::string, int>& used) {
+        used[name] = DBStoredRange::SaturatedSum(used[name], spent);
+      });
     }
     SetPropCount(type, new_count);
   }
@@ -94,7 +88,7 @@ void GameBag::SetPropCount(PropType type, int count) {
 }
 
 int GameBag::UpdateModified(PropType type, int old_count, int count) {
-  const int new_count = SaturatedSum(old_count, count);
+  const int new_count = DBStoredRange::SaturatedSum(old_count, count);
   EventSender::ScheduleEvent<UpdateModifiedPropCountEvent>(this, type, old_count, new_count);
   return new_count;
 }

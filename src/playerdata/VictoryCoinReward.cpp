@@ -1,33 +1,24 @@
 #include "playerdata/VictoryCoinReward.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 
 #include "framework/ConstGroups.h"
 #include "framework/RewardSource.h"
 #include "platform/core/Log.h"
 #include "playerdata/DB.h"
+#include "playerdata/DBStoredRange.h"
 #include "playerdata/DBTransaction.h"
 #include "playerdata/GameBag.h"
 #include "playerdata/GameUser.h"
 
 namespace escape {
-namespace {
-
-int SaturatedSum(int a, int b) {
-  const std::int64_t sum = std::int64_t{a} + b;
-  return static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max()));
-}
-
-}  // namespace
 
 void VictoryCoinReward::RaiseLevel(int won_level) {
   GameUser& user = DB::GameUser();
   const DBTransaction transaction;
-  user.SetLevel(SaturatedSum(won_level, 1));
-  user.SetDueLevelCoins(
-      SaturatedSum(std::max(user.DueLevelCoins(), 0), std::max(common_const::LevelCoinsGet, 0)));
+  user.SetLevel(DBStoredRange::SaturatedSum(won_level, 1));
+  user.SetDueLevelCoins(DBStoredRange::SaturatedSum(std::max(user.DueLevelCoins(), 0),
+                                                    std::max(common_const::LevelCoinsGet, 0)));
 }
 
 void VictoryCoinReward::Pay(int count) {

@@ -1,5 +1,7 @@
 #include "meta/StoreDataChangeManager.h"
 
+#include <limits>
+
 #include "MetaTestBed.h"
 #include "meta/IAPBuySuccessEvent.h"
 #include "playerdata/GameProcess.h"
@@ -53,6 +55,20 @@ TEST_F(StoreDataChangeManagerTest, BagDecreasesAddToTheSpendCountersOnce) {
     EXPECT_TRUE(std::equal(std::begin(got), std::end(got), std::begin(expected)))
         << static_cast<int>(c.type) << " " << c.change;
   }
+}
+
+// A counter stored at the int limit (a damaged or edited store) stays there instead of overflowing.
+TEST_F(StoreDataChangeManagerTest, CountersStoredAtTheIntLimitStayThere) {
+  constexpr int kLimit = std::numeric_limits<int>::max();
+  DB::GiftStalls().SetDailyConsumeMoney(kLimit);
+  DB::GiftCombination().SetDailyUseGoldCoinTimes(kLimit);
+  DB::GiftStalls().SetInternalPurchaseTotalCount(kLimit);
+  SetCount(PropType::Money, 50);
+  DB::GameBag().ModifyCount(PropType::Money, -30, false, RewardSource::Game);
+  Bought(1201, true);
+  EXPECT_EQ(DB::GiftStalls().DailyConsumeMoney(), kLimit);
+  EXPECT_EQ(DB::GiftCombination().DailyUseGoldCoinTimes(), kLimit);
+  EXPECT_EQ(DB::GiftStalls().InternalPurchaseTotalCount(), kLimit);
 }
 
 TEST_F(StoreDataChangeManagerTest, OnlyAPurchaseThroughAButtonIsCounted) {

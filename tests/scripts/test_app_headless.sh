@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The app's automation interface end to end, with no display: a 600-frame headless run writes its screenshots
-# and a report that parses, a replay is taken, and bad arguments get the usage line and exit code 2,
-# and --help and --version answer.
+# and a report that parses, a replay is taken, bad arguments get the usage line and exit code 2, --help and
+# --version answer, oversized input is refused, and a damaged store is moved aside and told.
 set -euo pipefail
 escape=$1
 work=$(mktemp -d)
@@ -62,3 +62,16 @@ python3 -c "print('x' * 10_000_000)" |
 [ "$status" -eq 1 ] || { echo "a 10 MB control line exited with $status, not 1"; exit 1; }
 grep -q 'longer than any command' "$work/log" || { echo "a 10 MB control line was not refused"; exit 1; }
 [ "$(wc -c < "$work/data/escape/escape.log")" -lt 1000000 ] || { echo "the 10 MB control line reached the log"; exit 1; }
+
+# A damaged store is moved aside, a new one started, and the player told.
+mkdir -p "$work/damaged/escape"
+head -c 8192 /dev/urandom > "$work/damaged/escape/preferences.db"
+"$escape" --headless --frames 200 --fixed-step --size 270x480 --data-dir "$work/damaged" \
+  --report "$work/damaged.json" 2> "$work/log" || { cat "$work/log"; echo "a damaged store stopped the run"; exit 1; }
+[ -s "$work/damaged/escape/preferences.db.corrupt" ] || { echo "the damaged store was not kept aside"; exit 1; }
+python3 - "$work/damaged.json" <<'PY'
+import json, sys
+report = json.load(open(sys.argv[1]))
+assert any(s["screen"] == "MessageBox" for s in report["open_screens"]), report["open_screens"]
+assert report["records"]["level"] == 1, report["records"]
+PY

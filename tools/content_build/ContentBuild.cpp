@@ -151,7 +151,7 @@ std::optional<ContentBuild::Built> ContentBuild::Build(const ContentBuildOptions
     bundle.Encrypted = entry.value("Encrypted", true);
     bundle.Dependency = entry.value("Dependency", std::vector<std::string>());
     if (bundle.Encrypted && options.package_key.empty()) {
-      Fail("package " + bundle.Name + " is flagged for encryption but the settings hold no package key");
+      Fail("package " + bundle.Name + " is to be encrypted but the settings hold no package key");
       return std::nullopt;
     }
     const auto sources = PackageFiles(options.content_dir / bundle.Name);

@@ -8,6 +8,7 @@
 #include "adsanalytics/track/TrackEvent.h"
 #include "platform/core/Log.h"
 #include "playerdata/DB.h"
+#include "playerdata/DBStoredRange.h"
 #include "playerdata/UserTrack.h"
 
 namespace escape {
@@ -59,7 +60,7 @@ void AdvertisingManager::SetCrashlyticsResponseId(const std::string& response_id
 
 void AdvertisingManager::OnRewardImpression(const std::string& text) {
   UserTrack& track = DB::UserTrack();
-  track.SetAdRewardCount(track.AdRewardCount() + 1);
+  track.SetAdRewardCount(DBStoredRange::SaturatedSum(track.AdRewardCount(), 1));
   events_.FB_Adjust_AdReward(track.AdRewardCount());
   const std::optional<ImpressionData> record =
       AdRecordReader::ReadImpressionData(text, "OnRewardAdImpression");
@@ -75,7 +76,7 @@ void AdvertisingManager::OnRewardImpression(const std::string& text) {
 
 void AdvertisingManager::OnInterstitialImpression(const std::string& text) {
   UserTrack& track = DB::UserTrack();
-  track.SetAdInsertionCount(track.AdInsertionCount() + 1);
+  track.SetAdInsertionCount(DBStoredRange::SaturatedSum(track.AdInsertionCount(), 1));
   events_.FB_Adjust_AdInsertion(track.AdInsertionCount());
   const std::optional<ImpressionData> record =
       AdRecordReader::ReadImpressionData(text, "OnInterstitialAdImpression");
@@ -91,7 +92,7 @@ void AdvertisingManager::OnInterstitialImpression(const std::string& text) {
 
 void AdvertisingManager::OnBannerImpression(const std::string& text) {
   UserTrack& track = DB::UserTrack();
-  track.SetAdBannerCount(track.AdBannerCount() + 1);
+  track.SetAdBannerCount(DBStoredRange::SaturatedSum(track.AdBannerCount(), 1));
   const std::optional<ImpressionData> record = AdRecordReader::ReadImpressionData(text, "OnBannerImpression");
   if (!record) {
     return;

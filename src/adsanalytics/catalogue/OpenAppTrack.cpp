@@ -7,6 +7,7 @@
 #include "platform/core/WallClock.h"
 #include "platform/storage/PreferenceStore.h"
 #include "playerdata/DB.h"
+#include "playerdata/DBStoredRange.h"
 #include "playerdata/GameUser.h"
 #include "playerdata/UserInfo.h"
 #include "playerdata/UserSetting.h"
@@ -30,7 +31,7 @@ const char* TrueFalse(bool value) {
 
 void OpenAppTrack::Track() {
   UserTrack& track = DB::UserTrack();
-  track.SetOpenAppCount(track.OpenAppCount() + 1);
+  track.SetOpenAppCount(DBStoredRange::SaturatedSum(track.OpenAppCount(), 1));
   const DateTime utc_now =
       DateTime::FromMilliseconds(clock_.UtcNowMilliseconds(), DateTimeKind::Utc).value_or(DateTime());
   const DateTime local_now =
@@ -44,7 +45,7 @@ void OpenAppTrack::Track() {
       track.SetBuyInterval(DateTimeFormat::Format(midnight, "yyyyMMddHHmmss"));
     }
     track.SetLastLoginDay(today);
-    track.SetPlayDays(track.PlayDays() + 1);
+    track.SetPlayDays(DBStoredRange::SaturatedSum(track.PlayDays(), 1));
     events_.Track("LoginDaily_Firstday").AddParam("Day", track.PlayDays()).ToSend(true);
     track.SetPopNetworkBoxCount(0);
   }

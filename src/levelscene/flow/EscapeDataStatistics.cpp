@@ -8,6 +8,7 @@
 #include "levelscene/EscapeWorldManager.h"
 #include "meta/IAPBuySuccessEvent.h"
 #include "playerdata/DB.h"
+#include "playerdata/DBStoredRange.h"
 #include "playerdata/GameDataStatistics.h"
 #include "playerdata/GiftStalls.h"
 #include "puzzle/model/EscapeDataManager.h"
@@ -66,7 +67,7 @@ void EscapeDataStatistics::LevelStart(const FinalLoadedLevelConfig& level_config
 
 void EscapeDataStatistics::LevelVictory() {
   GameDataStatistics& record = Record();
-  record.SetWinSeqCount(record.WinSeqCount() + 1);
+  record.SetWinSeqCount(DBStoredRange::SaturatedSum(record.WinSeqCount(), 1));
   record.SetFailCount(0);
   record.SetReviveCount(0);
   record.SetCurLevelCost(0);
@@ -78,16 +79,16 @@ void EscapeDataStatistics::LevelVictory() {
 }
 
 void EscapeDataStatistics::LevelShowRevive() {
-  Record().SetFailCount(Record().FailCount() + 1);
+  Record().SetFailCount(DBStoredRange::SaturatedSum(Record().FailCount(), 1));
 }
 
 void EscapeDataStatistics::LevelRevived_Gold(int coins) {
-  Record().SetCurLevelCost(Record().CurLevelCost() + coins);
-  Record().SetReviveCount(Record().ReviveCount() + 1);
+  Record().SetCurLevelCost(DBStoredRange::SaturatedSum(Record().CurLevelCost(), coins));
+  Record().SetReviveCount(DBStoredRange::SaturatedSum(Record().ReviveCount(), 1));
 }
 
 void EscapeDataStatistics::LevelRevived_Ad() {
-  Record().SetReviveCount(Record().ReviveCount() + 1);
+  Record().SetReviveCount(DBStoredRange::SaturatedSum(Record().ReviveCount(), 1));
 }
 void EscapeDataStatistics::LevelRevived_Gift() {
   LevelRevived_Ad();
@@ -104,7 +105,7 @@ void EscapeDataStatistics::LevelWillRestart_FromPauseRetry() {
 }
 
 void EscapeDataStatistics::LevelPropBuyUI_AfterCoinPurchased(PropType, int coins) {
-  Record().SetCurLevelCost(Record().CurLevelCost() + coins);
+  Record().SetCurLevelCost(DBStoredRange::SaturatedSum(Record().CurLevelCost(), coins));
 }
 
 void EscapeDataStatistics::AddValidStep(int count) {
@@ -115,13 +116,13 @@ void EscapeDataStatistics::AddPropUseCount(PropType type, int count) {
   GameDataStatistics& record = Record();
   switch (type) {
     case PropType::StationPlus:
-      record.SetStationPlusUse(record.StationPlusUse() + count);
+      record.SetStationPlusUse(DBStoredRange::SaturatedSum(record.StationPlusUse(), count));
       break;
     case PropType::Rainbow:
-      record.SetRainbowUse(record.RainbowUse() + count);
+      record.SetRainbowUse(DBStoredRange::SaturatedSum(record.RainbowUse(), count));
       break;
     case PropType::UFO:
-      record.SetUfoUse(record.UfoUse() + count);
+      record.SetUfoUse(DBStoredRange::SaturatedSum(record.UfoUse(), count));
       break;
     default:
       break;
@@ -141,7 +142,7 @@ bool EscapeDataStatistics::IsConsiderStatisticInGame() const {
 
 void EscapeDataStatistics::RecordInGamePurchaseSucc(const GameStores& store_row) {
   GameDataStatistics& record = Record();
-  record.SetLevelPayedTimes(record.LevelPayedTimes() + 1);
+  record.SetLevelPayedTimes(DBStoredRange::SaturatedSum(record.LevelPayedTimes(), 1));
   record.SetLevelPayedNum(record.LevelPayedNum() + store_row.UsDollor);
 }
 

@@ -22,6 +22,7 @@
 #include "meta/gift/IGiftDialogs.h"
 #include "platform/core/Log.h"
 #include "playerdata/DB.h"
+#include "playerdata/DBStoredRange.h"
 #include "playerdata/GameUser.h"
 #include "playerdata/GiftStalls.h"
 
@@ -599,7 +600,7 @@ void GiftManager::SetCurrentStall(int point, bool is_add) {
 void GiftManager::UpStall(int point) {
   SetDefaultData();
   GiftStalls& stalls = DB::GiftStalls();
-  stalls.SetTotalPurchasePoint(stalls.TotalPurchasePoint() + point);
+  stalls.SetTotalPurchasePoint(DBStoredRange::SaturatedSum(stalls.TotalPurchasePoint(), point));
   stalls.SetLastPurchasePointUpTime(TodayMidnightText());
   stalls.SetLastPurchasePointDownTime(TodayMidnightText());
   SetCurrentStall(point, true);

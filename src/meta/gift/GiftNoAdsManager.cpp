@@ -8,6 +8,7 @@
 #include "meta/gift/GiftManager.h"
 #include "platform/core/Log.h"
 #include "playerdata/DB.h"
+#include "playerdata/DBStoredRange.h"
 #include "playerdata/GameUser.h"
 #include "playerdata/GiftNoAds.h"
 
@@ -55,7 +56,7 @@ bool GiftNoAdsManager::TryAutoPopGift(GiftTriggerPosition position, const Callba
     }
     return false;
   }
-  record.SetAutoPopCount(record.AutoPopCount() + 1);
+  record.SetAutoPopCount(DBStoredRange::SaturatedSum(record.AutoPopCount(), 1));
   record.SetPlayInterstitialSuccessCount(0);
   if (!GiftManager::Instance().CreateDialog(true, *gift, callback)) {
     return true;

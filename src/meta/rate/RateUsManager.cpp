@@ -13,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/review/IInAppReview.h"
 #include "playerdata/DB.h"
+#include "playerdata/DBStoredRange.h"
 #include "playerdata/GameUser.h"
 #include "playerdata/UserTrack.h"
 
@@ -139,7 +140,7 @@ void RateUsManager::SetDailyPassLevelCount(int count) {
     if (!last_time) {
       platform::Log::Error(Tag, "RateLastUpdateTime '", last, "' is not a time; today's count starts again");
     } else if (TimeTool::TotalDays(*last_time) == TimeTool::TotalDays(now)) {
-      user.SetRateDailyPassLevelCount(user.RateDailyPassLevelCount() + count);
+      user.SetRateDailyPassLevelCount(DBStoredRange::SaturatedSum(user.RateDailyPassLevelCount(), count));
       return;
     }
   }
