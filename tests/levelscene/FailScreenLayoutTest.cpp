@@ -30,10 +30,12 @@ struct Box {
   double Height = 0;
 
   bool Overlaps(const Box& other) const {
-    return std::abs(X - other.X) * 2 < Width + other.Width && std::abs(Y - other.Y) * 2 < Height + other.Height;
+    return std::abs(X - other.X) * 2 < Width + other.Width &&
+           std::abs(Y - other.Y) * 2 < Height + other.Height;
   }
   bool Inside(const Box& outer) const {
-    return std::abs(X - outer.X) * 2 + Width <= outer.Width && std::abs(Y - outer.Y) * 2 + Height <= outer.Height;
+    return std::abs(X - outer.X) * 2 + Width <= outer.Width &&
+           std::abs(Y - outer.Y) * 2 + Height <= outer.Height;
   }
 };
 
@@ -61,7 +63,8 @@ Box Find(const nlohmann::json& root, const std::string& path, double x = 0, doub
     x += (*node)["rect"]["anchoredPosition"][0].get<double>();
     y += (*node)["rect"]["anchoredPosition"][1].get<double>();
   }
-  return {path, x, y, (*node)["rect"]["sizeDelta"][0].get<double>(), (*node)["rect"]["sizeDelta"][1].get<double>()};
+  return {path, x, y, (*node)["rect"]["sizeDelta"][0].get<double>(),
+          (*node)["rect"]["sizeDelta"][1].get<double>()};
 }
 
 double FontSize(const nlohmann::json& root, const std::string& path) {
@@ -105,9 +108,9 @@ TEST_F(FailScreenLayoutTest, NothingOnThePanelOverlapsAndAllOfItStaysOnIt) {
   const Box panel{"Panel", 0, 0, Panel()["rect"]["sizeDelta"][0].get<double>(),
                   Panel()["rect"]["sizeDelta"][1].get<double>()};
   std::vector<Box> boxes;
-  for (const char* path : {"Title", "CloseButton", "Cause/Video", "Cause/Title2", "Cause/Hint", "BannerTitle/Text",
-                           "BannerTitle/SaleFlag", "BannerArrow/Left", "BannerArrow/Right", "ContinueButton",
-                           "AdButton", "ViewBoardButton"}) {
+  for (const char* path : {"Title", "CloseButton", "Cause/Video", "Cause/Title2", "Cause/Hint",
+                           "BannerTitle/Text", "BannerTitle/SaleFlag", "BannerArrow/Left",
+                           "BannerArrow/Right", "ContinueButton", "AdButton", "ViewBoardButton"}) {
     boxes.push_back(Find(Panel(), path));
   }
   for (const char* path : {"List", "Dots"}) {

@@ -7,7 +7,8 @@ namespace escape {
 class CustomButton;
 class FailBannerControl;
 
-// The fail dialog's arrows that page the offer carousel; shown only while it is open with two banners or more.
+// The fail dialog's arrows that page the offer carousel; shown only while it is open with two banners or
+// more.
 class GameFailUI_BannerArrow final : public platform::Component {
  public:
   // Null: no carousel, the arrows stay hidden. The carousel lives as long as the dialog.
