@@ -5,6 +5,7 @@ rules decide it: the app is killed before the result's screen opens, and nothing
 
 Usage: test_app_level_records.py ESCAPE
 """
+import collections
 import json
 import pathlib
 import sqlite3
@@ -23,9 +24,10 @@ def store(data):
 
 
 def statistics(data):
+    """The statistics record's fields; one never written reads as 0."""
     with store(data) as db:
         rows = db.execute("SELECT key, value FROM preferences WHERE key LIKE 'GameDataStatistics.%'").fetchall()
-    return {key.split(".", 1)[1]: value for key, value in rows}
+    return collections.defaultdict(int, {key.split(".", 1)[1]: value for key, value in rows})
 
 
 def set_values(data, values):
