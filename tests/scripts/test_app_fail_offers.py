@@ -46,6 +46,7 @@ def run(escape, data, log):
     report = player.wait(lambda r: "GameFailUI" not in screens(r) and player.running(r), "the revive")
     game.frames(120)
     check(statistics(data)["reviveCount"] == 1, "the revive pack revives once", report)
+    check(statistics(data)["levelPayedTimes"] == 2, "both purchases count as the level's own", report)
     check(len(events(data, "Level_Revive")) == 1, "one revive reached the analytics", report)
     check(game.quit() == 0, "the app quits cleanly")
 

@@ -17,6 +17,7 @@ from escape_driver import Game, buttons, print_log_tail, screens  # noqa: E402
 from play_through import FAILING_MOVES, MOVES_AFTER_REVIVE, WINNING_MOVES, Player, StepFailed, check  # noqa: E402
 
 REVIVE_COINS = 900
+PIGGY_BANK_FILL = 50
 
 
 def store(data):
@@ -28,6 +29,12 @@ def statistics(data):
     with store(data) as db:
         rows = db.execute("SELECT key, value FROM preferences WHERE key LIKE 'GameDataStatistics.%'").fetchall()
     return collections.defaultdict(int, {key.split(".", 1)[1]: value for key, value in rows})
+
+
+def value(data, key):
+    with store(data) as db:
+        row = db.execute("SELECT value FROM preferences WHERE key = ?", (key,)).fetchone()
+    return row[0] if row else 0
 
 
 def set_values(data, values):
@@ -119,7 +126,9 @@ def run(escape, data, log):
     fails = events(data, "Level_Fail")
     check(len(fails) == 1 and fails[0]["Level_ID"] == 14, f"one fail of level 14: {fails}")
 
-    # Level 14 failed again and revived for coins, then won: the revive counts until the win clears it.
+    # Level 14 failed again and revived for coins, then won: the revive counts until the win clears it, and
+    # the piggy bank is filled at the win.
+    piggy_bank = value(data, "PigBank.gold")
     game = Game(escape, str(data), log)
     player = FramePlayer(game)
     player.start_from_home(14)
@@ -135,6 +144,7 @@ def run(escape, data, log):
     after = statistics(data)
     check(after["failCount"] == 0 and after["reviveCount"] == 0 and after["curLevelCost"] == 0,
           f"the win clears the level's fails and revives: {after}")
+    check(value(data, "PigBank.gold") == piggy_bank + PIGGY_BANK_FILL, "the piggy bank is filled at the win")
     victory = events(data, "Level_Victory")[-1]
     check(victory["Level_ID"] == 14 and victory["FailNum"] == 2 and victory["ReviveNum"] == 1,
           f"the victory after the revive reports its fails and revive: {victory}")
