@@ -34,8 +34,8 @@ def title(text, y=450):
     return node("Title", rect((0, y), (800, 110)), [label(text, 80)])
 
 
-def close_button(y=500):
-    return button("CloseButton", rect((400, y), (110, 110)), CLOSE)
+def close_button(y=500, x=400):
+    return button("CloseButton", rect((x, y), (110, 110)), CLOSE)
 
 
 def price_button(name, pos, sprite, icon, value_name, value):
@@ -44,22 +44,38 @@ def price_button(name, pos, sprite, icon, value_name, value):
         node(value_name, rect((40, 0), (260, 100)), [label(value, 64, WHITE)])])
 
 
+# The fail panel, top to bottom, leaves the middle (y -210 to 210) to the offer carousel the app lays on it.
+# The texts are sized for the longest language text of each cause (half the font size a character).
+FAIL_PANEL = (900, 1560)
 GAME_FAIL_UI = dialog("GameFailUI", {
     "closeBtn": "Panel/CloseButton", "continueBtn": "Panel/ContinueButton", "rewardAdBtn": "Panel/AdButton",
     "continueValueText": "Panel/ContinueButton/Price", "boardBtnEventTrigger": "Panel/ViewBoardButton",
-    "title": "Panel/Title", "title2": "Panel/Cause/Title2", "packText": "Panel/Cause/Hint"}, [
-    node("Title", rect((0, 450), (800, 110)), [label("Out of moves!", 80)]),
-    close_button(),
-    node("Badge", rect((0, 250), (220, 220)), [image("EscapeUI/Sprites/FailBadge")]),
-    node("Cause", rect((0, 30), (800, 200)), children=[
-        node("Title2", rect((0, 50), (800, 80)), [label("The level is lost", 56)]),
-        node("Hint", rect((0, -40), (800, 80)), [label("Revive and keep playing", 44)])]),
-    price_button("ContinueButton", (0, -180), GREEN, COIN, "Price", "0"),
-    button("AdButton", rect((0, -360), (460, 150)), BLUE, children=[
+    "title": "Panel/Title", "title2": "Panel/Cause/Title2", "packText": "Panel/Cause/Hint",
+    "videoPlayer": "Panel/Cause/Video", "_failBannerTitle": "Panel/BannerTitle",
+    "_failBannerArrow": "Panel/BannerArrow"}, [
+    node("Title", rect((0, 700), (660, 80)), [label("Out of moves!", 30)]),
+    close_button(700, 390),
+    node("Cause", rect((0, 440), (860, 300)), children=[
+        node("Video", rect((0, 60), (180, 180)), [image("EscapeUI/Sprites/FailBadge"),
+                                                  {"type": "VideoPlayer", "fields": {"isLooping": True}}]),
+        node("Title2", rect((0, -60), (860, 50)), [label("The level is lost", 36)]),
+        node("Hint", rect((0, -120), (860, 50)), [label("Revive and keep playing", 32)])]),
+    node("BannerTitle", rect((0, 250), (860, 60)), [{"type": "GameFailUI_BannerTile", "fields": {
+        "titleText": "Text", "saleFlag": "SaleFlag"}}], [
+        node("Text", rect((0, 0), (600, 60)), [label("", 40)]),
+        node("SaleFlag", rect((360, 0), (120, 60)), [image("EscapeUI/Sprites/CountBadge")], [
+            node("Text", FULL, [label("", 30, WHITE), {"type": "LanguageText", "fields": {"key": "Sale_Hot"}}])])],
+         active=False),
+    node("BannerArrow", rect((0, -190), (600, 70)), [{"type": "GameFailUI_BannerArrow", "fields": {
+        "leftBtn": "Left", "rightBtn": "Right"}}], [
+        button("Left", rect((-230, 0), (70, 70)), "EscapeUI/Sprites/ArrowLeft"),
+        button("Right", rect((230, 0), (70, 70)), "EscapeUI/Sprites/ArrowRight")], active=False),
+    price_button("ContinueButton", (0, -330), GREEN, COIN, "Price", "0"),
+    button("AdButton", rect((0, -500), (460, 150)), BLUE, children=[
         node("Icon", rect((-150, 0), (90, 90)), [image("EscapeUI/Sprites/AdIcon")]),
         node("Text", rect((40, 0), (260, 100)), [label("Revive", 60, WHITE)])]),
-    button("ViewBoardButton", rect((0, -490), (300, 70)), "EscapeUI/Sprites/BarBg", "Hold to see the board",
-           text_size=32)], whole_group=True)
+    button("ViewBoardButton", rect((0, -640), (300, 70)), "EscapeUI/Sprites/BarBg", "Hold to see the board",
+           text_size=28)], panel_size=FAIL_PANEL, whole_group=True)
 
 GAME_RETRY_FROM_FAIL_UI = dialog("GameRetryFromFailUI", {
     "closeButton": "Panel/CloseButton", "retryButton": "Panel/RetryButton", "levelText": "Panel/Level"}, [

@@ -21,16 +21,17 @@ namespace {
 constexpr const char* kFailBannersTemplate = "EscapeUI/FailBanner/FailBanners";
 
 // The offer carousel stands on the fail dialog's panel; it goes with the dialog.
-void OpenFailBanners(GameFailUI& dialog) {
+FailBannerControl* OpenFailBanners(GameFailUI& dialog) {
   platform::Transform* panel = dialog.Root();
   platform::GameObject& parent = panel != nullptr ? panel->Owner() : dialog.GetGameObject();
   platform::GameObject* carousel = UIManager::Instantiate(kFailBannersTemplate, parent);
   FailBannerControl* control = carousel != nullptr ? carousel->GetComponent<FailBannerControl>() : nullptr;
   if (control == nullptr) {
-    return;
+    return nullptr;
   }
   GameFailUI* fail = &dialog;
   control->Init([fail](const StoreData& bought) { fail->ReviveByOffer(bought); });
+  return control;
 }
 
 }  // namespace
@@ -50,10 +51,6 @@ void EndScreenWiring::Wire(EscapeEndScreens& screens, LevelHudServices& hud, Gam
   }
   hud.SetCoinShopOpener([&screens] { screens.OpenCoinShop(); });
   hud.SetSettingsOpener([&screens] { screens.OpenSettings(); });
-  screens.SetCanReviveChangeBoard([] {
-    const EscapeGameController* controller = EscapeGameController::Instance();
-    return controller == nullptr || controller->CanReviveChangeBoard();
-  });
   screens.SetStorePage([](GameShopUI& shop, bool is_money_enough) {
     if (shop._storePanel != nullptr) {
       StorePanel::Create(*shop._storePanel, is_money_enough);

@@ -228,10 +228,6 @@ void EscapeGameController::Revive() {
   service_->Revive().PostRevive([this] { SetInteractEnable(true, "wait_revive"); });
 }
 
-bool EscapeGameController::CanReviveChangeBoard() const {
-  return service_ != nullptr && !service_->IsReleased() && service_->Revive().CanReviveChangeBoard();
-}
-
 bool EscapeGameController::PrepareProp(PropType prop_type, bool manual_cancelable) {
   if (service_ == nullptr || service_->IsReleased() || input_control_ == nullptr ||
       !input_control_->InteractEnable()) {

@@ -65,9 +65,6 @@ class EscapeGameController final : public IEscapeGameController {
   // Locks "wait_revive" until the revive's animations end; nothing (logged) unless the level waits for a
   // revive.
   void Revive();
-  // Whether a revive now would change the board; false unless the level waits for a revive. The fail
-  // screen offers no paid or ad revive when it is false.
-  bool CanReviveChangeBoard() const;
   // False while input is locked; UFO and Rainbow go to their prop service, other types give false.
   bool PrepareProp(PropType prop_type, bool manual_cancelable);
   // A manual cancel of the prepared UFO or Rainbow.

@@ -5,12 +5,15 @@
 #include "framework/CustomButton.h"
 #include "levelscene/input/EscapeWorldInputControl.h"
 #include "levelscene/screens/GameFailUI.h"
+#include "levelscene/screens/GameFailUI_BannerArrow.h"
+#include "levelscene/screens/GameFailUI_BannerTile.h"
 #include "levelscene/screens/GameRetryFromFailUI.h"
 #include "levelscene/screens/GameReviveDataManager.h"
 #include "levelscene/screens/GameShopUI.h"
 #include "levelscene/screens/StaminaBuyUI.h"
 #include "meta/StoreData.h"
 #include "platform/core/GameObject.h"
+#include "platform/recorders/VideoPlayer.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PointerEventData.h"
@@ -115,6 +118,15 @@ TEST_F(EndScreensTest, TheFailDialogExplainsItsCause) {
   EXPECT_EQ(dialog.title->Text(), "A bomb went off!");
   EXPECT_EQ(dialog.title2->Text(), "A bomb went off!");
   EXPECT_EQ(dialog.packText->Text(), "Revive to defuse it and go on");
+  ASSERT_NE(dialog.videoPlayer, nullptr);
+  EXPECT_EQ(dialog.videoPlayer->PlayedClips(), std::vector<std::string>{"Video/Revive_BombFire"});
+  EXPECT_TRUE(dialog.videoPlayer->IsPlaying());
+  // Without a carousel its title and arrows stay hidden; the coin revive is offered whatever the board.
+  ASSERT_NE(dialog._failBannerTitle, nullptr);
+  ASSERT_NE(dialog._failBannerArrow, nullptr);
+  EXPECT_FALSE(dialog._failBannerTitle->GetGameObject().ActiveSelf());
+  EXPECT_FALSE(dialog._failBannerArrow->GetGameObject().ActiveSelf());
+  EXPECT_TRUE(dialog.continueBtn->GetGameObject().ActiveSelf());
 }
 
 TEST_F(EndScreensTest, HoldingTheBoardViewAreaHidesTheWholeDialogUntilRelease) {
@@ -193,21 +205,6 @@ TEST_F(EndScreensTest, TheAdButtonHidesOnceTheLevelsAdRevivesAreUsed) {
     ads_.Answer(ads_.requests.size() - 1, "succ");
     Run(3.0);
   }
-}
-
-TEST_F(EndScreensTest, ARevivThatCannotChangeTheBoardIsNotOffered) {
-  End().SetCanReviveChangeBoard([] { return false; });
-  PlayAt(10);
-  SetCount(PropType::Money, 1000);
-  FailLevel();
-  GameFailUI& dialog = Opened<GameFailUI>();
-  EXPECT_FALSE(dialog.continueBtn->GetGameObject().ActiveSelf());
-  EXPECT_FALSE(dialog.rewardAdBtn->GetGameObject().ActiveSelf());
-  Run(0.5);
-  dialog.OnContinueClick();
-  Run(1.0);
-  EXPECT_EQ(Count(PropType::Money), 1000);
-  EXPECT_EQ(State(), EscapeGameState::FailWaitRevive);
 }
 
 TEST_F(EndScreensTest, TheSeasonPassPackRevivesAsSnippassAndAnyOtherOfferAsGift) {

@@ -6,6 +6,7 @@
 #include "HudFixture.h"
 #include "framework/ConstGroups.h"
 #include "framework/CustomButton.h"
+#include "levelscene/hud/BoardClickLocks.h"
 #include "levelscene/hud/GuideOverlay.h"
 #include "levelscene/hud/IdleClickGuideUI.h"
 #include "levelscene/hud/ItemPropUI.h"
@@ -221,6 +222,15 @@ TEST_F(HudTest, TheIdleHintAppearsAfterItsDelayAndGoesOnAUsefulTap) {
   TapWorld(scene_->Map().FindContent(hole_id)->GetTransform().Position());
   EXPECT_FALSE(hint->IsHandShown());
   EXPECT_TRUE(IdleClickGuideManager::Instance()->IsPending());
+}
+
+TEST_F(HudTest, AnIdleHintWhoseHoleViewRefusesTapsDoesNotCountAsShowing) {
+  services_.player_level = 3;
+  Play(3);
+  BoardClickLocks::LockAll("test");
+  Run(EscapeMan_idlehint_const::IdleHintTime + 0.5);
+  EXPECT_FALSE(Hud().IdleClickGuide()->IsHandShown());
+  EXPECT_FALSE(IdleClickGuideManager::Instance()->IsShowing());
 }
 
 TEST_F(HudTest, TheIdleHintsChoiceFollowsItsSeedAndStaysOffAboveItsLastLevel) {

@@ -136,6 +136,26 @@ TEST_F(HudTest, AnEmptyButtonOpensTheBuyDialogAndBuyingWithEnoughCoinsFillsIt) {
   EXPECT_EQ(OpenBuyDialog(), nullptr);
 }
 
+TEST_F(HudTest, ALevelLostWhileTheBuyDialogIsOpenSellsNothing) {
+  services_.player_level = 10;
+  SetCount(PropType::UFO, 0);
+  SetCount(PropType::Money, common_const::FreezeNeedGold);
+  Play(3);
+  Button(PropType::UFO)._button->ClickSelf();
+  Run(0.5);
+  PropBuyUI* dialog = OpenBuyDialog();
+  ASSERT_NE(dialog, nullptr);
+  EscapeGameStateData& state = EscapeDataManager::Instance()->GameStateData();
+  state.ChangeState_WillFail();
+  state.ChangeState_FailWaitRevive(GameFailType::AllHoleBlocked);
+  dialog->buyButton->ClickSelf();
+  EXPECT_EQ(Count(PropType::Money), common_const::FreezeNeedGold);
+  EXPECT_EQ(Count(PropType::UFO), 0);
+  EXPECT_TRUE(services_.costs.empty());
+  Run(1.0);
+  EXPECT_EQ(OpenBuyDialog(), nullptr);
+}
+
 TEST_F(HudTest, TooFewCoinsOpenTheCoinShopAndKeepTheDialogAndTheBag) {
   services_.player_level = 10;
   SetCount(PropType::StationPlus, 0);

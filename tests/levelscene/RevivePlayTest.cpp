@@ -8,6 +8,7 @@
 #include "levelscene/input/EscapeWorldInputControl.h"
 #include "puzzle/FailureLevels.h"
 #include "puzzle/model/EscapeDataManager.h"
+#include "puzzle/services/EscapeReviveService.h"
 #include "puzzle/services/EscapeService.h"
 
 namespace escape::test {
@@ -35,7 +36,7 @@ TEST_P(FailedScenarioReviveTest, TheReviveFliesItsMenThroughTheRealProcessesAndP
   ASSERT_EQ(play.PlaySteps(), "");
   EscapeDataManager& data = *EscapeDataManager::Instance();
   ASSERT_EQ(data.GameStateData().State(), EscapeGameState::FailWaitRevive);
-  EXPECT_TRUE(scene.Controller().CanReviveChangeBoard());
+  EXPECT_TRUE(scene.Controller().Service()->Revive().CanReviveChangeBoard());
   const std::vector<int> dead = data.FailData().GetAll();
 
   ReviveAndSettle(scene, play);
@@ -92,23 +93,24 @@ TEST(EmptiedBoardReviveTest, ABoardEmptiedBeforeItsBoxesWereFilledIsRevivedIntoA
   TapTile(play, 0, 0);
   EscapeDataManager& data = *EscapeDataManager::Instance();
   ASSERT_EQ(OutcomeOf(data), "failed AllHoleBlocked");
-  ASSERT_TRUE(scene.Controller().CanReviveChangeBoard());
+  ASSERT_TRUE(scene.Controller().Service()->Revive().CanReviveChangeBoard());
 
   ReviveAndSettle(scene, play);
 
   EXPECT_EQ(OutcomeOf(*EscapeDataManager::Instance()), "won");
 }
 
-TEST(EmptiedBoardReviveTest, ABoardNoReviveCanChangeIsNeverOfferedOne) {
+TEST(EmptiedBoardReviveTest, ABoardNoReviveCanChangeIsToldApart) {
   LevelSceneFixture scene;
   ScenarioPlay play(scene);
   ShowDraft(scene, EmptiedBoardWithoutRoomLevel());
   play.Frame();
-  EXPECT_FALSE(scene.Controller().CanReviveChangeBoard()) << "nothing to revive while the level runs";
+  EXPECT_FALSE(scene.Controller().Service()->Revive().CanReviveChangeBoard())
+      << "nothing to revive while the level runs";
   TapTile(play, 0, 0);
   ASSERT_EQ(OutcomeOf(*EscapeDataManager::Instance()), "failed AllHoleBlocked");
 
-  EXPECT_FALSE(scene.Controller().CanReviveChangeBoard());
+  EXPECT_FALSE(scene.Controller().Service()->Revive().CanReviveChangeBoard());
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "GiftScreenTestBed.h"
+#include "framework/ConstGroups.h"
+#include "framework/CustomButton.h"
+#include "framework/MultilingualManager.h"
+#include "levelscene/screens/GameFailUI_BannerArrow.h"
+#include "levelscene/screens/GameFailUI_BannerTile.h"
 #include "meta/IAPBuySuccessEvent.h"
 #include "meta/failbanner/FailBannerControl.h"
 #include "meta/failbanner/FailDotControl.h"
@@ -8,6 +13,8 @@
 #include "meta/giftui/RewardItem.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 
 namespace escape::testing {
@@ -52,6 +59,23 @@ class FailBannersTest : public GiftScreenTest {
                                                    is_user_buy, std::string("t"));
     engine_->Step(0);
   }
+  // The fail dialog's arrows and banner title, made by hand.
+  GameFailUI_BannerArrow& MakeArrows() {
+    auto& arrows = *engine_->CreateObject("BannerArrow").AddComponent<GameFailUI_BannerArrow>();
+    arrows.leftBtn = engine_->CreateObject("Left").AddComponent<CustomButton>();
+    arrows.rightBtn = engine_->CreateObject("Right").AddComponent<CustomButton>();
+    return arrows;
+  }
+  GameFailUI_BannerTile& MakeTitle() {
+    auto& title = *engine_->CreateObject("BannerTitle").AddComponent<GameFailUI_BannerTile>();
+    title.titleText = engine_->CreateObject("Text").AddComponent<platform::Label>();
+    title.saleFlag = engine_->CreateObject("SaleFlag").AddComponent<platform::Image>();
+    return title;
+  }
+  static std::string Text(const std::string& key) {
+    const std::optional<LanguageData> text = MultilingualManager::Instance().GetLanguageDataByKey(key);
+    return text ? text->value : "";
+  }
   static void PressBuy(FailBannerControl& carousel, int store_id) {
     carousel.OnBannerBuyClicked(*GiftManager::Instance().GetStoreInfo(store_id));
   }
@@ -95,6 +119,53 @@ TEST_F(FailBannersTest, TwoBannersMoveByThemselvesWithTwoDots) {
   EXPECT_TRUE(dots->Dots()[1]->IsOn());
   ASSERT_FALSE(selected.empty());
   EXPECT_EQ(selected.back(), 1);
+}
+
+// The dialog's arrows page the carousel and its title follows the banner shown, the sale flag fading out for
+// the pass.
+TEST_F(FailBannersTest, TheArrowsPageTheCarouselAndTheTitleFollowsIt) {
+  PassOnSale(true);
+  FailBannerControl& carousel = MakeCarousel();
+  ASSERT_TRUE(carousel.Init([](const StoreData&) {}));
+  GameFailUI_BannerArrow& arrows = MakeArrows();
+  GameFailUI_BannerTile& title = MakeTitle();
+  arrows.Init(&carousel);
+  title.Init(&carousel);
+  engine_->Step(0.1);
+  EXPECT_TRUE(arrows.GetGameObject().ActiveSelf());
+  EXPECT_TRUE(title.GetGameObject().ActiveSelf());
+  ASSERT_FALSE(Text(fail_dialog_const::FailBannerTitle_Revive).empty());
+  EXPECT_EQ(title.titleText->Text(), Text(fail_dialog_const::FailBannerTitle_Revive));
+  EXPECT_DOUBLE_EQ(title.saleFlag->Alpha(), 1.0);
+
+  ASSERT_TRUE(arrows.rightBtn->ClickSelf());
+  for (int frame = 0; frame < 12; ++frame) {
+    engine_->Step(0.1);
+  }
+  FailBannerData banner;
+  EXPECT_EQ(carousel.CurrentIndex(banner), 1);
+  EXPECT_EQ(title.titleText->Text(), Text(fail_dialog_const::FailBannerTitle_GoldPass));
+  EXPECT_DOUBLE_EQ(title.saleFlag->Alpha(), 0.0);
+
+  ASSERT_TRUE(arrows.leftBtn->ClickSelf());
+  for (int frame = 0; frame < 12; ++frame) {
+    engine_->Step(0.1);
+  }
+  EXPECT_EQ(carousel.CurrentIndex(banner), 0);
+}
+
+TEST_F(FailBannersTest, OneBannerHidesTheArrowsAndNoCarouselHidesTheTitle) {
+  PassOnSale(false);
+  FailBannerControl& carousel = MakeCarousel();
+  ASSERT_TRUE(carousel.Init([](const StoreData&) {}));
+  GameFailUI_BannerArrow& arrows = MakeArrows();
+  GameFailUI_BannerTile& title = MakeTitle();
+  arrows.Init(&carousel);
+  title.Init(&carousel);
+  EXPECT_FALSE(arrows.GetGameObject().ActiveSelf());
+  EXPECT_TRUE(title.GetGameObject().ActiveSelf());
+  title.Init(nullptr);
+  EXPECT_FALSE(title.GetGameObject().ActiveSelf());
 }
 
 // Only a banner's own offer, bought by the player through that banner, revives, and only once: a coin pack

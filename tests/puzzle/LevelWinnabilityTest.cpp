@@ -191,7 +191,8 @@ std::string Describe(const std::vector<Move>& moves) {
 }
 
 // The tutorial prefixes of a level: every combination of the choices its steps accept, one content once.
-std::vector<std::vector<Move>> TutorialPrefixes(const LevelReplay& replay, const std::vector<TutorialStep>& steps) {
+std::vector<std::vector<Move>> TutorialPrefixes(const LevelReplay& replay,
+                                                const std::vector<TutorialStep>& steps) {
   std::vector<std::vector<Move>> prefixes{{}};
   for (const TutorialStep& step : steps) {
     std::vector<std::vector<Move>> longer;

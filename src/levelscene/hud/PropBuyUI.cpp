@@ -80,6 +80,13 @@ void PropBuyUI::OnBuyClick() {
     platform::Log::Error("PropBuyUI: prop ", static_cast<int>(_propType), " has no price or pack size");
     return;
   }
+  // A level lost (or won) while the dialog was open has no use for the prop: nothing is charged.
+  if (EscapeDataManager* data = EscapeDataManager::Instance();
+      data != nullptr && data->GameStateData().State() != EscapeGameState::Running) {
+    platform::Log::Warning("PropBuyUI: the level has ended; nothing bought");
+    Close();
+    return;
+  }
   if (DB::GameBag().GetPropCount(PropType::Money) < _propCostValue) {
     services_->OpenCoinShop();
     return;

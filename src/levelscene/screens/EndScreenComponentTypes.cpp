@@ -3,6 +3,8 @@
 #include "framework/CustomButton.h"
 #include "framework/ui/ScreenComponentTypes.h"
 #include "levelscene/screens/GameFailUI.h"
+#include "levelscene/screens/GameFailUI_BannerArrow.h"
+#include "levelscene/screens/GameFailUI_BannerTile.h"
 #include "levelscene/screens/GameRetryFromFailUI.h"
 #include "levelscene/screens/GameRetryUI.h"
 #include "levelscene/screens/GameSettingInGame.h"
@@ -11,6 +13,7 @@
 #include "levelscene/screens/StaminaBuyUI.h"
 #include "platform/core/GameObject.h"
 #include "platform/recorders/ParticleSystem.h"
+#include "platform/recorders/VideoPlayer.h"
 #include "platform/template/ComponentRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -27,7 +30,16 @@ void EndScreenComponentTypes::Register(platform::ComponentRegistry& registry) {
       .Reference("boardBtnEventTrigger", &GameFailUI::boardBtnEventTrigger)
       .Reference("title", &GameFailUI::title)
       .Reference("title2", &GameFailUI::title2)
-      .Reference("packText", &GameFailUI::packText);
+      .Reference("packText", &GameFailUI::packText)
+      .Reference("videoPlayer", &GameFailUI::videoPlayer)
+      .Reference("_failBannerTitle", &GameFailUI::_failBannerTitle)
+      .Reference("_failBannerArrow", &GameFailUI::_failBannerArrow);
+  registry.Register<GameFailUI_BannerArrow>("GameFailUI_BannerArrow")
+      .Reference("leftBtn", &GameFailUI_BannerArrow::leftBtn)
+      .Reference("rightBtn", &GameFailUI_BannerArrow::rightBtn);
+  registry.Register<GameFailUI_BannerTile>("GameFailUI_BannerTile")
+      .Reference("titleText", &GameFailUI_BannerTile::titleText)
+      .Reference("saleFlag", &GameFailUI_BannerTile::saleFlag);
   auto retry_from_fail = registry.Register<GameRetryFromFailUI>("GameRetryFromFailUI");
   ScreenComponentTypes::DialogFields(retry_from_fail)
       .Reference("closeButton", &GameRetryFromFailUI::closeButton)

@@ -17,6 +17,7 @@ class EndScreenTrack;
 class GameFailUI;
 class GameShopUI;
 class IEndScreenAds;
+class FailBannerControl;
 class IEndScreenExits;
 
 // What the end screens work with, owned by EscapeEndScreens; ads and exits are never null. The seams may be
@@ -26,15 +27,12 @@ struct EndScreenContext {
   EndScreenTrack& Track;
   IEndScreenAds* Ads;
   IEndScreenExits* Exits;
-  // Whether a revive would change the board; empty: it would.
-  std::function<bool()> CanReviveChangeBoard;
   // Fills the coin shop with the store page (the store panel's isMoneyEnough is passed on); empty: the shop
   // stays empty.
   std::function<void(GameShopUI&, bool)> OpenStorePage;
-  // Starts the fail dialog's offer banners, which call GameFailUI::ReviveByOffer; empty: none.
-  std::function<void(GameFailUI&)> OpenFailBanners;
-
-  bool ReviveChangesBoard() const { return !CanReviveChangeBoard || CanReviveChangeBoard(); }
+  // Starts the fail dialog's offer banners, which call GameFailUI::ReviveByOffer, and answers their carousel
+  // (null when none could be made); empty: none.
+  std::function<FailBannerControl*(GameFailUI&)> OpenFailBanners;
 
   // The screen of a template made with the level scene's components, placed on the layer; null, logged, when
   // it cannot be made. A layer made here piles its screens, so that one opened over another comes back.

@@ -12,7 +12,7 @@
 namespace escape {
 
 EscapeEndScreens::EscapeEndScreens(IEscapeLevelScreens& inner, EscapeSceneResLoader& loader)
-    : inner_(inner), context_{loader, track_, &no_ads_, &flow_exits_, {}, {}, {}} {}
+    : inner_(inner), context_{loader, track_, &no_ads_, &flow_exits_, {}, {}} {}
 
 void EscapeEndScreens::SetAds(IEndScreenAds* ads) {
   context_.Ads = ads != nullptr ? ads : &no_ads_;

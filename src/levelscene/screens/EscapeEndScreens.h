@@ -33,11 +33,10 @@ class EscapeEndScreens final : public IEscapeLevelScreens {
   // Whether the level flow can open a home screen; until one exists a quit starts a level instead.
   void SetHomeAvailable(std::function<bool()> has_home) { flow_exits_.SetHomeAvailable(std::move(has_home)); }
   // Whether a revive can change the board; empty: it can. The revive for coins or by ad is offered only then.
-  void SetCanReviveChangeBoard(std::function<bool()> query) {
-    context_.CanReviveChangeBoard = std::move(query);
-  }
   void SetStorePage(std::function<void(GameShopUI&, bool)> open) { context_.OpenStorePage = std::move(open); }
-  void SetFailBanners(std::function<void(GameFailUI&)> open) { context_.OpenFailBanners = std::move(open); }
+  void SetFailBanners(std::function<FailBannerControl*(GameFailUI&)> open) {
+    context_.OpenFailBanners = std::move(open);
+  }
   // Told of every won level at the win, before its victory screen's delay.
   void AddLevelWonListener(LevelWonListener listener) { level_won_listeners_.push_back(std::move(listener)); }
   // Told of every won level when its victory screen opens.

@@ -5,9 +5,12 @@
 #include "framework/CustomButton.h"
 #include "framework/MultilingualManager.h"
 #include "levelscene/EscapeGameController.h"
+#include "levelscene/EscapeSceneResLoader.h"
 #include "levelscene/flow/EscapeDataStatistics.h"
 #include "levelscene/screens/EndScreenContext.h"
 #include "levelscene/screens/EndScreenTrack.h"
+#include "levelscene/screens/GameFailUI_BannerArrow.h"
+#include "levelscene/screens/GameFailUI_BannerTile.h"
 #include "levelscene/screens/GameRetryFromFailUI.h"
 #include "levelscene/screens/GameReviveDataManager.h"
 #include "levelscene/screens/GameShopUI.h"
@@ -16,6 +19,8 @@
 #include "meta/StoreDataChangeManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/recorders/VideoPlayer.h"
+#include "platform/template/Resources.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Label.h"
 #include "playerdata/DB.h"
@@ -85,20 +90,37 @@ void GameFailUI::Show(GameFailType fail_type) {
     ShowLanguageText(title, row->TileLangKey);
     ShowLanguageText(title2, row->TileLangKey);
     ShowLanguageText(packText, row->RevivePackHintKey);
+    PlayCauseVideo(row->VideoResPath);
   }
   if (continueValueText != nullptr) {
     continueValueText->SetText(std::to_string(_reviveInfoGold.GoldCount));
   }
-  const bool changes_board = context_->ReviveChangesBoard();
-  if (continueBtn != nullptr) {
-    continueBtn->GetGameObject().SetActive(changes_board);
-  }
   if (rewardAdBtn != nullptr) {
-    rewardAdBtn->GetGameObject().SetActive(changes_board && _reviveInfoAd.Enabled);
+    rewardAdBtn->GetGameObject().SetActive(_reviveInfoAd.Enabled);
   }
-  if (context_->OpenFailBanners) {
-    context_->OpenFailBanners(*this);
+  FailBannerControl* carousel = context_->OpenFailBanners ? context_->OpenFailBanners(*this) : nullptr;
+  if (_failBannerTitle != nullptr) {
+    _failBannerTitle->Init(carousel);
   }
+  if (_failBannerArrow != nullptr) {
+    _failBannerArrow->Init(carousel);
+  }
+}
+
+void GameFailUI::PlayCauseVideo(const std::string& path) {
+  if (videoPlayer == nullptr || path.empty()) {
+    return;
+  }
+  const std::optional<nlohmann::ordered_json> clip = context_->Loader.GetResources().LoadSettings(path);
+  if (!clip || !clip->is_object()) {
+    return;
+  }
+  videoPlayer->SetClip(path);
+  videoPlayer->SetLooping(true);
+  if (const auto length = clip->find("length"); length != clip->end() && length->is_number()) {
+    videoPlayer->SetLength(length->get<double>());
+  }
+  videoPlayer->Play();
 }
 
 void GameFailUI::OnCloseClick() {
@@ -114,7 +136,7 @@ void GameFailUI::OnCloseClick() {
 }
 
 void GameFailUI::OnContinueClick() {
-  if (!CanRevive() || !context_->ReviveChangesBoard()) {
+  if (!CanRevive()) {
     return;
   }
   if (DB::GameBag().GetPropCount(PropType::Money) < _reviveInfoGold.GoldCount) {
@@ -127,7 +149,7 @@ void GameFailUI::OnContinueClick() {
 }
 
 void GameFailUI::OnRewardAdClick() {
-  if (!_reviveInfoAd.Enabled || !CanRevive() || !context_->ReviveChangesBoard()) {
+  if (!_reviveInfoAd.Enabled || !CanRevive()) {
     return;
   }
   const platform::WeakHandle<GameFailUI> self(this);

@@ -7,11 +7,14 @@
 
 namespace platform {
 class Label;
-}
+class VideoPlayer;
+}  // namespace platform
 
 namespace escape {
 
 class CustomButton;
+class GameFailUI_BannerArrow;
+class GameFailUI_BannerTile;
 class StoreData;
 struct EndScreenContext;
 
@@ -48,8 +51,13 @@ class GameFailUI final : public DialogBase {
   platform::Label* title = nullptr;
   platform::Label* title2 = nullptr;
   platform::Label* packText = nullptr;
+  platform::VideoPlayer* videoPlayer = nullptr;
+  GameFailUI_BannerTile* _failBannerTitle = nullptr;
+  GameFailUI_BannerArrow* _failBannerArrow = nullptr;
 
  private:
+  // Plays the row's clip, looped, when the resources hold one at its path.
+  void PlayCauseVideo(const std::string& path);
   bool CanRevive() const;
   void Revive(ReviveType type);
   void SetWholeAlpha(float alpha);
