@@ -7,6 +7,7 @@
 #include "platform/render/DrawListBuilder.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GraphicOrder.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
@@ -26,6 +27,10 @@ constexpr double kFitTolerance = 1;
 constexpr double kSamplesPerGlyph = 12;
 // The share of a text's darkest-contrast pixels that does not count (edges of sprites and the like).
 constexpr double kIgnoredShare = 0.1;
+// An image at least this opaque hides what lies under it; a graphic taking taps at least this opaque dims it
+// past reading.
+constexpr double kOpaque = 0.99;
+constexpr double kDimming = 0.4;
 
 std::string PathOf(const GameObject& object) {
   std::string path = object.Name();
@@ -89,14 +94,27 @@ nlohmann::json ContrastOf(const TextDraw& text, const BackdropPixels& backdrop) 
   return std::round(*kept * 100) / 100;
 }
 
-// Whether a graphic drawn after the label takes taps at its middle: it lies under that one.
+double SeenAlpha(const Graphic& graphic) {
+  return graphic.IsDrawn() ? graphic.Alpha() * CanvasGroup::CombinedAlpha(graphic.GetGameObject()) : 0;
+}
+
+// Whether a graphic drawn after the label hides its middle: one that takes taps there and is not mostly
+// see-through (a dialog's dimming, a panel; an invisible blocker hides nothing), or an opaque image over it
+// (a badge laid over a count).
 bool IsCovered(const Engine& engine, const std::vector<Graphic*>& order, std::size_t index, Vector2 middle) {
   const Graphic* hit = UIRaycaster::Raycast(engine, middle);
-  if (hit == nullptr) {
-    return false;
+  const auto found = hit != nullptr ? std::find(order.begin(), order.end(), hit) : order.end();
+  if (found != order.end() && static_cast<std::size_t>(found - order.begin()) > index &&
+      SeenAlpha(*hit) >= kDimming) {
+    return true;
   }
-  const auto found = std::find(order.begin(), order.end(), hit);
-  return found != order.end() && static_cast<std::size_t>(found - order.begin()) > index;
+  return std::any_of(order.begin() + static_cast<std::ptrdiff_t>(index) + 1, order.end(),
+                     [&](const Graphic* later) {
+                       const auto* image = dynamic_cast<const Image*>(later);
+                       const RectTransform* rect = image != nullptr ? image->GetRectTransform() : nullptr;
+                       return rect != nullptr && SeenAlpha(*image) >= kOpaque &&
+                              RectMask::ScreenBounds(*rect).Contains(middle);
+                     });
 }
 
 }  // namespace
@@ -117,7 +135,8 @@ nlohmann::json LabelReport::Build(const Engine& engine, const BackdropPixels* ba
     const Rect bounds = RectMask::ScreenBounds(*rect);
     const std::optional<Rect> clip = RectMask::ClipFor(label->GetGameObject());
     const Vector2 middle{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
-    const TextDraw text = DrawListBuilder::LabelDraw(*label, *rect, group_alpha);
+    // Judged at the label's own colour: a text fading in or out with its screen is passing, not its look.
+    const TextDraw text = DrawListBuilder::LabelDraw(*label, *rect, 1);
     if (text.glyphs.empty() || bounds.Intersection(window).IsEmpty() ||
         (clip && clip->Intersection(bounds).IsEmpty()) || IsCovered(engine, order, index, middle)) {
       continue;
