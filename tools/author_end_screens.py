@@ -17,7 +17,7 @@ sprites.GLYPHS.update({
 })
 
 SPRITES = {
-    "EscapeUI/Sprites/ButtonBlue": ("rounded", (60, 140, 230), " ", (0, 0, 0)),
+    "EscapeUI/Sprites/ButtonBlue": ("rounded", (40, 110, 200), " ", (0, 0, 0)),
     "EscapeUI/Sprites/ButtonOrange": ("rounded", (240, 150, 40), " ", (0, 0, 0)),
     "EscapeUI/Sprites/AdIcon": ("disc", (255, 255, 255), ">", (60, 140, 230)),
     "EscapeUI/Sprites/Energy": ("disc", (250, 90, 90), "E", (255, 255, 255)),
@@ -60,25 +60,26 @@ def close_button(y=500):
 def price_button(name, pos, sprite, icon, value_name, value):
     return button(name, rect(pos, (460, 150)), sprite, children=[
         node("Icon", rect((-150, 0), (90, 90)), [image(icon)]),
-        node(value_name, rect((40, 0), (260, 100)), [label(value, 64, WHITE)])])
+        node(value_name, rect((40, 0), (260, 100)), [label(value, 64)])])
 
 
 GAME_FAIL_UI = dialog("GameFailUI", {
     "closeBtn": "Panel/CloseButton", "continueBtn": "Panel/ContinueButton", "rewardAdBtn": "Panel/AdButton",
     "continueValueText": "Panel/ContinueButton/Price", "boardBtnEventTrigger": "Panel/ViewBoardButton",
     "title": "Panel/Title", "title2": "Panel/Cause/Title2", "packText": "Panel/Cause/Hint"}, [
-    node("Title", rect((0, 450), (800, 110)), [label("Out of moves!", 80)]),
-    close_button(),
-    node("Badge", rect((0, 250), (220, 220)), [image("EscapeUI/Sprites/FailBadge")]),
-    node("Cause", rect((0, 30), (800, 200)), children=[
-        node("Title2", rect((0, 50), (800, 80)), [label("The level is lost", 56)]),
-        node("Hint", rect((0, -40), (800, 80)), [label("Revive and keep playing", 44)])]),
-    price_button("ContinueButton", (0, -180), GREEN, COIN, "Price", "0"),
-    button("AdButton", rect((0, -360), (460, 150)), BLUE, children=[
+    # The offer banners open in the band between the cause and the revive buttons (y -190 to 230).
+    node("Title", rect((0, 700), (760, 110)), [label("Out of moves!", 80)]),
+    close_button(750),
+    node("Badge", rect((0, 530), (180, 180)), [image("EscapeUI/Sprites/FailBadge")]),
+    node("Cause", rect((0, 340), (800, 160)), children=[
+        node("Title2", rect((0, 40), (800, 80)), [label("The level is lost", 56)]),
+        node("Hint", rect((0, -40), (800, 70)), [label("Revive and keep playing", 44)])]),
+    price_button("ContinueButton", (0, -300), GREEN, COIN, "Price", "0"),
+    button("AdButton", rect((0, -480), (460, 150)), BLUE, children=[
         node("Icon", rect((-150, 0), (90, 90)), [image("EscapeUI/Sprites/AdIcon")]),
         node("Text", rect((40, 0), (260, 100)), [label("Revive", 60, WHITE)])]),
-    button("ViewBoardButton", rect((0, -490), (300, 70)), "EscapeUI/Sprites/BarBg", "Hold to see the board",
-           text_size=32)], whole_group=True)
+    button("ViewBoardButton", rect((0, -640), (460, 90)), "EscapeUI/Sprites/BarBg", "Hold to see the board",
+           text_size=36)], panel_size=(900, 1560), whole_group=True)
 
 GAME_RETRY_FROM_FAIL_UI = dialog("GameRetryFromFailUI", {
     "closeButton": "Panel/CloseButton", "retryButton": "Panel/RetryButton", "levelText": "Panel/Level"}, [
