@@ -63,7 +63,7 @@ SPRITES = {
     "EscapeUI/Sprites/PropLocked": ("rounded", (120, 120, 120), "L", (230, 230, 230)),
     "EscapeUI/Sprites/PropAdd": ("disc", (60, 190, 70), "+", (255, 255, 255)),
     "EscapeUI/Sprites/PropSelected": ("ring", (255, 220, 0), " ", (0, 0, 0)),
-    "EscapeUI/Sprites/CountBadge": ("disc", (230, 50, 50), " ", (0, 0, 0)),
+    "EscapeUI/Sprites/CountBadge": ("disc", (200, 40, 40), " ", (0, 0, 0)),
     "EscapeUI/Sprites/Panel": ("rounded", (255, 250, 240), " ", (0, 0, 0)),
     "EscapeUI/Sprites/ButtonGreen": ("rounded", (70, 180, 80), " ", (0, 0, 0)),
     "EscapeUI/Sprites/ButtonClose": ("disc", (220, 60, 60), "x", (255, 255, 255)),
