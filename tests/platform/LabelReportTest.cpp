@@ -49,10 +49,15 @@ TEST_F(LabelReportTest, ListsWhatIsSeenWithItsFitAndContrast) {
   AddLabel("Hidden", {100, 400, 200, 60}, "under a badge", TextOverflow::Shrink);
   scene_.AddImage(layer_, "Badge", {100, 380, 300, 100});
   AddLabel("Outside", {800, 200, 200, 60}, "off the window", TextOverflow::Shrink);
+  AddLabel("Dimmed", {100, 200, 200, 60}, "behind a dialog", TextOverflow::Shrink);
+  scene_.AddImage(layer_, "Dim", {0, 100, 720, 200}).SetColor({0, 0, 0, 0.7});
+  AddLabel("Blocked", {100, 1200, 200, 60}, "under a blocker", TextOverflow::Shrink);
+  scene_.AddImage(layer_, "Blocker", {0, 1150, 720, 130}).SetColor({0, 0, 0, 0});
 
   const BackdropPixels dark = Backdrop(0xFF202020U);
   const nlohmann::json labels = LabelReport::Build(scene_.engine, &dark);
-  ASSERT_EQ(labels.size(), 3U) << labels.dump();
+  ASSERT_EQ(labels.size(), 4U) << labels.dump();
+  EXPECT_EQ(labels[3]["path"], "Root/Layer/Blocked");
   EXPECT_EQ(labels[0]["path"], "Root/Layer/Fitted");
   EXPECT_TRUE(labels[0]["fits"]);
   EXPECT_LT(labels[0]["font_size"].get<double>(), 40);

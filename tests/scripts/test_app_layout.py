@@ -91,9 +91,11 @@ class LayoutPlayer(Player):
 
     def screen_key(self, report):
         key = Player.screen_key(report)
-        # Each level's board is a screen of its own.
+        # Each level's board is a screen of its own, and so is home before each level: its entrances change.
         if key == "GameUI-Running":
             key += f"-level{report['level']['number']}"
+        elif key == "AppMainScene-HomePage" and report["records"] is not None:
+            key += f"-level{report['records']['level']}"
         # The ad service's full-screen panel stands above every screen and is no layer of the game's.
         if any(button["path"].startswith("AdOverlay/") for button in report["buttons"] if button["reachable"]):
             key += "-AdOverlay"
