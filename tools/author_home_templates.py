@@ -98,7 +98,8 @@ def level_node(i):
 
 
 def side_column(name, x, anchor, entrances):
-    return node(name, rect(x, 200, 150, 900, anchor), [
+    # Below the info strip (its foot stands 540 over the middle).
+    return node(name, rect(x, 90, 150, 860, anchor), [
         image(color=[1, 1, 1, 0.35]), {"type": "RectMask"},
         {"type": "SceneMainSideButtonBox", "fields": {
             "grid": "Buttons", "arrowBtn": "Arrow", "selfTransform": "", "buttonsContent": "Buttons", "bg": ""}}], [
@@ -242,7 +243,7 @@ def add_effect():
         node("Light", rect(0, 0, 200, 200), [image("Light"), {"type": "SkeletonAnimation", "fields": {
             "animations": {"idle": 1.0, "collect": 0.6}}}]),
         node("Icon", rect(-50, 0, 90, 90), [image("Coin")]),
-        text_node("Number", rect(50, 0, 120, 60), "x0", 44, WHITE)]}
+        text_node("Number", rect(50, 0, 120, 60), "x0", 44)]}
 
 
 TEMPLATES = {

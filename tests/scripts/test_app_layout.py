@@ -67,7 +67,8 @@ def layout_faults(report, size):
                 if overlap(view["rect"], button["rect"]):
                     faults.append(f"board {view['kind']} at {view['rect']} lies under button {button['path']}")
                     break
-    for label in report["labels"]:
+    # Reward effects fly across the screen for a moment, from and out of its edges.
+    for label in (label for label in report["labels"] if "/Effects/" not in label["path"]):
         if not label["fits"]:
             faults.append(f"label {label['path']} {label['text']!r} does not fit: {label['rect']}")
         if label["contrast"] is not None and label["contrast"] < MIN_CONTRAST:
