@@ -41,7 +41,7 @@ def close_button(y=500, x=400):
 def price_button(name, pos, sprite, icon, value_name, value):
     return button(name, rect(pos, (460, 150)), sprite, children=[
         node("Icon", rect((-150, 0), (90, 90)), [image(icon)]),
-        node(value_name, rect((40, 0), (260, 100)), [label(value, 64, WHITE)])])
+        node(value_name, rect((40, 0), (260, 100)), [label(value, 64)])])
 
 
 # The fail panel, top to bottom, leaves the middle (y -210 to 210) to the offer carousel the app lays on it.
@@ -53,7 +53,7 @@ GAME_FAIL_UI = dialog("GameFailUI", {
     "title": "Panel/Title", "title2": "Panel/Cause/Title2", "packText": "Panel/Cause/Hint",
     "videoPlayer": "Panel/Cause/Video", "_failBannerTitle": "Panel/BannerTitle",
     "_failBannerArrow": "Panel/BannerArrow"}, [
-    node("Title", rect((0, 700), (660, 80)), [label("Out of moves!", 30)]),
+    node("Title", rect((0, 700), (660, 100)), [label("Out of moves!", 72)]),
     close_button(700, 390),
     node("Cause", rect((0, 440), (860, 300)), children=[
         node("Video", rect((0, 60), (180, 180)), [image("EscapeUI/Sprites/FailBadge"),
@@ -74,8 +74,8 @@ GAME_FAIL_UI = dialog("GameFailUI", {
     button("AdButton", rect((0, -500), (460, 150)), BLUE, children=[
         node("Icon", rect((-150, 0), (90, 90)), [image("EscapeUI/Sprites/AdIcon")]),
         node("Text", rect((40, 0), (260, 100)), [label("Revive", 60, WHITE)])]),
-    button("ViewBoardButton", rect((0, -640), (300, 70)), "EscapeUI/Sprites/BarBg", "Hold to see the board",
-           text_size=28)], panel_size=FAIL_PANEL, whole_group=True)
+    button("ViewBoardButton", rect((0, -640), (460, 90)), "EscapeUI/Sprites/BarBg", "Hold to see the board",
+           text_size=36)], panel_size=FAIL_PANEL, whole_group=True)
 
 GAME_RETRY_FROM_FAIL_UI = dialog("GameRetryFromFailUI", {
     "closeButton": "Panel/CloseButton", "retryButton": "Panel/RetryButton", "levelText": "Panel/Level"}, [

@@ -57,7 +57,8 @@ def button(name, placement, sprite, text=None, key=None, extra=(), children=(), 
 
 def tab(name, x, sprite, key, text):
     return node(name, rect(x, 0, 360, 200), [image("TabBg", catches=True), {"type": "Toggle"}], [
-        node("CheckMark", rect(0, 0, 340, 190), [image("TabCheck")], active=False),
+        # The mark stands behind the icon only: the caption keeps the bar's dark ground.
+        node("CheckMark", rect(0, 30, 150, 120), [image("TabCheck")], active=False),
         node("Icon", rect(0, 30, 100, 100), [image(sprite)]),
         text_node("Label", rect(0, -60, 340, 60), text, 40, WHITE, key)])
 
@@ -97,7 +98,8 @@ def level_node(i):
 
 
 def side_column(name, x, anchor, entrances):
-    return node(name, rect(x, 200, 150, 900, anchor), [
+    # Below the info strip (its foot stands 540 over the middle).
+    return node(name, rect(x, 90, 150, 860, anchor), [
         image(color=[1, 1, 1, 0.35]), {"type": "RectMask"},
         {"type": "SceneMainSideButtonBox", "fields": {
             "grid": "Buttons", "arrowBtn": "Arrow", "selfTransform": "", "buttonsContent": "Buttons", "bg": ""}}], [
@@ -150,7 +152,7 @@ def home_page():
         {"type": "LevelStartButton", "fields": {"button": "", "levelText": "Text"}}], [
         node("StyleHard", rect(0, 0, 660, 240), [image("StyleHard")], active=False),
         node("StyleSuperHard", rect(0, 0, 660, 240), [image("StyleSuperHard")], active=False),
-        text_node("Text", FULL, "Level 1", 72, WHITE, "Language910", False)])
+        text_node("Text", FULL, "Level 1", 72, INK, "Language910", False)])
     panel = node("StartPanel", rect(0, 560, 900, 560, (0.5, 0)), [
         image("Panel"), {"type": "GameStartPanel", "fields": {
             "levelListRoot": "Levels", "levelBtnStyles": ["StartButton/StyleHard", "StartButton/StyleSuperHard"]}}],
@@ -187,9 +189,11 @@ def shop_page():
 def switch(name, y, sprite, key, text):
     return node(name, rect(0, y, 860, 140), [], [
         text_node("Label", rect(-180, 0, 460, 100), text, 48, key=key),
-        node("Switch", rect(300, 0, 200, 100), [image(sprite, catches=True), {"type": "CustomButton"},
+        # The look comes before the button, which subscribes the looks it finds when it is made.
+        node("Switch", rect(300, 0, 200, 100), [image(sprite, catches=True),
                                                {"type": "ButtonInteractableSetImage",
-                                                "fields": {"disabledSprite": S + "SwitchOff"}}])])
+                                                "fields": {"disabledSprite": S + "SwitchOff"}},
+                                               {"type": "CustomButton"}])])
 
 
 def setting_page():
@@ -217,7 +221,7 @@ def setting_page():
             button("Privacy", rect(0, 140, 700, 110), "Field", "Privacy Policy", "HomeLanguage7", color=INK),
             button("Terms", rect(0, 0, 700, 110), "Field", "Terms of Use", "HomeLanguage8", color=INK),
             button("Contact", rect(0, -140, 700, 110), "Field", "Contact us", "HomeLanguage9", color=INK)]),
-        text_node("Version", rect(0, -750, 900, 60), "Version:", 32),
+        text_node("Version", rect(0, -690, 900, 60), "Version:", 32),
         language]}
 
 
@@ -241,7 +245,7 @@ def add_effect():
         node("Light", rect(0, 0, 200, 200), [image("Light"), {"type": "SkeletonAnimation", "fields": {
             "animations": {"idle": 1.0, "collect": 0.6}}}]),
         node("Icon", rect(-50, 0, 90, 90), [image("Coin")]),
-        text_node("Number", rect(50, 0, 120, 60), "x0", 44, WHITE)]}
+        text_node("Number", rect(50, 0, 120, 60), "x0", 44)]}
 
 
 TEMPLATES = {

@@ -35,13 +35,16 @@ def image(sprite, color=WHITE, catches=False):
     return {"type": "Image", "fields": {"sprite": sprite, "color": color, "catchesInput": catches}}
 
 
-def label(text, size, color=DARK):
-    return {"type": "Label", "fields": {"text": text, "fontSize": size, "alignment": "Center", "color": color,
-                                        "catchesInput": False}}
+def label(text, size, color=DARK, overflow=None):
+    fields = {"text": text, "fontSize": size, "alignment": "Center", "color": color, "catchesInput": False}
+    if overflow:
+        fields["overflow"] = overflow
+    return {"type": "Label", "fields": fields}
 
 
 def button(name, r, sprite, text="", text_size=56, children=()):
-    kids = [node("Text", FULL, [label(text, text_size, WHITE)])] if text else []
+    # Dark captions: white would not stand out enough from the light green of the buttons.
+    kids = [node("Text", FULL, [label(text, text_size, DARK)])] if text else []
     return node(name, r, [image(sprite, catches=True), {"type": "CustomButton"}], kids + list(children))
 
 
@@ -52,7 +55,7 @@ def screen(children, components=()):
 def prop_button(name, x, prop_type):
     return node(name, rect((x, 150), (220, 220), (0.5, 0)), [{"type": "ItemPropUI", "fields": {
         "_propType": prop_type, "_countText": "Unlock/Count/Text", "_iconImg": "Unlock/Icon",
-        "_addImg": "Unlock/Add", "_button": "Button", "_unlockLevelTxt": "Lock/Text", "_lockObj": "Lock",
+        "_addImg": "Unlock/Add", "_button": "Button", "_unlockLevelTxt": "Lock/Caption/Text", "_lockObj": "Lock",
         "_unlockObj": "Unlock", "_unlockBg_normal": "Unlock/BgNormal", "_unlockBg_noProp": "Unlock/BgNoProp",
         "_selectedObj": "Selected"}}], [
         button("Button", FULL, "EscapeUI/Sprites/PropButtonBg"),
@@ -63,8 +66,10 @@ def prop_button(name, x, prop_type):
             node("Count", rect((80, 80), (80, 80)), [image("EscapeUI/Sprites/CountBadge")],
                  [node("Text", FULL, [label("0", 48, WHITE)])]),
             node("Add", rect((80, 80), (80, 80)), [image("EscapeUI/Sprites/PropAdd")], active=False)]),
-        node("Lock", FULL, [image("EscapeUI/Sprites/PropLocked")],
-             [node("Text", rect((0, -70), (330, 60)), [label("", 30, WHITE)])], active=False),
+        # The unlock level sits on a dark strip across the button's foot, clear of the lock.
+        node("Lock", FULL, [image("EscapeUI/Sprites/PropLocked")], [
+            node("Caption", rect((0, -70), (220, 80)), [image("", [0.1, 0.1, 0.15, 0.85])],
+                 [node("Text", rect((0, 0), (200, 76)), [label("", 30, WHITE, "Wrap")])])], active=False),
         node("Selected", rect((0, 0), (250, 250)), [image("EscapeUI/Sprites/PropSelected")], active=False)])
 
 
@@ -79,7 +84,8 @@ GAME_UI = screen([
         "VerticalAreas": ["GoalArea", "StationAnchor", "MapArea"], "HorizAreas": ["FullWidth", "MapWidth"]}}], [
         node("GoalArea", rect((0, -380), (0, 300), (0, 1), (1, 1))),
         node("StationAnchor", rect((0, -760), (0, 10), (0, 1), (1, 1))),
-        node("MapArea", rect((0, -345), (0, -1070), (0, 0), (1, 1))),
+        # From above the prop buttons (their tops stand 260 over the bottom) to below the station.
+        node("MapArea", rect((0, -295), (0, -1170), (0, 0), (1, 1))),
         node("FullWidth", rect((0, 0), (0, 10), (0, 0.5), (1, 0.5))),
         node("MapWidth", rect((0, 0), (-80, 10), (0, 0.5), (1, 0.5)))]),
     node("Top", rect((0, -110), (0, 160), (0, 1), (1, 1)), children=[
@@ -125,7 +131,7 @@ PROP_BUY_UI = dialog("PropBuyUI", {
     node("PropValue", rect((0, -150), (300, 80)), [label("x0", 64)]),
     button("BuyButton", rect((0, -330), (460, 150)), "EscapeUI/Sprites/ButtonGreen", children=[
         node("Coin", rect((-150, 0), (90, 90)), [image("PropIcon/Prop_0")]),
-        node("GoldValue", rect((40, 0), (260, 100)), [label("0", 64, WHITE)])]),
+        node("GoldValue", rect((40, 0), (260, 100)), [label("0", 64)])]),
     button("CloseButton", rect((390, 410), (110, 110)), "EscapeUI/Sprites/ButtonClose")])
 
 PROP_UNLOCK_UI = dialog("PropUnlockUI", {
@@ -177,8 +183,10 @@ NET_WORK_TIP_BOX = dialog("NetWorkTipBox", {
 EFFECT_UI = screen([node("Content", FULL)], [{"type": "EffectUI", "fields": {"Content": "Content"}}])
 
 
-def hand():
-    return node("Hand", rect((0, 0), (160, 160)), [image("EscapeUI/Sprites/Hand")], active=False)
+def hand(clicking=True):
+    """The guide's hand; a tutorial's hand loops its click."""
+    click = [{"type": "SkeletonAnimation", "fields": {"animations": {"click": 0.8}}}] if clicking else []
+    return node("Hand", rect((0, 0), (160, 160)), [image("EscapeUI/Sprites/Hand")] + click, active=False)
 
 
 def text_panel(name, text, y):
@@ -197,7 +205,7 @@ PROP_GUIDE_UI = {"rect": FULL, "children": [
     text_panel("DescStationPlus", "Extra seats give the station more room", 300),
     text_panel("DescRainbow", "Tap a hole to fill it with the rainbow", 300),
     text_panel("DescUFO", "Tap a man to carry his group away", 300), hand()]}
-IDLE_CLICK_GUIDE_UI = {"rect": FULL, "children": [hand()]}
+IDLE_CLICK_GUIDE_UI = {"rect": FULL, "children": [hand(clicking=False)]}
 
 TEMPLATES = {
     "EscapeUI/GameUI": GAME_UI,

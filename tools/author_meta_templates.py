@@ -205,7 +205,7 @@ BUY_PANEL = dialog("BattlePassBuyPanel", {
         reward_item("R%d" % i, rect((-360 + 180 * i, 0), (170, 220)), False) for i in range(5)]),
     text("Time", rect((0, -120), (600, 60)), "", 44),
     button("BuyButton", rect((0, -330), (460, 150)), "EscapeUI/Sprites/ButtonGreen", children=[
-        node("Price", FULL, [label("", 60, WHITE)])]),
+        node("Price", FULL, [label("", 60)])]),
     close_button((420, 450))])
 
 PIG_DIALOG = dialog("PigBankDialog", {
@@ -225,7 +225,7 @@ PIG_DIALOG = dialog("PigBankDialog", {
         text("Min", rect((0, -60), (200, 50)), "", 36),
         text("Max", rect((330, -60), (200, 50)), "", 36)]),
     button("BuyButton", rect((0, -340), (460, 150)), "EscapeUI/Sprites/ButtonGreen", children=[
-        node("Price", FULL, [label("", 60, WHITE)])]),
+        node("Price", FULL, [label("", 60)])]),
     close_button((400, 450))])
 
 PIG_REWARD = dialog("PigBankRewardDialog", {"goldTxt": "Panel/Gold"}, (800, 700), [

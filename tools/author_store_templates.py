@@ -80,7 +80,8 @@ def blend_item(name, x, width):
         node("Icon", rect((0, 90), (160, 160)), [image("EscapeUI/Sprites/Feature")]),
         *[blend_layout(p) for p in LAYOUT_PROPS],
         button("Buy", rect((0, -200), (width - 60, 90)), GREEN, "$0.00", 40),
-        sale_flag(width / 2 - 70, 240)])
+        # The flag sits on the picture's corner, below the name.
+        sale_flag(width / 2 - 70, 150)])
 
 
 def blend_root(name, slots):
@@ -133,7 +134,8 @@ def pass_root():
 
 
 STORE_PANEL = {"rect": FULL, "components": [
-    image("EscapeUI/Sprites/Dim", [0.93, 0.9, 0.84, 1], catches=True),
+    # A plain colour: the dimming sprite is black and would darken the tint to black.
+    image("", [0.93, 0.9, 0.84, 1], catches=True),
     {"type": "StorePanel", "fields": {"_scrollView": "", "_titleBg": "TitleBg"}},
     {"type": "StoreScrollView", "fields": {
         "list": "List", "blendRoot": "Prefabs/Store/StoreBlendRoot",

@@ -127,6 +127,12 @@ TEST(Contrast, RatiosFollowTheAccessibilityFormula) {
   const Color seen = Contrast::Blend({0, 0, 0, 0.5}, kWhite);
   EXPECT_NEAR(seen.r, 0.5, 1e-9);
   EXPECT_EQ(seen.a, 1);
+  // A mid red under white text is darkened just past the ratio; a colour that already reaches it is kept.
+  const Color red{230 / 255.0, 50 / 255.0, 50 / 255.0, 1};
+  const Color darker = Contrast::DarkenedFor(red, kWhite, 4.5);
+  EXPECT_GE(Contrast::Ratio(kWhite, darker), 4.5);
+  EXPECT_LT(Contrast::Ratio(kWhite, {darker.r / 0.95, darker.g / 0.95, darker.b / 0.95, 1}), 4.5);
+  EXPECT_EQ(Contrast::DarkenedFor({0, 0, 0.5, 1}, kWhite, 4.5), (Color{0, 0, 0.5, 1}));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/WeakHandle.h"
 #include "platform/math/Bounds.h"
+#include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
 #include "puzzle/seam/IEscapeGoalView.h"
 
@@ -96,6 +97,8 @@ class EscapeGoalItemMono final : public platform::Component, public IEscapeGoalI
   void ShowCount(int count);
   void SetLabelVisible(bool visible);
   void ShowRealColor();
+  // The box in its colour, the count in the text colour that reads on it.
+  void ShowBoxIn(platform::Color color);
   std::shared_ptr<platform::Tween> After(float seconds, bool real_time, std::function<void()> call);
 
   EscapeGoalGroupMono* lane_ = nullptr;

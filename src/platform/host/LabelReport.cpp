@@ -7,10 +7,10 @@
 #include "platform/render/DrawListBuilder.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GraphicOrder.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UIRaycaster.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,8 +24,12 @@ namespace {
 constexpr double kFitTolerance = 1;
 // Pixels sampled across a glyph's height at most.
 constexpr double kSamplesPerGlyph = 12;
+// The share of a glyph's box on each side that is not sampled.
+constexpr double kMargin = 0.2;
 // The share of a text's darkest-contrast pixels that does not count (edges of sprites and the like).
 constexpr double kIgnoredShare = 0.1;
+// An image at least this opaque over a text hides it or dims it past reading.
+constexpr double kHiding = 0.4;
 
 std::string PathOf(const GameObject& object) {
   std::string path = object.Name();
@@ -56,17 +60,21 @@ bool Encloses(const Rect& outer, const Rect& inner) {
          inner.y + inner.height <= outer.y + outer.height + kFitTolerance;
 }
 
-bool Fits(const TextDraw& text, const Rect& rect, const std::optional<Rect>& clip, const Rect& window) {
+// A scrolling list's viewport may cut a text at its edge; its own rectangle and the window may not.
+bool Fits(const TextDraw& text, const Rect& rect, const Rect& window) {
   return std::all_of(text.glyphs.begin(), text.glyphs.end(), [&](const GlyphDraw& glyph) {
     const Rect bounds = GlyphBounds(glyph);
-    return Encloses(rect, bounds) && Encloses(window, bounds) && (!clip || Encloses(*clip, bounds));
+    return Encloses(rect, bounds) && Encloses(window, bounds);
   });
 }
 
 nlohmann::json ContrastOf(const TextDraw& text, const BackdropPixels& backdrop) {
   std::vector<double> ratios;
   for (const GlyphDraw& glyph : text.glyphs) {
-    const Rect bounds = GlyphBounds(glyph);
+    const Rect box = GlyphBounds(glyph);
+    // The middle of the glyph's box, where its strokes are: its margins are the line's empty space.
+    const Rect bounds{box.x + box.width * kMargin, box.y + box.height * kMargin,
+                      box.width * (1 - 2 * kMargin), box.height * (1 - 2 * kMargin)};
     const double step = std::max(1.0, bounds.height / kSamplesPerGlyph);
     for (double y = bounds.y + step / 2; y < bounds.y + bounds.height; y += step) {
       for (double x = bounds.x + step / 2; x < bounds.x + bounds.width; x += step) {
@@ -89,14 +97,20 @@ nlohmann::json ContrastOf(const TextDraw& text, const BackdropPixels& backdrop) 
   return std::round(*kept * 100) / 100;
 }
 
-// Whether a graphic drawn after the label takes taps at its middle: it lies under that one.
-bool IsCovered(const Engine& engine, const std::vector<Graphic*>& order, std::size_t index, Vector2 middle) {
-  const Graphic* hit = UIRaycaster::Raycast(engine, middle);
-  if (hit == nullptr) {
-    return false;
-  }
-  const auto found = std::find(order.begin(), order.end(), hit);
-  return found != order.end() && static_cast<std::size_t>(found - order.begin()) > index;
+double SeenAlpha(const Graphic& graphic) {
+  return graphic.IsDrawn() ? graphic.Alpha() * CanvasGroup::CombinedAlpha(graphic.GetGameObject()) : 0;
+}
+
+// Whether an image drawn after the label lies over its middle and is not mostly see-through: a dialog's
+// dimming, a panel, a badge laid over a count (an invisible blocker hides nothing).
+bool IsCovered(const std::vector<Graphic*>& order, std::size_t index, Vector2 middle) {
+  return std::any_of(order.begin() + static_cast<std::ptrdiff_t>(index) + 1, order.end(),
+                     [&](const Graphic* later) {
+                       const auto* image = dynamic_cast<const Image*>(later);
+                       const RectTransform* rect = image != nullptr ? image->GetRectTransform() : nullptr;
+                       return rect != nullptr && SeenAlpha(*image) >= kHiding &&
+                              RectMask::ScreenBounds(*rect).Contains(middle);
+                     });
 }
 
 }  // namespace
@@ -117,9 +131,10 @@ nlohmann::json LabelReport::Build(const Engine& engine, const BackdropPixels* ba
     const Rect bounds = RectMask::ScreenBounds(*rect);
     const std::optional<Rect> clip = RectMask::ClipFor(label->GetGameObject());
     const Vector2 middle{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
-    const TextDraw text = DrawListBuilder::LabelDraw(*label, *rect, group_alpha);
+    // Judged at the label's own colour: a text fading in or out with its screen is passing, not its look.
+    const TextDraw text = DrawListBuilder::LabelDraw(*label, *rect, 1);
     if (text.glyphs.empty() || bounds.Intersection(window).IsEmpty() ||
-        (clip && clip->Intersection(bounds).IsEmpty()) || IsCovered(engine, order, index, middle)) {
+        (clip && clip->Intersection(bounds).IsEmpty()) || IsCovered(order, index, middle)) {
       continue;
     }
     const double scale = std::abs(label->GetTransform().LossyScale().y);
@@ -133,7 +148,7 @@ nlohmann::json LabelReport::Build(const Engine& engine, const BackdropPixels* ba
            {"height", bounds.height}}},
          {"font_size", label->DrawnFontSize()},
          {"font_px", std::round(label->DrawnFontSize() * scale * 10) / 10},
-         {"fits", Fits(text, bounds, clip, window)},
+         {"fits", Fits(text, bounds, window)},
          {"contrast", backdrop != nullptr ? ContrastOf(text, *backdrop) : nlohmann::json(nullptr)}});
   }
   return labels;

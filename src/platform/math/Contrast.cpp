@@ -29,4 +29,14 @@ Color Contrast::Blend(Color over, Color under) {
           over.b * alpha + under.b * (1 - alpha), 1};
 }
 
+Color Contrast::DarkenedFor(Color color, Color text, double ratio) {
+  constexpr double kStep = 0.95;
+  constexpr int kSteps = 100;
+  Color darker = color;
+  for (int step = 0; step < kSteps && Ratio(text, darker) < ratio; ++step) {
+    darker = {darker.r * kStep, darker.g * kStep, darker.b * kStep, darker.a};
+  }
+  return darker;
+}
+
 }  // namespace platform

@@ -14,6 +14,8 @@ class Contrast {
   static double Ratio(Color a, Color b);
   // The colour seen where `over` (with its alpha) is blended onto the opaque `under`.
   static Color Blend(Color over, Color under);
+  // `color` darkened in steps (its alpha kept) until `text` on it reaches the ratio; black at the end.
+  static Color DarkenedFor(Color color, Color text, double ratio);
 };
 
 }  // namespace platform

@@ -59,7 +59,7 @@ void SandboxStoreSheet::Answer(bool buy) {
 void SandboxStoreSheet::AddButton(GameObject& parent, const std::string& name, double x,
                                   const std::string& text, bool buy) {
   GameObject& button = PanelBuilder::AddChild(GetEngine(), parent, name, x, -190, 320, 120);
-  button.AddComponent<Image>()->SetColor(buy ? Color{0.2, 0.7, 0.3, 1} : Color{0.6, 0.6, 0.6, 1});
+  button.AddComponent<Image>()->SetColor(buy ? Color{0.1, 0.45, 0.2, 1} : Color{0.35, 0.35, 0.35, 1});
   button.AddComponent<SandboxSheetButton>([this, buy] { Answer(buy); });
   Label* label = PanelBuilder::AddChild(GetEngine(), button, "Label", 0, 0, 320, 120).AddComponent<Label>();
   label->SetText(text);
