@@ -76,7 +76,7 @@ class LevelSceneShotsTest : public ::testing::Test {
 };
 
 TEST_F(LevelSceneShotsTest, TheLockLevelsFlightsAndItsLockOpening) {
-  Show(8);
+  Show(16);
   Shot("lock_level_start");
   bool lock_opening_shot = false;
   for (int tap = 0; tap < 12; ++tap) {
