@@ -189,8 +189,8 @@ def hand(clicking=True):
     return node("Hand", rect((0, 0), (160, 160)), [image("EscapeUI/Sprites/Hand")] + click, active=False)
 
 
-def text_panel(name, text, y):
-    return node(name, rect((0, y), (960, 180)), [image("EscapeUI/Sprites/Panel")], active=False,
+def text_panel(name, text, y, height=180):
+    return node(name, rect((0, y), (960, height)), [image("EscapeUI/Sprites/Panel")], active=False,
                 children=[node("Text", FULL, [label(text, 42)])])
 
 
@@ -202,9 +202,10 @@ PROP_GUIDE_UI = {"rect": FULL, "children": [
     node("PropMask", rect((0, 0), (260, 260)), [image("EscapeUI/Sprites/Frame")], active=False),
     node("CoordMask", rect((0, 0), (300, 200)), [image("EscapeUI/Sprites/Frame")], active=False),
     node("GroupMask", rect((0, 0), (300, 300)), [image("EscapeUI/Sprites/Frame")], active=False),
-    text_panel("DescStationPlus", "Extra seats give the station more room", 300),
-    text_panel("DescRainbow", "Tap a hole to fill it with the rainbow", 300),
-    text_panel("DescUFO", "Tap a man to carry his group away", 300), hand()]}
+    # In the gap between the station's counters and the goal boxes, hiding neither.
+    text_panel("DescStationPlus", "Extra seats give the station more room", 305, 150),
+    text_panel("DescRainbow", "Tap a hole to fill it with the rainbow", 305, 150),
+    text_panel("DescUFO", "Tap a man to carry his group away", 305, 150), hand()]}
 IDLE_CLICK_GUIDE_UI = {"rect": FULL, "children": [hand(clicking=False)]}
 
 TEMPLATES = {

@@ -31,8 +31,8 @@ TEST_P(ScreenFitTest, TheBoardFitsTheHudBandsOfThePhone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Phones, ScreenFitTest,
-    ::testing::Values(FitCase{"nine_by_sixteen", 1080, 1920, 0.333388, 0.283455, 2.689683},
-                      FitCase{"nine_by_nineteen_and_a_half", 1080, 2340, 0.370293, 0.666547, 3.430964}),
+    ::testing::Values(FitCase{"nine_by_sixteen", 1080, 1920, 0.299390, 0.487441, 2.699882},
+                      FitCase{"nine_by_nineteen_and_a_half", 1080, 2340, 0.372700, 0.831406, 3.484034}),
     [](const ::testing::TestParamInfo<FitCase>& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,7 +69,9 @@ bool Fits(const TextDraw& text, const Rect& rect, const Rect& window) {
   });
 }
 
-nlohmann::json ContrastOf(const TextDraw& text, const BackdropPixels& backdrop) {
+// Only where the glyphs are drawn: a mask's cut leaves what lies past it unjudged.
+nlohmann::json ContrastOf(const TextDraw& text, const std::optional<Rect>& clip,
+                          const BackdropPixels& backdrop) {
   std::vector<double> ratios;
   for (const GlyphDraw& glyph : text.glyphs) {
     const Rect box = GlyphBounds(glyph);
@@ -80,7 +83,8 @@ nlohmann::json ContrastOf(const TextDraw& text, const BackdropPixels& backdrop) 
       for (double x = bounds.x + step / 2; x < bounds.x + bounds.width; x += step) {
         const int column = static_cast<int>(std::floor(x));
         const int row = static_cast<int>(std::floor(y));
-        if (column < 0 || row < 0 || column >= backdrop.Width() || row >= backdrop.Height()) {
+        if (column < 0 || row < 0 || column >= backdrop.Width() || row >= backdrop.Height() ||
+            (clip && !clip->Contains({x, y}))) {
           continue;
         }
         const Color behind = backdrop.At(column, row);
@@ -149,7 +153,7 @@ nlohmann::json LabelReport::Build(const Engine& engine, const BackdropPixels* ba
          {"font_size", label->DrawnFontSize()},
          {"font_px", std::round(label->DrawnFontSize() * scale * 10) / 10},
          {"fits", Fits(text, bounds, window)},
-         {"contrast", backdrop != nullptr ? ContrastOf(text, *backdrop) : nlohmann::json(nullptr)}});
+         {"contrast", backdrop != nullptr ? ContrastOf(text, clip, *backdrop) : nlohmann::json(nullptr)}});
   }
   return labels;
 }

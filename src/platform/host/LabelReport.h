@@ -13,8 +13,8 @@ class Engine;
 // root), "text", "rect" (window pixels from the top left), "font_size" (canvas units, as drawn after
 // fitting), "font_px" (window pixels), "fits" (every glyph inside the label's rectangle and the window; a
 // scrolling list's viewport may cut it), "contrast" (the text's own colour, unfaded by its canvas groups,
-// against the backdrop under the middle of its glyphs' boxes, the lowest tenth of those pixels left out; null
-// without a backdrop)}.
+// against the backdrop under the middle of its glyphs' boxes inside its masks, the lowest tenth of those
+// pixels left out; null without a backdrop)}.
 class LabelReport {
  public:
   static nlohmann::json Build(const Engine& engine, const BackdropPixels* backdrop);
