@@ -19,7 +19,7 @@ using escape::test::LevelSceneFixture;
 using escape::test::Playthrough;
 using escape::test::PlaythroughStep;
 
-constexpr double kFrame = 1.0 / 60;
+using escape::test::kFrame;
 constexpr int kMaxStepFrames = 1800;
 constexpr int kSettleFrames = 120;
 
