@@ -10,9 +10,10 @@
 
 namespace {
 
-// From nothing to the frame in which level 1 is asked to start: engine, templates, preference store, version
-// data, the whole start-up sequence with the configuration read from the shipped packages, headless.
-void BM_ColdStartToFirstLevelFrame(benchmark::State& state) {
+// From nothing to the frame in which the start-up asks for level 1, headless and without a level scene or a
+// drawn frame: engine, templates, preference store, version data, the whole start-up sequence with the
+// configuration read from the shipped packages.
+void BM_HeadlessBootToLevelOneRequest(benchmark::State& state) {
   for (auto _ : state) {
     escape::testing::BootScene scene;
     scene.Boot();
@@ -24,7 +25,7 @@ void BM_ColdStartToFirstLevelFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(frames);
   }
 }
-BENCHMARK(BM_ColdStartToFirstLevelFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessBootToLevelOneRequest)->Unit(benchmark::kMillisecond);
 
 // The floor under it: reading the bytes of every shipped package and the version data.
 void BM_ReadShippedPackageBytes(benchmark::State& state) {
