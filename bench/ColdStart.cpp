@@ -13,6 +13,7 @@
 
 #include "AppPlaythrough.h"
 #include "HeadlessApp.h"
+#include "ShippedPackages.h"
 #include "platform/core/Log.h"
 
 extern char** environ;
@@ -20,20 +21,23 @@ extern char** environ;
 namespace escape {
 namespace {
 
-constexpr std::string_view kAnswer = "frames ";
+constexpr std::string_view kAnswer = "done ";
+constexpr int kPackageOpenings = 5;
 
 }  // namespace
 
-std::optional<ColdStart::Result> ColdStart::InChild(bool drawing, std::string& error) {
+std::optional<ColdStart::Result> ColdStart::InChild(std::vector<std::string> arguments, std::string& error) {
   int answer[2];
   if (pipe(answer) != 0) {
     error = "no pipe for the child's answer";
     return std::nullopt;
   }
   std::string self = "/proc/self/exe";
-  std::string option = kChildOption;
-  std::string mode = drawing ? "1" : "0";
-  std::vector<char*> argv{self.data(), option.data(), mode.data(), nullptr};
+  std::vector<char*> argv{self.data()};
+  for (std::string& argument : arguments) {
+    argv.push_back(argument.data());
+  }
+  argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, answer[1], STDOUT_FILENO);
@@ -54,7 +58,8 @@ std::optional<ColdStart::Result> ColdStart::InChild(bool drawing, std::string& e
   std::size_t answer_at = std::string::npos;
   Result result;
   char buffer[256];
-  for (ssize_t got = 0; answer_at == std::string::npos && (got = read(answer[0], buffer, sizeof buffer)) > 0;) {
+  for (ssize_t got = 0;
+       answer_at == std::string::npos && (got = read(answer[0], buffer, sizeof buffer)) > 0;) {
     text.append(buffer, static_cast<std::size_t>(got));
     const std::size_t found = text.rfind(kAnswer);
     if (found != std::string::npos && (found == 0 || text[found - 1] == '\n') &&
@@ -67,16 +72,29 @@ std::optional<ColdStart::Result> ColdStart::InChild(bool drawing, std::string& e
   int status = 0;
   waitpid(child, &status, 0);
   long long frames = 0;
-  if (answer_at == std::string::npos || std::sscanf(text.c_str() + answer_at, "frames %lld", &frames) != 1 ||
+  if (answer_at == std::string::npos || std::sscanf(text.c_str() + answer_at, "done %lld", &frames) != 1 ||
       !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    error = "the child did not reach level 1: " + text.substr(0, 200);
+    error = "the child gave no answer: " + text.substr(0, 200);
     return std::nullopt;
   }
   result.frames = frames;
   return result;
 }
 
-int ColdStart::RunAsChild(bool drawing) {
+double ColdStart::SecondsToOpenPackagesInChild() {
+  double seconds = 0;
+  for (int opening = 0; opening < kPackageOpenings; ++opening) {
+    std::string error;
+    const std::optional<Result> opened = InChild({kPackagesOption}, error);
+    if (!opened) {
+      return 0;
+    }
+    seconds += opened->seconds;
+  }
+  return seconds / kPackageOpenings;
+}
+
+int ColdStart::RunApp(bool drawing) {
   platform::Log::SetEnabled(false);
   HeadlessApp app;
   app.SetDrawing(drawing);
@@ -87,6 +105,15 @@ int ColdStart::RunAsChild(bool drawing) {
     return 1;
   }
   std::cout << kAnswer << app.FrameCount() << std::endl;
+  return 0;
+}
+
+int ColdStart::RunPackages() {
+  if (!ShippedPackages::OpenOnSurface()) {
+    std::cout << "the shipped packages do not open" << std::endl;
+    return 1;
+  }
+  std::cout << kAnswer << 0 << std::endl;
   return 0;
 }
 

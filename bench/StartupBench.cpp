@@ -26,26 +26,34 @@ void BM_HeadlessBootToLevelOneRequest(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessBootToLevelOneRequest)->Unit(benchmark::kMillisecond);
 
-// The floor under it: reading the bytes of every shipped package and the version data.
-void BM_ReadShippedPackageBytes(benchmark::State& state) {
+// The floor under a cold start, each in a new process (ColdStart): the shipped packages read, checked and
+// opened on an SDL surface.
+void BM_OpenShippedPackagesOnSurface(benchmark::State& state) {
   for (auto _ : state) {
-    benchmark::DoNotOptimize(escape::ShippedPackages::ReadAllBytes());
+    std::string error;
+    const std::optional<escape::ColdStart::Result> opened =
+        escape::ColdStart::InChild({escape::ColdStart::kPackagesOption}, error);
+    if (!opened) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
+    state.SetIterationTime(opened->seconds);
   }
 }
-BENCHMARK(BM_ReadShippedPackageBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenShippedPackagesOnSurface)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The app's cold start, each in a new process (ColdStart): SDL and the surface in memory, the session (system
 // fonts listed), the game entry as the executable builds it on a fresh data folder, its Setup and the
 // fixed-step frames up to the first in which level 1 can be played (loaded, running, board input open, no
-// loading screen). The counter "x_read_packages" is it over reading the shipped packages' bytes. The argument
-// 1 draws every frame with the software renderer, 0 steps the game alone.
+// loading screen). The counter "x_open_packages" is it over BM_OpenShippedPackagesOnSurface's cold opening.
+// The argument 1 draws every frame with the software renderer, 0 steps the game alone.
 void BM_App_ColdStartToFirstPlayableFrame(benchmark::State& state) {
   std::int64_t frames = 0;
   double seconds = 0;
   for (auto _ : state) {
     std::string error;
     const std::optional<escape::ColdStart::Result> start =
-        escape::ColdStart::InChild(state.range(0) != 0, error);
+        escape::ColdStart::InChild({escape::ColdStart::kAppOption, state.range(0) != 0 ? "1" : "0"}, error);
     if (!start) {
       state.SkipWithError(error.c_str());
       break;
@@ -56,8 +64,8 @@ void BM_App_ColdStartToFirstPlayableFrame(benchmark::State& state) {
   }
   if (state.iterations() > 0 && frames > 0) {
     state.counters["frames"] = static_cast<double>(frames);
-    state.counters["x_read_packages"] =
-        seconds / static_cast<double>(state.iterations()) / escape::ShippedPackages::SecondsToRead();
+    state.counters["x_open_packages"] =
+        seconds / static_cast<double>(state.iterations()) / escape::ColdStart::SecondsToOpenPackagesInChild();
   }
 }
 BENCHMARK(BM_App_ColdStartToFirstPlayableFrame)
