@@ -19,7 +19,7 @@ run_target() {
     >"$tree/found/$target.log" 2>&1
 }
 
-declare -A running
+declare -A running=()
 status=0
 # Reports the target that ended first; its exit status decides.
 collect_one() {
