@@ -48,21 +48,9 @@ test-asan: build-asan
 	cd $(ASAN_DIR) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS)
 
-# Each target starts from its fixed corpus (tests/fuzz/corpus/<target>, read only); new inputs and crash
-# reproducers go under the fuzz tree. Any crash, leak or sanitizer report fails the step.
-# The tap target reaches tens of thousands of coverage features, and the entropic schedule's bookkeeping over
-# them would take two thirds of its time: it runs with the plain schedule.
+# Up to $(JOBS) fuzz targets at a time, each one process, from its fixed corpus: scripts/run-fuzz-targets.sh.
 test-fuzz: build-fuzz
-	@set -e; for program in $(FUZZ_DIR)/fuzz_*; do \
-	  target=$${program##*/fuzz_}; \
-	  case $$target in taps) schedule=-entropic=0;; *) schedule=;; esac; \
-	  mkdir -p $(FUZZ_DIR)/found/$$target; \
-	  echo "fuzz: $$target for $(FUZZ_SECONDS) s"; \
-	  $$program -seed=$(FUZZ_SEED) -max_total_time=$(FUZZ_SECONDS) -runs=$(FUZZ_RUNS) -timeout=10 -print_final_stats=1 $$schedule \
-	    -artifact_prefix=$(FUZZ_DIR)/found/$$target- $(FUZZ_DIR)/found/$$target tests/fuzz/corpus/$$target \
-	    > $(FUZZ_DIR)/found/$$target.log 2>&1 || { tail -n 60 $(FUZZ_DIR)/found/$$target.log; exit 1; }; \
-	  grep -E '^stat::number_of_executed_units' $(FUZZ_DIR)/found/$$target.log; \
-	done
+	bash scripts/run-fuzz-targets.sh $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_RUNS) $(FUZZ_SEED) $(JOBS)
 
 # The plain run goes last so that the output ends with its CTest summary.
 test: test-asan test-fuzz test-plain

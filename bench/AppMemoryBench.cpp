@@ -25,7 +25,6 @@ namespace {
 using escape::AppPlaythrough;
 using escape::HeadlessApp;
 
-constexpr int kLevels = 10;
 // Frames after the last claim in which the home page comes up with its start button.
 constexpr int kHomeFrames = 300;
 
@@ -115,7 +114,7 @@ void BM_App_TenLevelPlaythroughPeakMemory(benchmark::State& state) {
       return;
     }
     boot_frames = app.FrameCount();
-    if (!player.PlayLevels(kLevels)) {
+    if (!player.PlayLevels(AppPlaythrough::kPlayedLevels)) {
       state.SkipWithError(player.Broken().c_str());
       return;
     }
@@ -130,7 +129,7 @@ void BM_App_TenLevelPlaythroughPeakMemory(benchmark::State& state) {
   }
   if (boot.peak_kilobytes < 0 || played.peak_kilobytes < 0) {
     state.SkipWithError("the executable failed");
-  } else if (!ReachedLevelAfter(played.report, kLevels)) {
+  } else if (!ReachedLevelAfter(played.report, AppPlaythrough::kPlayedLevels)) {
     state.SkipWithError(("the replay did not win the levels: " + played.report.dump()).c_str());
   } else {
     state.counters["peak_MB"] = static_cast<double>(played.peak_kilobytes) / 1024;

@@ -23,6 +23,8 @@ class AppPlaythrough {
   // Frames a player looks at a new screen before tapping it: its opening animation has ended by then.
   static constexpr int kSettleFrames = 60;
   static constexpr int kSweepRounds = 4;
+  // The shipped levels the benchmarks play, from the first.
+  static constexpr int kPlayedLevels = 10;
 
   explicit AppPlaythrough(HeadlessApp& app) : app_(app) {}
 

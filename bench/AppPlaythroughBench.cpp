@@ -13,8 +13,6 @@ namespace {
 using escape::AppPlaythrough;
 using escape::HeadlessApp;
 
-constexpr int kLevels = 10;
-
 double ProcessCpuSeconds() {
   timespec now{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
@@ -58,7 +56,7 @@ void BM_App_TenLevelPlaythroughCpuTime(benchmark::State& state) {
     }
     const std::int64_t first_frame = app.FrameCount();
     const double app_start = ProcessCpuSeconds();
-    if (!player.PlayLevels(kLevels)) {
+    if (!player.PlayLevels(AppPlaythrough::kPlayedLevels)) {
       state.SkipWithError(player.Broken().c_str());
       break;
     }
@@ -68,7 +66,7 @@ void BM_App_TenLevelPlaythroughCpuTime(benchmark::State& state) {
     median_ms = app.Times().MedianMilliseconds();
     max_ms = app.Times().MaxMilliseconds();
     const double rules_start = ProcessCpuSeconds();
-    for (int level = 1; level <= kLevels; ++level) {
+    for (int level = 1; level <= AppPlaythrough::kPlayedLevels; ++level) {
       if (!WinByTheRules(level)) {
         state.SkipWithError("the rules did not win a level");
         break;

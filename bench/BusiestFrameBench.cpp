@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "levelscene/LevelSceneFixture.h"
 #include "levelscene/views/AbsEscapeTileContentMono.h"
@@ -19,9 +20,10 @@ using escape::test::LevelSceneFixture;
 using escape::test::Playthrough;
 using escape::test::PlaythroughStep;
 
-constexpr double kFrame = 1.0 / 60;
+using escape::test::kFrame;
 constexpr int kMaxStepFrames = 1800;
 constexpr int kSettleFrames = 120;
+constexpr int kPlays = 5;
 
 // The scenario that wins the level (or the first one of it).
 Playthrough ScenarioOf(int level) {
@@ -47,17 +49,14 @@ bool Live(LevelSceneFixture& scene) {
 
 // Plays the level through the pointer with the drawn views and processes and times every frame.
 struct FrameTimes {
-  double slowest = 0;
+  std::vector<double> seconds;
   int most_tweens = 0;
-  int frames = 0;
 
   void Step(LevelSceneFixture& scene) {
     const auto start = std::chrono::steady_clock::now();
     scene.Step(kFrame);
-    slowest =
-        std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     most_tweens = std::max(most_tweens, scene.Tweens().ActiveCount());
-    ++frames;
   }
   void Settle(LevelSceneFixture& scene) {
     for (int frame = 0; frame < kMaxStepFrames && Live(scene) &&
@@ -70,6 +69,26 @@ struct FrameTimes {
     }
   }
 };
+
+// The plays step the same frames; each frame's time is its median over the plays, and the busiest frame is
+// the one whose median is highest.
+double BusiestMedianFrame(const std::vector<FrameTimes>& plays) {
+  std::size_t frames = plays.front().seconds.size();
+  for (const FrameTimes& play : plays) {
+    frames = std::min(frames, play.seconds.size());
+  }
+  double busiest = 0;
+  std::vector<double> samples(plays.size());
+  for (std::size_t frame = 0; frame < frames; ++frame) {
+    for (std::size_t play = 0; play < plays.size(); ++play) {
+      samples[play] = plays[play].seconds[frame];
+    }
+    std::nth_element(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2),
+                     samples.end());
+    busiest = std::max(busiest, samples[samples.size() / 2]);
+  }
+  return busiest;
+}
 
 FrameTimes PlayLevel(LevelSceneFixture& scene, const Playthrough& scenario) {
   FrameTimes times;
@@ -97,28 +116,33 @@ FrameTimes PlayLevel(LevelSceneFixture& scene, const Playthrough& scenario) {
   return times;
 }
 
-// The slowest frame of a sample level played from its load to its scenario's end in the real scene: every
-// escape, carrier, turn-out, board event and revive runs on the views. Manual time: the frame's own.
+// The busiest frame of a sample level played from its load to its scenario's end in the real scene: every
+// escape, carrier, turn-out, board event and revive runs on the views. The level is played kPlays times; the
+// time is the median of the frame whose median is highest. Manual time: the frame's own.
 void BM_LevelScene_BusiestFrameOfSampleLevel(benchmark::State& state) {
   platform::Log::SetEnabled(false);
   const Playthrough scenario = ScenarioOf(static_cast<int>(state.range(0)));
   LevelSceneFixture scene;
-  int most_tweens = 0;
-  int frames = 0;
+  std::vector<FrameTimes> plays;
   for (auto _ : state) {
-    const FrameTimes times = PlayLevel(scene, scenario);
-    state.SetIterationTime(times.slowest);
-    most_tweens = std::max(most_tweens, times.most_tweens);
-    frames = times.frames;
+    plays.clear();
+    for (int play = 0; play < kPlays; ++play) {
+      plays.push_back(PlayLevel(scene, scenario));
+    }
+    state.SetIterationTime(BusiestMedianFrame(plays));
+  }
+  int most_tweens = 0;
+  for (const FrameTimes& play : plays) {
+    most_tweens = std::max(most_tweens, play.most_tweens);
   }
   state.counters["tweens"] = most_tweens;
-  state.counters["frames"] = frames;
+  state.counters["frames"] = static_cast<double>(plays.front().seconds.size());
   platform::Log::SetEnabled(true);
 }
 BENCHMARK(BM_LevelScene_BusiestFrameOfSampleLevel)
     ->DenseRange(1, 18)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
-    ->Iterations(5);
+    ->Iterations(1);
 
 }  // namespace

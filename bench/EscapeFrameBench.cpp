@@ -17,7 +17,7 @@ namespace {
 
 using escape::test::LevelSceneFixture;
 
-constexpr double kFrame = 1.0 / 60;
+using escape::test::kFrame;
 
 // Men who set off into a hole.
 struct Departures final : escape::EscapeDataListener_Hole {

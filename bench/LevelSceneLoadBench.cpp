@@ -11,7 +11,7 @@ namespace {
 using escape::test::LevelSceneFixture;
 
 constexpr int kLargestSampleLevel = 16;
-constexpr int kHeadlessRuns = 20;
+constexpr int kHeadlessLoads = 20;
 
 escape::EscapeLevelDocumentLoader::Result Loaded(const escape::EscapeLevelDocuments& documents) {
   escape::EscapeLevelDocumentLoader::Result result;
@@ -27,10 +27,10 @@ void LoadHeadless(const escape::EscapeLevelDocuments& documents) {
 
 double SecondsPerHeadlessLoad(const escape::EscapeLevelDocuments& documents) {
   const auto start = std::chrono::steady_clock::now();
-  for (int run = 0; run < kHeadlessRuns; ++run) {
+  for (int run = 0; run < kHeadlessLoads; ++run) {
     LoadHeadless(documents);
   }
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kHeadlessRuns;
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kHeadlessLoads;
 }
 
 // Model, rules and views, shown and started; the previous level's objects go at the frame's end. The counter

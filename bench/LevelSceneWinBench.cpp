@@ -17,8 +17,8 @@ using escape::test::ProcessEndMode;
 using escape::test::RuleLevel;
 
 constexpr int kSampleLevel = 10;
-constexpr double kFrame = 1.0 / 60;
-constexpr int kHeadlessRuns = 20;
+using escape::test::kFrame;
+constexpr int kHeadlessWins = 20;
 
 // The same taps as the rules' whole-level benchmark: the red hole twice, then the blue one.
 const escape::TileCoord kTaps[] = {{0, 4}, {0, 4}, {8, 4}};
@@ -41,7 +41,7 @@ void StepUntilStill(LevelSceneFixture& scene) {
 
 double SecondsPerHeadlessWin(const escape::EscapeLevelDocuments& documents) {
   const auto start = std::chrono::steady_clock::now();
-  for (int run = 0; run < kHeadlessRuns; ++run) {
+  for (int run = 0; run < kHeadlessWins; ++run) {
     RuleLevel level(documents, ProcessEndMode::NextStep);
     for (const escape::TileCoord& tap : kTaps) {
       level.Tap(level.ContentAt(tap.X(), tap.Y()));
@@ -49,7 +49,7 @@ double SecondsPerHeadlessWin(const escape::EscapeLevelDocuments& documents) {
     }
     benchmark::DoNotOptimize(&level);
   }
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kHeadlessRuns;
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kHeadlessWins;
 }
 
 // A sample level loaded, shown and won through the pointer with the drawn views and processes, frame by

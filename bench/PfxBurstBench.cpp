@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int kBurst = 50;
-constexpr double kFrame = 1.0 / 60;
+constexpr double kStepSeconds = 1.0 / 60;
 
 // The frame that starts 50 shipped coin effects from a warm pool; the plays then run out untimed, so that
 // every burst takes its coins from the pool again.
@@ -42,10 +42,10 @@ void BM_PfxBurstOf50(benchmark::State& state) {
       info.TargetPos = {600, 1500, 0};
       manager.Show(info);
     }
-    engine.Step(kFrame);
+    engine.Step(kStepSeconds);
     state.PauseTiming();
     while (manager.ShowingCount() > 0) {
-      engine.Step(kFrame);
+      engine.Step(kStepSeconds);
     }
     state.ResumeTiming();
   }

@@ -237,16 +237,16 @@ void BM_TapPaths_Straightforward(benchmark::State& state) {
 }
 BENCHMARK(BM_TapPaths_Straightforward)->Unit(benchmark::kMicrosecond);
 
-// The yardstick of the paths: one plain search of the tiles from the enter tiles.
+// The yardstick of the paths: one plain search from the enter tiles that finds the same men's shortest walks.
 void BM_TapPaths_OnePlainSearch(benchmark::State& state) {
   TimePaths(state, [](const EscapeMapData& map) {
-    return [search = std::make_shared<escape::bench::PlainBoardSearch>(map)](const std::vector<TileCoord>&,
-                                                                             const HoleEnterTiles& enter) {
+    return [search = std::make_shared<escape::bench::PlainBoardSearch>(map)](
+               const std::vector<TileCoord>& men, const HoleEnterTiles& enter) {
       std::vector<TileCoord> starts;
       for (const auto& tile : enter) {
         starts.push_back(tile.Coord);
       }
-      return search->ReachFrom(starts);
+      return search->PathTilesOfMen(starts, men);
     };
   });
 }
@@ -272,7 +272,7 @@ void BM_BlockedBoardCheck(benchmark::State& state) {
 }
 BENCHMARK(BM_BlockedBoardCheck)->Unit(benchmark::kMicrosecond);
 
-// Its baselines: one straightforward query per hole, and one plain search of the board.
+// Its baselines: one straightforward query per hole, and the plain search per hole.
 void BM_BlockedBoardCheck_QueryPerHole(benchmark::State& state) {
   TapBoard board;
   escape::test::StraightforwardReachSearch search(board.map);
@@ -290,15 +290,22 @@ void BM_BlockedBoardCheck_QueryPerHole(benchmark::State& state) {
 }
 BENCHMARK(BM_BlockedBoardCheck_QueryPerHole)->Unit(benchmark::kMicrosecond);
 
-void BM_BlockedBoardCheck_OnePlainSearch(benchmark::State& state) {
+// The plain search asked the same: from each hole in turn, until one meets a man of its colours.
+void BM_BlockedBoardCheck_PlainSearchPerHole(benchmark::State& state) {
   TapBoard board;
   escape::bench::PlainBoardSearch search(board.map);
-  const auto& hole = *board.holes.front();
+  const auto asks = BlockedAsks(board);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(search.CollectMen(hole.Covers(), hole.ColorId(), 32));
+    bool any = false;
+    for (const auto& ask : asks) {
+      for (const int color : ask.ColorIds) {
+        any = any || search.CollectMen(*ask.Covers, color, static_cast<std::size_t>(ask.LimitCount)) > 0;
+      }
+    }
+    benchmark::DoNotOptimize(any);
   }
 }
-BENCHMARK(BM_BlockedBoardCheck_OnePlainSearch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BlockedBoardCheck_PlainSearchPerHole)->Unit(benchmark::kMicrosecond);
 
 void BM_RainbowRing(benchmark::State& state) {
   TapBoard board;

@@ -1,16 +1,14 @@
 #pragma once
 
-#include <cstddef>
-
 namespace escape {
 
 // The content build's output that the start-up reads.
 class ShippedPackages {
  public:
-  // Reads the bytes of every shipped package and the version data; gives how many there were.
-  static std::size_t ReadAllBytes();
-  // Seconds one ReadAllBytes takes, averaged over a few reads.
-  static double SecondsToRead();
+  // The floor under a cold start: an SDL surface of the app's size in memory, then the version data and every
+  // shipped package read, checked against it (size and MD5) and opened (every entry unzipped and checked), as
+  // the start-up does. False when any of it fails.
+  static bool OpenOnSurface();
 };
 
 }  // namespace escape

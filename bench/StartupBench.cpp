@@ -1,18 +1,18 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <optional>
+#include <string>
 
-#include "AppPlaythrough.h"
-#include "HeadlessApp.h"
+#include "ColdStart.h"
 #include "ShippedPackages.h"
-#include "platform/core/Log.h"
 #include "startup/BootScene.h"
 
 namespace {
 
-// From nothing to the frame in which level 1 is asked to start: engine, templates, preference store, version
-// data, the whole start-up sequence with the configuration read from the shipped packages, headless.
-void BM_ColdStartToFirstLevelFrame(benchmark::State& state) {
+// From nothing to the frame in which the start-up asks for level 1, headless and without a level scene or a
+// drawn frame: engine, templates, preference store, version data, the whole start-up sequence with the
+// configuration read from the shipped packages.
+void BM_HeadlessBootToLevelOneRequest(benchmark::State& state) {
   for (auto _ : state) {
     escape::testing::BootScene scene;
     scene.Boot();
@@ -24,47 +24,49 @@ void BM_ColdStartToFirstLevelFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(frames);
   }
 }
-BENCHMARK(BM_ColdStartToFirstLevelFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessBootToLevelOneRequest)->Unit(benchmark::kMillisecond);
 
-// The floor under it: reading the bytes of every shipped package and the version data.
-void BM_ReadShippedPackageBytes(benchmark::State& state) {
+// The floor under a cold start, each in a new process (ColdStart): the shipped packages read, checked and
+// opened on an SDL surface.
+void BM_OpenShippedPackagesOnSurface(benchmark::State& state) {
   for (auto _ : state) {
-    benchmark::DoNotOptimize(escape::ShippedPackages::ReadAllBytes());
+    std::string error;
+    const std::optional<escape::ColdStart::Result> opened =
+        escape::ColdStart::InChild({escape::ColdStart::kPackagesOption}, error);
+    if (!opened) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
+    state.SetIterationTime(opened->seconds);
   }
 }
-BENCHMARK(BM_ReadShippedPackageBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenShippedPackagesOnSurface)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The app's cold start, in this process: SDL and the surface in memory, the session (system fonts listed),
-// the game entry as the executable builds it on a fresh data folder, its Setup and the fixed-step frames up
-// to the first in which level 1 can be played (loaded, running, board input open, no loading screen). The
-// counter "x_read_packages" is it over reading the shipped packages' bytes. The argument 1 draws every frame
-// with the software renderer, 0 steps the game alone.
+// The app's cold start, each in a new process (ColdStart): SDL and the surface in memory, the session (system
+// fonts listed), the game entry as the executable builds it on a fresh data folder, its Setup and the
+// fixed-step frames up to the first in which level 1 can be played (loaded, running, board input open, no
+// loading screen). The counter "x_open_packages" is it over BM_OpenShippedPackagesOnSurface's cold opening.
+// The argument 1 draws every frame with the software renderer, 0 steps the game alone.
 void BM_App_ColdStartToFirstPlayableFrame(benchmark::State& state) {
-  platform::Log::SetEnabled(false);
   std::int64_t frames = 0;
   double seconds = 0;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    escape::HeadlessApp app;
-    app.SetDrawing(state.range(0) != 0);
-    app.Setup();
-    escape::AppPlaythrough player(app);
-    if (!player.WaitUntilPlayable(1)) {
-      state.SkipWithError(player.Broken().c_str());
+    std::string error;
+    const std::optional<escape::ColdStart::Result> start =
+        escape::ColdStart::InChild({escape::ColdStart::kAppOption, state.range(0) != 0 ? "1" : "0"}, error);
+    if (!start) {
+      state.SkipWithError(error.c_str());
       break;
     }
-    // Manual time: the game's shutdown is not part of the start.
-    const double started = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    state.SetIterationTime(started);
-    seconds += started;
-    frames = app.FrameCount();
+    state.SetIterationTime(start->seconds);
+    seconds += start->seconds;
+    frames = start->frames;
   }
-  if (state.iterations() > 0) {
+  if (state.iterations() > 0 && frames > 0) {
     state.counters["frames"] = static_cast<double>(frames);
-    state.counters["x_read_packages"] =
-        seconds / static_cast<double>(state.iterations()) / escape::ShippedPackages::SecondsToRead();
+    state.counters["x_open_packages"] =
+        seconds / static_cast<double>(state.iterations()) / escape::ColdStart::SecondsToOpenPackagesInChild();
   }
-  platform::Log::Reset();
 }
 BENCHMARK(BM_App_ColdStartToFirstPlayableFrame)
     ->Arg(0)

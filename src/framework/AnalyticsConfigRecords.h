@@ -10,6 +10,10 @@ namespace escape {
 
 // Records of the analytics event codes and the ad-revenue and count-trigger logging rules.
 
+// The rules' SourceType: the SDK a rule's event goes to.
+constexpr int kFacebookLogSource = 1;
+constexpr int kAppsflyerLogSource = 3;
+
 struct CfgLogAdRevenue {
   int SourceType = 0;
   std::string EventName;

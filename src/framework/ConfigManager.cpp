@@ -8,6 +8,7 @@
 #include "framework/ConstGroupReader.h"
 #include "framework/ConstGroups.h"
 #include "platform/core/Log.h"
+#include "platform/system/BlankText.h"
 
 namespace escape {
 namespace {
@@ -28,10 +29,6 @@ std::string ToLowerAscii(std::string_view text) {
   std::transform(lowered.begin(), lowered.end(), lowered.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return lowered;
-}
-
-bool IsBlank(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
 void RunHook(const std::function<void()>& hook) {
@@ -183,7 +180,7 @@ std::optional<std::string> ConfigManager::LoadConfigText(std::string_view path) 
   const std::string replaced = state.replacer ? state.replacer(full) : full;
   const auto slash = replaced.rfind('/');
   std::optional<std::string> text;
-  if (!IsBlank(replaced) && slash != std::string::npos && slash > 0 && state.source) {
+  if (!platform::IsBlank(replaced) && slash != std::string::npos && slash > 0 && state.source) {
     text = state.source->LoadTextAsset(ToLowerAscii(std::string_view(replaced).substr(0, slash)),
                                        replaced.substr(slash + 1));
   }

@@ -78,6 +78,10 @@ std::int64_t TimeTool::TotalSeconds(const DateTime& time) {
   return time.MillisecondsSince1970() / DateTime::kMillisecondsPerSecond;
 }
 
+std::int64_t TimeTool::NowSeconds() {
+  return TotalSeconds(Now());
+}
+
 std::int64_t TimeTool::DateTimeToTimeStamp(const DateTime& time) {
   return TotalSeconds(time);
 }

@@ -26,6 +26,8 @@ class TimeTool {
   // Whole seconds from 1970-01-01 00:00:00 to the reading: Unix time of a UTC reading, local wall-clock
   // seconds of a local one.
   static std::int64_t TotalSeconds(const DateTime& time);
+  // TotalSeconds of Now().
+  static std::int64_t NowSeconds();
   static std::int64_t DateTimeToTimeStamp(const DateTime& time);
   static std::int64_t TotalDays(const DateTime& time);
   // 1970-01-01 00:00:00 plus the seconds, labelled local; a count beyond the calendar is logged and clamped.

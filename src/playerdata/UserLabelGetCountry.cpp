@@ -6,6 +6,7 @@
 #include "framework/PrefsStorageManager.h"
 #include "framework/TimeTool.h"
 #include "platform/core/Log.h"
+#include "platform/system/BlankText.h"
 #include "playerdata/GameServiceConnection.h"
 #include "playerdata/NationInfo.h"
 #include "playerdata/ParsingServerData.h"
@@ -17,10 +18,6 @@ namespace {
 constexpr int kUnlimitedAttempts = -1;
 constexpr float kInterval = 10.0f;
 constexpr float kCustomTimeout = 5.0f;
-
-bool IsBlank(const std::string& text) {
-  return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
 
 }  // namespace
 
@@ -52,7 +49,7 @@ void UserLabelGetCountry::RequestCountry() {
 void UserLabelGetCountry::OnNation(const ResultInfo& result) {
   const ServerDataRoot<NationInfo> root = ParsingServerData::ParsingData<NationInfo>(result);
   // A blank nation is no answer: it must not wipe the stored country.
-  if (root.Code != 1 || !root.Data || !root.Data->Nation || IsBlank(*root.Data->Nation)) {
+  if (root.Code != 1 || !root.Data || !root.Data->Nation || platform::IsBlank(*root.Data->Nation)) {
     return;
   }
   is_requesting_ = false;

@@ -10,6 +10,7 @@
 #include "framework/TimeTool.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/system/BlankText.h"
 #include "playerdata/AppStoreReviewMode.h"
 #include "playerdata/DB.h"
 #include "playerdata/GameUser.h"
@@ -27,10 +28,6 @@ constexpr const char* kMediaSourceKey = "UserGroup.MediaSource";
 // The region of the "en-US" culture fixed at start-up.
 constexpr const char* kCultureRegion = "US";
 constexpr int kMostNoPaidDays = 30;
-
-bool IsBlank(const std::string& text) {
-  return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
 
 std::string Lowered(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -106,7 +103,7 @@ std::string UserLabelGetters::Campaign() {
 }
 
 void UserLabelGetters::SetCampaign(const std::string& campaign) {
-  if (IsBlank(Campaign())) {
+  if (platform::IsBlank(Campaign())) {
     PrefsStorageManager::SetString(kCampaignKey, campaign);
   }
 }

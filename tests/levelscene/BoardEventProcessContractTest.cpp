@@ -20,7 +20,6 @@
 namespace escape::test {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
 constexpr int kNoView = 987654;
 
 // The first sample level on the board with the drawn board-event and revive processes at hand; the rules

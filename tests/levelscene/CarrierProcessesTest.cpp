@@ -26,8 +26,6 @@
 namespace escape::test {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-
 // A sample level on the board with the drawn processes at hand; the rules do not run them.
 class CarrierProcessesTest : public ::testing::Test {
  protected:

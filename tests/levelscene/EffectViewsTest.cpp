@@ -10,8 +10,6 @@
 namespace escape::test {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-
 double SecondsUntilGone(LevelSceneFixture& scene, platform::GameObject& object) {
   const auto handle = object.Handle();
   for (double t = 0; t < 10; t += kFrame) {

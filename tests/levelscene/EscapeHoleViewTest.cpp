@@ -27,8 +27,6 @@
 namespace escape::test {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-
 platform::Rect Bounds(const std::vector<platform::Vector2>& points) {
   double min_x = points.front().x;
   double max_x = min_x;

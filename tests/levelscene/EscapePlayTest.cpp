@@ -18,8 +18,6 @@
 namespace escape::test {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-
 // Every man's jump and arrival as the rules tell them, in order: "J<man>" and "E<man>".
 class EscapeNews final : public EscapeDataListener_ManEscapeProcess {
  public:

@@ -24,8 +24,6 @@
 namespace escape::test {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-
 // Tuning with fixed draws: a cell takes 0.1 s, the jump is 1.5 high and lasts 1.5 x 0.4 = 0.6 s.
 ManJumpAniParam FixedTuning() {
   ManJumpAniParam param;

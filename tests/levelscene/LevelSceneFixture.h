@@ -14,6 +14,9 @@
 
 namespace escape::test {
 
+// One frame of the 60-a-second clock the fixtures step by.
+constexpr double kFrame = 1.0 / 60;
+
 // The level scene on a phone screen of the given size, stepped by hand.
 class LevelSceneFixture {
  public:
@@ -33,7 +36,7 @@ class LevelSceneFixture {
   platform::PointerInput& Pointer() { return pointer_; }
   EscapeGameController& Controller() { return *EscapeGameController::Instance(); }
   EscapeMapMono& Map() { return *Controller().World()->Map; }
-  void Step(double seconds = 1.0 / 60) { engine_.Step(seconds); }
+  void Step(double seconds = kFrame) { engine_.Step(seconds); }
 
  private:
   platform::Engine engine_;

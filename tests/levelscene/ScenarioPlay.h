@@ -17,7 +17,6 @@
 
 namespace escape::test {
 
-constexpr double kFrame = 1.0 / 60;
 // Frames a step may take to come to rest, and the level's own waits (failure polls, blocked-board
 // rechecks, the fail screen's delay) after its last animation.
 constexpr int kMaxStepFrames = 1800;

@@ -23,7 +23,7 @@
 namespace escape {
 namespace {
 
-constexpr int kBundle = 1101;  // 1000 coins and one of each prop: four bag changes per grant
+using testing::kBundle;
 constexpr int kPurchasesPerSession = 3;
 constexpr std::string_view kNextOrderKey = "SandboxStore.nextOrder";
 

@@ -21,10 +21,10 @@ namespace escape {
 namespace {
 
 using platform::SandboxAnswer;
+using testing::kBundle;
 using testing::RecordingFeedback;
 
 constexpr int kCoinPack = 1201;  // 500 coins
-constexpr int kBundle = 1101;    // 1000 coins and one of each prop
 
 class PurchaseServiceTest : public testing::MetaTest {
  protected:

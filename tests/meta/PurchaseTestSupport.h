@@ -8,6 +8,9 @@
 
 namespace escape::testing {
 
+// The shipped store's bundle of 1000 coins and one of each prop: four bag changes per grant.
+constexpr int kBundle = 1101;
+
 // Writes what the player would see into a journal: "open", "close", "message: ...".
 class RecordingFeedback final : public IPurchaseFeedback {
  public:

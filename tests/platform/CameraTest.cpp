@@ -1,3 +1,4 @@
+#include "ExpectNearVector.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Bounds.h"
@@ -11,12 +12,6 @@
 
 namespace platform {
 namespace {
-
-void ExpectNear(Vector3 actual, Vector3 expected, double tolerance = 1e-9) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 // A board camera 10 up and 10 back, tilted 45 degrees down, 60 degrees high, over a 720 x 1280 screen.
 class CameraTest : public ::testing::Test {

@@ -1,3 +1,4 @@
+#include "ExpectNearVector.h"
 #include "UiTestScene.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -10,12 +11,6 @@ namespace platform {
 namespace {
 
 using testing::UiTestScene;
-
-void ExpectNear(Vector3 actual, Vector3 expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-9);
-  EXPECT_NEAR(actual.y, expected.y, 1e-9);
-  EXPECT_NEAR(actual.z, expected.z, 1e-9);
-}
 
 TEST(RectTransformTest, RootCanvasCoversTheScreenInPixels) {
   UiTestScene scene;

@@ -1,3 +1,4 @@
+#include "ExpectNearVector.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -6,14 +7,6 @@
 
 namespace platform {
 namespace {
-
-constexpr double kTolerance = 1e-9;
-
-void ExpectNear(Vector3 actual, Vector3 expected, double tolerance = kTolerance) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance) << actual << " vs " << expected;
-  EXPECT_NEAR(actual.y, expected.y, tolerance) << actual << " vs " << expected;
-  EXPECT_NEAR(actual.z, expected.z, tolerance) << actual << " vs " << expected;
-}
 
 class TransformTest : public ::testing::Test {
  protected:

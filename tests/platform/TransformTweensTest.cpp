@@ -1,3 +1,4 @@
+#include "ExpectNearVector.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -11,11 +12,8 @@
 namespace platform {
 namespace {
 
-void ExpectNear(Vector3 actual, Vector3 expected, double tolerance = 1e-6) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance) << actual;
-  EXPECT_NEAR(actual.y, expected.y, tolerance) << actual;
-  EXPECT_NEAR(actual.z, expected.z, tolerance) << actual;
-}
+// Tweens run in float.
+constexpr double kTweenTolerance = 1e-6;
 
 // Reads the object's x in the per-frame and late hooks, either side of the tween phase.
 class PositionReader final : public Component {
@@ -43,13 +41,13 @@ TEST_F(TransformTweensTest, WorldAndLocalMovesUnderAnOffsetParent) {
   parent.GetTransform().SetPosition({10, 0, 0});
   On(object).Move({12, 0, 0}, 1.0f)->SetEase(EaseType::Linear);
   engine.Step(0.5);
-  ExpectNear(object.GetTransform().Position(), {11, 0, 0});
-  ExpectNear(object.GetTransform().LocalPosition(), {1, 0, 0});
+  ExpectNear(object.GetTransform().Position(), {11, 0, 0}, kTweenTolerance);
+  ExpectNear(object.GetTransform().LocalPosition(), {1, 0, 0}, kTweenTolerance);
   engine.Step(0.5);
   On(object).Move({0, 2, 0}, 1.0f, Space::Self)->SetEase(EaseType::Linear);
   engine.Step(1.0);
-  ExpectNear(object.GetTransform().LocalPosition(), {0, 2, 0});
-  ExpectNear(object.GetTransform().Position(), {10, 2, 0});
+  ExpectNear(object.GetTransform().LocalPosition(), {0, 2, 0}, kTweenTolerance);
+  ExpectNear(object.GetTransform().Position(), {10, 2, 0}, kTweenTolerance);
 }
 
 TEST_F(TransformTweensTest, OneAxisMoveLeavesTheOtherAxesToOthers) {
@@ -58,10 +56,10 @@ TEST_F(TransformTweensTest, OneAxisMoveLeavesTheOtherAxesToOthers) {
   engine.Step(0.1);
   object.GetTransform().SetPosition(object.GetTransform().Position() + Vector3{0, 0, 1});
   engine.Step(0.2);
-  ExpectNear(object.GetTransform().Position(), {1, 13, 4});
+  ExpectNear(object.GetTransform().Position(), {1, 13, 4}, kTweenTolerance);
   On(object).MoveAxis(Axis::X, 2.0, 0.5f, Space::Self)->SetRelative();
   engine.Step(0.5);
-  ExpectNear(object.GetTransform().LocalPosition(), {3, 13, 4});
+  ExpectNear(object.GetTransform().LocalPosition(), {3, 13, 4}, kTweenTolerance);
 }
 
 TEST_F(TransformTweensTest, ScalesAbsoluteRelativeAndPerAxis) {
@@ -83,7 +81,7 @@ TEST_F(TransformTweensTest, ScalesAbsoluteRelativeAndPerAxis) {
     object.GetTransform().SetLocalScale({2, 2, 2});
     c.start(On(object));
     engine.Step(0.5);
-    ExpectNear(object.GetTransform().LocalScale(), c.expected);
+    ExpectNear(object.GetTransform().LocalScale(), c.expected, kTweenTolerance);
   }
 }
 
@@ -121,13 +119,13 @@ TEST_F(TransformTweensTest, PathsFromTheCurrentPosition) {
   engine.Step(0.3);
   EXPECT_GT(object.GetTransform().LocalPosition().y, 0.5);
   engine.Step(0.3);
-  ExpectNear(object.GetTransform().LocalPosition(), {2, 0, 0});
+  ExpectNear(object.GetTransform().LocalPosition(), {2, 0, 0}, kTweenTolerance);
 
   On(object)
       .MovePath({{3, 0, -2}, {4, 0, 0}}, 0.6f, PathType::QuadraticBezier, 10, Space::Self)
       ->SetEase(EaseType::Linear);
   engine.Step(0.3);
-  ExpectNear(object.GetTransform().LocalPosition(), {3, 0, -1});
+  ExpectNear(object.GetTransform().LocalPosition(), {3, 0, -1}, kTweenTolerance);
 }
 
 TEST_F(TransformTweensTest, ScaleShakeComesBack) {
@@ -135,7 +133,7 @@ TEST_F(TransformTweensTest, ScaleShakeComesBack) {
   engine.Step(0.1);
   EXPECT_NE(object.GetTransform().LocalScale(), Vector3::One());
   engine.Step(0.1);
-  ExpectNear(object.GetTransform().LocalScale(), Vector3::One());
+  ExpectNear(object.GetTransform().LocalScale(), Vector3::One(), kTweenTolerance);
   EXPECT_FALSE(shake->IsActive());
 }
 
@@ -150,7 +148,7 @@ TEST_F(TransformTweensTest, KillThroughTheTarget) {
   On(object).Scale(3.0, 1.0f)->OnComplete([&] { ++completions; });
   EXPECT_EQ(tweens.KillTarget(&object.GetTransform(), true), 1);
   EXPECT_EQ(completions, 1);
-  ExpectNear(object.GetTransform().LocalScale(), {3, 3, 3});
+  ExpectNear(object.GetTransform().LocalScale(), {3, 3, 3}, kTweenTolerance);
 }
 
 TEST_F(TransformTweensTest, DestroyedObjectStopsItsTweensWithoutCallbacks) {

@@ -11,7 +11,7 @@
 namespace escape {
 namespace {
 
-struct Reported {
+struct OnceReport {
   std::string who;
   int tick;
   std::string key;
@@ -48,7 +48,7 @@ class OnceRequestsManagersTest : public testing::GameServiceTestBed {
   }
 
   int tick_ = 0;
-  std::vector<Reported> reported_;
+  std::vector<OnceReport> reported_;
 };
 
 TEST_F(OnceRequestsManagersTest, OnlyRefusesBadKeysAndHandsBackTheKnownRequestWithTheNewCallback) {

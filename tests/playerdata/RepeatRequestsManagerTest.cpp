@@ -3,6 +3,7 @@
 #include "playerdata/GameServiceTestBed.h"
 #include "playerdata/ParsingServerData.h"
 
+#include "TestFixtures.h"
 #include "platform/core/Log.h"
 
 #include <vector>
@@ -10,7 +11,7 @@
 namespace escape {
 namespace {
 
-struct Reported {
+struct RepeatReport {
   int tick;
   RequestState state;
   bool has_response;
@@ -52,14 +53,14 @@ class RepeatRequestsManagerTest : public testing::GameServiceTestBed {
   }
   std::vector<int> ReportedTicks() const {
     std::vector<int> ticks;
-    for (const Reported& r : reported_) {
+    for (const RepeatReport& r : reported_) {
       ticks.push_back(r.tick);
     }
     return ticks;
   }
 
   int tick_ = 0;
-  std::vector<Reported> reported_;
+  std::vector<RepeatReport> reported_;
 };
 
 TEST_F(RepeatRequestsManagerTest, FailuresAreSentAgainAfterADoublingPauseUntilTheAttemptsRunOut) {
@@ -69,7 +70,7 @@ TEST_F(RepeatRequestsManagerTest, FailuresAreSentAgainAfterADoublingPauseUntilTh
   TickTo(20);
   // Pauses of 2, 4 and 8 ticks: the first failure already doubles the interval.
   EXPECT_EQ(ReportedTicks(), (std::vector<int>{0, 2, 6, 14}));
-  for (const Reported& r : reported_) {
+  for (const RepeatReport& r : reported_) {
     EXPECT_EQ(r.state, RequestState::Fail);
     EXPECT_TRUE(r.has_response);
   }
@@ -179,10 +180,11 @@ TEST_F(RepeatRequestsManagerTest, CreationIsRefusedForAnEmptyKeyOrAKnownKeyWithA
   const auto again = Make("k", "/other", 7, false, false, 4.0f);
   EXPECT_EQ(again, first);
   EXPECT_EQ(again->Request().url, server_.Url("/a"));
-  EXPECT_EQ(manager.Find("k")->RepeatCount, 7);
-  EXPECT_EQ(manager.Find("k")->RepeatRequestBaseInterval, 4.0f);
-  EXPECT_EQ(manager.Find("k")->RepeatRequestInterval, 1.0f);
-  EXPECT_FALSE(manager.Find("k")->IsSuccessRemoveRequest);
+  const RepeatHttpInfo& info = testing::Required(manager.Find("k"));
+  EXPECT_EQ(info.RepeatCount, 7);
+  EXPECT_EQ(info.RepeatRequestBaseInterval, 4.0f);
+  EXPECT_EQ(info.RepeatRequestInterval, 1.0f);
+  EXPECT_FALSE(info.IsSuccessRemoveRequest);
 }
 
 TEST_F(RepeatRequestsManagerTest, TicksStopWhileTheTimeScaleIsZero) {

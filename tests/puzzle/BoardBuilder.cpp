@@ -194,4 +194,25 @@ std::vector<TileCoord> CellTiles(int cx, int cy) {
   return {{2 * cx, 2 * cy}, {2 * cx + 1, 2 * cy}, {2 * cx, 2 * cy + 1}, {2 * cx + 1, 2 * cy + 1}};
 }
 
+std::vector<std::vector<TileCoord>> TilesOfCells(const std::vector<std::vector<std::pair<int, int>>>& lists) {
+  std::vector<std::vector<TileCoord>> out;
+  for (const auto& cells : lists) {
+    std::vector<TileCoord>& tiles = out.emplace_back();
+    for (const auto& [cx, cy] : cells) {
+      for (const TileCoord& tile : CellTiles(cx, cy)) {
+        tiles.push_back(tile);
+      }
+    }
+  }
+  return out;
+}
+
+std::vector<std::vector<TileCoord>> ManLists(const std::vector<ManGroup>& groups) {
+  std::vector<std::vector<TileCoord>> out;
+  for (const ManGroup& group : groups) {
+    out.push_back(group.ManList);
+  }
+  return out;
+}
+
 }  // namespace escape::test

@@ -2,12 +2,14 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "puzzle/model/EscapeMapData.h"
 #include "puzzle/model/EscapeTileContent_Entrance.h"
 #include "puzzle/model/EscapeTileContent_Man.h"
 #include "puzzle/model/EscapeTileContent_NormalHole.h"
+#include "puzzle/model/ManGroup.h"
 
 namespace escape::test {
 
@@ -46,5 +48,9 @@ EscapeTileContent_NormalHole& HoleNo(const EscapeMapData& map, std::size_t n);
 EscapeTileContent_Entrance& EntranceNo(const EscapeMapData& map, std::size_t n);
 // The four tiles of the 2 x 2 cell (cx, cy).
 std::vector<TileCoord> CellTiles(int cx, int cy);
+// The tiles of each list of cells, list by list.
+std::vector<std::vector<TileCoord>> TilesOfCells(const std::vector<std::vector<std::pair<int, int>>>& lists);
+// The men's tiles of each group, group by group.
+std::vector<std::vector<TileCoord>> ManLists(const std::vector<ManGroup>& groups);
 
 }  // namespace escape::test

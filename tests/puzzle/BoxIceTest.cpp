@@ -4,14 +4,12 @@
 #include <vector>
 
 #include "RuleLevel.h"
+#include "TestColours.h"
 #include "puzzle/model/ManGroup.h"
 #include "puzzle/services/EscapeManOnMapService.h"
 
 namespace escape::test {
 namespace {
-
-constexpr int kRed = 1;
-constexpr int kBlue = 2;
 
 int Ice(RuleLevel& level, int box_id) {
   return level.Data().GoalData().GoalItem(box_id)->IceRemainLockNum();

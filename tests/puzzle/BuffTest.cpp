@@ -16,7 +16,7 @@ using Log = std::vector<std::string>;
 using Tiles = std::vector<TileCoord>;
 
 // One hole and one block of four men of colour 1 on cell (2,0); the buffs lie on that block.
-class BuffTest : public testing::Test {
+class BuffTest : public ::testing::Test {
  protected:
   BuffTest() : map_(BoardBuilder(BoardBuilder::Cells("AA.\nAA1\n")).Build()), search_(*map_) {}
   ~BuffTest() override { EscapeBufManager::Destroy(); }

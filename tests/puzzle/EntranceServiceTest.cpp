@@ -5,6 +5,7 @@
 
 #include "PuzzleFixtures.h"
 #include "RuleLevel.h"
+#include "TestColours.h"
 #include "puzzle/model/EscapeTileContent_Entrance.h"
 #include "puzzle/services/EscapeMapEntranceService.h"
 
@@ -13,9 +14,6 @@ namespace {
 
 using testing::ManAt;
 using testing::TileAt;
-
-constexpr int kRed = 1;
-constexpr int kBlue = 2;
 
 std::size_t CountMade(RuleLevel& level, const std::string& prefix) {
   const auto& made = level.Processes().Made();

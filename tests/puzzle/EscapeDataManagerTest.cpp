@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "PuzzleFixtures.h"
+#include "TestColours.h"
 #include "puzzle/document/EscapeLevelDocumentLoader.h"
 #include "puzzle/model/EscapeDataManager.h"
 #include "puzzle/model/EscapeGameDefine.h"
@@ -16,9 +17,9 @@ using testing::Colour;
 using testing::EmptyMapRecord;
 using testing::FillTiles;
 
-constexpr int kRed = 1;
-constexpr int kBlue = 2;
-constexpr int kGreen = 3;
+using test::kBlue;
+using test::kGreen;
+using test::kRed;
 
 // Hears every list and writes one line per announcement into a shared log.
 class Recorder final : public EscapeDataListener_MapTileContentChange,

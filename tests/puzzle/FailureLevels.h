@@ -1,13 +1,9 @@
 #pragma once
 
 #include "LevelDraft.h"
+#include "TestColours.h"
 
 namespace escape::test {
-
-constexpr int kRed = 1;
-constexpr int kBlue = 2;
-constexpr int kGreen = 3;
-constexpr int kYellow = 4;
 
 // Boards that fail in one way each. Cells are 2 x 2 tiles, a hole is 2 x 2 cells.
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RuleLevel.h"
+#include "TestColours.h"
 #include "puzzle/model/EscapeSubStationData.h"
 #include "puzzle/model/EscapeTileContent_Man.h"
 #include "puzzle/services/EscapeCollectManToDeadPoolService.h"
@@ -16,9 +17,6 @@
 
 namespace escape::test {
 namespace {
-
-constexpr int kRed = 1;
-constexpr int kBlue = 2;
 
 const std::vector<ProcessEndMode> kModes{ProcessEndMode::NextStep, ProcessEndMode::Manual,
                                          ProcessEndMode::InsideStart};

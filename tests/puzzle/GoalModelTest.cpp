@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "TestColours.h"
 #include "puzzle/document/GoalEditorDataParser.h"
 #include "puzzle/model/EscapeGoalData.h"
 
 namespace escape {
 namespace {
 
-constexpr int kRed = 1;
-constexpr int kBlue = 2;
+using test::kBlue;
+using test::kRed;
 
 std::unique_ptr<EscapeGoalData> MakeGoal(std::vector<std::vector<GoalEditorElement>> lanes,
                                          std::vector<std::vector<int>> links = {}) {

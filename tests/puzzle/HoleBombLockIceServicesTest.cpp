@@ -5,6 +5,7 @@
 
 #include "PuzzleFixtures.h"
 #include "RuleLevel.h"
+#include "TestColours.h"
 #include "puzzle/model/EscapeTileContent_NormalHole.h"
 #include "puzzle/services/EscapeBombService.h"
 #include "puzzle/services/EscapeFailService.h"
@@ -13,9 +14,6 @@
 
 namespace escape::test {
 namespace {
-
-constexpr int kRed = 1;
-constexpr int kBlue = 2;
 
 std::size_t CountMade(RuleLevel& level, const std::string& prefix) {
   const auto& made = level.Processes().Made();

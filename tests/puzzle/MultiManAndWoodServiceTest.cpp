@@ -5,6 +5,7 @@
 
 #include "PuzzleFixtures.h"
 #include "RuleLevel.h"
+#include "TestColours.h"
 #include "puzzle/model/EscapeGameDefine.h"
 #include "puzzle/model/EscapeTileContent_Man.h"
 #include "puzzle/services/EscapeManWoodService.h"
@@ -15,8 +16,6 @@ namespace {
 
 using testing::ManAt;
 using testing::TileAt;
-
-constexpr int kBlue = 2;
 
 std::vector<TileCoord> TilesOf(int x, int y, int w, int h) {
   std::vector<TileCoord> tiles;

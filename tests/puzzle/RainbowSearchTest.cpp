@@ -8,29 +8,10 @@ namespace escape {
 namespace {
 
 using test::BoardBuilder;
+using test::ManLists;
+using test::TilesOfCells;
 using Tiles = std::vector<TileCoord>;
 using CellList = std::vector<std::pair<int, int>>;
-
-std::vector<Tiles> TilesOfCells(const std::vector<CellList>& groups) {
-  std::vector<Tiles> out;
-  for (const CellList& cells : groups) {
-    Tiles& tiles = out.emplace_back();
-    for (const auto& [cx, cy] : cells) {
-      for (const TileCoord& tile : test::CellTiles(cx, cy)) {
-        tiles.push_back(tile);
-      }
-    }
-  }
-  return out;
-}
-
-std::vector<Tiles> ListsOf(const std::vector<ManGroup>& groups) {
-  std::vector<Tiles> out;
-  for (const ManGroup& group : groups) {
-    out.push_back(group.ManList);
-  }
-  return out;
-}
 
 struct RingCase {
   const char* name;
@@ -43,7 +24,7 @@ void PrintTo(const RingCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class RainbowRingTest : public testing::TestWithParam<RingCase> {};
+class RainbowRingTest : public ::testing::TestWithParam<RingCase> {};
 
 TEST_P(RainbowRingTest, TakesTheRingMenByColour) {
   const RingCase& c = GetParam();
@@ -55,48 +36,48 @@ TEST_P(RainbowRingTest, TakesTheRingMenByColour) {
   }
   const EscapeManSearchAlg_Rainbow search(*map, nullptr);
   const auto info = search.QueryEscape_Rainbow(test::HoleNo(*map, 0));
-  EXPECT_EQ(ListsOf(info.ManGroups), TilesOfCells(c.expected));
+  EXPECT_EQ(ManLists(info.ManGroups), TilesOfCells(c.expected));
   EXPECT_EQ(info.IsEmpty(), c.expected.empty());
 }
 
 // The hole covers cells (1,1) to (2,2); the ring is walked column by column from the left, bottom to top.
 INSTANTIATE_TEST_SUITE_P(
     Boards, RainbowRingTest,
-    testing::Values(RingCase{"EightEdgeCellsGroupedByColourInRingOrder",
-                             ".12.\n"
-                             "3AA4\n"
-                             "5AA1\n"
-                             ".23.\n",
-                             {},
-                             {{{0, 1}}, {{0, 2}, {2, 0}}, {{1, 0}, {2, 3}}, {{1, 3}, {3, 1}}, {{3, 2}}}},
-                    RingCase{"LoneCornerIsNotTaken",
-                             "1...\n"
-                             ".AA.\n"
-                             ".AA.\n"
-                             "....\n",
-                             {},
-                             {}},
-                    RingCase{"FrozenEdgeManLetsTheCornerGo",
-                             "12..\n"
-                             ".AA.\n"
-                             ".AA.\n"
-                             "....\n",
-                             {{1, 3}},
-                             {{{0, 3}}}},
-                    RingCase{"HiddenEdgeManIsTakenWithTheCorner",
-                             "1b..\n"
-                             ".AA.\n"
-                             ".AA.\n"
-                             "....\n",
-                             {},
-                             {{{0, 3}}, {{1, 3}}}},
-                    RingCase{"HoleAtTheEdgeSkipsOutsideCells",
-                             "12.\n"
-                             "AA3\n"
-                             "AA.\n",
-                             {},
-                             {{{0, 2}}, {{1, 2}}, {{2, 1}}}}),
-    [](const testing::TestParamInfo<RingCase>& param_info) { return std::string(param_info.param.name); });
+    ::testing::Values(RingCase{"EightEdgeCellsGroupedByColourInRingOrder",
+                               ".12.\n"
+                               "3AA4\n"
+                               "5AA1\n"
+                               ".23.\n",
+                               {},
+                               {{{0, 1}}, {{0, 2}, {2, 0}}, {{1, 0}, {2, 3}}, {{1, 3}, {3, 1}}, {{3, 2}}}},
+                      RingCase{"LoneCornerIsNotTaken",
+                               "1...\n"
+                               ".AA.\n"
+                               ".AA.\n"
+                               "....\n",
+                               {},
+                               {}},
+                      RingCase{"FrozenEdgeManLetsTheCornerGo",
+                               "12..\n"
+                               ".AA.\n"
+                               ".AA.\n"
+                               "....\n",
+                               {{1, 3}},
+                               {{{0, 3}}}},
+                      RingCase{"HiddenEdgeManIsTakenWithTheCorner",
+                               "1b..\n"
+                               ".AA.\n"
+                               ".AA.\n"
+                               "....\n",
+                               {},
+                               {{{0, 3}}, {{1, 3}}}},
+                      RingCase{"HoleAtTheEdgeSkipsOutsideCells",
+                               "12.\n"
+                               "AA3\n"
+                               "AA.\n",
+                               {},
+                               {{{0, 2}}, {{1, 2}}, {{2, 1}}}}),
+    [](const ::testing::TestParamInfo<RingCase>& param_info) { return std::string(param_info.param.name); });
 
 TEST(RainbowSearchTest, LockedHoleGivesNothing) {
   MapElementProperty locked;

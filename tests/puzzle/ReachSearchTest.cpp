@@ -9,29 +9,10 @@ namespace escape {
 namespace {
 
 using test::BoardBuilder;
+using test::ManLists;
+using test::TilesOfCells;
 using Option = EscapeManSearchAlg::QueryExtraOption;
 using CellList = std::vector<std::pair<int, int>>;
-
-std::vector<std::vector<TileCoord>> TilesOfCells(const std::vector<CellList>& groups) {
-  std::vector<std::vector<TileCoord>> out;
-  for (const CellList& cells : groups) {
-    std::vector<TileCoord>& tiles = out.emplace_back();
-    for (const auto& [cx, cy] : cells) {
-      for (const TileCoord& tile : test::CellTiles(cx, cy)) {
-        tiles.push_back(tile);
-      }
-    }
-  }
-  return out;
-}
-
-std::vector<std::vector<TileCoord>> ListsOf(const std::vector<ManGroup>& groups) {
-  std::vector<std::vector<TileCoord>> out;
-  for (const ManGroup& group : groups) {
-    out.push_back(group.ManList);
-  }
-  return out;
-}
 
 void FreezeCell(EscapeMapData& map, int cx, int cy) {
   for (const TileCoord& tile : test::CellTiles(cx, cy)) {
@@ -97,7 +78,7 @@ void PrintTo(const ReachCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class ReachSearchTableTest : public testing::TestWithParam<ReachCase> {};
+class ReachSearchTableTest : public ::testing::TestWithParam<ReachCase> {};
 
 TEST_P(ReachSearchTableTest, TakesTheExpectedGroupsInOrder) {
   const ReachCase& c = GetParam();
@@ -108,12 +89,12 @@ TEST_P(ReachSearchTableTest, TakesTheExpectedGroupsInOrder) {
   EscapeManSearchAlg search(*map);
   const auto result =
       search.QueryEscapes(c.colors, test::HoleNo(*map, 0).Covers(), c.limit, c.recursive, c.option);
-  EXPECT_EQ(ListsOf(result), TilesOfCells(c.expected));
+  EXPECT_EQ(ManLists(result), TilesOfCells(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Boards, ReachSearchTableTest,
-    testing::Values(
+    ::testing::Values(
         // Flood order L, T, R, B from the first block: the ninth connected cell stays.
         ReachCase{"NineConnectedCellsCapAtEight",
                   kNineReds,
@@ -192,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                   Option::None,
                   {},
                   {{{0, 1}}, {{1, 0}}}}),
-    [](const testing::TestParamInfo<ReachCase>& param_info) { return std::string(param_info.param.name); });
+    [](const ::testing::TestParamInfo<ReachCase>& param_info) { return std::string(param_info.param.name); });
 
 // The cell in front of an entrance with rounds left is taken but never spread from or walked through.
 TEST(ReachSearchTest, EntranceCellIsTakenButBlocksLaterPasses) {
@@ -216,7 +197,7 @@ TEST(ReachSearchTest, EntranceCellIsTakenButBlocksLaterPasses) {
     EscapeManSearchAlg search(*map);
     const auto result =
         search.QueryEscapes({1}, test::HoleNo(*map, 0).Covers(), 32, c.recursive, Option::None);
-    EXPECT_EQ(ListsOf(result), TilesOfCells(c.expected))
+    EXPECT_EQ(ManLists(result), TilesOfCells(c.expected))
         << "recursive " << c.recursive << " rounds " << c.rounds.size();
   }
 }
@@ -229,7 +210,7 @@ TEST(ReachSearchTest, QueryReadsTheBoardAfresh) {
   for (const TileCoord& tile : test::CellTiles(0, 2)) {
     map->TileDict()[tile].Value()->RemoveContent();
   }
-  EXPECT_EQ(ListsOf(search.QueryEscapes({1}, covers, 32, false, Option::None)), TilesOfCells({{{0, 0}}}));
+  EXPECT_EQ(ManLists(search.QueryEscapes({1}, covers, 32, false, Option::None)), TilesOfCells({{{0, 0}}}));
 }
 
 TEST(ReachSearchTest, TileOfABlockWithoutATakeableManStaysBehind) {

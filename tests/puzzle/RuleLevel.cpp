@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "PuzzleFixtures.h"
+#include "TestColours.h"
 #include "puzzle/buff/EscapeBufManager.h"
 #include "puzzle/document/EscapeLevelDocumentLoader.h"
 #include "puzzle/model/EscapeTileContent_Man.h"
@@ -39,7 +40,6 @@ EscapeLevelDocuments RuleLevel::FixtureLevel(const std::string& name) {
 
 EscapeLevelDocuments RuleLevel::TwelveRedMen(std::vector<std::vector<GoalEditorElement>> lanes,
                                              std::vector<int> seats, std::vector<std::vector<int>> links) {
-  constexpr int kRed = 1;
   EscapeLevelDocuments documents;
   documents.Map = testing::EmptyMapRecord(8, 8);
   const auto fill = [&documents](int x, int y, int side, MapElementType type) {

@@ -13,6 +13,7 @@
 namespace escape {
 namespace {
 
+using test::ManLists;
 using Option = EscapeManSearchAlg::QueryExtraOption;
 
 constexpr int kBoards = 3000;
@@ -99,22 +100,14 @@ class RandomBoard {
   std::mt19937& random_;
 };
 
-std::vector<std::vector<TileCoord>> ListsOf(const std::vector<ManGroup>& groups) {
-  std::vector<std::vector<TileCoord>> out;
-  for (const ManGroup& group : groups) {
-    out.push_back(group.ManList);
-  }
-  return out;
-}
-
 // Both searches, kept for the whole board, so that the optimised one must notice every change made to it.
 struct SearchPair {
   explicit SearchPair(const EscapeMapData& map) : optimised(map), straightforward(map) {}
 
   void ExpectSameReach(const std::vector<int>& colors, const EscapeTileContent_NormalHole& hole, int limit,
                        bool recursive, Option option, const std::string& board) {
-    EXPECT_EQ(ListsOf(optimised.QueryEscapes(colors, hole.Covers(), limit, recursive, option)),
-              ListsOf(straightforward.QueryEscapes(colors, hole.Covers(), limit, recursive, option)))
+    EXPECT_EQ(ManLists(optimised.QueryEscapes(colors, hole.Covers(), limit, recursive, option)),
+              ManLists(straightforward.QueryEscapes(colors, hole.Covers(), limit, recursive, option)))
         << board << "hole " << hole.Cover() << " limit " << limit << " recursive " << recursive << " option "
         << static_cast<int>(option) << " colours " << colors.size();
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TestColours.h"
 #include "puzzle/model/EscapeFailData.h"
 #include "puzzle/model/EscapeGameStateData.h"
 #include "puzzle/model/EscapeStationData.h"
@@ -8,8 +9,8 @@
 namespace escape {
 namespace {
 
-constexpr int kRed = 1;
-constexpr int kBlue = 2;
+using test::kBlue;
+using test::kRed;
 
 // Fills sub-station index with count men of colour, as the model manager seats them.
 void Seat(EscapeStationData& station, int index, int colour, int count) {

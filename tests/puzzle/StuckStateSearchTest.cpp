@@ -6,6 +6,7 @@
 
 #include "LevelDraft.h"
 #include "StuckStateSearch.h"
+#include "TestColours.h"
 #include "puzzle/services/EscapePropService_UFO.h"
 
 namespace escape::test {
@@ -16,8 +17,6 @@ constexpr int kStateBudget = 1000;
 constexpr unsigned kWalkSeed = 1;
 constexpr int kWalkCount = 20;
 constexpr int kMaxWalkSteps = 30;
-constexpr int kRed = 1;
-constexpr int kBlue = 2;
 
 std::string Lines(const std::vector<std::string>& faults) {
   std::string text;

@@ -4,6 +4,7 @@
 
 #include "PuzzleFixtures.h"
 #include "RuleLevel.h"
+#include "TestColours.h"
 #include "framework/EventSender.h"
 #include "platform/core/Log.h"
 #include "puzzle/model/EscapeTileContent_Man.h"
@@ -14,9 +15,6 @@
 
 namespace escape::test {
 namespace {
-
-constexpr int kRed = 1;
-constexpr int kBlue = 2;
 
 std::vector<int> BoxMen(RuleLevel& level, int box_id) {
   return level.Data().GoalData().GoalItem(box_id)->CollectedList();

@@ -3,13 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "TestColours.h"
 #include "puzzle/document/GoalEditorDataParser.h"
 #include "puzzle/model/EscapeGoalData.h"
 
 namespace escape {
 namespace {
 
-constexpr int kRed = 1;
+using test::kRed;
 
 // A box: its id, how many men it needs and holds, and whether a flight to it is running.
 struct BoxSetup {

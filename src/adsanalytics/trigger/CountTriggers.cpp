@@ -11,9 +11,6 @@
 namespace escape {
 namespace {
 
-constexpr int kFacebookSource = 1;
-constexpr int kAppsflyerSource = 3;
-
 std::string_view TriggerPointName(LogCountTriggerPointType type) {
   switch (type) {
     case LogCountTriggerPointType::Login:
@@ -84,9 +81,9 @@ void CountTriggers::LogCountTrigger(LogCountTriggerPointType type, int number) {
     if (!row.NumLogParamKey.empty()) {
       event.AddParam(row.NumLogParamKey, number);
     }
-    if (row.SourceType == kFacebookSource) {
+    if (row.SourceType == kFacebookLogSource) {
       event.ToFacebook();
-    } else if (row.SourceType == kAppsflyerSource) {
+    } else if (row.SourceType == kAppsflyerLogSource) {
       event.ToSendAF();
     }
     if (!row.NumLogCanRepeat) {

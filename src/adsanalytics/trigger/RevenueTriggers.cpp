@@ -14,9 +14,6 @@
 namespace escape {
 namespace {
 
-constexpr int kFacebookSource = 1;
-constexpr int kAppsflyerSource = 3;
-
 float StoredSum(const std::map<std::string, float>& sums, const std::string& key) {
   const auto found = sums.find(key);
   return found == sums.end() ? 0.0f : found->second;
@@ -51,10 +48,10 @@ void RevenueTriggers::LogEventAdRevenueOrIap(float value, bool is_iap) {
       record.AdRevenueLogNames().Add(key, true);
     }
     std::string service;
-    if (row.SourceType == kFacebookSource) {
+    if (row.SourceType == kFacebookLogSource) {
       bridges_.Facebook.TrackEvent(row.EventName, &params);
       service = "facebook";
-    } else if (row.SourceType == kAppsflyerSource) {
+    } else if (row.SourceType == kAppsflyerLogSource) {
       bridges_.Appsflyer.SendEvent(row.EventName, &params);
       service = "appsflyer";
     } else if (row.SourceType == 2) {

@@ -32,12 +32,13 @@ platform::TweenManager* DialogPanelAnimation::Tweens() {
   return tweens;
 }
 
-bool DialogPanelAnimation::CanAnimate(const SafeCallback<>& callback) const {
-  if (Panel() != nullptr && Tweens() != nullptr) {
-    return true;
+platform::Transform* DialogPanelAnimation::AnimatedPanel(const SafeCallback<>& callback) const {
+  platform::Transform* panel = Panel();
+  if (panel != nullptr && Tweens() != nullptr) {
+    return panel;
   }
   ExtendAction::InvokeSafe(callback);
-  return false;
+  return nullptr;
 }
 
 void DialogPanelAnimation::Finish(platform::Sequence& sequence, SafeCallback<> callback) {

@@ -26,8 +26,8 @@ class DialogPanelAnimation : public DialogAnimation {
   platform::Vector3 OriginalPosition() const { return original_position_; }
   // Null, logged, when no tween manager runs.
   static platform::TweenManager* Tweens();
-  // Runs the callback at once when the panel or the tweens are missing; false then.
-  bool CanAnimate(const SafeCallback<>& callback) const;
+  // The panel to animate; null, with the callback run at once, when the panel or the tweens are missing.
+  platform::Transform* AnimatedPanel(const SafeCallback<>& callback) const;
   // Targets the sequence at this component and ends it with the callback.
   void Finish(platform::Sequence& sequence, SafeCallback<> callback);
 

@@ -5,10 +5,11 @@
 namespace escape {
 
 void DialogStopDownAnimation::Close(SafeCallback<> callback) {
-  if (!CanAnimate(callback)) {
+  platform::Transform* const animated = AnimatedPanel(callback);
+  if (animated == nullptr) {
     return;
   }
-  platform::Transform& panel = *Panel();
+  platform::Transform& panel = *animated;
   const double y0 = OriginalPosition().y;
   panel.SetLocalPosition({panel.LocalPosition().x, y0, 0});
   auto sequence = PanelSlide::Build(*Tweens(), panel, Group(), {y0 + 10, 0.1f}, {y0 - 200, 0.1f}, 0,

@@ -16,11 +16,12 @@ void DialogStopToCloseAnimation::Init(DialogBase& dialog) {
 }
 
 void DialogStopToCloseAnimation::Open(SafeCallback<> callback) {
-  if (!CanAnimate(callback)) {
+  platform::Transform* const panel = AnimatedPanel(callback);
+  if (panel == nullptr) {
     return;
   }
   platform::TweenManager& tweens = *Tweens();
-  const platform::TransformTweens moves(tweens, *Panel());
+  const platform::TransformTweens moves(tweens, *panel);
   auto sequence = tweens.CreateSequence();
   sequence->Append(moves.ScaleAxis(platform::Axis::Y, 1, 0.1f));
   sequence->AppendInterval(residence_time_);

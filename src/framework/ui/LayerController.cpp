@@ -5,20 +5,12 @@
 #include "framework/ui/UILayerEnum.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/system/BlankText.h"
 
-#include <algorithm>
-#include <cctype>
 #include <typeinfo>
 #include <utility>
 
 namespace escape {
-namespace {
-
-bool IsBlank(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
-}  // namespace
 
 void LayerController::AddLayerLoader(LayerLoader loader) {
   loaders_.push_back(std::move(loader));
@@ -40,8 +32,8 @@ LayerController::LayerInfo& LayerController::CreateLayer(int layer, std::string_
     }
     return existing->second;
   }
-  const std::string object_name =
-      "Layer:" + std::to_string(layer) + "(" + (IsBlank(name) ? std::string("*") : std::string(name)) + ")";
+  const std::string object_name = "Layer:" + std::to_string(layer) + "(" +
+                                  (platform::IsBlank(name) ? std::string("*") : std::string(name)) + ")";
   platform::GameObject& object = GetEngine().CreateObject(object_name, &GetGameObject());
   object.SetRenderLayer("UI");
   auto* rect = object.AddComponent<platform::RectTransform>();

@@ -282,7 +282,9 @@ std::shared_ptr<platform::Sequence> EscapeGoalItemMono::PlayLinkFullWillDestroy(
   sequence->AppendCallback([this] {
     // The connector goes once, with whichever of its boxes comes first.
     if (platform::GameObject* connector = connector_.Get()) {
-      connector->GetComponent<EscapeGoalConnectorMono>()->Release();
+      if (auto* link = connector->GetComponent<EscapeGoalConnectorMono>()) {
+        link->Release();
+      }
     }
     OnWillDestroy();
     GetGameObject().Destroy();

@@ -17,9 +17,6 @@ namespace escape {
 
 namespace {
 
-std::int64_t NowSeconds() {
-  return TimeTool::TotalSeconds(TimeTool::Now());
-}
 std::string NowText() {
   return TimeTool::ToStringFull(TimeTool::Now());
 }
@@ -321,7 +318,7 @@ bool GiftCombinationManager::CheckValidCombinationLoopGiftOrderIndex() const {
 }
 
 std::int64_t GiftCombinationManager::StartSeconds(const std::string& text) {
-  return text.empty() ? NowSeconds() : TimeTool::TotalSeconds(TimeTool::ParseFull(text, true));
+  return text.empty() ? TimeTool::NowSeconds() : TimeTool::TotalSeconds(TimeTool::ParseFull(text, true));
 }
 
 bool GiftCombinationManager::CheckShowTimeEnd(const GameGift& gift) const {
@@ -329,7 +326,7 @@ bool GiftCombinationManager::CheckShowTimeEnd(const GameGift& gift) const {
   const std::int64_t start = StartSeconds(gift.Type == static_cast<int>(GiftType::Combination)
                                               ? record.CombinationGiftStartShowTime()
                                               : record.DailyCombinationLoopGiftStartShowTime());
-  return NowSeconds() >= start + GiftManager::GetContinueTime(gift);
+  return TimeTool::NowSeconds() >= start + GiftManager::GetContinueTime(gift);
 }
 
 std::optional<GiftData> GiftCombinationManager::GetGiftData(const GameGift& gift) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <memory>
 
@@ -19,7 +20,11 @@ struct GiftData {
   // The gift's store entry, with the gift row attached; never null in a GiftData handed out.
   std::shared_ptr<const StoreData> Config;
 
-  const GameGift& Gift() const { return *Config->Gift(); }
+  const GameGift& Gift() const {
+    const GameGift* gift = Config->Gift();
+    assert(gift != nullptr);
+    return *gift;
+  }
 };
 
 }  // namespace escape

@@ -34,9 +34,6 @@ constexpr std::int64_t kSecondsPerMinute = 60;
 // 1970-01-01 was a Thursday.
 constexpr std::int64_t kWeekdayOfDayZero = 4;
 
-std::int64_t NowSeconds() {
-  return TimeTool::TotalSeconds(TimeTool::Now());
-}
 std::int64_t Today() {
   return TimeTool::TotalDays(TimeTool::Now());
 }
@@ -260,7 +257,7 @@ bool GiftManager::CheckGiftInCooling(const GameGift& gift, int current_level) co
     }
     switch (static_cast<GiftPopCdType>(kind)) {
       case GiftPopCdType::IntervalMinute:
-        if (has_time && NowSeconds() < last_time->second + amount * kSecondsPerMinute) {
+        if (has_time && TimeTool::NowSeconds() < last_time->second + amount * kSecondsPerMinute) {
           return true;
         }
         break;
@@ -284,7 +281,7 @@ bool GiftManager::CheckGiftInCooling(const GameGift& gift, int current_level) co
 }
 
 void GiftManager::AddPopTime(const GameGift& gift) {
-  DB::GiftStalls().SetGiftsLastPopTime(gift.Id, NowSeconds());
+  DB::GiftStalls().SetGiftsLastPopTime(gift.Id, TimeTool::NowSeconds());
 }
 
 void GiftManager::AddPopLevel(const GameGift& gift, int current_level) {
@@ -418,14 +415,14 @@ bool GiftManager::AddGiftToMainScene(const GameGift& gift) {
   if (stalls.GiftsShowInMainScene().size() >= kMaxGiftsInMainScene) {
     return false;
   }
-  stalls.SetGiftsShowInMainScene(gift.Id, NowSeconds());
+  stalls.SetGiftsShowInMainScene(gift.Id, TimeTool::NowSeconds());
   return true;
 }
 
 std::int64_t GiftManager::GetStartShowTimeInMainScene(const GameGift& gift) const {
   const auto& slots = DB::GiftStalls().GiftsShowInMainScene();
   const auto found = slots.find(gift.Id);
-  return found == slots.end() ? NowSeconds() : found->second;
+  return found == slots.end() ? TimeTool::NowSeconds() : found->second;
 }
 
 std::vector<GiftData> GiftManager::GetGiftsInMainScene() {
@@ -447,7 +444,8 @@ void GiftManager::CheckGiftShowTimeEndInMainScene() {
   const std::size_t before = slots.size();
   std::erase_if(slots, [](const auto& slot) {
     const GameGift* gift = ConfigManager::GameGift().Find(slot.first);
-    return gift == nullptr || gift->ContinueTime <= 0 || NowSeconds() >= slot.second + GetContinueTime(*gift);
+    return gift == nullptr || gift->ContinueTime <= 0 ||
+           TimeTool::NowSeconds() >= slot.second + GetContinueTime(*gift);
   });
   if (slots.size() != before) {
     stalls.SetGiftsShowInMainScene(std::move(slots));

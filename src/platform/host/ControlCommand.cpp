@@ -10,7 +10,7 @@
 namespace platform {
 namespace {
 
-const std::map<std::string, ControlCommandKind, std::less<>> kKindsByName{
+const std::map<std::string, ControlCommandKind, std::less<>> kCommandKindsByName{
     {"frames", ControlCommandKind::Frames}, {"down", ControlCommandKind::Down},
     {"up", ControlCommandKind::Up},         {"move", ControlCommandKind::Move},
     {"tap", ControlCommandKind::Tap},       {"back", ControlCommandKind::Back},
@@ -72,8 +72,8 @@ std::optional<ControlCommand> ControlCommand::Parse(std::string_view line) {
     return refuse("is longer than any command");
   }
   const std::vector<std::string_view> words = Words(line);
-  const auto kind = words.empty() ? kKindsByName.end() : kKindsByName.find(words.front());
-  if (kind == kKindsByName.end()) {
+  const auto kind = words.empty() ? kCommandKindsByName.end() : kCommandKindsByName.find(words.front());
+  if (kind == kCommandKindsByName.end()) {
     return refuse("is no command (frames, down, up, move, tap, back, report, screenshot, quit)");
   }
   ControlCommand command;

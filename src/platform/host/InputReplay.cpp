@@ -13,7 +13,7 @@
 namespace platform {
 namespace {
 
-const std::map<std::string, ReplayEventKind, std::less<>> kKindsByName{
+const std::map<std::string, ReplayEventKind, std::less<>> kReplayKindsByName{
     {"down", ReplayEventKind::Down},
     {"up", ReplayEventKind::Up},
     {"move", ReplayEventKind::Move},
@@ -35,9 +35,10 @@ std::optional<ReplayEvent> ParseEvent(const nlohmann::json& entry, std::string_v
     return refuse("has no \"frame\" that is a whole number of at least 0");
   }
   const auto type = entry.find("type");
-  const auto kind = type != entry.end() && type->is_string() ? kKindsByName.find(type->get<std::string>())
-                                                             : kKindsByName.end();
-  if (kind == kKindsByName.end()) {
+  const auto kind = type != entry.end() && type->is_string()
+                        ? kReplayKindsByName.find(type->get<std::string>())
+                        : kReplayKindsByName.end();
+  if (kind == kReplayKindsByName.end()) {
     return refuse("has no \"type\" of down, up, move, back or developer");
   }
   ReplayEvent event{frame->get<std::int64_t>(), kind->second, {}};

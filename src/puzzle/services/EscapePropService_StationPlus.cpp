@@ -7,7 +7,7 @@ namespace escape {
 namespace {
 
 constexpr int kStationPlusSeats = 32;
-const char* const kLockReason = "stationplus";
+const char* const kStationPlusLockReason = "stationplus";
 
 }  // namespace
 
@@ -25,7 +25,7 @@ bool EscapePropService_StationPlus::Perform() {
     return false;
   }
   is_perform_pending_ = true;
-  Parent().Seam().Controller->SetInteractEnable(false, kLockReason);
+  Parent().Seam().Controller->SetInteractEnable(false, kStationPlusLockReason);
   perform_task_ = Parent().Seam().Tasks->StartTask(WaitStateReadyPerform());
   return true;
 }
@@ -41,7 +41,7 @@ platform::Task EscapePropService_StationPlus::WaitStateReadyPerform() {
     }
     data.SetUsedProp(PropType::StationPlus);
   }
-  Parent().Seam().Controller->SetInteractEnable(true, kLockReason);
+  Parent().Seam().Controller->SetInteractEnable(true, kStationPlusLockReason);
 }
 
 }  // namespace escape

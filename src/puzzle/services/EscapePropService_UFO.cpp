@@ -18,7 +18,7 @@ namespace escape {
 
 namespace {
 
-const char* const kLockReason = "ufo";
+const char* const kUfoLockReason = "ufo";
 
 }  // namespace
 
@@ -51,7 +51,7 @@ void EscapePropService_UFO::Perform(int action_id, const ManGroup& group) {
     }
   }
   RequireBoxesFor(man_ids);
-  Parent().Seam().Controller->SetInteractEnable(false, kLockReason);
+  Parent().Seam().Controller->SetInteractEnable(false, kUfoLockReason);
   for (const int man_id : man_ids) {
     Parent().HiddenMan().TryShowHiddenImmediately(man_id);
     Parent().UpDownBarrier().OnManRemoved(man_id);
@@ -196,7 +196,7 @@ void EscapePropService_UFO::OnUfoProcessEnd(int process_key) {
 
 void EscapePropService_UFO::CompleteUse(const Use& use) {
   if (!use.IsRevive) {
-    Parent().Seam().Controller->SetInteractEnable(true, kLockReason);
+    Parent().Seam().Controller->SetInteractEnable(true, kUfoLockReason);
   }
   Parent().GoalTurnToNext().PostRemoveFullAndTurnToNext(use.ActionId, false);
   // The turn-out may have won the level, which releases the rules.
