@@ -8,7 +8,7 @@
 namespace gameservice {
 namespace {
 
-GameServiceSecrets Secrets() {
+GameServiceSecrets LoopbackSecrets() {
   return {platform::SecretText(std::string(36, '0')), platform::SecretText("token"),
           platform::SecretText("velmora"), platform::SecretText("")};
 }
@@ -16,7 +16,7 @@ GameServiceSecrets Secrets() {
 // The transport: paths, headers, queries and client addresses reach the handler as sent, and what no route
 // takes gets an envelope.
 TEST(GameServiceServerTest, AnswersOverLoopbackHttp) {
-  GameServiceServer server(Secrets(), GameServiceData(), ServiceClock::Machine());
+  GameServiceServer server(LoopbackSecrets(), GameServiceData(), ServiceClock::Machine());
   ASSERT_GT(server.Port(), 0);
   EXPECT_EQ(server.BaseUrl(), "http://127.0.0.1:" + std::to_string(server.Port()));
   httplib::Client client("127.0.0.1", server.Port());

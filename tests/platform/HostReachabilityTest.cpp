@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kService = "http://127.0.0.1:9100";
 constexpr const char* kPatch = "http://127.0.0.1:9200";
 
-class HostReachabilityTest : public testing::Test {
+class HostReachabilityTest : public ::testing::Test {
  protected:
   // One frame: the client delivers, then the reachability reads the round and maybe starts the next.
   void Frame(HostReachability& reachability, double seconds = 1.0 / 60) {
