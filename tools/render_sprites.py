@@ -42,6 +42,8 @@ SPRITES = {
     "ui_waiting_spinner": ("spinner", WHITE, (160, 160)),
     "ui_loading_bar_back": ("bar", "#3c425a", (800, 48)),
     "ui_loading_bar_fill": ("bar", "#5ac878", (800, 48)),
+    "Board/Hourglass": ("hourglass", "#f2c14e", (128, 128)),
+    "Board/Snowflake": ("snowflake", "#bfe6ff", (128, 128)),
     "BattlePass/Chest": ("chest", "#aa6e32", (400, 400)),
     "PropIcon/Prop_0": ("coin", GOLD, (136, 136)),
     "PropIcon/Prop_1": ("star", "#fad23c", (136, 136)),

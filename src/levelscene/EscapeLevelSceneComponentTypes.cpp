@@ -136,6 +136,8 @@ void EscapeLevelSceneComponentTypes::Register(platform::ComponentRegistry& regis
       .Reference("_goalModelPos", &EscapeNormalHoleMono::_goalModelPos)
       .Reference("_lockRoot", &EscapeNormalHoleMono::_lockRoot)
       .Reference("_limitText", &EscapeNormalHoleMono::_limitText)
+      .Reference("_bombText", &EscapeNormalHoleMono::_bombText)
+      .Reference("_iceText", &EscapeNormalHoleMono::_iceText)
       .Reference("_bombLimitObj", &EscapeNormalHoleMono::_bombLimitObj)
       .Reference("_hourGlassSkeleton", &EscapeNormalHoleMono::_hourGlassSkeleton)
       .Reference("_bombSandEffect", &EscapeNormalHoleMono::_bombSandEffect)
@@ -180,7 +182,8 @@ void EscapeLevelSceneComponentTypes::Register(platform::ComponentRegistry& regis
   registry.Register<EscapeWorldLabel>("EscapeWorldLabel")
       .Value("text", &EscapeWorldLabel::SetText)
       .Value("fontSize", &EscapeWorldLabel::SetFontSize)
-      .Value("color", &EscapeWorldLabel::SetColor);
+      .Value("color", &EscapeWorldLabel::SetColor)
+      .Value("icon", &EscapeWorldLabel::SetIcon);
   registry.Register<SmokeMono>("SmokeMono").Reference("_smokeEffect", &SmokeMono::_smokeEffect);
   registry.Register<MultiLightMono>("MultiLightMono")
       .Reference("_loopEffects", &MultiLightMono::_loopEffects)

@@ -256,12 +256,12 @@ TEST_F(BoardEventProcessesTest, ABombHoleShowsItsCountdownAsTheTapsGoBy) {
   EscapeNormalHoleMono* bomb = FindHole(scene_.Map(), &EscapeTileContent_NormalHole::IsBombLimit);
   ASSERT_NE(bomb, nullptr);
   ASSERT_NE(bomb->_hourGlassSkeleton, nullptr);
-  ASSERT_NE(bomb->_limitText, nullptr);
+  ASSERT_NE(bomb->_bombText, nullptr);
   const std::size_t calls = bomb->_hourGlassSkeleton->Calls().size();
-  std::vector<std::string> shown{bomb->_limitText->Text()};
+  std::vector<std::string> shown{bomb->_bombText->Text()};
   play.Watch([&] {
-    if (bomb->_limitText->Text() != shown.back()) {
-      shown.push_back(bomb->_limitText->Text());
+    if (bomb->_bombText->Text() != shown.back()) {
+      shown.push_back(bomb->_bombText->Text());
     }
   });
   ASSERT_EQ(play.PlaySteps(), "");
