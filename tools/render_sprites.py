@@ -28,7 +28,11 @@ WHITE = "#ffffff"
 NAVY = "#283250"
 PURPLE = "#965ad8"
 
-# resource path (without ".png"): (icon file in tools/art, or a box kind), main colour, (width, height).
+# The still-locked look of an icon: its own art, greyed and faded.
+LOCKED = "grayscale(1) opacity(0.55)"
+
+# resource path (without ".png"): (icon file in tools/art, or a box kind), main colour, (width, height), and
+# optionally a CSS filter over the whole sprite.
 SPRITES = {
     "ui_logo": ("logo", GOLD, (640, 320)),
     "ui_button_green": ("button", GREEN, (400, 120)),
@@ -74,7 +78,7 @@ SPRITES = {
     "EscapeUI/Sprites/Energy": ("energy", "#fa5a5a", (240, 240)),
     "EscapeUI/Sprites/FailBadge": ("broken_heart", RED, (220, 220)),
     "EscapeUI/Sprites/Feature": ("feature", PURPLE, (160, 160)),
-    "EscapeUI/Sprites/FeatureBg": ("disc", "#ffe8aa", (160, 160)),
+    "EscapeUI/Sprites/FeatureBg": ("feature", PURPLE, (160, 160), LOCKED),
     "EscapeUI/Sprites/Frame": ("outline", WHITE, (300, 200)),
     "EscapeUI/Sprites/Hand": ("hand", WHITE, (160, 160)),
     "EscapeUI/Sprites/Home": ("house", "#5aa0dc", (300, 300)),
@@ -199,9 +203,10 @@ def box(kind, width, height):
     return None
 
 
-def render(svg_file, colour, size, output, workspace):
+def render(svg_file, colour, size, css_filter, output, workspace):
     style = workspace / "colour.css"
-    style.write_text(f"svg {{ color: {colour}; }}\n")
+    filter_rule = f" filter: {css_filter};" if css_filter else ""
+    style.write_text(f"svg {{ color: {colour};{filter_rule} }}\n")
     width, height = size
     subprocess.run(["rsvg-convert", "--stylesheet", str(style), "--width", str(width), "--height", str(height),
                     "--format", "png", "--output", str(output), str(svg_file)], check=True)
@@ -217,14 +222,14 @@ def main():
     stale = []
     with tempfile.TemporaryDirectory() as folder:
         workspace = Path(folder)
-        for name, (source, colour, size) in SPRITES.items():
+        for name, (source, colour, size, *css_filter) in SPRITES.items():
             generated = box(source, *size)
             if generated is not None:
                 svg_file = workspace / "box.svg"
                 svg_file.write_text(generated)
             else:
                 svg_file = ART / (source + ".svg")
-            render(svg_file, colour, size, workspace / "out.png", workspace)
+            render(svg_file, colour, size, css_filter[0] if css_filter else None, workspace / "out.png", workspace)
             data = (workspace / "out.png").read_bytes()
             output = root / (name + ".png")
             if output.exists() and output.read_bytes() == data:
