@@ -213,9 +213,9 @@ def setting_page():
         switch("Sound", 500, "SwitchOn", "HomeLanguage4", "Sound", "Sound"),
         switch("Vibration", 350, "SwitchOn", "HomeLanguage5", "Vibration", "Vibration"),
         node("Links", rect(0, -450, 900, 400), [], [
-            button("Privacy", rect(0, 140, 700, 110), "Field", "Privacy Policy", "HomeLanguage7", color=INK),
-            button("Terms", rect(0, 0, 700, 110), "Field", "Terms of Use", "HomeLanguage8", color=INK),
-            button("Contact", rect(0, -140, 700, 110), "Field", "Contact us", "HomeLanguage9", color=INK)]),
+            button("Privacy", rect(0, 140, 700, 110), "FieldWide", "Privacy Policy", "HomeLanguage7", color=INK),
+            button("Terms", rect(0, 0, 700, 110), "FieldWide", "Terms of Use", "HomeLanguage8", color=INK),
+            button("Contact", rect(0, -140, 700, 110), "FieldWide", "Contact us", "HomeLanguage9", color=INK)]),
         text_node("Version", rect(0, -750, 900, 60), "Version:", 32),
         language]}
 

@@ -138,6 +138,7 @@ SPRITES = {
     "Home/Sprites/NoAds": ("noads", RED, (130, 130)),
     "Home/Sprites/Arrow": ("chevron", "#faf5e6", (90, 90)),
     "Home/Sprites/Field": ("field", "#f0f0f5", (320, 110)),
+    "Home/Sprites/FieldWide": ("field", "#f0f0f5", (700, 110)),
     "Home/Sprites/Check": ("check", "#787890", (60, 60)),
     "Home/Sprites/SwitchOn": ("switch_on", GREEN, (200, 100)),
     "Home/Sprites/SwitchOff": ("switch_off", "#aaaaaa", (200, 100)),
