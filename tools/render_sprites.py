@@ -4,10 +4,13 @@ as RGBA PNG files at the size the templates show them on the 1080 x 1920 referen
 
 Icons are the SVG files of tools/art/, drawn in `currentColor` for their main colour (set per sprite by a
 stylesheet); panels, buttons, bars and switches are rounded boxes made here at their own size, so their corners
-keep their radius. Usage: tools/render_sprites.py [--check] [resources folder]   (default: content/resources)
+keep their radius, and SpriteBorders.json gives their corner sizes so that, stretched, they are drawn in nine
+slices. Usage: tools/render_sprites.py [--check] [resources folder]   (default: content/resources)
 The output is deterministic for one librsvg version; the renders are committed, and --check (run by the tests)
 fails, naming them, when a committed sprite differs from its render or is missing, or a PNG file has no art.
 """
+import json
+import math
 import shutil
 import subprocess
 import sys
@@ -15,6 +18,8 @@ import tempfile
 from pathlib import Path
 
 ART = Path(__file__).resolve().parent / "art"
+# The corner sizes of the box sprites, by sprite name, for the renderer's nine-slice drawing.
+BORDERS = "SpriteBorders.json"
 
 # Main colours.
 GOLD = "#f6be28"
@@ -204,6 +209,28 @@ def box(kind, width, height):
     return None
 
 
+def border(kind, width, height):
+    """The corner size in pixels a stretched box keeps (its sprite drawn in nine slices); 0 for icons and for
+    boxes whose whole shape is detail (switches)."""
+    short = min(width, height)
+    if kind == "panel":
+        return max(6, min(48, short // 6)) + 4
+    if kind == "button":
+        return math.ceil(short * 0.3 + max(4, short // 12))
+    if kind in ("bar", "pill"):
+        return math.ceil(height / 2)
+    if kind == "field":
+        return math.ceil(short * 0.25) + 6
+    if kind == "outline":
+        return math.ceil(short * 0.18) + max(6, short // 18)
+    return 0
+
+
+def borders_json():
+    table = {name: border(source, *size) for name, (source, _, size, *_) in SPRITES.items()}
+    return json.dumps({name: value for name, value in table.items() if value > 0}, indent=1, sort_keys=True) + "\n"
+
+
 def render(svg_file, colour, size, css_filter, output, workspace):
     style = workspace / "colour.css"
     filter_rule = f" filter: {css_filter};" if css_filter else ""
@@ -240,6 +267,12 @@ def main():
                 continue
             output.parent.mkdir(parents=True, exist_ok=True)
             output.write_bytes(data)
+    borders = root / BORDERS
+    if not borders.exists() or borders.read_text() != borders_json():
+        if check:
+            stale.append(BORDERS)
+        else:
+            borders.write_text(borders_json())
     unsourced = sorted(str(path.relative_to(root).with_suffix("")) for path in root.rglob("*.png")
                        if str(path.relative_to(root).with_suffix("")) not in SPRITES)
     if unsourced:
