@@ -158,20 +158,35 @@ def svg(width, height, body):
             f'viewBox="0 0 {width} {height}">{body}</svg>')
 
 
+def radius_and_inset(kind, width, height):
+    """A box's corner radius, and how far inside the sprite's edge the rounded shape starts (stroke, lip)."""
+    short = min(width, height)
+    if kind == "panel":
+        return max(6, min(48, short // 6)), 2
+    if kind == "button":
+        return short * 0.3, max(4, short // 12)
+    if kind in ("bar", "pill"):
+        return height / 2, 0
+    if kind == "field":
+        return short * 0.25, 3
+    if kind == "outline":
+        return short * 0.18, max(6, short // 18)
+    return 0, 0
+
+
 def box(kind, width, height):
     """A rounded box of its own size in currentColor, so its corners keep their radius whatever its aspect;
     None when the kind is an icon file."""
     short = min(width, height)
     if kind == "plain":
         return svg(width, height, f'<rect width="{width}" height="{height}" fill="currentColor"/>')
+    radius, inset = radius_and_inset(kind, width, height)
     if kind == "panel":
-        radius = max(6, min(48, short // 6))
         return svg(width, height,
                    f'<rect x="2" y="2" width="{width - 4}" height="{height - 4}" rx="{radius}" fill="currentColor" '
                    f'stroke="#000" stroke-opacity="0.18" stroke-width="4"/>')
     if kind == "button":
-        radius = short * 0.3
-        lip = max(4, short // 12)
+        lip = inset
         return svg(width, height,
                    f'<rect y="{lip}" width="{width}" height="{height - lip}" rx="{radius}" fill="currentColor"/>'
                    f'<rect y="{lip}" width="{width}" height="{height - lip}" rx="{radius}" fill="#000" '
@@ -180,19 +195,16 @@ def box(kind, width, height):
                    f'<rect x="{short * 0.12}" y="{short * 0.08}" width="{width - short * 0.24}" '
                    f'height="{(height - lip) * 0.4}" rx="{radius * 0.6}" fill="#fff" fill-opacity="0.22"/>')
     if kind in ("bar", "pill"):
-        radius = height / 2
         return svg(width, height,
                    f'<rect width="{width}" height="{height}" rx="{radius}" fill="currentColor"/>'
                    f'<rect x="{radius * 0.5}" y="{height * 0.12}" width="{width - radius}" height="{height * 0.3}" '
                    f'rx="{height * 0.15}" fill="#fff" fill-opacity="0.25"/>')
     if kind == "field":
-        radius = short * 0.25
         return svg(width, height,
                    f'<rect x="3" y="3" width="{width - 6}" height="{height - 6}" rx="{radius}" fill="currentColor" '
                    f'stroke="#8c8ca0" stroke-width="5"/>')
     if kind == "outline":
-        radius = short * 0.18
-        stroke = max(6, short // 18)
+        stroke = inset
         return svg(width, height,
                    f'<rect x="{stroke / 2}" y="{stroke / 2}" width="{width - stroke}" height="{height - stroke}" '
                    f'rx="{radius}" fill="none" stroke="currentColor" stroke-width="{stroke}"/>')
@@ -212,18 +224,10 @@ def box(kind, width, height):
 def border(kind, width, height):
     """The corner size in pixels a stretched box keeps (its sprite drawn in nine slices); 0 for icons and for
     boxes whose whole shape is detail (switches)."""
-    short = min(width, height)
-    if kind == "panel":
-        return max(6, min(48, short // 6)) + 4
-    if kind == "button":
-        return math.ceil(short * 0.3 + max(4, short // 12))
-    if kind in ("bar", "pill"):
-        return math.ceil(height / 2)
-    if kind == "field":
-        return math.ceil(short * 0.25) + 6
-    if kind == "outline":
-        return math.ceil(short * 0.18) + max(6, short // 18)
-    return 0
+    radius, inset = radius_and_inset(kind, width, height)
+    # Panels and fields draw their stroke centred on the inset line: its outer half reaches further out.
+    stroke_half = {"panel": 2, "field": 3}.get(kind, 0)
+    return math.ceil(radius + inset) + stroke_half
 
 
 def borders_json():
