@@ -186,9 +186,10 @@ def shop_page():
     return {"rect": FULL, "children": [{"name": "StorePanel", "template": "Prefabs/StorePanel", "rect": FULL}]}
 
 
-def switch(name, y, sprite, key, text):
+def switch(name, y, sprite, key, text, icon):
     return node(name, rect(0, y, 860, 140), [], [
-        text_node("Label", rect(-180, 0, 460, 100), text, 48, key=key),
+        node("Icon", rect(-370, 0, 90, 90), [image(icon)]),
+        text_node("Label", rect(-130, 0, 380, 100), text, 48, key=key),
         # The look comes before the button, which subscribes the looks it finds when it is made.
         node("Switch", rect(300, 0, 200, 100), [image(sprite, catches=True),
                                                {"type": "ButtonInteractableSetImage",
@@ -215,12 +216,12 @@ def setting_page():
         {"type": "MusicAndVibrateRoot", "fields": {"musicAndSoundBtn": "Sound/Switch",
                                                    "vibrateBtn": "Vibration/Switch"}}], "children": [
         text_node("Title", rect(0, 700, 900, 120), "Settings", 80, key="HomeLanguage3"),
-        switch("Sound", 500, "SwitchOn", "HomeLanguage4", "Sound"),
-        switch("Vibration", 350, "SwitchOn", "HomeLanguage5", "Vibration"),
+        switch("Sound", 500, "SwitchOn", "HomeLanguage4", "Sound", "Sound"),
+        switch("Vibration", 350, "SwitchOn", "HomeLanguage5", "Vibration", "Vibration"),
         node("Links", rect(0, -450, 900, 400), [], [
-            button("Privacy", rect(0, 140, 700, 110), "Field", "Privacy Policy", "HomeLanguage7", color=INK),
-            button("Terms", rect(0, 0, 700, 110), "Field", "Terms of Use", "HomeLanguage8", color=INK),
-            button("Contact", rect(0, -140, 700, 110), "Field", "Contact us", "HomeLanguage9", color=INK)]),
+            button("Privacy", rect(0, 140, 700, 110), "FieldWide", "Privacy Policy", "HomeLanguage7", color=INK),
+            button("Terms", rect(0, 0, 700, 110), "FieldWide", "Terms of Use", "HomeLanguage8", color=INK),
+            button("Contact", rect(0, -140, 700, 110), "FieldWide", "Contact us", "HomeLanguage9", color=INK)]),
         text_node("Version", rect(0, -690, 900, 60), "Version:", 32),
         language]}
 

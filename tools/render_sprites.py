@@ -4,10 +4,13 @@ as RGBA PNG files at the size the templates show them on the 1080 x 1920 referen
 
 Icons are the SVG files of tools/art/, drawn in `currentColor` for their main colour (set per sprite by a
 stylesheet); panels, buttons, bars and switches are rounded boxes made here at their own size, so their corners
-keep their radius. Usage: tools/render_sprites.py [--check] [resources folder]   (default: content/resources)
+keep their radius, and SpriteBorders.json gives their corner sizes so that, stretched, they are drawn in nine
+slices. Usage: tools/render_sprites.py [--check] [resources folder]   (default: content/resources)
 The output is deterministic for one librsvg version; the renders are committed, and --check (run by the tests)
 fails, naming them, when a committed sprite differs from its render or is missing, or a PNG file has no art.
 """
+import json
+import math
 import shutil
 import subprocess
 import sys
@@ -15,6 +18,8 @@ import tempfile
 from pathlib import Path
 
 ART = Path(__file__).resolve().parent / "art"
+# The corner sizes of the box sprites, by sprite name, for the renderer's nine-slice drawing.
+BORDERS = "SpriteBorders.json"
 
 # Main colours.
 GOLD = "#f6be28"
@@ -28,7 +33,11 @@ WHITE = "#ffffff"
 NAVY = "#283250"
 PURPLE = "#965ad8"
 
-# resource path (without ".png"): (icon file in tools/art, or a box kind), main colour, (width, height).
+# The still-locked look of an icon: its own art, greyed and faded.
+LOCKED = "grayscale(1) opacity(0.55)"
+
+# resource path (without ".png"): (icon file in tools/art, or a box kind), main colour, (width, height), and
+# optionally a CSS filter over the whole sprite.
 SPRITES = {
     "ui_logo": ("logo", GOLD, (640, 320)),
     "ui_button_green": ("button", GREEN, (400, 120)),
@@ -42,6 +51,8 @@ SPRITES = {
     "ui_waiting_spinner": ("spinner", WHITE, (160, 160)),
     "ui_loading_bar_back": ("bar", "#3c425a", (800, 48)),
     "ui_loading_bar_fill": ("bar", "#5ac878", (800, 48)),
+    "Board/Hourglass": ("hourglass", "#f2c14e", (128, 128)),
+    "Board/Snowflake": ("snowflake", "#bfe6ff", (128, 128)),
     "BattlePass/Chest": ("chest", "#aa6e32", (400, 400)),
     "BattlePass/Chest_Free": ("chest", "#aa6e32", (200, 200)),
     "BattlePass/Chest_Paid": ("chest", GOLD, (200, 200)),
@@ -57,8 +68,8 @@ SPRITES = {
     "PropIcon/Prop_-1": ("heart", "#e63c50", (136, 136)),
     "PropIcon/Coin_1": ("coin", GOLD, (136, 136)),
     "PropIcon/Coin_2": ("coin_stack", GOLD, (136, 136)),
-    "PropIcon/Coin_3": ("coin_stack", GOLD, (136, 136)),
-    "PropIcon/Coin_4": ("coin_stack", GOLD, (136, 136)),
+    "PropIcon/Coin_3": ("coin_heap", GOLD, (136, 136)),
+    "PropIcon/Coin_4": ("coin_sack", GOLD, (136, 136)),
     "EscapeUI/Sprites/AdIcon": ("ad", BLUE, (90, 90)),
     "EscapeUI/Sprites/BadgeNormal": ("badge_normal", "#50aa5a", (120, 120)),
     "EscapeUI/Sprites/BadgeHard": ("flame", "#eb821e", (120, 120)),
@@ -74,7 +85,7 @@ SPRITES = {
     "EscapeUI/Sprites/Energy": ("energy", "#fa5a5a", (240, 240)),
     "EscapeUI/Sprites/FailBadge": ("broken_heart", RED, (220, 220)),
     "EscapeUI/Sprites/Feature": ("feature", PURPLE, (160, 160)),
-    "EscapeUI/Sprites/FeatureBg": ("disc", "#ffe8aa", (160, 160)),
+    "EscapeUI/Sprites/FeatureBg": ("feature", PURPLE, (160, 160), LOCKED),
     "EscapeUI/Sprites/Frame": ("outline", WHITE, (300, 200)),
     "EscapeUI/Sprites/Hand": ("hand", WHITE, (160, 160)),
     "EscapeUI/Sprites/Home": ("house", "#5aa0dc", (300, 300)),
@@ -101,9 +112,9 @@ SPRITES = {
     "StoreIcon/Coins1": ("coin", GOLD, (200, 200)),
     "StoreIcon/Coins2": ("coin_stack", GOLD, (200, 200)),
     "StoreIcon/Coins3": ("coin_stack", GOLD, (200, 200)),
-    "StoreIcon/Coins4": ("coin_stack", GOLD, (200, 200)),
-    "StoreIcon/Coins5": ("coin_stack", GOLD, (200, 200)),
-    "StoreIcon/Coins6": ("coin_stack", GOLD, (200, 200)),
+    "StoreIcon/Coins4": ("coin_heap", GOLD, (200, 200)),
+    "StoreIcon/Coins5": ("coin_heap", GOLD, (200, 200)),
+    "StoreIcon/Coins6": ("coin_sack", GOLD, (200, 200)),
     "StoreIcon/GoldPass": ("pass", "#fac83c", (140, 140)),
     "StoreIcon/PiggyBank": ("piggy", "#fa96aa", (200, 200)),
     "Home/Sprites/TabBg": ("plain", "#323e64", (360, 200)),
@@ -136,6 +147,7 @@ SPRITES = {
     "EscapeUI/Sprites/ArrowLeft": ("chevron_left", "#faf5e6", (70, 70)),
     "EscapeUI/Sprites/ArrowRight": ("chevron", "#faf5e6", (70, 70)),
     "Home/Sprites/Field": ("field", "#f0f0f5", (320, 110)),
+    "Home/Sprites/FieldWide": ("field", "#f0f0f5", (700, 110)),
     "Home/Sprites/Check": ("check", "#787890", (60, 60)),
     "Home/Sprites/SwitchOn": ("switch_on", GREEN, (200, 100)),
     "Home/Sprites/SwitchOff": ("switch_off", "#aaaaaa", (200, 100)),
@@ -150,20 +162,35 @@ def svg(width, height, body):
             f'viewBox="0 0 {width} {height}">{body}</svg>')
 
 
+def radius_and_inset(kind, width, height):
+    """A box's corner radius, and how far inside the sprite's edge the rounded shape starts (stroke, lip)."""
+    short = min(width, height)
+    if kind == "panel":
+        return max(6, min(48, short // 6)), 2
+    if kind == "button":
+        return short * 0.3, max(4, short // 12)
+    if kind in ("bar", "pill"):
+        return height / 2, 0
+    if kind == "field":
+        return short * 0.25, 3
+    if kind == "outline":
+        return short * 0.18, max(6, short // 18)
+    return 0, 0
+
+
 def box(kind, width, height):
     """A rounded box of its own size in currentColor, so its corners keep their radius whatever its aspect;
     None when the kind is an icon file."""
     short = min(width, height)
     if kind == "plain":
         return svg(width, height, f'<rect width="{width}" height="{height}" fill="currentColor"/>')
+    radius, inset = radius_and_inset(kind, width, height)
     if kind == "panel":
-        radius = max(6, min(48, short // 6))
         return svg(width, height,
                    f'<rect x="2" y="2" width="{width - 4}" height="{height - 4}" rx="{radius}" fill="currentColor" '
                    f'stroke="#000" stroke-opacity="0.18" stroke-width="4"/>')
     if kind == "button":
-        radius = short * 0.3
-        lip = max(4, short // 12)
+        lip = inset
         return svg(width, height,
                    f'<rect y="{lip}" width="{width}" height="{height - lip}" rx="{radius}" fill="currentColor"/>'
                    f'<rect y="{lip}" width="{width}" height="{height - lip}" rx="{radius}" fill="#000" '
@@ -172,19 +199,16 @@ def box(kind, width, height):
                    f'<rect x="{short * 0.12}" y="{short * 0.08}" width="{width - short * 0.24}" '
                    f'height="{(height - lip) * 0.4}" rx="{radius * 0.6}" fill="#fff" fill-opacity="0.22"/>')
     if kind in ("bar", "pill"):
-        radius = height / 2
         return svg(width, height,
                    f'<rect width="{width}" height="{height}" rx="{radius}" fill="currentColor"/>'
                    f'<rect x="{radius * 0.5}" y="{height * 0.12}" width="{width - radius}" height="{height * 0.3}" '
                    f'rx="{height * 0.15}" fill="#fff" fill-opacity="0.25"/>')
     if kind == "field":
-        radius = short * 0.25
         return svg(width, height,
                    f'<rect x="3" y="3" width="{width - 6}" height="{height - 6}" rx="{radius}" fill="currentColor" '
                    f'stroke="#8c8ca0" stroke-width="5"/>')
     if kind == "outline":
-        radius = short * 0.18
-        stroke = max(6, short // 18)
+        stroke = inset
         return svg(width, height,
                    f'<rect x="{stroke / 2}" y="{stroke / 2}" width="{width - stroke}" height="{height - stroke}" '
                    f'rx="{radius}" fill="none" stroke="currentColor" stroke-width="{stroke}"/>')
@@ -201,9 +225,24 @@ def box(kind, width, height):
     return None
 
 
-def render(svg_file, colour, size, output, workspace):
+def border(kind, width, height):
+    """The corner size in pixels a stretched box keeps (its sprite drawn in nine slices); 0 for icons and for
+    boxes whose whole shape is detail (switches)."""
+    radius, inset = radius_and_inset(kind, width, height)
+    # Panels and fields draw their stroke centred on the inset line: its outer half reaches further out.
+    stroke_half = {"panel": 2, "field": 3}.get(kind, 0)
+    return math.ceil(radius + inset) + stroke_half
+
+
+def borders_json():
+    table = {name: border(source, *size) for name, (source, _, size, *_) in SPRITES.items()}
+    return json.dumps({name: value for name, value in table.items() if value > 0}, indent=1, sort_keys=True) + "\n"
+
+
+def render(svg_file, colour, size, css_filter, output, workspace):
     style = workspace / "colour.css"
-    style.write_text(f"svg {{ color: {colour}; }}\n")
+    filter_rule = f" filter: {css_filter};" if css_filter else ""
+    style.write_text(f"svg {{ color: {colour};{filter_rule} }}\n")
     width, height = size
     subprocess.run(["rsvg-convert", "--stylesheet", str(style), "--width", str(width), "--height", str(height),
                     "--format", "png", "--output", str(output), str(svg_file)], check=True)
@@ -219,14 +258,14 @@ def main():
     stale = []
     with tempfile.TemporaryDirectory() as folder:
         workspace = Path(folder)
-        for name, (source, colour, size) in SPRITES.items():
+        for name, (source, colour, size, *css_filter) in SPRITES.items():
             generated = box(source, *size)
             if generated is not None:
                 svg_file = workspace / "box.svg"
                 svg_file.write_text(generated)
             else:
                 svg_file = ART / (source + ".svg")
-            render(svg_file, colour, size, workspace / "out.png", workspace)
+            render(svg_file, colour, size, css_filter[0] if css_filter else None, workspace / "out.png", workspace)
             data = (workspace / "out.png").read_bytes()
             output = root / (name + ".png")
             if output.exists() and output.read_bytes() == data:
@@ -236,6 +275,12 @@ def main():
                 continue
             output.parent.mkdir(parents=True, exist_ok=True)
             output.write_bytes(data)
+    borders = root / BORDERS
+    if not borders.exists() or borders.read_text() != borders_json():
+        if check:
+            stale.append(BORDERS)
+        else:
+            borders.write_text(borders_json())
     unsourced = sorted(str(path.relative_to(root).with_suffix("")) for path in root.rglob("*.png")
                        if str(path.relative_to(root).with_suffix("")) not in SPRITES)
     if unsourced:

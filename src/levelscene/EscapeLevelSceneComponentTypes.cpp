@@ -156,6 +156,8 @@ void EscapeLevelSceneComponentTypes::Register(platform::ComponentRegistry& regis
       .Reference("_secondHoleCornerPos", &EscapeNormalHoleMono::_secondHoleCornerPos)
       .Reference("_lockRoot", &EscapeNormalHoleMono::_lockRoot)
       .Reference("_limitText", &EscapeNormalHoleMono::_limitText)
+      .Reference("_bombText", &EscapeNormalHoleMono::_bombText)
+      .Reference("_iceText", &EscapeNormalHoleMono::_iceText)
       .Reference("_bombLimitObj", &EscapeNormalHoleMono::_bombLimitObj)
       .Reference("_hourGlassSkeleton", &EscapeNormalHoleMono::_hourGlassSkeleton)
       .Reference("_bombSandEffect", &EscapeNormalHoleMono::_bombSandEffect)
@@ -203,7 +205,8 @@ void EscapeLevelSceneComponentTypes::Register(platform::ComponentRegistry& regis
   registry.Register<EscapeWorldLabel>("EscapeWorldLabel")
       .Value("text", &EscapeWorldLabel::SetText)
       .Value("fontSize", &EscapeWorldLabel::SetFontSize)
-      .Value("color", &EscapeWorldLabel::SetColor);
+      .Value("color", &EscapeWorldLabel::SetColor)
+      .Value("icon", &EscapeWorldLabel::SetIcon);
   registry.Register<EscapeBoxIceMono>("EscapeBoxIceMono")
       .Reference("_text", &EscapeBoxIceMono::_text)
       .Reference("_meshA", &EscapeBoxIceMono::_meshA)

@@ -26,6 +26,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "puzzle/model/EscapeDataManager.h"
 #include "puzzle/model/EscapeTileContent_Barrier.h"
 #include "puzzle/model/EscapeTileContent_Entrance.h"
@@ -313,14 +315,31 @@ TEST_F(BoardEventProcessesTest, ABombHoleShowsItsCountdownAsTheTapsGoBy) {
   EscapeNormalHoleMono* bomb = FindHole(scene_.Map(), &EscapeTileContent_NormalHole::IsBombLimit);
   ASSERT_NE(bomb, nullptr);
   ASSERT_NE(bomb->_hourGlassSkeleton, nullptr);
-  ASSERT_NE(bomb->_limitText, nullptr);
+  ASSERT_NE(bomb->_bombText, nullptr);
   const std::size_t calls = bomb->_hourGlassSkeleton->Calls().size();
-  std::vector<std::string> shown{bomb->_limitText->Text()};
+  std::vector<std::string> shown{bomb->_bombText->Text()};
   play.Watch([&] {
-    if (bomb->_limitText->Text() != shown.back()) {
-      shown.push_back(bomb->_limitText->Text());
+    if (bomb->_bombText->Text() != shown.back()) {
+      shown.push_back(bomb->_bombText->Text());
     }
   });
+  // The countdown stands beside its hourglass, left of the digits; the hole's empty ice count shows no icon.
+  const auto icon_of = [](const EscapeWorldLabel* label) {
+    platform::Label* screen = label != nullptr ? label->ScreenLabel() : nullptr;
+    return screen != nullptr ? screen->GetGameObject().FindChild("Icon") : nullptr;
+  };
+  scene_.Step();
+  platform::GameObject* hourglass = icon_of(bomb->_bombText);
+  ASSERT_NE(hourglass, nullptr);
+  EXPECT_TRUE(hourglass->ActiveInHierarchy());
+  const platform::Image* image = hourglass->GetComponent<platform::Image>();
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->Sprite(), "Board/Hourglass");
+  EXPECT_LT(hourglass->GetTransform().Position().x,
+            bomb->_bombText->ScreenLabel()->GetGameObject().GetTransform().Position().x);
+  platform::GameObject* snowflake = icon_of(bomb->_iceText);
+  ASSERT_NE(snowflake, nullptr);
+  EXPECT_FALSE(snowflake->ActiveInHierarchy());
   ASSERT_EQ(play.PlaySteps(), "");
   EXPECT_GT(shown.size(), 1u) << "the bomb count never changed from " << shown.front();
   EXPECT_GT(bomb->_hourGlassSkeleton->Calls().size(), calls) << "the hourglass never played";

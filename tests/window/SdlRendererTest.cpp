@@ -10,6 +10,8 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace platform {
 namespace {
 
@@ -227,6 +229,48 @@ TEST_F(SdlRendererTest, ImagesAreTintedSpritesOrRectanglesAndFillFromTheLeft) {
     missing_lines += entry.message.find("Sprites/Missing") != std::string::npos ? 1 : 0;
   }
   EXPECT_EQ(missing_lines, 1);
+}
+
+TEST_F(SdlRendererTest, AStretchedSpriteWithABorderKeepsItsCornersAndStretchesItsMiddle) {
+  // A 40 x 40 white sprite framed 10 pixels wide in red, drawn in nine slices.
+  SdlSurface framed(SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_ARGB8888));
+  SDL_FillRect(framed.get(), nullptr, 0xFFFF0000);
+  const SDL_Rect inside{10, 10, 20, 20};
+  SDL_FillRect(framed.get(), &inside, 0xFFFFFFFF);
+  IMG_SavePNG(framed.get(), (resources / "Sprites" / "Framed.png").c_str());
+  std::ofstream(resources / "SpriteBorders.json") << R"({"Sprites/Framed": 10})";
+  OffscreenScreen sliced(720, 1280, resources.Path(), {});
+  const Rgb red = ToRgb(kRed);
+  const Rgb white{255, 255, 255};
+  struct Case {
+    const char* what;
+    ImageDraw image;
+    Vector2 start;
+    Vector2 along;
+  };
+  // 400 x 40 on screen: the frame stays 10 pixels wide at both ends, whichever way the strip is turned.
+  ImageDraw turned = Rectangle({100, 600, 40, 400}, {1, 1, 1, 1}, "Sprites/Framed");
+  turned.corners = {Vector2{140, 600}, Vector2{100, 600}, Vector2{100, 1000}, Vector2{140, 1000}};
+  const std::vector<Case> cases{
+      {"upright", Rectangle({100, 100, 400, 40}, {1, 1, 1, 1}, "Sprites/Framed"), {100, 120}, {1, 0}},
+      {"turned", turned, {120, 600}, {0, 1}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    DrawList list;
+    list.commands.emplace_back(test.image);
+    sliced.renderer.Render(list);
+    const testing::FramePixels frame = sliced.ReadFrame();
+    const auto at = [&](double distance) {
+      const Vector2 point = test.start + test.along * distance;
+      return frame.At(static_cast<int>(point.x), static_cast<int>(point.y));
+    };
+    EXPECT_EQ(at(4), red);
+    EXPECT_EQ(at(30), white);
+    EXPECT_EQ(at(200), white);
+    EXPECT_EQ(at(370), white);
+    EXPECT_EQ(at(396), red);
+  }
 }
 
 TEST_F(SdlRendererTest, LabelsDrawTheirGlyphsInTheirColoursInsideTheirRectangle) {

@@ -26,6 +26,7 @@ void EscapeEntranceMono::OnLayout(EscapeMapMono& map) {
   if (_body != nullptr) {
     const platform::Vector3 size = _body->Size();
     _body->SetSize({extent.X() - 0.05, size.y, extent.Y() - 0.05});
+    PlaceMouth();
   }
   if (_rotateRoot != nullptr) {
     _rotateRoot->GetTransform().SetLocalEulerAngles(
@@ -33,6 +34,17 @@ void EscapeEntranceMono::OnLayout(EscapeMapMono& map) {
   }
   ShowCount();
   PreloadInnerMan();
+}
+
+void EscapeEntranceMono::PlaceMouth() {
+  platform::GameObject* mouth = _body->GetGameObject().FindChild("Mouth");
+  auto* shape = mouth != nullptr ? mouth->GetComponent<platform::ShapeRenderer>() : nullptr;
+  if (shape == nullptr) {
+    return;
+  }
+  const platform::Vector3 body = _body->Size();
+  shape->SetSize({body.x * kMouthWidthShare, 1, kMouthDepth});
+  mouth->GetTransform().SetLocalPosition({0, body.y / 2 + 0.002, kMouthDepth / 2 + 0.05 - body.z / 2});
 }
 
 void EscapeEntranceMono::OnRelease() {

@@ -55,7 +55,13 @@ class EscapeEntranceMono final : public AbsEscapeTileContentMono {
   void OnDestroy() override { KillTweens(); }
 
  private:
+  // The doorway, a dark strip along the body's front edge, as wide as this share of the body.
+  static constexpr double kMouthWidthShare = 0.7;
+  static constexpr double kMouthDepth = 0.36;
+
   void ShowCount();
+  // Fits the body's "Mouth" child, when it has one, to the body's size.
+  void PlaceMouth();
   void KillTweens();
   platform::Vector3 SlotPosition(std::size_t index) const;
   EscapeTileContent_Entrance* LiveRecord() const;

@@ -42,6 +42,9 @@ void EscapeGoalItemMono::OnCreate(EscapeGoalGroupMono& lane, const EscapeGoalIte
       _box = box->GetComponent<platform::ShapeRenderer>();
     }
   }
+  if (_lid == nullptr) {
+    _lid = GetGameObject().FindChild("Box/Lid");
+  }
   if (_text == nullptr) {
     if (platform::GameObject* text = GetGameObject().FindChild("Text")) {
       _text = text->GetComponent<EscapeWorldLabel>();
@@ -156,6 +159,9 @@ void EscapeGoalItemMono::OpenBox() {
   if (_box != nullptr) {
     _box->SetKind(platform::ShapeKind::Ring);
   }
+  if (_lid != nullptr) {
+    _lid->SetActive(false);
+  }
 }
 
 void EscapeGoalItemMono::CloseBox(bool full, std::function<void()> on_closed) {
@@ -170,6 +176,9 @@ void EscapeGoalItemMono::CloseBox(bool full, std::function<void()> on_closed) {
   After(delay, true, [this] {
     if (_box != nullptr) {
       _box->SetKind(platform::ShapeKind::Box);
+    }
+    if (_lid != nullptr) {
+      _lid->SetActive(true);
     }
   });
   if (data_->HasLinks() && full) {

@@ -87,6 +87,8 @@ class EscapeGoalItemMono final : public platform::Component, public IEscapeGoalI
   platform::Bounds _bounds{{0, 0.3, 0}, {0.8, 0.3, 0.8}};
   GoalInnerBox* _innerBox = nullptr;
   platform::ShapeRenderer* _box = nullptr;
+  // Shades the closed box's top; hidden while the box stands open.
+  platform::GameObject* _lid = nullptr;
   EscapeWorldLabel* _text = nullptr;
   platform::GameObject* _icePos = nullptr;
 

@@ -241,31 +241,30 @@ const platform::ShapeRenderer* EscapeNormalHoleMono::MainShape() const {
   return model != nullptr ? model->Band() : nullptr;
 }
 
-std::string EscapeNormalHoleMono::CounterText() const {
+std::string EscapeNormalHoleMono::LimitCounterText() const {
+  int second_color = 0;
+  int second_need = 0;
   if (data_ == nullptr) {
     return {};
   }
-  std::string text;
-  const auto add = [&text](const std::string& part) { text += (text.empty() ? "" : " ") + part; };
-  int second_color = 0;
-  int second_need = 0;
   if (data_->IsSecondLayerActive(second_color, second_need)) {
-    add(std::to_string(second_need));
-  } else if (data_->IsLimit()) {
-    add(std::to_string(data_->RemainLimitCount()));
+    return std::to_string(second_need);
   }
-  if (data_->IsBombLimit()) {
-    add("bomb " + std::to_string(data_->RemainBombLimitCount()));
-  }
-  if (data_->IsIceLimit() && ice_remain_ > 0) {
-    add("ice " + std::to_string(ice_remain_));
-  }
-  return text;
+  return data_->IsLimit() ? std::to_string(data_->RemainLimitCount()) : std::string();
 }
 
 void EscapeNormalHoleMono::UpdateLimitUI() {
   if (_limitText != nullptr) {
-    _limitText->SetText(CounterText());
+    _limitText->SetText(LimitCounterText());
+  }
+  if (_bombText != nullptr) {
+    _bombText->SetText(data_ != nullptr && data_->IsBombLimit()
+                           ? std::to_string(data_->RemainBombLimitCount())
+                           : std::string());
+  }
+  if (_iceText != nullptr) {
+    _iceText->SetText(data_ != nullptr && data_->IsIceLimit() && ice_remain_ > 0 ? std::to_string(ice_remain_)
+                                                                                 : std::string());
   }
 }
 

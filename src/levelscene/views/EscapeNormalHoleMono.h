@@ -86,13 +86,16 @@ class EscapeNormalHoleMono final : public AbsEscapeTileContentMono,
   SingleHoleMono* CornerFlag() const { return corner_flag_.Get(); }
 
   int ColorId() const { return color_id_; }
-  // The counter as shown ("" when none).
-  std::string CounterText() const;
+  // The count of men still to take, as shown ("" when the hole has no limit).
+  std::string LimitCounterText() const;
 
   platform::GameObject* _goalModelPos = nullptr;
   platform::GameObject* _secondHoleCornerPos = nullptr;
   platform::GameObject* _lockRoot = nullptr;
   EscapeWorldLabel* _limitText = nullptr;
+  // The bomb's countdown and the ice's count, each beside its icon ("" when the hole has none).
+  EscapeWorldLabel* _bombText = nullptr;
+  EscapeWorldLabel* _iceText = nullptr;
   platform::GameObject* _bombLimitObj = nullptr;
   platform::SkeletonAnimation* _hourGlassSkeleton = nullptr;
   platform::ParticleSystem* _bombSandEffect = nullptr;

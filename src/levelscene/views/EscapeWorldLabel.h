@@ -5,9 +5,11 @@
 #include "platform/core/Component.h"
 #include "platform/core/WeakHandle.h"
 #include "platform/math/Color.h"
+#include "platform/math/Vector2.h"
 
 namespace platform {
 class GameObject;
+class Image;
 class Label;
 }  // namespace platform
 
@@ -15,7 +17,8 @@ namespace escape {
 
 // A counter text standing at its object's place on the board: a screen label of its own that follows the
 // main camera's projection of the object every frame, sized so that its letters are FontSize world units
-// high. Hidden while its object is inactive.
+// high, with its icon (a sprite as high as the letters) on the text's left when it has one. Hidden while its
+// object is inactive.
 class EscapeWorldLabel final : public platform::Component {
  public:
   static constexpr int kSortingOrder = 30;
@@ -26,6 +29,9 @@ class EscapeWorldLabel final : public platform::Component {
   void SetFontSize(double size) { font_size_ = size; }
   void SetColor(platform::Color color);
   platform::Color GetColor() const { return color_; }
+  const std::string& Icon() const { return icon_; }
+  // Takes effect when the label is created.
+  void SetIcon(std::string sprite) { icon_ = std::move(sprite); }
   // Null before creation or once destroyed.
   platform::Label* ScreenLabel() const;
   // Moves the screen label to the object's projection now.
@@ -39,11 +45,16 @@ class EscapeWorldLabel final : public platform::Component {
   void OnDestroy() override;
 
  private:
+  // Centres icon and text together on the screen point; the icon sits a small gap left of the text.
+  void PlaceIcon(platform::Vector2 point, double font_size);
+
   std::string text_;
   double font_size_ = 0.8;
   platform::Color color_{1, 1, 1, 1};
+  std::string icon_;
   platform::WeakHandle<platform::GameObject> screen_object_;
   platform::WeakHandle<platform::Label> label_;
+  platform::WeakHandle<platform::Image> icon_image_;
 };
 
 }  // namespace escape

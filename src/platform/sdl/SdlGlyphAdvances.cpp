@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlGlyphAdvances.h"
 
+#include "platform/ui/TextLayout.h"
+
 namespace platform {
 
 SdlGlyphAdvances::SdlGlyphAdvances(std::vector<std::filesystem::path> font_files)
@@ -9,7 +11,7 @@ double SdlGlyphAdvances::Advance(char32_t code) const {
   if (const auto found = advances_.find(code); found != advances_.end()) {
     return found->second;
   }
-  double advance = 0.5;
+  double advance = TextLayout::kAdvancePerFontSize;
   int pixels = 0;
   if (TTF_Font* font = fonts_.FontFor(code, kMeasureLineHeight);
       font != nullptr &&

@@ -10,7 +10,8 @@
 namespace platform {
 
 // The advances of the label fonts (see SdlFontChain), measured once per character at a large line height.
-// A character no font opens for advances half its line height. SDL_ttf must be up while this object lives.
+// A character no font opens for advances as the text layout sets it without fonts. SDL_ttf must be up while
+// this object lives.
 class SdlGlyphAdvances final : public IGlyphAdvances {
  public:
   explicit SdlGlyphAdvances(std::vector<std::filesystem::path> font_files);

@@ -247,6 +247,11 @@ void SdlRenderer::Draw(const ImageDraw& image) {
   SetClip(image.clip);
   SDL_Texture* texture = image.sprite.empty() ? nullptr : sprites_.Find(image.sprite);
   const double fill = std::min(image.fill_amount, 1.0);
+  if (const int border = texture != nullptr && fill >= 1 ? sprites_.Border(image.sprite) : 0; border > 0) {
+    DrawSliced(image, texture, border);
+    SetClip(std::nullopt);
+    return;
+  }
   const auto& [bottom_left, top_left, top_right, bottom_right] = image.corners;
   const std::array<Vector2, 4> filled{bottom_left, top_left, top_left + (top_right - top_left) * fill,
                                       bottom_left + (bottom_right - bottom_left) * fill};
@@ -257,6 +262,51 @@ void SdlRenderer::Draw(const ImageDraw& image) {
     Flush(texture);
   }
   SetClip(std::nullopt);
+}
+
+void SdlRenderer::DrawSliced(const ImageDraw& image, SDL_Texture* texture, int border) {
+  int width = 0;
+  int height = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  const auto& [bottom_left, top_left, top_right, bottom_right] = image.corners;
+  const Vector2 across = bottom_right - bottom_left;
+  const Vector2 up = top_left - bottom_left;
+  const double shown_width = across.Magnitude();
+  const double shown_height = up.Magnitude();
+  if (width <= 0 || height <= 0 || shown_width <= 0 || shown_height <= 0) {
+    return;
+  }
+  const double texture_border = std::min({static_cast<double>(border), width / 2.0, height / 2.0});
+  const double scale = std::min(shown_width, shown_height) / std::min(width, height);
+  const double shown_border = std::min({texture_border * scale, shown_width / 2, shown_height / 2});
+  // Cut lines from the left and from the bottom as shares of the shown size, and of the texture, whose rows
+  // run top down.
+  const std::array<double, 4> xs{0, shown_border / shown_width, 1 - shown_border / shown_width, 1};
+  const std::array<double, 4> ys{0, shown_border / shown_height, 1 - shown_border / shown_height, 1};
+  const std::array<double, 4> us{0, texture_border / width, 1 - texture_border / width, 1};
+  const std::array<double, 4> vs{1, 1 - texture_border / height, texture_border / height, 0};
+  const auto at = [&](std::size_t column, std::size_t row) {
+    return bottom_left + across * xs[column] + up * ys[row];
+  };
+  const SDL_Color color = ToSdl(image.color);
+  for (std::size_t row = 0; row < 3; ++row) {
+    for (std::size_t column = 0; column < 3; ++column) {
+      const std::array<Vector2, 4> cell{at(column, row), at(column, row + 1), at(column + 1, row + 1),
+                                        at(column + 1, row)};
+      const SDL_FPoint texture_min{static_cast<float>(us[column]), static_cast<float>(vs[row + 1])};
+      const SDL_FPoint texture_max{static_cast<float>(us[column + 1]), static_cast<float>(vs[row])};
+      if (const std::optional<SDL_FRect> bounds = UprightBlitBounds(cell)) {
+        const auto pixel = [](double share, int size) { return static_cast<int>(std::lround(share * size)); };
+        const int left = pixel(texture_min.x, width);
+        const int top = pixel(texture_min.y, height);
+        BlitPart(texture, {left, top, pixel(texture_max.x, width) - left, pixel(texture_max.y, height) - top},
+                 *bounds, color);
+      } else {
+        AddQuad(cell, {image.color, image.color, image.color, image.color}, texture_max, texture_min);
+      }
+    }
+  }
+  Flush(texture);
 }
 
 void SdlRenderer::Draw(const TextDraw& text) {
@@ -319,7 +369,12 @@ void SdlRenderer::Blit(SDL_Texture* texture, const SDL_FRect& bounds, double tex
   int width = 0;
   int height = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-  const SDL_Rect source{0, 0, static_cast<int>(std::lround(width * texture_share)), height};
+  BlitPart(texture, {0, 0, static_cast<int>(std::lround(width * texture_share)), height}, bounds, color);
+}
+
+void SdlRenderer::BlitPart(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& bounds,
+                           SDL_Color color) {
+  SDL_Renderer& renderer = target_.Renderer();
   // The copy takes the modulation when queued; geometry takes its vertices' colours.
   SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
   SDL_SetTextureAlphaMod(texture, color.a);
@@ -334,12 +389,12 @@ void SdlRenderer::AddVertex(Vector2 screen_point, Color color, SDL_FPoint textur
 }
 
 void SdlRenderer::AddQuad(const std::array<Vector2, 4>& corners, const std::array<Color, 4>& colors,
-                          SDL_FPoint texture_max) {
+                          SDL_FPoint texture_max, SDL_FPoint texture_min) {
   // Corners bottom left, top left, top right, bottom right; the texture's rows run top down.
   const int first = static_cast<int>(vertices_.size());
-  AddVertex(corners[0], colors[0], {0, texture_max.y});
-  AddVertex(corners[1], colors[1], {0, 0});
-  AddVertex(corners[2], colors[2], {texture_max.x, 0});
+  AddVertex(corners[0], colors[0], {texture_min.x, texture_max.y});
+  AddVertex(corners[1], colors[1], {texture_min.x, texture_min.y});
+  AddVertex(corners[2], colors[2], {texture_max.x, texture_min.y});
   AddVertex(corners[3], colors[3], {texture_max.x, texture_max.y});
   indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }

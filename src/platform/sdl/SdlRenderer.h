@@ -63,6 +63,9 @@ class SdlRenderer final : public IRenderer {
   // drawn.
   void AddFeather(const std::vector<Vector2>& edge, Color color, double distance);
   void Draw(const ImageDraw& image);
+  // A whole sprite with corners of border texture pixels: the corners keep their shape (scaled as the
+  // sprite's shorter side is, at most half the shown size), the edges and middle stretch.
+  void DrawSliced(const ImageDraw& image, SDL_Texture* texture, int border);
   void Draw(const TextDraw& text);
   void DrawGlyph(const GlyphDraw& glyph);
   SDL_FPoint ScreenPoint(Vector2 point) const;
@@ -70,9 +73,11 @@ class SdlRenderer final : public IRenderer {
   std::optional<SDL_FRect> UprightBlitBounds(const std::array<Vector2, 4>& corners) const;
   // Fills the pixels in the colour, or copies the texture's left share into them, modulated by it.
   void Blit(SDL_Texture* texture, const SDL_FRect& bounds, double texture_share, SDL_Color color);
+  // Copies the source pixels of the texture into the pixels, modulated by the colour.
+  void BlitPart(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& bounds, SDL_Color color);
   void AddVertex(Vector2 screen_point, Color color, SDL_FPoint texture_point = {0, 0});
   void AddQuad(const std::array<Vector2, 4>& corners, const std::array<Color, 4>& colors,
-               SDL_FPoint texture_max);
+               SDL_FPoint texture_max, SDL_FPoint texture_min = {0, 0});
   // Draws the vertices and indices gathered since the last flush.
   void Flush(SDL_Texture* texture);
 

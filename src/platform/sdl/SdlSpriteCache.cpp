@@ -4,11 +4,41 @@
 #include "platform/template/ResourcePath.h"
 
 #include <SDL2/SDL_image.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
 
 namespace platform {
 
 SdlSpriteCache::SdlSpriteCache(SDL_Renderer& renderer, std::filesystem::path resources_folder)
-    : renderer_(renderer), resources_folder_(std::move(resources_folder)) {}
+    : renderer_(renderer), resources_folder_(std::move(resources_folder)) {
+  LoadBorders();
+}
+
+void SdlSpriteCache::LoadBorders() {
+  const std::filesystem::path file = resources_folder_ / "SpriteBorders.json";
+  std::ifstream stream(file);
+  if (!stream) {
+    return;
+  }
+  const nlohmann::json table = nlohmann::json::parse(stream, nullptr, false);
+  if (!table.is_object()) {
+    Log::Warning("sprites: ", file.string(), " is not a JSON object; sprites are drawn whole");
+    return;
+  }
+  for (const auto& [name, value] : table.items()) {
+    if (value.is_number_integer() && value.get<int>() > 0) {
+      borders_.emplace(name, value.get<int>());
+    } else {
+      Log::Warning("sprites: border of \"", name, "\" is not a positive whole number; drawn whole");
+    }
+  }
+}
+
+int SdlSpriteCache::Border(std::string_view name) const {
+  const auto found = borders_.find(name);
+  return found != borders_.end() ? found->second : 0;
+}
 
 SdlSpriteCache::~SdlSpriteCache() {
   for (const auto& [name, texture] : textures_) {

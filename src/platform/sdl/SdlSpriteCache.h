@@ -11,7 +11,8 @@
 namespace platform {
 
 // Sprite textures by name, loaded once from "<resources>/<name>.png". A sprite that is missing or unreadable
-// is logged once and stays missing.
+// is logged once and stays missing. "<resources>/SpriteBorders.json" names the sprites drawn in nine slices
+// with the size of their corners in texture pixels.
 class SdlSpriteCache {
  public:
   SdlSpriteCache(SDL_Renderer& renderer, std::filesystem::path resources_folder);
@@ -22,13 +23,17 @@ class SdlSpriteCache {
   // Null when the sprite is missing.
   SDL_Texture* Find(std::string_view name);
   std::int64_t TexturesCreated() const { return textures_created_; }
+  // The corner size of a sprite drawn in nine slices; 0 for one drawn whole.
+  int Border(std::string_view name) const;
 
  private:
   SDL_Texture* Load(std::string_view name);
+  void LoadBorders();
 
   SDL_Renderer& renderer_;
   std::filesystem::path resources_folder_;
   std::map<std::string, SDL_Texture*, std::less<>> textures_;
+  std::map<std::string, int, std::less<>> borders_;
   std::int64_t textures_created_ = 0;
 };
 
