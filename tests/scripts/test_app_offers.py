@@ -56,7 +56,9 @@ def buy_offer_at_home(escape, work):
 
 def offline_prompt_at_home(escape, settings, work):
     data, log = str(work / "offline"), work / "log"
-    offline = dict(json.loads(pathlib.Path(settings).read_text()), force_offline=True, simulated_country_code="de")
+    # Offline, the game service does not answer either: the country comes from the phone.
+    offline = dict(json.loads(pathlib.Path(settings).read_text()), force_offline=True, game_service="off",
+                   simulated_country_code="de")
     offline_file = work / "offline.json"
     offline_file.write_text(json.dumps(offline))
     env = {"ESCAPE_SETTINGS": str(offline_file)}
