@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LevelSceneFixture.h"
@@ -60,6 +61,16 @@ class BoardEventProcessesTest : public ::testing::Test {
       }
     }
     return views;
+  }
+  // The hole that carries a key and the locked hole it opens (null when the level has none).
+  std::pair<EscapeNormalHoleMono*, EscapeNormalHoleMono*> KeyAndLock() {
+    EscapeNormalHoleMono* key = nullptr;
+    EscapeNormalHoleMono* lock = nullptr;
+    for (EscapeNormalHoleMono* hole : Views<EscapeNormalHoleMono>()) {
+      key = hole->KeyView() != nullptr ? hole : key;
+      lock = hole->LockView() != nullptr ? hole : lock;
+    }
+    return {key, lock};
   }
   // Every component of the type anywhere under the world zone.
   template <typename T>
@@ -160,12 +171,7 @@ TEST_F(BoardEventProcessesTest, AnEntranceHoldsItsNextBatchReadyAndPopsItOntoIts
 
 TEST_F(BoardEventProcessesTest, AKeyFliesIntoItsLockAndBothGo) {
   Show(16);
-  EscapeNormalHoleMono* key = nullptr;
-  EscapeNormalHoleMono* lock = nullptr;
-  for (EscapeNormalHoleMono* hole : Views<EscapeNormalHoleMono>()) {
-    key = hole->KeyView() != nullptr ? hole : key;
-    lock = hole->LockView() != nullptr ? hole : lock;
-  }
+  const auto [key, lock] = KeyAndLock();
   ASSERT_NE(key, nullptr);
   ASSERT_NE(lock, nullptr);
   const int lock_id = lock->GetContentId();
@@ -182,12 +188,7 @@ TEST_F(BoardEventProcessesTest, AKeyFliesIntoItsLockAndBothGo) {
 
 TEST_F(BoardEventProcessesTest, ATapOnALockedHolePulsesTheLockUntilItReadiesAndTheKeyLandsOnItsMark) {
   Show(16);
-  EscapeNormalHoleMono* key = nullptr;
-  EscapeNormalHoleMono* lock = nullptr;
-  for (EscapeNormalHoleMono* hole : Views<EscapeNormalHoleMono>()) {
-    key = hole->KeyView() != nullptr ? hole : key;
-    lock = hole->LockView() != nullptr ? hole : lock;
-  }
+  const auto [key, lock] = KeyAndLock();
   ASSERT_NE(key, nullptr);
   ASSERT_NE(lock, nullptr);
   EscapeHoleLockMono& lock_view = *lock->LockView();
