@@ -1,6 +1,3 @@
-#include <unistd.h>
-
-#include <csignal>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -8,14 +5,9 @@
 
 #include "GameServiceServer.h"
 #include "platform/system/AppSettings.h"
+#include "platform/system/StopSignal.h"
 
 namespace {
-
-volatile std::sig_atomic_t stop_requested = 0;
-
-void RequestStop(int) {
-  stop_requested = 1;
-}
 
 struct Options {
   int port = 0;
@@ -85,11 +77,7 @@ int main(int argc, char** argv) {
         gameservice::GameServiceSecrets::FromApp(settings), std::move(*data),
         gameservice::ServiceClock::Machine(options->clock_offset_days), options->port);
     std::cout << "game service at " << server.BaseUrl() << " (set it as game_service_host)\n" << std::flush;
-    std::signal(SIGINT, RequestStop);
-    std::signal(SIGTERM, RequestStop);
-    while (stop_requested == 0) {
-      pause();
-    }
+    platform::WaitForStopSignal();
   } catch (const std::exception& error) {
     std::cerr << error.what() << "\n";
     return 1;

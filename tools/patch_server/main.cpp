@@ -1,20 +1,8 @@
-#include <unistd.h>
-
-#include <csignal>
 #include <iostream>
 #include <string>
 
 #include "PatchServer.h"
-
-namespace {
-
-volatile std::sig_atomic_t stop_requested = 0;
-
-void RequestStop(int) {
-  stop_requested = 1;
-}
-
-}  // namespace
+#include "platform/system/StopSignal.h"
 
 // patch_server <folder> [port]: serves the folder (a patch set of the content build) on 127.0.0.1 until
 // interrupted.
@@ -39,11 +27,7 @@ int main(int argc, char** argv) {
     escape::PatchServer server(argv[1], port);
     std::cout << "serving " << argv[1] << " at " << server.BaseUrl() << " (set it as patch_storage_host)\n"
               << std::flush;
-    std::signal(SIGINT, RequestStop);
-    std::signal(SIGTERM, RequestStop);
-    while (stop_requested == 0) {
-      pause();
-    }
+    platform::WaitForStopSignal();
   } catch (const std::exception& error) {
     std::cerr << error.what() << "\n";
     return 1;
