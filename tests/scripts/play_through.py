@@ -163,8 +163,9 @@ class Player:
         self.make_moves(moves)
         return self.wait(lambda r: not self.running(r), f"level {number} to end")
 
-    def play_level(self, number, moves=None):
-        """Wins the level on screen and claims the victory; returns the records before and after the claim."""
+    def play_level(self, number, moves=None, doubled=False):
+        """Wins the level on screen and claims the victory, doubled by a rewarded ad when asked; returns the
+        records before and after the claim."""
         report = self.wait(self.playable, f"level {number}")
         check(report["level"]["number"] == number, f"level {number} is on screen", report)
         before = report["records"]
@@ -173,11 +174,11 @@ class Player:
         self.make_moves(WINNING_MOVES[number] if moves is None else moves)
         report = self.wait(lambda r: buttons(r, "GameVictoryUI", "ReceiveButton"), f"level {number}'s victory")
         check(report["records"]["level"] == number + 1, f"winning level {number} raises the level", report)
-        self.tap_button(report, "GameVictoryUI", "ReceiveButton")
+        self.tap_button(report, "GameVictoryUI", "DoubleButton" if doubled else "ReceiveButton")
         report = self.wait(lambda r: "GameVictoryUI" not in screens(r) and not self.is_ad(r), "the claim")
         after = report["records"]
-        check(after["coins"] == before["coins"] + LEVEL_REWARD, f"level {number}'s claim pays {LEVEL_REWARD}",
-              report)
+        reward = LEVEL_REWARD * (2 if doubled else 1)
+        check(after["coins"] == before["coins"] + reward, f"level {number}'s claim pays {reward}", report)
         return before, after
 
     def at_home(self, report):
@@ -188,7 +189,7 @@ class Player:
 
     @staticmethod
     def is_ad(report):
-        return bool({"AdBreakDialog", "WaitingDialog"} & screens(report))
+        return bool({"AdBreakDialog", "WaitingDialog"} & screens(report)) or bool(buttons(report, "AdOverlay/"))
 
     def start_from_home(self, number):
         report = self.wait(self.at_home, "the home screen")

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The whole app, headless, with the pointer only, on a fresh data folder: it boots into level 1, plays the
-level 1 and level 2 tutorials, wins levels 1 to 10 tapping holes at their on-screen rectangles, pauses level 11
-and goes home, starts it again from home, buys a prop with coins and another with coins bought through the
+level 1 and level 2 tutorials, wins levels 1 to 10 tapping holes at their on-screen rectangles (level 9's coins
+doubled by a rewarded ad, then the season pass's first free reward claimed through the embedded game service),
+pauses level 11 and goes home, starts it again from home, buys a prop with coins and another with coins bought through the
 sandbox store, wins levels 11 to 13, loses level 14, declines the revive and retries, loses it again and
 revives it for coins bought in the sandbox store, wins it and quits; a second start on the same data keeps every
 record. After each step it checks the records (level, coins, energy, props). Every distinct screen is saved as
@@ -23,6 +24,9 @@ PROPS = ("StationPlus", "Rainbow", "UFO")
 COIN_PACK = 500
 # The first revive of a level for coins.
 REVIVE_COINS = 900
+# The level whose victory coins a rewarded ad doubles; the season pass opens on the next.
+DOUBLED_LEVEL = 9
+PASS_FREE_COINS = 50
 
 
 def same_except(before, after, **changes):
@@ -54,6 +58,18 @@ def buy_coin_pack(player, records, shop):
     records = expect(records, report, "a coin pack bought in the sandbox", coins=COIN_PACK)
     player.tap_through("CommonRewardsDialog/Panel/ReceiveButton")
     return records
+
+
+def claim_free_pass_reward(player, records):
+    """The pass's start opens over home once its level is reached; its panel guides to the first free reward."""
+    opening = [("HomeBattlePassTipPreview", "CloseButton"), ("HomeBattlePassTipStart", "StartButton")]
+    report = player.wait(lambda r: not player.decline_offers(r) and not player.tap_first_open(r, opening) and
+                         buttons(r, "HomeBattlePassPanel", "guideNode"), "the pass's first free reward")
+    player.tap_button(report, "HomeBattlePassPanel", "guideNode")
+    report = player.wait(lambda r: r["records"]["coins"] != records["coins"], "the free reward's coins")
+    records = expect(records, report, "the pass's first free reward claimed", coins=PASS_FREE_COINS)
+    player.tap_through("CommonRewardsDialog/Panel/ReceiveButton", "HomeBattlePassPanel/Panel/CloseButton")
+    return expect(records, player.look(), "the pass's reward dialog closed")
 
 
 def fail_level(player, number, records):
@@ -89,13 +105,18 @@ def main():
                 report = player.wait(player.playable, "level 2")
                 check(report["hud"]["tutorial"] == {"level": 2, "step": 1}, "level 2 opens its tutorial", report)
         # From level 4 on, the victory screen leads home; levels 4, 6 and 8 guide the player through a prop.
+        # Level 9's coins are doubled by a rewarded ad; the season pass then opens and its first free reward
+        # is claimed.
         used = {4: "StationPlus", 6: "Rainbow", 8: "UFO"}
         for number in range(4, 11):
             player.start_from_home(number)
-            player.play_level(number)
+            doubled = number == DOUBLED_LEVEL
+            player.play_level(number, doubled=doubled)
             props = {used[number]: -1} if number in used else {}
-            records = expect(records, player.look(), f"level {number} won", level=1, coins=LEVEL_REWARD,
-                             props=props)
+            records = expect(records, player.look(), f"level {number} won", level=1,
+                             coins=LEVEL_REWARD * (2 if doubled else 1), props=props)
+            if number == DOUBLED_LEVEL:
+                records = claim_free_pass_reward(player, records)
 
         # Pause level 11 and go home: leaving a level costs one energy and nothing else.
         report = player.start_from_home(11)
