@@ -2,7 +2,7 @@
 """Kill and restart: the headless app plays through from a fresh data folder (the play-through's levels, and at
 level 5 a coin pack bought through the sandbox store and a prop bought with those coins) while a seeded random
 number of frames into each run it is killed (SIGKILL, in the middle of stepping), then started again on the
-data left behind, 200 times. Every restart must boot; against the records the last run showed before it was
+data left behind, 300 times. Every restart must boot; against the records the last run showed before it was
 killed, the level, coins and props may only have moved on by what the step under way does, no purchase and no
 level's reward is granted twice, and no coin is lost: a won level's reward is paid by its screen or, when the
 kill came first, by the restart, so every restart has no coins left due.
@@ -173,7 +173,7 @@ def check_restart(before, after, step, round_number):
 
 def main():
     escape = sys.argv[1]
-    rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 200
+    rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 300
     rng = random.Random(int(sys.argv[3]) if len(sys.argv) > 3 else 45)
     work = pathlib.Path(tempfile.mkdtemp())
     data = work / "data"
