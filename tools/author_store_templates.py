@@ -21,8 +21,8 @@ def reward_cell(name, x, y):
     """A cell at the rewards dialog's size: the coin picture is scaled for it."""
     return node(name, rect((x, y), (230, 230)), [{"type": "CommonRewardItem", "fields": {
         "icon": "Icon", "valueText": "Value"}}], [
-        node("Icon", rect((0, 20), (200, 200)), [image("")]),
-        text("Value", rect((0, -120), (260, 70)), "", 60)])
+        node("Icon", rect((0, 30), (180, 180)), [image("")]),
+        text("Value", rect((0, -110), (260, 70)), "", 60)])
 
 
 def sale_flag(x, y):

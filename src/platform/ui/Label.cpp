@@ -49,9 +49,8 @@ void Label::ForceLayoutUpdate() {
   const RectTransform* rect = GetRectTransform();
   built_rect_ = rect != nullptr ? rect->GetRect() : Rect{};
   built_color_ = GetColor();
-  TextFit::Fitted fitted =
-      TextFit::Build(text_, rich_text_, built_color_, font_size_, alignment_, built_rect_, overflow_,
-                     GetEngine().GetDevice().GlyphAdvances());
+  TextFit::Fitted fitted = TextFit::Build(text_, rich_text_, built_color_, font_size_, alignment_,
+                                          built_rect_, overflow_, GetEngine().GetDevice().GlyphAdvances());
   layout_ = std::move(fitted.layout);
   drawn_font_size_ = fitted.font_size;
   dirty_ = false;

@@ -177,7 +177,8 @@ TextFit::Fitted TextFit::Build(std::string_view text, bool markup, Color color, 
     if (overflow == TextOverflow::Wrap) {
       source = Wrap(text, plain, rect.width);
     } else {
-      const Extent mark = Measure(TextLayout::Build(kEllipsis, false, color, size, alignment, rect, advances));
+      const Extent mark =
+          Measure(TextLayout::Build(kEllipsis, false, color, size, alignment, rect, advances));
       source = Cut(text, plain, rect.width, mark.right - mark.left);
     }
     fitted = {layout(source, size), size};
