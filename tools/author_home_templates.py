@@ -97,12 +97,25 @@ def level_node(i):
         node("SuperHard", rect(50, 50, 50, 50), [image("MarkSuperHard")], active=False)], active=False)
 
 
+# Rows a side column shows before its arrow, on standard and on long (2:1 and taller) screens, with 130-high cells.
+COLUMN_ROWS = (6, 7)
+
+
+def rows_for(cell_height, rows):
+    # As many taller cells as fit in the height the 130-high ones take, so the column stays under the info strip.
+    cell, spacing, padding = 130, 10, 10
+    height = rows * cell + (rows - 1) * spacing + 2 * padding
+    return (height - 2 * padding + spacing) // (cell_height + spacing)
+
+
 def side_column(name, x, anchor, entrances, cell_height=130):
     # Below the info strip (its foot stands 540 over the middle).
+    standard, long = (rows_for(cell_height, rows) for rows in COLUMN_ROWS)
     return node(name, rect(x, 90, 150, 860, anchor), [
         image(color=[1, 1, 1, 0.35]), {"type": "RectMask"},
         {"type": "SceneMainSideButtonBox", "fields": {
-            "grid": "Buttons", "arrowBtn": "Arrow", "selfTransform": "", "buttonsContent": "Buttons", "bg": ""}}], [
+            "grid": "Buttons", "arrowBtn": "Arrow", "selfTransform": "", "buttonsContent": "Buttons", "bg": "",
+            "standardScreenFixRowCount": standard, "longScreenFixRowCount": long}}], [
         node("Buttons", FULL, [{"type": "GridLayout", "fields": {
             "cellSize": [130, cell_height], "spacing": [10, 10], "padding": [10, 10], "columns": 0}}], entrances),
         button("Arrow", rect(0, -40, 80, 80, (0.5, 0)), "Arrow")])

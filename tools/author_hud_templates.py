@@ -90,7 +90,7 @@ GAME_UI = screen([
         node("MapWidth", rect((0, 0), (-80, 10), (0, 0.5), (1, 0.5)))]),
     node("Top", rect((0, -110), (0, 160), (0, 1), (1, 1)), children=[
         # A plate under the caption: the carrier passes behind it when a level is won.
-        node("LevelPlate", rect((0, 0), (460, 110)), [image("ui_loading_bar_back", [1, 1, 1, 0.92])]),
+        node("LevelPlate", rect((0, 0), (460, 110)), [image("ui_loading_bar_back")]),
         node("LevelText", rect((0, 0), (500, 110)), [label("Level 1", 80, WHITE)]),
         badge("BadgeHard", "EscapeUI/Sprites/BadgeHard", "Hard", False),
         badge("BadgeBloodyHard", "EscapeUI/Sprites/BadgeBloodyHard", "Super Hard", False),
