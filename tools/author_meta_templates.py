@@ -5,7 +5,7 @@ dialogs) and the star-rating dialog as JSON node trees laid out for the 1080 x 1
 Usage: tools/author_meta_templates.py [resources folder]   (default: content/resources)
 """
 
-from author_hud_templates import FULL, WHITE, button, dialog, image, label, node, rect, write_templates
+from author_hud_templates import FULL, WHITE, button, dialog, image, label, node, rect, reward_value, write_templates
 
 GOLD = [0.96, 0.75, 0.16, 1]
 GREY = [0.55, 0.55, 0.6, 1]
@@ -13,8 +13,6 @@ PASS_BLUE = [0.22, 0.42, 0.85, 1]
 CLEAR = [1, 1, 1, 0.01]
 # The track of a progress bar, dark enough for a white count on it.
 TRACK = [0.3, 0.32, 0.42, 1]
-# The plate under a reward's value, which reward pictures may reach.
-VALUE_PLATE = [0.12, 0.13, 0.2, 0.8]
 
 
 def text(name, r, value, size, color=None, key=None):
@@ -36,8 +34,7 @@ def close_button(pos):
 def reward_item(name, r, active=True):
     return node(name, r, [{"type": "CommonRewardItem", "fields": {"icon": "Icon", "valueText": "Plate/Value"}}], [
         node("Icon", rect((0, 15), (130, 130)), [image("")]),
-        tint("Plate", rect((0, -70), (150, 50)), VALUE_PLATE, children=[
-            node("Value", rect((0, 0), (150, 50)), [label("", 40, WHITE)])])], active)
+        reward_value(rect((0, -70), (150, 50)), 40)], active)
 
 
 def reward_cell(name, x, is_paid):
