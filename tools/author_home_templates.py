@@ -86,7 +86,7 @@ def shell():
 
 
 def level_node(i):
-    return node(f"Node{i}", rect(-320 + 160 * i, 0, 140, 140), [{"type": "ItemLevelNode", "fields": {
+    return node(f"Node{i}", rect(-280 + 140 * i, 0, 140, 140), [{"type": "ItemLevelNode", "fields": {
         "sprites": [S + f"LevelIcon{k}" for k in range(1, 9)], "skeleton": "Skeleton", "icon": "Icon",
         "levelText": "Number", "hardIcon": "Hard", "superHardIcon": "SuperHard"}}], [
         node("Icon", rect(0, 0, 120, 120), [image("LevelIcon1")]),
@@ -97,20 +97,37 @@ def level_node(i):
         node("SuperHard", rect(50, 50, 50, 50), [image("MarkSuperHard")], active=False)], active=False)
 
 
-def side_column(name, x, anchor, entrances):
+# Rows a side column shows before its arrow, on standard and on long (2:1 and taller) screens, with 130-high cells.
+COLUMN_ROWS = (6, 7)
+
+
+def rows_for(cell_height, rows):
+    # As many taller cells as fit in the height the 130-high ones take, so the column stays under the info strip.
+    cell, spacing, padding = 130, 10, 10
+    height = rows * cell + (rows - 1) * spacing + 2 * padding
+    return (height - 2 * padding + spacing) // (cell_height + spacing)
+
+
+def side_column(name, x, anchor, entrances, cell_height=130):
     # Below the info strip (its foot stands 540 over the middle).
+    standard, long = (rows_for(cell_height, rows) for rows in COLUMN_ROWS)
     return node(name, rect(x, 90, 150, 860, anchor), [
         image(color=[1, 1, 1, 0.35]), {"type": "RectMask"},
         {"type": "SceneMainSideButtonBox", "fields": {
-            "grid": "Buttons", "arrowBtn": "Arrow", "selfTransform": "", "buttonsContent": "Buttons", "bg": ""}}], [
+            "grid": "Buttons", "arrowBtn": "Arrow", "selfTransform": "", "buttonsContent": "Buttons", "bg": "",
+            "standardScreenFixRowCount": standard, "longScreenFixRowCount": long}}], [
         node("Buttons", FULL, [{"type": "GridLayout", "fields": {
-            "cellSize": [130, 130], "spacing": [10, 10], "padding": [10, 10], "columns": 0}}], entrances),
+            "cellSize": [130, cell_height], "spacing": [10, 10], "padding": [10, 10], "columns": 0}}], entrances),
         button("Arrow", rect(0, -40, 80, 80, (0.5, 0)), "Arrow")])
 
 
-def entrance(name, template):
+# The right column's entrances show a bar and a countdown under their button.
+ENTRANCE_HEIGHT = 200
+
+
+def entrance(name, template, height=130):
     # An entrance built from its own template, in a column cell.
-    return {"name": name, "template": template, "rect": rect(0, 0, 130, 130)}
+    return {"name": name, "template": template, "rect": rect(0, 0, 130, height)}
 
 
 def carousel():
@@ -153,10 +170,10 @@ def home_page():
         node("StyleHard", rect(0, 0, 660, 240), [image("StyleHard")], active=False),
         node("StyleSuperHard", rect(0, 0, 660, 240), [image("StyleSuperHard")], active=False),
         text_node("Text", FULL, "Level 1", 72, INK, "Language910", False)])
-    panel = node("StartPanel", rect(0, 560, 900, 560, (0.5, 0)), [
+    panel = node("StartPanel", rect(0, 560, 740, 560, (0.5, 0)), [
         image("Panel"), {"type": "GameStartPanel", "fields": {
             "levelListRoot": "Levels", "levelBtnStyles": ["StartButton/StyleHard", "StartButton/StyleSuperHard"]}}],
-        [node("Levels", rect(0, 160, 860, 160), [], [level_node(i) for i in range(5)]), start])
+        [node("Levels", rect(0, 160, 700, 160), [], [level_node(i) for i in range(5)]), start])
     no_ads = button("NoAds", rect(0, 0, 130, 130), "NoAds", extra=[
         {"type": "TrackHomeButtonClick", "fields": {"buttonType": "NoAds"}},
         {"type": "NoAdsEntrance", "fields": {"entranceButton": ""}}])
@@ -173,10 +190,13 @@ def home_page():
                             "sizeDelta": [0, 200]}, [], [coins, energy]),
             carousel(),
             side_column("LeftColumn", 90, (0, 0.5), [no_ads, entrance("GiftCombination", "Prefabs/Gift/GiftCombinationEntrance")]),
-            side_column("RightColumn", -90, (1, 0.5), [entrance("PigBank", "Prefabs/PigBankEntrance"),
-                                                       entrance("HomeBattlePass", "Prefabs/HomeBattlePassEntrance")]),
-            # The home slots' gift buttons stand below the left column, two high.
-            {"name": "Gift", "template": "Prefabs/Gift/GiftEntrance", "rect": rect(100, -620, 170, 380, (0, 0.5))},
+            side_column("RightColumn", -90, (1, 0.5), [
+                entrance("PigBank", "Prefabs/PigBankEntrance", ENTRANCE_HEIGHT),
+                entrance("HomeBattlePass", "Prefabs/HomeBattlePassEntrance", ENTRANCE_HEIGHT)],
+                        ENTRANCE_HEIGHT),
+            # The home slots' gift buttons stand below the left column, two high, over the tab bar and beside
+            # the start panel.
+            {"name": "Gift", "template": "Prefabs/Gift/GiftEntrance", "rect": rect(85, -540, 170, 380, (0, 0.5))},
             panel,
             node("Effects", FULL)]}
 

@@ -42,6 +42,17 @@ def label(text, size, color=DARK, overflow=None):
     return {"type": "Label", "fields": fields}
 
 
+# The plate under a reward's amount: coin pictures are scaled past their cell and reach under it.
+VALUE_PLATE = [0.12, 0.13, 0.2, 0.8]
+
+
+def reward_value(r, size):
+    """A reward's amount ("Plate/Value"), white on a dark plate."""
+    width, height = r["sizeDelta"]
+    return node("Plate", r, [{"type": "Image", "fields": {"sprite": "", "color": VALUE_PLATE, "catchesInput": False}}],
+                [node("Value", rect((0, 0), (width, height)), [label("", size, WHITE)])])
+
+
 def button(name, r, sprite, text="", text_size=56, children=()):
     # Dark captions: white would not stand out enough from the light green of the buttons.
     kids = [node("Text", FULL, [label(text, text_size, DARK)])] if text else []
@@ -89,6 +100,8 @@ GAME_UI = screen([
         node("FullWidth", rect((0, 0), (0, 10), (0, 0.5), (1, 0.5))),
         node("MapWidth", rect((0, 0), (-80, 10), (0, 0.5), (1, 0.5)))]),
     node("Top", rect((0, -110), (0, 160), (0, 1), (1, 1)), children=[
+        # A plate under the caption: the carrier passes behind it when a level is won.
+        node("LevelPlate", rect((0, 0), (460, 110)), [image("ui_tip_background")]),
         node("LevelText", rect((0, 0), (500, 110)), [label("Level 1", 80, WHITE)]),
         badge("BadgeHard", "EscapeUI/Sprites/BadgeHard", "Hard", False),
         badge("BadgeBloodyHard", "EscapeUI/Sprites/BadgeBloodyHard", "Super Hard", False),

@@ -5,12 +5,14 @@ dialogs) and the star-rating dialog as JSON node trees laid out for the 1080 x 1
 Usage: tools/author_meta_templates.py [resources folder]   (default: content/resources)
 """
 
-from author_hud_templates import FULL, WHITE, button, dialog, image, label, node, rect, write_templates
+from author_hud_templates import FULL, WHITE, button, dialog, image, label, node, rect, reward_value, write_templates
 
 GOLD = [0.96, 0.75, 0.16, 1]
 GREY = [0.55, 0.55, 0.6, 1]
 PASS_BLUE = [0.22, 0.42, 0.85, 1]
 CLEAR = [1, 1, 1, 0.01]
+# The track of a progress bar, dark enough for a white count on it.
+TRACK = [0.3, 0.32, 0.42, 1]
 
 
 def text(name, r, value, size, color=None, key=None):
@@ -30,9 +32,9 @@ def close_button(pos):
 
 
 def reward_item(name, r, active=True):
-    return node(name, r, [{"type": "CommonRewardItem", "fields": {"icon": "Icon", "valueText": "Value"}}], [
+    return node(name, r, [{"type": "CommonRewardItem", "fields": {"icon": "Icon", "valueText": "Plate/Value"}}], [
         node("Icon", rect((0, 15), (130, 130)), [image("")]),
-        node("Value", rect((0, -70), (200, 50)), [label("", 40)])], active)
+        reward_value(rect((0, -70), (150, 50)), 40)], active)
 
 
 def reward_cell(name, x, is_paid):
@@ -106,7 +108,7 @@ PANEL = dialog("BattlePassPanel", {
         "root": "", "guideObject": "Guide", "continueButton": "Guide", "guideType": 3, "nextGuideType": -1}}], [
         node("Level", rect((-400, 0), (120, 120)), [image("EscapeUI/Sprites/CountBadge")],
              [text("Text", FULL, "1", 52, WHITE)]),
-        tint("Bar", rect((30, 0), (620, 60)), GREY, children=[
+        tint("Bar", rect((30, 0), (620, 60)), TRACK, children=[
             node("Fill", FULL, [{"type": "Image", "fields": {"sprite": "", "color": PASS_BLUE, "fillAmount": 0,
                                                              "catchesInput": False}}]),
             text("Text", FULL, "0/0", 40, WHITE)]),
@@ -116,7 +118,7 @@ PANEL = dialog("BattlePassPanel", {
         node("Guide", rect((0, 0), (960, 180)), [image("EscapeUI/Sprites/Frame", [1, 0.9, 0.2, 1], True),
                                                  {"type": "CustomButton"}],
              [text("Hint", rect((0, -130), (700, 60)), "Win levels to fill the bar", 40, WHITE)], active=False)]),
-    node("Scroll", rect((0, -130), (960, 1260)), [
+    node("Scroll", rect((0, -120), (960, 1240)), [
         {"type": "Image", "fields": {"sprite": "", "color": [0.96, 0.96, 1, 1], "catchesInput": True}},
         {"type": "RectMask"},
         {"type": "RecyclingScrollList", "fields": {"axis": "Vertical", "spacing": 8, "defaultItemSize": 220,
@@ -233,36 +235,36 @@ PIG_REWARD = dialog("PigBankRewardDialog", {"goldTxt": "Panel/Gold"}, (800, 700)
     node("Coin", rect((0, 40), (220, 220)), [image("PropIcon/Prop_0")]),
     text("Gold", rect((0, -160), (600, 100)), "", 72, GOLD)])
 
-PASS_ENTRANCE = {"rect": rect((0, 0), (200, 220)),
+PASS_ENTRANCE = {"rect": rect((0, 0), (130, 200)),
                  "components": [{"type": "HomeBattlePassEntrance", "fields": {
                      "openButton": "Button", "rewardIcon": "Button/Icon", "openObject": "Open", "redObject": "Red",
                      "rewardNum": "Red/Text", "timeTxt": "Time", "progressImage": "Bar/Fill"}}],
                  "children": [
-                     node("Button", rect((0, 20), (170, 170)), [image("EscapeUI/Sprites/Panel", catches=True),
+                     node("Button", rect((0, 30), (126, 140)), [image("EscapeUI/Sprites/Panel", catches=True),
                                                                 {"type": "CustomButton"}],
-                          [node("Icon", rect((0, 0), (120, 120)), [image("PropIcon/Prop_0", PASS_BLUE)]),
-                           text("Name", rect((0, -60), (170, 40)), "Pass", 32)]),
-                     tint("Bar", rect((0, -80), (170, 24)), GREY, children=[
+                          [node("Icon", rect((0, 20), (84, 84)), [image("PropIcon/Prop_0", PASS_BLUE)]),
+                           text("Name", rect((0, -46), (116, 36)), "Pass", 30)]),
+                     tint("Bar", rect((0, -58), (120, 20)), TRACK, children=[
                          node("Fill", FULL, [{"type": "Image", "fields": {"sprite": "", "color": PASS_BLUE,
                                                                           "fillAmount": 0, "catchesInput": False}}])]),
-                     text("Time", rect((0, -110), (220, 36)), "", 28),
-                     tint("Open", rect((0, 20), (180, 180)), [1, 0.9, 0.3, 0.35], False),
-                     node("Red", rect((70, 90), (56, 56)), [image("EscapeUI/Sprites/CountBadge")],
-                          [text("Text", FULL, "0", 30, WHITE)], active=False)]}
+                     text("Time", rect((0, -84), (130, 30)), "", 26),
+                     tint("Open", rect((0, 30), (130, 144)), [1, 0.9, 0.3, 0.35], False),
+                     node("Red", rect((44, 80), (44, 44)), [image("EscapeUI/Sprites/CountBadge")],
+                          [text("Text", FULL, "0", 28, WHITE)], active=False)]}
 
-PIG_ENTRANCE = {"rect": rect((0, 0), (200, 220)),
+PIG_ENTRANCE = {"rect": rect((0, 0), (130, 200)),
                 "components": [{"type": "PigBankEntrance", "fields": {
                     "goldNumPro": "Bar/Fill", "goldNum": "Bar/Text", "button": "Button",
                     "rewardIcon": "Button/Icon"}}],
                 "children": [
-                    node("Button", rect((0, 20), (170, 170)), [image("EscapeUI/Sprites/Panel", catches=True),
+                    node("Button", rect((0, 30), (126, 140)), [image("EscapeUI/Sprites/Panel", catches=True),
                                                                {"type": "CustomButton"}],
-                         [node("Icon", rect((0, 0), (120, 120)), [image("PropIcon/Prop_0", [1, 0.6, 0.7, 1])]),
-                          text("Name", rect((0, -60), (170, 40)), "Piggy", 32)]),
-                    tint("Bar", rect((0, -85), (190, 36)), GREY, children=[
+                         [node("Icon", rect((0, 20), (84, 84)), [image("PropIcon/Prop_0", [1, 0.6, 0.7, 1])]),
+                          text("Name", rect((0, -46), (116, 36)), "Piggy", 30)]),
+                    tint("Bar", rect((0, -66), (126, 32)), TRACK, children=[
                         node("Fill", FULL, [{"type": "Image", "fields": {"sprite": "", "color": GOLD,
                                                                          "fillAmount": 0, "catchesInput": False}}]),
-                        text("Text", FULL, "0/0", 26, WHITE)])]}
+                        text("Text", FULL, "0/0", 24, WHITE)])]}
 
 
 

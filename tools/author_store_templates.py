@@ -5,7 +5,7 @@ the 1080 x 1920 reference canvas.
 Usage: tools/author_store_templates.py [resources folder]   (default: content/resources)
 """
 
-from author_hud_templates import DARK, FULL, WHITE, button, image, label, node, rect, write_templates
+from author_hud_templates import DARK, FULL, WHITE, button, image, label, node, rect, reward_value, write_templates
 
 PANEL = "EscapeUI/Sprites/Panel"
 GREEN = "EscapeUI/Sprites/ButtonGreen"
@@ -20,9 +20,9 @@ def text(name, r, value, size, color=DARK):
 def reward_cell(name, x, y):
     """A cell at the rewards dialog's size: the coin picture is scaled for it."""
     return node(name, rect((x, y), (230, 230)), [{"type": "CommonRewardItem", "fields": {
-        "icon": "Icon", "valueText": "Value"}}], [
+        "icon": "Icon", "valueText": "Plate/Value"}}], [
         node("Icon", rect((0, 20), (200, 200)), [image("")]),
-        text("Value", rect((0, -120), (260, 70)), "", 60)])
+        reward_value(rect((0, -120), (220, 70)), 56)])
 
 
 def sale_flag(x, y):

@@ -238,8 +238,8 @@ TEST_F(StorePageTest, ThePageShowsEveryRowTypeWithItsEntries) {
   EXPECT_EQ(Text(ad, "GiftContainer/Name"), "NoAds Bundle");
   EXPECT_EQ(Text(ad, "GiftContainer/Buy/Text"), "$6.99");
   // The bundle's rewards without the ad removal itself: 1000 coins and two of each of three props.
-  EXPECT_EQ(Text(ad, "GiftContainer/Rewards/Reward0/Value"), "x1000");
-  EXPECT_EQ(Text(ad, "GiftContainer/Rewards/Reward3/Value"), "x2");
+  EXPECT_EQ(Text(ad, "GiftContainer/Rewards/Reward0/Plate/Value"), "x1000");
+  EXPECT_EQ(Text(ad, "GiftContainer/Rewards/Reward3/Plate/Value"), "x2");
   EXPECT_TRUE(Shown(ad, "GiftContainer/Rewards/Reward3"));
 
   EXPECT_EQ(Text(View().GetItem(1)->GetGameObject(), "Item/Buy/Text"), "$5.99");
