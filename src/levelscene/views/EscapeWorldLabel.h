@@ -52,8 +52,8 @@ class EscapeWorldLabel final : public platform::Component {
   static constexpr platform::Vector2 kTextBox{240, 120};
   // Shares of the letters' height: between icon and text, the plate's margin beside them, the plate's height.
   static constexpr double kGapShare = 0.1;
-  static constexpr double kPlatePaddingShare = 0.3;
-  static constexpr double kPlateHeightShare = 1.4;
+  static constexpr double kPlatePaddingShare = 0.15;
+  static constexpr double kPlateHeightShare = 1.0;
 
   platform::Image* AddImage(const char* name, const std::string& sprite);
   // Centres icon and text together on the screen point, the icon a small gap left of the text, and lays the
