@@ -53,6 +53,7 @@ SPRITES = {
     "ui_loading_bar_fill": ("bar", "#5ac878", (800, 48)),
     "Board/Hourglass": ("hourglass", "#f2c14e", (128, 128)),
     "Board/Snowflake": ("snowflake", "#bfe6ff", (128, 128)),
+    "Board/CountPlate": ("panel", "#161a28", (160, 80)),
     "BattlePass/Chest": ("chest", "#aa6e32", (400, 400)),
     "BattlePass/Chest_Free": ("chest", "#aa6e32", (200, 200)),
     "BattlePass/Chest_Paid": ("chest", GOLD, (200, 200)),

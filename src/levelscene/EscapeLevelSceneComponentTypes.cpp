@@ -206,7 +206,8 @@ void EscapeLevelSceneComponentTypes::Register(platform::ComponentRegistry& regis
       .Value("text", &EscapeWorldLabel::SetText)
       .Value("fontSize", &EscapeWorldLabel::SetFontSize)
       .Value("color", &EscapeWorldLabel::SetColor)
-      .Value("icon", &EscapeWorldLabel::SetIcon);
+      .Value("icon", &EscapeWorldLabel::SetIcon)
+      .Value("plate", &EscapeWorldLabel::SetPlate);
   registry.Register<EscapeBoxIceMono>("EscapeBoxIceMono")
       .Reference("_text", &EscapeBoxIceMono::_text)
       .Reference("_meshA", &EscapeBoxIceMono::_meshA)

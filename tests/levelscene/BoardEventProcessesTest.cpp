@@ -324,12 +324,22 @@ TEST_F(BoardEventProcessesTest, ABombHoleShowsItsCountdownAsTheTapsGoBy) {
       shown.push_back(bomb->_bombText->Text());
     }
   });
-  // The countdown stands beside its hourglass, left of the digits; the hole's empty ice count shows no icon.
-  const auto icon_of = [](const EscapeWorldLabel* label) {
+  // The countdown stands beside its hourglass, left of the digits, on a plate; the hole's empty ice count
+  // shows neither icon nor plate.
+  const auto part_of = [](const EscapeWorldLabel* label, const char* name) {
     platform::Label* screen = label != nullptr ? label->ScreenLabel() : nullptr;
-    return screen != nullptr ? screen->GetGameObject().FindChild("Icon") : nullptr;
+    const platform::Transform* group = screen != nullptr ? screen->GetTransform().Parent() : nullptr;
+    return group != nullptr ? group->Owner().FindChild(name) : nullptr;
   };
+  const auto icon_of = [&](const EscapeWorldLabel* label) { return part_of(label, "Icon"); };
   scene_.Step();
+  platform::GameObject* plate = part_of(bomb->_bombText, "Plate");
+  ASSERT_NE(plate, nullptr);
+  EXPECT_TRUE(plate->ActiveInHierarchy());
+  EXPECT_EQ(plate->GetComponent<platform::Image>()->Sprite(), "Board/CountPlate");
+  platform::GameObject* empty_plate = part_of(bomb->_iceText, "Plate");
+  ASSERT_NE(empty_plate, nullptr);
+  EXPECT_FALSE(empty_plate->ActiveInHierarchy());
   platform::GameObject* hourglass = icon_of(bomb->_bombText);
   ASSERT_NE(hourglass, nullptr);
   EXPECT_TRUE(hourglass->ActiveInHierarchy());

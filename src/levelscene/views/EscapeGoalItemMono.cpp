@@ -12,7 +12,6 @@
 #include "levelscene/views/ManJumpAniParam.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/math/Contrast.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenManager.h"
@@ -22,9 +21,6 @@ namespace escape {
 namespace {
 
 constexpr platform::Color kHiddenColor{0.35, 0.35, 0.38, 1};
-constexpr platform::Color kDarkText{0.15, 0.15, 0.2, 1};
-constexpr platform::Color kLightText{1, 1, 1, 1};
-constexpr double kReadableContrast = 4.5;
 
 }  // namespace
 
@@ -338,27 +334,13 @@ void EscapeGoalItemMono::SetLabelVisible(bool visible) {
   }
 }
 
-void EscapeGoalItemMono::ShowBoxIn(platform::Color color) {
-  // The count stays readable: dark on a light colour, white on one darkened as far as that needs.
-  if (platform::Contrast::Ratio(kDarkText, color) >= kReadableContrast) {
-    _box->SetColor(color);
-    if (_text != nullptr) {
-      _text->SetColor(kDarkText);
-    }
-    return;
-  }
-  _box->SetColor(platform::Contrast::DarkenedFor(color, kLightText, kReadableContrast));
-  if (_text != nullptr) {
-    _text->SetColor(kLightText);
-  }
-}
-
 void EscapeGoalItemMono::ShowRealColor() {
   if (_box == nullptr || loader_ == nullptr || data_ == nullptr) {
     return;
   }
   if (const EscapeColorConfig& colors = loader_->ColorConfig(); colors.Has(data_->ColorId())) {
-    ShowBoxIn(colors.Get(data_->ColorId()).Color);
+    // The box shows its own colour: the count reads on a plate of its own.
+    _box->SetColor(colors.Get(data_->ColorId()).Color);
   } else {
     platform::Log::Error("EscapeGoalItemMono: goal box ", data_->Id(), " has colour ", data_->ColorId(),
                          " which the colour table lacks");

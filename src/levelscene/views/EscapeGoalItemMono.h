@@ -99,8 +99,6 @@ class EscapeGoalItemMono final : public platform::Component, public IEscapeGoalI
   void ShowCount(int count);
   void SetLabelVisible(bool visible);
   void ShowRealColor();
-  // The box in its colour, the count in the text colour that reads on it.
-  void ShowBoxIn(platform::Color color);
   std::shared_ptr<platform::Tween> After(float seconds, bool real_time, std::function<void()> call);
 
   EscapeGoalGroupMono* lane_ = nullptr;

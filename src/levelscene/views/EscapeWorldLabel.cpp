@@ -30,25 +30,35 @@ platform::Label* EscapeWorldLabel::ScreenLabel() const {
 
 void EscapeWorldLabel::OnCreate() {
   platform::GameObject& object = GetEngine().CreateObject("WorldLabel " + GetGameObject().Name());
-  object.AddComponent<platform::RectTransform>()->SetSizeDelta({240, 120});
+  object.AddComponent<platform::RectTransform>()->SetSizeDelta(kTextBox);
   object.AddComponent<platform::Canvas>()->SetSortingOrder(kSortingOrder);
-  platform::Label* label = object.AddComponent<platform::Label>();
+  screen_object_ = object.Handle();
+  // The plate first: a canvas draws its children in order, so it stays under the text and the icon.
+  if (!plate_.empty()) {
+    plate_image_ = platform::WeakHandle<platform::Image>(AddImage("Plate", plate_));
+  }
+  platform::GameObject& text = GetEngine().CreateObject("Text", &object);
+  text.AddComponent<platform::RectTransform>()->SetSizeDelta(kTextBox);
+  platform::Label* label = text.AddComponent<platform::Label>();
   label->SetAlignment(platform::TextAlignment::Center);
   label->SetCatchesInput(false);
   label->SetRichText(false);
   label->SetText(text_);
   label->SetColor(color_);
-  screen_object_ = object.Handle();
   label_ = platform::WeakHandle<platform::Label>(label);
   if (!icon_.empty()) {
-    platform::GameObject& icon = GetEngine().CreateObject("Icon", &object);
-    icon.AddComponent<platform::RectTransform>();
-    platform::Image* image = icon.AddComponent<platform::Image>();
-    image->SetSprite(icon_);
-    image->SetCatchesInput(false);
-    icon_image_ = platform::WeakHandle<platform::Image>(image);
+    icon_image_ = platform::WeakHandle<platform::Image>(AddImage("Icon", icon_));
   }
   object.SetActive(GetGameObject().ActiveInHierarchy());
+}
+
+platform::Image* EscapeWorldLabel::AddImage(const char* name, const std::string& sprite) {
+  platform::GameObject& part = GetEngine().CreateObject(name, screen_object_.Get());
+  part.AddComponent<platform::RectTransform>();
+  platform::Image* image = part.AddComponent<platform::Image>();
+  image->SetSprite(sprite);
+  image->SetCatchesInput(false);
+  return image;
 }
 
 void EscapeWorldLabel::OnEnable() {
@@ -85,26 +95,36 @@ void EscapeWorldLabel::Follow() {
       std::max(1.0, (platform::Vector2{top.x, top.y} - platform::Vector2{point.x, point.y}).Magnitude());
   object->GetTransform().SetPosition({point.x, point.y, 0});
   label->SetFontSize(font_size);
-  PlaceIcon({point.x, point.y}, font_size);
+  PlaceParts(font_size);
 }
 
-void EscapeWorldLabel::PlaceIcon(platform::Vector2 point, double font_size) {
-  platform::Image* image = icon_image_.Get();
+void EscapeWorldLabel::PlaceParts(double font_size) {
   platform::Label* label = label_.Get();
-  if (image == nullptr || label == nullptr) {
+  if (label == nullptr) {
     return;
   }
-  // An icon counts something: without a count it shows nothing either.
-  image->GetGameObject().SetActive(!text_.empty());
+  // An icon or a plate marks a count: without a count they show nothing either.
+  const bool counted = !text_.empty();
   double text_width = 0;
   for (const platform::TextCharacter& character : label->Layout().Characters()) {
     text_width += character.corners[3].x - character.corners[0].x;
   }
-  const double gap = font_size * 0.1;
-  screen_object_.Get()->GetTransform().SetPosition({point.x + (font_size + gap) / 2, point.y, 0});
-  auto* rect = image->GetGameObject().GetComponent<platform::RectTransform>();
-  rect->SetSizeDelta({font_size, font_size});
-  rect->SetAnchoredPosition({-(text_width / 2 + gap + font_size / 2), 0});
+  const double gap = font_size * kGapShare;
+  platform::Image* icon = icon_image_.Get();
+  const double icon_width = icon != nullptr ? font_size + gap : 0;
+  const double width = text_width + icon_width;
+  label->GetRectTransform()->SetAnchoredPosition({(width - text_width) / 2, 0});
+  if (icon != nullptr) {
+    icon->GetGameObject().SetActive(counted);
+    auto* rect = icon->GetRectTransform();
+    rect->SetSizeDelta({font_size, font_size});
+    rect->SetAnchoredPosition({(font_size - width) / 2, 0});
+  }
+  if (platform::Image* plate = plate_image_.Get()) {
+    plate->GetGameObject().SetActive(counted);
+    plate->GetRectTransform()->SetSizeDelta(
+        {width + 2 * font_size * kPlatePaddingShare, font_size * kPlateHeightShare});
+  }
 }
 
 }  // namespace escape

@@ -17,8 +17,9 @@ namespace escape {
 
 // A counter text standing at its object's place on the board: a screen label of its own that follows the
 // main camera's projection of the object every frame, sized so that its letters are FontSize world units
-// high, with its icon (a sprite as high as the letters) on the text's left when it has one. Hidden while its
-// object is inactive.
+// high, with its icon (a sprite as high as the letters) on the text's left when it has one, both standing on
+// a plate (a solid badge behind them) when it has one, so that the count reads over whatever lies under it.
+// Hidden while its object is inactive.
 class EscapeWorldLabel final : public platform::Component {
  public:
   static constexpr int kSortingOrder = 30;
@@ -32,6 +33,9 @@ class EscapeWorldLabel final : public platform::Component {
   const std::string& Icon() const { return icon_; }
   // Takes effect when the label is created.
   void SetIcon(std::string sprite) { icon_ = std::move(sprite); }
+  const std::string& Plate() const { return plate_; }
+  // Takes effect when the label is created.
+  void SetPlate(std::string sprite) { plate_ = std::move(sprite); }
   // Null before creation or once destroyed.
   platform::Label* ScreenLabel() const;
   // Moves the screen label to the object's projection now.
@@ -45,16 +49,26 @@ class EscapeWorldLabel final : public platform::Component {
   void OnDestroy() override;
 
  private:
-  // Centres icon and text together on the screen point; the icon sits a small gap left of the text.
-  void PlaceIcon(platform::Vector2 point, double font_size);
+  static constexpr platform::Vector2 kTextBox{240, 120};
+  // Shares of the letters' height: between icon and text, the plate's margin beside them, the plate's height.
+  static constexpr double kGapShare = 0.1;
+  static constexpr double kPlatePaddingShare = 0.15;
+  static constexpr double kPlateHeightShare = 1.0;
+
+  platform::Image* AddImage(const char* name, const std::string& sprite);
+  // Centres icon and text together on the screen point, the icon a small gap left of the text, and lays the
+  // plate under both.
+  void PlaceParts(double font_size);
 
   std::string text_;
   double font_size_ = 0.8;
   platform::Color color_{1, 1, 1, 1};
   std::string icon_;
+  std::string plate_;
   platform::WeakHandle<platform::GameObject> screen_object_;
   platform::WeakHandle<platform::Label> label_;
   platform::WeakHandle<platform::Image> icon_image_;
+  platform::WeakHandle<platform::Image> plate_image_;
 };
 
 }  // namespace escape
