@@ -1,7 +1,11 @@
 #include "AppPlaythrough.h"
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <ranges>
+#include <string_view>
 
 #include "HeadlessApp.h"
 #include "framework/CustomButton.h"
@@ -20,6 +24,7 @@
 #include "levelscene/views/AbsEscapeTileContentMono.h"
 #include "levelscene/views/EscapeMapMono.h"
 #include "levelscene/views/EscapeWorldZoneMono.h"
+#include "platform/host/ClickTargetReport.h"
 #include "platform/host/RunReport.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
@@ -54,20 +59,44 @@ const CustomButton* UnlockScreenButton() {
   return nullptr;
 }
 
-// The close button of the dialog open on the pop-up layer, if it has one.
-const CustomButton* PopupCloseButton() {
-  const LayerControllerBase* popups =
-      LayerController::HasInstance() ? LayerController::Instance().GetLayerController(PopupLayer) : nullptr;
-  const LayerContainer* current = popups != nullptr ? popups->CurrentContainer() : nullptr;
-  if (current == nullptr) {
-    return nullptr;
+// Dialogs that open over home and wait for one button: the season pass's. The offers that pop by themselves
+// ("Gift..." dialogs) are declined.
+struct DialogAnswer {
+  std::string_view screen;
+  std::string_view button;
+};
+constexpr std::array kDialogAnswers{DialogAnswer{"HomeBattlePassTipPreview", "CloseButton"},
+                                    DialogAnswer{"HomeBattlePassTipStart", "StartButton"},
+                                    DialogAnswer{"BattlePassTipClose", "OkButton"},
+                                    DialogAnswer{"HomeBattlePassPanel", "CloseButton"}};
+constexpr std::string_view kOfferPrefix = "Gift";
+constexpr std::string_view kOfferClose = "CloseButton";
+
+// The button that answers the screen, if it is one of those dialogs.
+std::optional<std::string_view> DialogButtonName(std::string_view screen) {
+  if (screen.starts_with(kOfferPrefix)) {
+    return kOfferClose;
   }
-  for (const CustomButton* button : current->GetGameObject().GetComponentsInChildren<CustomButton>()) {
-    if (button->GetGameObject().Name() == "CloseButton") {
-      return button;
+  for (const DialogAnswer& answer : kDialogAnswers) {
+    if (answer.screen == screen) {
+      return answer.button;
     }
   }
-  return nullptr;
+  return std::nullopt;
+}
+
+// Whether the click target (of ClickTargetReport) is the button that answers the dialog it stands in.
+bool AnswersDialog(const nlohmann::json& button) {
+  const std::string path = button["path"].get<std::string>();
+  const std::string name = button["name"].get<std::string>();
+  for (const auto part : std::views::split(path, '/')) {
+    const std::optional<std::string_view> answer =
+        DialogButtonName(std::string_view(part.begin(), part.end()));
+    if (answer && *answer == name) {
+      return true;
+    }
+  }
+  return false;
 }
 
 // The middle of a board view's rectangle in the report, in window pixels.
@@ -237,6 +266,16 @@ bool AppPlaythrough::AnswerUnlockScreen() {
   return true;
 }
 
+bool AppPlaythrough::AnswerDialog() {
+  for (const nlohmann::json& button : platform::ClickTargetReport::Build(app_.Engine())) {
+    if (button["reachable"].get<bool>() && AnswersDialog(button)) {
+      app_.Tap(MiddleOf(button["rect"]));
+      return true;
+    }
+  }
+  return false;
+}
+
 void AppPlaythrough::Settle() {
   for (int frame = 0; frame < kSettleFrames; ++frame) {
     app_.Step();
@@ -280,14 +319,19 @@ bool AppPlaythrough::StartFromHomeIfShown(int level) {
     }
     platform::GameObject* page = home_page();
     if (page == nullptr) {
+      // An offer may pop up over the level just won, before the next one loads.
+      if (frame % kSettleFrames == kSettleFrames - 1) {
+        AnswerDialog();
+      }
       app_.Step();
       continue;
     }
-    // The player closes what the home page pops up, then taps its start button.
+    // The player answers what the home page pops up, then taps its start button.
     Settle();
-    if (const CustomButton* close = PopupCloseButton()) {
-      TapObject(close->GetGameObject());
-    } else if (ContentCountOn(PopupLayer) == 0 && (page = home_page()) != nullptr) {
+    if (AnswerUnlockScreen() || AnswerDialog()) {
+      continue;
+    }
+    if (ContentCountOn(PopupLayer) == 0 && (page = home_page()) != nullptr) {
       if (const LevelStartButton* start = page->GetComponentInChildren<LevelStartButton>()) {
         TapObject(start->GetGameObject());
       }

@@ -51,7 +51,8 @@ class AppPlaythrough {
   // Answers an open unlock screen; at a prop's unlock level also the prop's, and follows the prop's tutorial
   // (its HUD button, then the hole or the men it points at). True once the board is playable.
   bool AnswerUnlocks(int level);
-  // Steps until the level is loaded; on the home page closes what it pops up and taps its start button.
+  // Steps until the level is loaded; on the home page answers what it pops up (unlock screens, the season
+  // pass's dialogs, offers) and taps its start button.
   bool StartFromHomeIfShown(int level);
   // Levels 1 to count, from the boot; true when every one was won and claimed.
   bool PlayLevels(int count);
@@ -63,6 +64,9 @@ class AppPlaythrough {
   bool StepUntil(const std::function<bool()>& done, const std::string& waiting_for);
   // Taps the button of a prop's or a feature's unlock screen when one is open; false when none is.
   bool AnswerUnlockScreen();
+  // Taps the button that answers an open season-pass dialog, or closes an offer that popped by itself; false
+  // when none is open.
+  bool AnswerDialog();
   // Frames in which a player looks at a new screen before tapping it.
   void Settle();
   // A tap at the middle of the object's on-screen rectangle.

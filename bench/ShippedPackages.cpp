@@ -2,15 +2,20 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <span>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "app/App.h"
 #include "app/AppOptions.h"
 #include "platform/sdl/SdlLibrary.h"
 #include "platform/sdl/SdlOffscreenSurface.h"
+#include "platform/system/AppSettings.h"
 #include "startup/package/ContentPackage.h"
 #include "startup/package/ContentPackageController.h"
+#include "startup/package/EncryptXXtea.h"
 #include "startup/package/VersionConfiguration.h"
 
 namespace escape {
@@ -39,13 +44,21 @@ bool ShippedPackages::OpenOnSurface() {
   if (!version) {
     return false;
   }
+  // The key of the settings the game starts with.
+  const platform::AppSettings settings = platform::AppSettings::Load(
+      platform::AppSettingsSearch::FromEnvironment(ESCAPE_CONTENT_DIR, App::kApplicationFolder));
   for (const BundleConfig& bundle : version->Bundles) {
-    // The shipped packages are plain; an encrypted one would need the package key.
     const std::string bytes = ReadWhole(root / "streaming" / "assets" /
                                         (bundle.Name + std::string(ContentPackageController::kSuffix)));
-    const auto archive = std::as_bytes(std::span(bytes.data(), bytes.size()));
-    if (bundle.Encrypted || bytes.size() != bundle.Size || BundleConfig::EncryptMD5(archive) != bundle.MD5 ||
-        !ContentPackage::Open(archive, bundle.Name)) {
+    const auto file = std::as_bytes(std::span(bytes.data(), bytes.size()));
+    if (bytes.size() != bundle.Size || BundleConfig::EncryptMD5(file) != bundle.MD5) {
+      return false;
+    }
+    std::optional<std::vector<std::byte>> plain;
+    if (bundle.Encrypted && !(plain = EncryptXXtea::Decrypt(file, settings.PackageKey().Reveal()))) {
+      return false;
+    }
+    if (!ContentPackage::Open(plain ? std::span<const std::byte>(*plain) : file, bundle.Name)) {
       return false;
     }
   }

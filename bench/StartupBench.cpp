@@ -26,8 +26,8 @@ void BM_HeadlessBootToLevelOneRequest(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessBootToLevelOneRequest)->Unit(benchmark::kMillisecond);
 
-// The floor under a cold start, each in a new process (ColdStart): the shipped packages read, checked and
-// opened on an SDL surface.
+// The floor under a cold start, each in a new process (ColdStart): the shipped packages read, checked,
+// decrypted with the settings' package key and opened on an SDL surface.
 void BM_OpenShippedPackagesOnSurface(benchmark::State& state) {
   for (auto _ : state) {
     std::string error;
