@@ -32,6 +32,9 @@ GameServiceServer::GameServiceServer(GameServiceSecrets secrets, GameServiceData
       server_(std::make_unique<httplib::Server>()) {
   server_->set_keep_alive_timeout(1);
   server_->set_payload_max_length(kMaxBodyBytes);
+  // Small answers go out at once: with Nagle on, each waited for the client's delayed acknowledgement (about
+  // 40 ms), long enough for the start-up's review-versions request to time out in fast frames.
+  server_->set_tcp_nodelay(true);
   const auto answer = [this](const httplib::Request& http, httplib::Response& response) {
     const GameServiceAnswer answered = handler_.Handle(FromHttp(http));
     response.status = answered.status;
