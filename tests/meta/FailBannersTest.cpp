@@ -72,6 +72,22 @@ class FailBannersTest : public GiftScreenTest {
     title.saleFlag = engine_->CreateObject("SaleFlag").AddComponent<platform::Image>();
     return title;
   }
+  // A carousel with the dialog's arrows and title bound to it.
+  struct CarouselWithControls {
+    FailBannerControl& carousel;
+    GameFailUI_BannerArrow& arrows;
+    GameFailUI_BannerTile& title;
+  };
+  CarouselWithControls MakeCarouselWithControls(bool pass_on_sale) {
+    PassOnSale(pass_on_sale);
+    FailBannerControl& carousel = MakeCarousel();
+    EXPECT_TRUE(carousel.Init([](const StoreData&) {}));
+    GameFailUI_BannerArrow& arrows = MakeArrows();
+    GameFailUI_BannerTile& title = MakeTitle();
+    arrows.Init(&carousel);
+    title.Init(&carousel);
+    return {carousel, arrows, title};
+  }
   static std::string Text(const std::string& key) {
     const std::optional<LanguageData> text = MultilingualManager::Instance().GetLanguageDataByKey(key);
     return text ? text->value : "";
@@ -124,13 +140,7 @@ TEST_F(FailBannersTest, TwoBannersMoveByThemselvesWithTwoDots) {
 // The dialog's arrows page the carousel and its title follows the banner shown, the sale flag fading out for
 // the pass.
 TEST_F(FailBannersTest, TheArrowsPageTheCarouselAndTheTitleFollowsIt) {
-  PassOnSale(true);
-  FailBannerControl& carousel = MakeCarousel();
-  ASSERT_TRUE(carousel.Init([](const StoreData&) {}));
-  GameFailUI_BannerArrow& arrows = MakeArrows();
-  GameFailUI_BannerTile& title = MakeTitle();
-  arrows.Init(&carousel);
-  title.Init(&carousel);
+  auto [carousel, arrows, title] = MakeCarouselWithControls(true);
   engine_->Step(0.1);
   EXPECT_TRUE(arrows.GetGameObject().ActiveSelf());
   EXPECT_TRUE(title.GetGameObject().ActiveSelf());
@@ -155,13 +165,7 @@ TEST_F(FailBannersTest, TheArrowsPageTheCarouselAndTheTitleFollowsIt) {
 }
 
 TEST_F(FailBannersTest, OneBannerHidesTheArrowsAndNoCarouselHidesTheTitle) {
-  PassOnSale(false);
-  FailBannerControl& carousel = MakeCarousel();
-  ASSERT_TRUE(carousel.Init([](const StoreData&) {}));
-  GameFailUI_BannerArrow& arrows = MakeArrows();
-  GameFailUI_BannerTile& title = MakeTitle();
-  arrows.Init(&carousel);
-  title.Init(&carousel);
+  auto [carousel, arrows, title] = MakeCarouselWithControls(false);
   EXPECT_FALSE(arrows.GetGameObject().ActiveSelf());
   EXPECT_TRUE(title.GetGameObject().ActiveSelf());
   title.Init(nullptr);
