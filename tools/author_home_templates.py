@@ -186,6 +186,8 @@ def home_page():
             {"type": "SceneMainContent", "fields": {
                 "leftButtonBox": "LeftColumn", "rightButtonBox": "RightColumn", "rewardAnimation": ""}}],
         "children": [
+            # The board picture fills the page between the news carousel and the start panel.
+            node("Scene", rect(0, 210, 640, 560), [image("Scene")]),
             node("TopBar", {"anchorMin": [0, 1], "anchorMax": [1, 1], "anchoredPosition": [0, -120],
                             "sizeDelta": [0, 200]}, [], [coins, energy]),
             carousel(),

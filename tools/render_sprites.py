@@ -140,6 +140,7 @@ SPRITES = {
     "Home/Sprites/Infinite": ("infinite", BLUE, (90, 90)),
     "Home/Sprites/Add": ("plus", "#3cbe46", (70, 70)),
     "Home/Sprites/Panel": ("panel", CREAM, (900, 560)),
+    "Home/Sprites/Scene": ("home_scene", WHITE, (640, 560)),
     "Home/Sprites/StartButton": ("button", GREEN, (620, 200)),
     "Home/Sprites/StyleHard": ("outline", "#eb821e", (660, 240)),
     "Home/Sprites/StyleSuperHard": ("outline", "#c81e28", (660, 240)),
