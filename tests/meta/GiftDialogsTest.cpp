@@ -22,6 +22,7 @@
 #include "meta/giftui/RewardItem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "playerdata/GameBag.h"
 
 namespace escape {
@@ -233,6 +234,10 @@ TEST_F(GiftDialogsTest, ACombinationOfferLaysOutItsRowsAndTakesItsOwnOffer) {
   EXPECT_EQ(rows.Child(0)->GetComponentsInChildren<RewardItem>().size(), 1u);
   EXPECT_EQ(rows.Child(1)->GetComponentsInChildren<RewardItem>().size(), 2u);
   EXPECT_EQ(Text(dialog, "Panel/Offer0/BuyButton/Label"), "$9.99");
+  EXPECT_FALSE(Child(dialog, "Panel/Offer1").ActiveSelf()) << "no associated gift: no empty card beside it";
+  EXPECT_EQ(Live(Child(dialog, "Panel/Offer0").GetComponent<platform::RectTransform>()).AnchoredPosition().x,
+            0)
+      << "the lone offer stands in the middle";
   scene_.Run(1.0);
   EXPECT_EQ(Text(dialog, "Panel/Timer"), "00:59:59");
   Click(dialog, "Panel/Offer0/BuyButton");

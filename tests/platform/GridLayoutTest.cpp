@@ -7,15 +7,18 @@ namespace platform {
 namespace {
 
 // Cells 100 x 50, 10 x 5 apart, inside a padding of 20 left and 30 top, in a 350-wide grid at the screen's
-// top left.
+// top left; centred rows ignore the left padding.
 TEST(GridLayoutTest, ChildrenFillRowsFromTheTopLeftAndInactiveOnesAreSkipped) {
   struct Case {
     int columns;
+    bool centre_rows;
     std::vector<Vector2> top_lefts;
   };
   const Case cases[] = {
-      {2, {{20, 1250}, {130, 1250}, {20, 1195}}},
-      {0, {{20, 1250}, {130, 1250}, {240, 1250}}},
+      {2, false, {{20, 1250}, {130, 1250}, {20, 1195}}},
+      {0, false, {{20, 1250}, {130, 1250}, {240, 1250}}},
+      // Rows of 2 (210 wide) and 1 (100 wide) in the middle of 350.
+      {2, true, {{70, 1250}, {180, 1250}, {125, 1195}}},
   };
   for (const Case& c : cases) {
     testing::UiTestScene scene;
@@ -25,6 +28,7 @@ TEST(GridLayoutTest, ChildrenFillRowsFromTheTopLeftAndInactiveOnesAreSkipped) {
     grid->SetSpacing({10, 5});
     grid->SetPadding({20, 30});
     grid->SetColumns(c.columns);
+    grid->SetCentreRows(c.centre_rows);
     std::vector<GameObject*> cells;
     for (int i = 0; i < 4; ++i) {
       cells.push_back(&scene.AddImage(panel.GetGameObject(), "Cell", {0, 0, 10, 10}).GetGameObject());

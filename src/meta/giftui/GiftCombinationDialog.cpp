@@ -13,6 +13,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 
 namespace escape {
 
@@ -71,10 +72,35 @@ void GiftCombinationDialog::Init(bool /*is_auto_pop*/, const GiftData& data, Clo
       ShowItem(_giftsItem[at], entries[at]);
     }
   }
+  ArrangeOfferCards();
   _duration = 0;
   _remainingTime = static_cast<float>(data.StartShowTimeInMainScene + data.ContinueTime -
                                       TimeTool::TotalSeconds(TimeTool::Now()));
   Open();
+}
+
+platform::GameObject* GiftCombinationDialog::OfferCard(const GiftItem& item) {
+  return item.BuyButton != nullptr ? item.BuyButton->GetGameObject().Parent() : nullptr;
+}
+
+void GiftCombinationDialog::ArrangeOfferCards() {
+  std::vector<platform::GameObject*> shown;
+  for (const GiftItem& item : _giftsItem) {
+    platform::GameObject* card = OfferCard(item);
+    if (card == nullptr) {
+      continue;
+    }
+    card->SetActive(item.Config != nullptr);
+    if (item.Config != nullptr) {
+      shown.push_back(card);
+    }
+  }
+  // A gift sold without associated gifts stands alone in the middle rather than beside an empty card.
+  if (shown.size() == 1) {
+    if (auto* rect = shown.front()->GetComponent<platform::RectTransform>()) {
+      rect->SetAnchoredPosition({0, rect->AnchoredPosition().y});
+    }
+  }
 }
 
 void GiftCombinationDialog::ShowItem(GiftItem& item, std::shared_ptr<const StoreData> entry) {

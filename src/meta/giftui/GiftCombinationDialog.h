@@ -46,6 +46,10 @@ class GiftCombinationDialog final : public BaseGiftDialog {
   friend class GiftUIComponentTypes;
 
   void ShowItem(GiftItem& item, std::shared_ptr<const StoreData> entry);
+  // The card of an offer: the template's holder of its buy button.
+  static platform::GameObject* OfferCard(const GiftItem& item);
+  // Shows the cards of the offers filled and hides the others.
+  void ArrangeOfferCards();
 
   std::string _doubleItemTemplate;
   std::string _itemTemplate;

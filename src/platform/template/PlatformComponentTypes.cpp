@@ -148,7 +148,8 @@ void PlatformComponentTypes::RegisterWidgets(ComponentRegistry& registry) {
       .Value("cellSize", &GridLayout::SetCellSize)
       .Value("spacing", &GridLayout::SetSpacing)
       .Value("padding", &GridLayout::SetPadding)
-      .Value("columns", &GridLayout::SetColumns);
+      .Value("columns", &GridLayout::SetColumns)
+      .Value("centreRows", &GridLayout::SetCentreRows);
   registry.Register<RecyclingScrollList>("RecyclingScrollList")
       .Custom("axis",
               [](RecyclingScrollList& list, const nlohmann::ordered_json& json) {

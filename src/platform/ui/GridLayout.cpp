@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace platform {
 
@@ -23,22 +24,32 @@ int GridLayout::EffectiveColumns() const {
 
 void GridLayout::Rebuild() {
   const int columns = EffectiveColumns();
-  int placed = 0;
   GameObject& object = GetGameObject();
+  std::vector<RectTransform*> cells;
   for (std::size_t i = 0; i < object.ChildCount(); ++i) {
     GameObject* child = object.Child(i);
     RectTransform* rect = child != nullptr ? child->GetComponent<RectTransform>() : nullptr;
-    if (rect == nullptr || !child->ActiveSelf()) {
-      continue;
+    if (rect != nullptr && child->ActiveSelf()) {
+      cells.push_back(rect);
     }
+  }
+  const RectTransform* own = object.GetComponent<RectTransform>();
+  const double width = own != nullptr ? own->Size().x : 0;
+  const int count = static_cast<int>(cells.size());
+  for (int placed = 0; placed < count; ++placed) {
     const int column = placed % columns;
     const int row = placed / columns;
-    ++placed;
+    double row_left = padding_.x;
+    if (centre_rows_) {
+      const int in_row = std::min(columns, count - row * columns);
+      row_left = (width - in_row * cell_size_.x - (in_row - 1) * spacing_.x) / 2;
+    }
+    RectTransform* rect = cells[placed];
     rect->SetAnchorMin({0, 1});
     rect->SetAnchorMax({0, 1});
     rect->SetSizeDelta(cell_size_);
     const Vector2 pivot = rect->Pivot();
-    const double left = padding_.x + column * (cell_size_.x + spacing_.x);
+    const double left = row_left + column * (cell_size_.x + spacing_.x);
     const double top = padding_.y + row * (cell_size_.y + spacing_.y);
     rect->SetAnchoredPosition({left + pivot.x * cell_size_.x, -top - (1 - pivot.y) * cell_size_.y});
   }

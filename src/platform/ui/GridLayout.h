@@ -7,7 +7,8 @@ namespace platform {
 
 // Places the active children of its rectangle in a grid of equal cells, row by row from the top left:
 // `columns` per row (0 fits as many as the width takes, at least one), cells `cell_size` apart by
-// `spacing`, inside the left and top padding. Runs every late update, and at once on Rebuild.
+// `spacing`, inside the left and top padding; with `centreRows` each row stands in the middle of the width
+// instead (the left padding unused). Runs every late update, and at once on Rebuild.
 class GridLayout final : public Component {
  public:
   Vector2 CellSize() const { return cell_size_; }
@@ -19,6 +20,8 @@ class GridLayout final : public Component {
   void SetPadding(Vector2 padding) { padding_ = padding; }
   int Columns() const { return columns_; }
   void SetColumns(int columns) { columns_ = columns < 0 ? 0 : columns; }
+  bool CentreRows() const { return centre_rows_; }
+  void SetCentreRows(bool centre) { centre_rows_ = centre; }
 
   void Rebuild();
   // The columns used for the current width.
@@ -32,6 +35,7 @@ class GridLayout final : public Component {
   Vector2 spacing_{0, 0};
   Vector2 padding_{0, 0};
   int columns_ = 0;
+  bool centre_rows_ = false;
 };
 
 }  // namespace platform
