@@ -223,7 +223,8 @@ def setting_page():
     language = node("Language", rect(0, 200, 860, 140), [{"type": "LanguageRoot", "fields": {
         "downButton": "Down", "upButton": "List/Up", "languageTex": "Down/Current", "scroll": "List/Scroll",
         "cellTemplate": "Home/LanguageCell", "languageRoot": "List", "selectedLanguageTex": "List/Up/Selected"}}], [
-        text_node("Label", rect(-180, 0, 460, 100), "Language", 48, key="HomeLanguage6"),
+        node("Icon", rect(-370, 0, 90, 90), [image("Language")]),
+        text_node("Label", rect(-130, 0, 380, 100), "Language", 48, key="HomeLanguage6"),
         button("Down", rect(250, 0, 320, 110), "Field", children=[text_node("Current", FULL, "English", 40)]),
         node("List", rect(250, -260, 340, 520), [image("Panel")], [
             button("Up", rect(0, 220, 320, 80), "Field", children=[text_node("Selected", FULL, "English", 36)]),

@@ -156,6 +156,7 @@ SPRITES = {
     "Home/Sprites/Light": ("light", "#ffe678", (200, 200)),
     "Home/Sprites/Sound": ("sound", BLUE, (90, 90)),
     "Home/Sprites/Vibration": ("vibration", BLUE, (90, 90)),
+    "Home/Sprites/Language": ("globe", BLUE, (90, 90)),
 }
 
 
