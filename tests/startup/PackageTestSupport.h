@@ -23,6 +23,19 @@ inline void WriteText(const std::filesystem::path& file, const std::string& text
   std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
 }
 
+// The text asset of that name in the package, or "" when it has none.
+inline std::string TextEntry(const ContentPackage& package, std::string_view asset) {
+  const std::string* entry = package.FindEntry(asset, TextAsset::kExtensions);
+  return entry != nullptr ? *entry : std::string();
+}
+
+// The text asset through the controller's typed load, or "" when there is none.
+inline std::string LoadedText(ContentPackageController& controller, std::string_view package,
+                              std::string_view asset) {
+  const std::optional<TextAsset> loaded = controller.LoadAsset<TextAsset>(package, asset);
+  return loaded ? loaded->text : std::string();
+}
+
 inline std::string ReadText(const std::filesystem::path& file) {
   std::ifstream stream(file, std::ios::binary);
   std::ostringstream text;
