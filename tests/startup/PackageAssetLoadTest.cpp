@@ -122,7 +122,8 @@ class PackageInstantiateTest : public ::testing::Test {
 };
 
 TEST_F(PackageInstantiateTest, TheComponentsShowWhatTheyLoadAndReleaseItWithTheirObject) {
-  platform::GameObject* holder = templates.Instantiate(nlohmann::ordered_json::parse(kHolder), "Holder", nullptr);
+  platform::GameObject* holder =
+      templates.Instantiate(nlohmann::ordered_json::parse(kHolder), "Holder", nullptr);
   ASSERT_NE(holder, nullptr);
   platform::GameObject* finished = nullptr;
   platform::GameObject* slot = holder->FindChild("Slot");
@@ -152,7 +153,8 @@ TEST_F(PackageInstantiateTest, TheComponentsShowWhatTheyLoadAndReleaseItWithThei
 }
 
 TEST_F(PackageInstantiateTest, AnObjectGoneBeforeItsLoadEndsGivesItsReferenceBack) {
-  platform::GameObject* holder = templates.Instantiate(nlohmann::ordered_json::parse(kHolder), "Holder", nullptr);
+  platform::GameObject* holder =
+      templates.Instantiate(nlohmann::ordered_json::parse(kHolder), "Holder", nullptr);
   ASSERT_NE(holder, nullptr);
   scene.engine.Step(0.016);
   ASSERT_TRUE(controller.IsCached("art"));

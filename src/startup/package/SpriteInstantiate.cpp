@@ -16,7 +16,8 @@ void SpriteInstantiate::OnStart() {
 platform::Task SpriteInstantiate::Load() {
   // Recorded before the load: an object gone before it completes still gives its reference back.
   PackageAutomaticReleaser::AutoReleasePackage(GetGameObject(), bundle_name_);
-  const auto handle = ContentPackageController::Instance().LoadAssetAsync<SpriteAsset>(bundle_name_, asset_name_);
+  const auto handle =
+      ContentPackageController::Instance().LoadAssetAsync<SpriteAsset>(bundle_name_, asset_name_);
   while (!handle->IsCompleted()) {
     co_await platform::NextFrame();
   }
@@ -28,6 +29,7 @@ platform::Task SpriteInstantiate::Load() {
   }
   if (const std::optional<SpriteAsset>& sprite = handle->Asset()) {
     image->SetSprite(sprite->name, sprite->picture);
+    image->SetEnabled(true);
   }
 }
 

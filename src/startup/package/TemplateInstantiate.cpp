@@ -17,7 +17,8 @@ void TemplateInstantiate::OnStart() {
 platform::Task TemplateInstantiate::Load() {
   // Recorded before the load: an object gone before it completes still gives its reference back.
   PackageAutomaticReleaser::AutoReleasePackage(GetGameObject(), bundle_name_);
-  const auto handle = ContentPackageController::Instance().LoadAssetAsync<TemplateAsset>(bundle_name_, asset_name_);
+  const auto handle =
+      ContentPackageController::Instance().LoadAssetAsync<TemplateAsset>(bundle_name_, asset_name_);
   while (!handle->IsCompleted()) {
     co_await platform::NextFrame();
   }
@@ -26,7 +27,8 @@ platform::Task TemplateInstantiate::Load() {
   if (!handle->Asset() || templates == nullptr) {
     co_return;
   }
-  platform::GameObject* copy = templates->Instantiate(handle->Asset()->document, bundle_name_ + "/" + asset_name_, parent);
+  platform::GameObject* copy =
+      templates->Instantiate(handle->Asset()->document, bundle_name_ + "/" + asset_name_, parent);
   if (copy == nullptr) {
     co_return;
   }
