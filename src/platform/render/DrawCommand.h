@@ -26,10 +26,10 @@ struct ImageDraw {
   std::array<Vector2, 4> corners;
   Color color;
   std::string sprite;
-  std::shared_ptr<const SpritePicture> picture;
   std::string material;
   double fill_amount = 1;
   std::optional<Rect> clip;
+  std::shared_ptr<const SpritePicture> picture;
 };
 
 struct GlyphDraw {

@@ -191,7 +191,7 @@ DrawList DrawListBuilder::Build(const Engine& engine, const Camera* board_camera
       list.commands.emplace_back(std::move(text));
       continue;
     }
-    ImageDraw image{ScreenCorners(*rect), graphic.GetColor(), {}, {}, {}, 1, clip};
+    ImageDraw image{ScreenCorners(*rect), graphic.GetColor(), {}, {}, 1, clip, nullptr};
     image.color.a *= group_alpha;
     if (const auto* sprite = dynamic_cast<const Image*>(&graphic)) {
       image.sprite = sprite->Sprite();
