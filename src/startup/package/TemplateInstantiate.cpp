@@ -23,10 +23,15 @@ platform::Task TemplateInstantiate::Load() {
     co_await platform::NextFrame();
   }
   platform::TemplateInstantiator* templates = UIManager::Templates();
-  platform::GameObject* parent = root_.IsAlive() ? root_.Get() : GetGameObject().Parent();
-  if (!handle->Asset() || templates == nullptr) {
+  if (!handle->Asset()) {
     co_return;
   }
+  if (templates == nullptr) {
+    platform::Log::Warning("template ", bundle_name_, "/", asset_name_,
+                           ": no instantiator is set; not built");
+    co_return;
+  }
+  platform::GameObject* parent = root_.IsAlive() ? root_.Get() : GetGameObject().Parent();
   platform::GameObject* copy =
       templates->Instantiate(handle->Asset()->document, bundle_name_ + "/" + asset_name_, parent);
   if (copy == nullptr) {
