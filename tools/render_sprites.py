@@ -5,7 +5,8 @@ as RGBA PNG files at the size the templates show them on the 1080 x 1920 referen
 Icons are the SVG files of tools/art/, drawn in `currentColor` for their main colour (set per sprite by a
 stylesheet); panels, buttons, bars and switches are rounded boxes made here at their own size, so their corners
 keep their radius, and SpriteBorders.json gives their corner sizes so that, stretched, they are drawn in nine
-slices. Usage: tools/render_sprites.py [--check] [resources folder]   (default: content/resources)
+slices. Pictures that content packages carry (PACKAGED) go into their package folders beside the resources
+folder. Usage: tools/render_sprites.py [--check] [resources folder]   (default: content/resources)
 The output is deterministic for one librsvg version; the renders are committed, and --check (run by the tests)
 fails, naming them, when a committed sprite differs from its render or is missing, or a PNG file has no art.
 """
@@ -39,7 +40,6 @@ LOCKED = "grayscale(1) opacity(0.55)"
 # resource path (without ".png"): (icon file in tools/art, or a box kind), main colour, (width, height), and
 # optionally a CSS filter over the whole sprite.
 SPRITES = {
-    "ui_logo": ("logo", GOLD, (640, 320)),
     "ui_button_green": ("button", GREEN, (400, 120)),
     "ui_button_grey": ("button", GREY, (400, 120)),
     "ui_coin": ("coin", GOLD, (96, 96)),
@@ -159,6 +159,11 @@ SPRITES = {
     "Home/Sprites/Language": ("globe", BLUE, (90, 90)),
 }
 
+# The same for pictures loaded from content packages, by package folder and asset name under content/.
+PACKAGED = {
+    "art/loading/Logo": ("logo", GOLD, (640, 320)),
+}
+
 
 def svg(width, height, body):
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
@@ -259,9 +264,11 @@ def main():
     arguments = [argument for argument in arguments if argument != "--check"]
     root = Path(arguments[0]) if arguments else Path(__file__).resolve().parent.parent / "content/resources"
     stale = []
+    targets = [(root, name, art) for name, art in SPRITES.items()] + \
+              [(root.parent, name, art) for name, art in PACKAGED.items()]
     with tempfile.TemporaryDirectory() as folder:
         workspace = Path(folder)
-        for name, (source, colour, size, *css_filter) in SPRITES.items():
+        for folder_root, name, (source, colour, size, *css_filter) in targets:
             generated = box(source, *size)
             if generated is not None:
                 svg_file = workspace / "box.svg"
@@ -270,7 +277,7 @@ def main():
                 svg_file = ART / (source + ".svg")
             render(svg_file, colour, size, css_filter[0] if css_filter else None, workspace / "out.png", workspace)
             data = (workspace / "out.png").read_bytes()
-            output = root / (name + ".png")
+            output = folder_root / (name + ".png")
             if output.exists() and output.read_bytes() == data:
                 continue
             if check:
@@ -286,6 +293,10 @@ def main():
             borders.write_text(borders_json())
     unsourced = sorted(str(path.relative_to(root).with_suffix("")) for path in root.rglob("*.png")
                        if str(path.relative_to(root).with_suffix("")) not in SPRITES)
+    package_folders = {root.parent / Path(name).parent for name in PACKAGED}
+    unsourced += sorted(str(path.relative_to(root.parent).with_suffix("")) for folder in package_folders
+                        for path in folder.glob("*.png")
+                        if str(path.relative_to(root.parent).with_suffix("")) not in PACKAGED)
     if unsourced:
         sys.exit("render_sprites: these PNG files are not rendered from art: " + ", ".join(unsourced))
     if stale:

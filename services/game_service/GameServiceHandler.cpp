@@ -33,7 +33,14 @@ GameServiceData GameServiceHandler::DataCopy() const {
   return data_;
 }
 
+bool GameServiceHandler::IsReachabilityProbe(const GameServiceRequest& request) {
+  return request.path == "/" && (request.method == "HEAD" || request.method == "GET");
+}
+
 GameServiceAnswer GameServiceHandler::Handle(const GameServiceRequest& request) {
+  if (IsReachabilityProbe(request)) {
+    return {200, ""};
+  }
   if (request.path.starts_with(kInstallDataPrefix)) {
     if (request.method != "GET") {
       return Rejected(GameServiceError::MethodNotAllowed, "method not allowed");

@@ -36,9 +36,14 @@ GameServiceServer::GameServiceServer(GameServiceSecrets secrets, GameServiceData
   // 40 ms), long enough for the start-up's review-versions request to time out in fast frames.
   server_->set_tcp_nodelay(true);
   const auto answer = [this](const httplib::Request& http, httplib::Response& response) {
-    const GameServiceAnswer answered = handler_.Handle(FromHttp(http));
+    const GameServiceRequest request = FromHttp(http);
+    const GameServiceAnswer answered = handler_.Handle(request);
     response.status = answered.status;
     response.set_content(answered.body, "application/json");
+    // The game's reachability check asks every 30 s; a line each time would bury the requests.
+    if (GameServiceHandler::IsReachabilityProbe(request)) {
+      return;
+    }
     // A refusal's envelope says why, and holds nothing the client did not send.
     platform::Log::Info("game service: ", http.method, " ", http.path, " -> ", answered.status,
                         answered.status == 200 ? "" : " " + answered.body);

@@ -27,12 +27,17 @@ struct GameServiceSettings {
   static GameServiceSettings FromApp(const platform::AppSettings& settings, const platform::Device& device);
 };
 
-// The HTTP client and settings every game-service request uses. Start-up binds them; until then requests are
-// made but never sent (with an error line). Requests keep the client alive while they hold a transfer.
+// The HTTP client and settings every game-service request uses. Start-up binds them, or switches the
+// connection off when the settings name no service; until then requests are made but never sent (with an
+// error line, or an info line while switched off). Requests keep the client alive while they hold a transfer.
 class GameServiceConnection {
  public:
   static void Bind(std::shared_ptr<platform::HttpClient> client, GameServiceSettings settings);
+  static void SwitchOff();
   static void Unbind();
+  static bool IsSwitchedOff();
+  // The line for a request that found no client.
+  static void LogNotSent(std::string_view sender, std::string_view url);
 
   // Null while unbound.
   static const std::shared_ptr<platform::HttpClient>& Client();

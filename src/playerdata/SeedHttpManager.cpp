@@ -27,8 +27,7 @@ SeedHttpManager::PendingRequest SeedHttpManager::Get(std::string url, Callback c
 void SeedHttpManager::PendingRequest::Send() const {
   const std::shared_ptr<platform::HttpClient>& client = GameServiceConnection::Client();
   if (!client) {
-    platform::Log::Error("====HTTPMgr.Request no HTTP client bound; not sent: ",
-                         platform::UrlForLog(request_.url));
+    GameServiceConnection::LogNotSent("====HTTPMgr.Request", request_.url);
     return;
   }
   client->Send(request_, [request = request_, callback = callback_](const platform::HttpResult& result) {

@@ -68,7 +68,7 @@ void SingleHttp::Send() {
     client_ = GameServiceConnection::Client();
   }
   if (!client_) {
-    platform::Log::Error("HTTP Request: no HTTP client bound; not sent: ", platform::UrlForLog(request_.url));
+    GameServiceConnection::LogNotSent("HTTP Request:", request_.url);
     return;
   }
   attempt_ = Attempt::InFlight;

@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -236,6 +237,39 @@ TEST_F(TypewriterTest, NewTextsSettingsAndDisablingEndTheRunningOutput) {
                                                 TypewriterState::Interrupted, TypewriterState::Completed,
                                                 TypewriterState::Completed}));
   EXPECT_EQ(label->MaxVisibleCharacters(), 2);
+}
+
+// Source indices of "<b>ab</b> c": a 3, b 4, the space 9, c 10; layout positions 0 to 3.
+TEST(RichTextTagManagerIndicesTest, TheThreeCollectionsHoldTheLayoutPositionsOfTheRanges) {
+  const platform::TextLayout layout = platform::TextLayout::Build(
+      "<b>ab</b> c", true, platform::Color{}, 10, platform::TextAlignment::TopLeft, platform::Rect{});
+  struct Case {
+    std::vector<RichTagRange> ranges;
+    bool left_open;
+    bool right_open;
+    std::vector<int> expected;
+  };
+  const Case cases[] = {
+      {{}, false, false, {}},        {{{3, 9}}, false, false, {0, 1, 2}},
+      {{{3, 9}}, true, true, {1}},   {{{3, 4}, {10, 10}}, false, false, {0, 1, 3}},
+      {{{10, 10}}, true, false, {}}, {{{0, 2}}, false, false, {}},
+  };
+  for (const Case& c : cases) {
+    const std::string where = ::testing::PrintToString(c.expected);
+    EXPECT_EQ(RichTextTagManager::IndicesInRange(layout, c.ranges, c.left_open, c.right_open), c.expected)
+        << where;
+    EXPECT_EQ(RichTextTagManager::IndicesInRangeHashSet(layout, c.ranges, c.left_open, c.right_open),
+              std::set<int>(c.expected.begin(), c.expected.end()))
+        << where;
+    std::map<int, float> expected_dictionary;
+    for (const int index : c.expected) {
+      expected_dictionary.emplace(index, 0.0F);
+    }
+    EXPECT_EQ(
+        RichTextTagManager::IndicesInRangeDictionary<float>(layout, c.ranges, c.left_open, c.right_open),
+        expected_dictionary)
+        << where;
+  }
 }
 
 }  // namespace

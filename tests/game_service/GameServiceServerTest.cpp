@@ -32,6 +32,13 @@ TEST(GameServiceServerTest, AnswersOverLoopbackHttp) {
   ASSERT_TRUE(nation);
   EXPECT_EQ(nlohmann::json::parse(nation->body)["data"]["ip"], "127.0.0.1");
 
+  const auto probe = client.Head("/");
+  ASSERT_TRUE(probe);
+  EXPECT_EQ(probe->status, 200);
+  const auto post_to_root = client.Post("/", "", "application/json");
+  ASSERT_TRUE(post_to_root);
+  EXPECT_EQ(post_to_root->status, 404);
+
   const auto unknown = client.Delete("/nothing/here");
   ASSERT_TRUE(unknown);
   EXPECT_EQ(unknown->status, 404);

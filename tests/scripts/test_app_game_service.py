@@ -131,7 +131,9 @@ def check_explicit_host(escape, service_program, work, content):
         check(game_service(report)["host"] == host and not game_service(report)["embedded"],
               f"the app talks to the named host: {game_service(report)}", report)
         check(game.quit() == 0, "the hosted run quits cleanly")
-        check("GET /common/time -> 200" in (work / "service.log").read_text(), "the host answered the time")
+        service_text = (work / "service.log").read_text()
+        check("GET /common/time -> 200" in service_text, "the host answered the time")
+        check(" 404 " not in service_text, "the host refused nothing, the reachability probe included")
     finally:
         os.environ.pop("ESCAPE_SETTINGS", None)
         service.terminate()
@@ -146,8 +148,10 @@ def main():
         check_embedded_pass(escape, work)
         check_offline(escape, work, settings_file(work, content, game_service="off"))
         check_explicit_host(escape, service_program, work, content)
-        for log in ("embedded.log", "hosted.log"):
+        for log in ("embedded.log", "offline.log", "hosted.log"):
             check("no HTTP client bound" not in (work / log).read_text(), f"{log} has no unbound request")
+        check("skipped, the game service is off" in (work / "offline.log").read_text(),
+              "the offline run notes its skipped requests")
         print("game service: embedded, off and hosted runs ok")
     except Exception:
         for log in sorted(work.glob("*.log")):

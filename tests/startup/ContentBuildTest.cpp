@@ -44,7 +44,7 @@ TEST_F(ContentBuildScene, TheSameContentGivesTheSameBytes) {
   EXPECT_EQ(data->Bundles[0].MD5, BundleConfig::EncryptMD5(AsBytes(first)));
   const auto package = ContentPackage::Open(AsBytes(first), "tables.bytes");
   ASSERT_TRUE(package);
-  EXPECT_EQ(package->LoadText("A"), "{\"a\": 1}");
+  EXPECT_EQ(testing::TextEntry(*package, "A"), "{\"a\": 1}");
 }
 
 TEST_F(ContentBuildScene, PackagesAreEncryptedUnlessToldNotToAndOpenWithTheKeyOnly) {

@@ -123,7 +123,7 @@ TEST(ContentPackageFileTest, MismatchedOrDamagedDownloadsFallBackToTheShippedCop
     platform::ScopedLogCapture capture;
     const auto package = controller.LoadPackage("base", false);
     ASSERT_TRUE(package) << c.name;
-    EXPECT_EQ(package->LoadText("Hello"), "{\"hello\": 1}") << c.name;
+    EXPECT_EQ(testing::TextEntry(*package, "Hello"), "{\"hello\": 1}") << c.name;
     EXPECT_TRUE(capture.Contains(platform::LogLevel::Warning, "the shipped copy is used")) << c.name;
   }
 }
@@ -195,7 +195,7 @@ TEST(ContentPackageCacheTest, UnknownNamesAndMissingAssetsAreLogged) {
   EXPECT_FALSE(controller.LoadPackage("nowhere", false));
   EXPECT_TRUE(capture.Contains(platform::LogLevel::Warning,
                                "Asset bundle loading error! Bundle info not found for name:nowhere"));
-  EXPECT_FALSE(controller.LoadTextAsset("base", "Absent"));
+  EXPECT_FALSE(controller.LoadAsset<TextAsset>("base", "Absent"));
   EXPECT_TRUE(
       capture.Contains(platform::LogLevel::Warning, "Asset loading failed bundle:base, asset:Absent"));
 }
@@ -205,14 +205,14 @@ TEST(ContentPackageCacheTest, EncryptedShippedPackagesLoadBothWays) {
   ContentPackageController& controller = scene.Boot();
   const auto loaded = controller.LoadPackage("secret", false);
   ASSERT_TRUE(loaded);
-  EXPECT_EQ(loaded->LoadText("Vault"), "the vault");
+  EXPECT_EQ(testing::TextEntry(*loaded, "Vault"), "the vault");
   controller.UnloadPackage("secret");
   const auto handle = controller.LoadPackageAsync("secret", false);
   EXPECT_FALSE(handle->IsCompleted());
   scene.engine.Step(0.016);
   ASSERT_TRUE(handle->IsCompleted());
   ASSERT_TRUE(handle->Package());
-  EXPECT_EQ(handle->Package()->LoadText("Vault"), "the vault");
+  EXPECT_EQ(testing::TextEntry(*handle->Package(), "Vault"), "the vault");
 }
 
 TEST(ContentPackageCacheTest, AsynchronousLoadsCompleteWithPackageOrError) {

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/system/AppSettings.h"
 #include "playerdata/GameServiceConnection.h"
+#include "playerdata/SeedHttpManager.h"
+#include "playerdata/SingleHttp.h"
 
 namespace escape {
 namespace {
@@ -27,6 +30,23 @@ TEST(GameServiceLinkTest, BindsTheRequestsToAPolledClientWhileItLivesOnlyWithAHo
   const GameServiceLink offline(engine, SettingsWithHost(""));
   EXPECT_FALSE(offline.IsBound());
   EXPECT_EQ(GameServiceConnection::Client(), nullptr);
+}
+
+TEST(GameServiceLinkTest, WithoutAHostRequestsAreSkippedWithAnInfoLineAndUnboundOnesStillErr) {
+  platform::Engine engine;
+  const platform::ScopedLogCapture log;
+  {
+    const GameServiceLink off(engine, SettingsWithHost(""));
+    EXPECT_TRUE(GameServiceConnection::IsSwitchedOff());
+    SingleHttp::Create(platform::HttpMethod::Get, "http://service.test/common/time", {})->Send();
+    SeedHttpManager::Post("http://service.test/utils/api/v1/getUserNation", {}).Send();
+  }
+  EXPECT_TRUE(log.Contains(platform::LogLevel::Info, "skipped, the game service is off"));
+  EXPECT_FALSE(log.Contains(platform::LogLevel::Error, "no HTTP client bound"));
+
+  EXPECT_FALSE(GameServiceConnection::IsSwitchedOff());
+  SingleHttp::Create(platform::HttpMethod::Get, "http://service.test/common/time", {})->Send();
+  EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "no HTTP client bound"));
 }
 
 }  // namespace

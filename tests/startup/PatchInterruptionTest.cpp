@@ -187,12 +187,13 @@ TEST(PatchInterruptionTest, AKillAtAnyPointLeavesABootableGameThatUpdatesLater) 
     scene.SetFault({});
     const int version = scene.BootNextStart();
     ASSERT_TRUE(version == 12 || version == 13) << version;
-    EXPECT_EQ(ContentPackageController::Instance().LoadTextAsset("base", "Hello"),
+    EXPECT_EQ(testing::LoadedText(ContentPackageController::Instance(), "base", "Hello"),
               version == 13 ? PatchScene::kNewHello : PatchScene::kOldHello);
     // The next start's update finishes what was cut off.
     EXPECT_TRUE(scene.RunUpdate().success);
     EXPECT_EQ(scene.BootNextStart(), 13);
-    EXPECT_EQ(ContentPackageController::Instance().LoadTextAsset("base", "Hello"), PatchScene::kNewHello);
+    EXPECT_EQ(testing::LoadedText(ContentPackageController::Instance(), "base", "Hello"),
+              PatchScene::kNewHello);
     EXPECT_EQ(scene.TemporaryFiles(), 0);
     SingletonRegistry::ResetAll();
   }

@@ -69,6 +69,7 @@ TEST(PatchUpdateRulesTest, TenPackagesRunSixAtATimeAndMergeOnceAfterTheTenth) {
   scene.engine.AddUpdater(platform::FramePhase::Input, client);
   controller.SetHttpClient(&client);
   VersionConfiguration remote = controller.LocalVersionConfiguration();
+  const std::size_t local_count = remote.Bundles.size();
   remote.VersionNum = 20;
   remote.Bundles.clear();
   std::map<std::string, std::string> bodies;
@@ -103,7 +104,7 @@ TEST(PatchUpdateRulesTest, TenPackagesRunSixAtATimeAndMergeOnceAfterTheTenth) {
   }
   EXPECT_EQ(merged, 1);
   EXPECT_EQ(controller.VersionNumber(), 20);
-  EXPECT_EQ(controller.LocalVersionConfiguration().Bundles.size(), 15u) << "local entries stay";
+  EXPECT_EQ(controller.LocalVersionConfiguration().Bundles.size(), local_count + 10) << "local entries stay";
   scene.engine.RemoveUpdater(client);
   controller.SetHttpClient(nullptr);
 }

@@ -18,7 +18,7 @@ using testing::ReadText;
 using testing::WriteText;
 
 std::string TextOf(ContentPackageController& controller, const char* package, const char* asset) {
-  return controller.LoadTextAsset(package, asset).value_or("");
+  return testing::LoadedText(controller, package, asset);
 }
 
 TEST(PatchUpdateTest, ANewerSetIsDownloadedVerifiedAndUsedAtTheNextLoad) {

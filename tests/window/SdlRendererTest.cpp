@@ -35,7 +35,8 @@ ImageDraw Rectangle(Rect rect, Color color, std::string sprite = {}, double fill
       std::move(sprite),
       {},
       fill,
-      std::nullopt};
+      std::nullopt,
+      nullptr};
 }
 
 class SdlRendererTest : public ::testing::Test {
@@ -229,6 +230,38 @@ TEST_F(SdlRendererTest, ImagesAreTintedSpritesOrRectanglesAndFillFromTheLeft) {
     missing_lines += entry.message.find("Sprites/Missing") != std::string::npos ? 1 : 0;
   }
   EXPECT_EQ(missing_lines, 1);
+}
+
+// A picture handed with the command is drawn even where the resource folder has no such sprite, also when
+// the name was drawn without it first.
+TEST_F(SdlRendererTest, ASpriteHandedAsAPictureIsDrawnFromItsBytes) {
+  SdlSurface red(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
+  SDL_FillRect(red.get(), nullptr, 0xFFFF0000);
+  const std::filesystem::path file = resources.Path() / "elsewhere.png";
+  IMG_SavePNG(red.get(), file.c_str());
+  auto picture = std::make_shared<SpritePicture>();
+  picture->encoded.resize(std::filesystem::file_size(file));
+  std::ifstream(file, std::ios::binary)
+      .read(reinterpret_cast<char*>(picture->encoded.data()),
+            static_cast<std::streamsize>(picture->encoded.size()));
+  const Color white{1, 1, 1, 1};
+
+  DrawList before;
+  before.commands.emplace_back(Rectangle({0, 0, 100, 100}, white, "art/Late"));
+  screen.renderer.Render(before);
+  EXPECT_EQ(screen.ReadFrame().At(50, 50), ToRgb(white));
+
+  DrawList list;
+  ImageDraw late = Rectangle({0, 0, 100, 100}, white, "art/Late");
+  late.picture = picture;
+  ImageDraw tinted = Rectangle({200, 0, 100, 100}, kBlue, "art/Tinted");
+  tinted.picture = picture;
+  list.commands.emplace_back(std::move(late));
+  list.commands.emplace_back(std::move(tinted));
+  screen.renderer.Render(list);
+  const testing::FramePixels frame = screen.ReadFrame();
+  EXPECT_EQ(frame.At(50, 50), ToRgb(kRed));
+  EXPECT_EQ(frame.At(250, 50), ToRgb(Color{0, 0, 0, 1})) << "red tinted blue is black";
 }
 
 TEST_F(SdlRendererTest, AStretchedSpriteWithABorderKeepsItsCornersAndStretchesItsMiddle) {

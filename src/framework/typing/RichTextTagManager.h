@@ -58,6 +58,17 @@ class RichTextTagManager : public platform::Component {
   static std::set<int> IndicesInRangeHashSet(const platform::TextLayout& layout,
                                              const std::vector<RichTagRange>& ranges, bool left_open,
                                              bool right_open);
+  // The same positions, each mapped to a value-initialised TValue.
+  template <typename TValue>
+  static std::map<int, TValue> IndicesInRangeDictionary(const platform::TextLayout& layout,
+                                                        const std::vector<RichTagRange>& ranges,
+                                                        bool left_open, bool right_open) {
+    std::map<int, TValue> indices;
+    for (const int index : IndicesInRange(layout, ranges, left_open, right_open)) {
+      indices.emplace(index, TValue{});
+    }
+    return indices;
+  }
 
   // Waits `milliseconds` / the player's time scale of scaled time, or until cancelled; no wait at a time
   // scale of 0 or less.

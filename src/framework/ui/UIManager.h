@@ -49,6 +49,8 @@ class UIManager {
   // Copies of a built-in template under a parent, such as the cells of a list: made by the instantiator
   // set here (the start-up's); null, logged, without one or when the template cannot be placed.
   static void SetTemplates(platform::TemplateInstantiator* templates) { templates_ = templates; }
+  // Null until set.
+  static platform::TemplateInstantiator* Templates() { return templates_; }
   static platform::GameObject* Instantiate(std::string_view path, platform::GameObject& parent);
 
   // Contents of the pop-up layers 140, 145 and 170; a missing layer counts 0.

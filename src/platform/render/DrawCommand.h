@@ -4,9 +4,11 @@
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 #include "platform/render/ShapeRenderer.h"
+#include "platform/ui/SpritePicture.h"
 #include "platform/ui/TextAlignment.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -17,8 +19,9 @@ namespace platform {
 // What a window backend draws, in screen pixels from the bottom left. Quads list their corners bottom left,
 // top left, top right, bottom right. Colours already carry the canvas groups' alpha.
 
-// An image over its rectangle; no sprite means a plain rectangle. fill_amount is the share to draw. A clip,
-// when set, is the screen rectangle (from the enclosing RectMasks) outside which nothing of it is drawn.
+// An image over its rectangle; no sprite means a plain rectangle. A picture, when set, holds the sprite's
+// image, else it is read from the resource folder. fill_amount is the share to draw. A clip, when set, is the
+// screen rectangle (from the enclosing RectMasks) outside which nothing of it is drawn.
 struct ImageDraw {
   std::array<Vector2, 4> corners;
   Color color;
@@ -26,6 +29,7 @@ struct ImageDraw {
   std::string material;
   double fill_amount = 1;
   std::optional<Rect> clip;
+  std::shared_ptr<const SpritePicture> picture;
 };
 
 struct GlyphDraw {

@@ -191,10 +191,11 @@ DrawList DrawListBuilder::Build(const Engine& engine, const Camera* board_camera
       list.commands.emplace_back(std::move(text));
       continue;
     }
-    ImageDraw image{ScreenCorners(*rect), graphic.GetColor(), {}, {}, 1, clip};
+    ImageDraw image{ScreenCorners(*rect), graphic.GetColor(), {}, {}, 1, clip, nullptr};
     image.color.a *= group_alpha;
     if (const auto* sprite = dynamic_cast<const Image*>(&graphic)) {
       image.sprite = sprite->Sprite();
+      image.picture = sprite->Picture();
       image.material = sprite->Material();
       image.fill_amount = sprite->FillAmount();
     }

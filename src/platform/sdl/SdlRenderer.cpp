@@ -245,7 +245,7 @@ void SdlRenderer::Draw(const ImageDraw& image) {
     return;
   }
   SetClip(image.clip);
-  SDL_Texture* texture = image.sprite.empty() ? nullptr : sprites_.Find(image.sprite);
+  SDL_Texture* texture = image.sprite.empty() ? nullptr : sprites_.Find(image.sprite, image.picture.get());
   const double fill = std::min(image.fill_amount, 1.0);
   if (const int border = texture != nullptr && fill >= 1 ? sprites_.Border(image.sprite) : 0; border > 0) {
     DrawSliced(image, texture, border);

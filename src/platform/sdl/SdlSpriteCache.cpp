@@ -48,16 +48,28 @@ SdlSpriteCache::~SdlSpriteCache() {
   }
 }
 
-SDL_Texture* SdlSpriteCache::Find(std::string_view name) {
-  if (const auto found = textures_.find(name); found != textures_.end()) {
+SDL_Texture* SdlSpriteCache::Find(std::string_view name, const SpritePicture* picture) {
+  const auto found = textures_.find(name);
+  // A name that was missing before its picture came is looked at again once it has one.
+  if (found != textures_.end() && (found->second != nullptr || picture == nullptr)) {
     return found->second;
   }
-  SDL_Texture* texture = Load(name);
-  textures_.emplace(std::string(name), texture);
+  SDL_Texture* texture = Load(name, picture);
+  textures_.insert_or_assign(std::string(name), texture);
   return texture;
 }
 
-SDL_Texture* SdlSpriteCache::Load(std::string_view name) {
+SDL_Surface* SdlSpriteCache::Decode(std::string_view name, const SpritePicture* picture) const {
+  if (picture != nullptr) {
+    SDL_RWops* stream =
+        SDL_RWFromConstMem(picture->encoded.data(), static_cast<int>(picture->encoded.size()));
+    SDL_Surface* surface = stream != nullptr ? IMG_Load_RW(stream, 1) : nullptr;
+    if (surface == nullptr) {
+      Log::Warning("sprite \"", name, "\": its picture does not decode (", IMG_GetError(),
+                   "); drawn as its rectangle");
+    }
+    return surface;
+  }
   const std::optional<std::filesystem::path> file = ResourcePath::Resolve(resources_folder_, name, ".png");
   if (!file) {
     return nullptr;
@@ -66,6 +78,13 @@ SDL_Texture* SdlSpriteCache::Load(std::string_view name) {
   if (surface == nullptr) {
     Log::Warning("sprite \"", name, "\": ", file->string(), " not loaded (", IMG_GetError(),
                  "); drawn as its rectangle");
+  }
+  return surface;
+}
+
+SDL_Texture* SdlSpriteCache::Load(std::string_view name, const SpritePicture* picture) {
+  SDL_Surface* surface = Decode(name, picture);
+  if (surface == nullptr) {
     return nullptr;
   }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(&renderer_, surface);

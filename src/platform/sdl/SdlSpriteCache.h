@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include "platform/ui/SpritePicture.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -10,9 +12,9 @@
 
 namespace platform {
 
-// Sprite textures by name, loaded once from "<resources>/<name>.png". A sprite that is missing or unreadable
-// is logged once and stays missing. "<resources>/SpriteBorders.json" names the sprites drawn in nine slices
-// with the size of their corners in texture pixels.
+// Sprite textures by name, loaded once: from the picture drawn with it, else from "<resources>/<name>.png". A
+// sprite that is missing or unreadable is logged once and stays missing. "<resources>/SpriteBorders.json"
+// names the sprites drawn in nine slices with the size of their corners in texture pixels.
 class SdlSpriteCache {
  public:
   SdlSpriteCache(SDL_Renderer& renderer, std::filesystem::path resources_folder);
@@ -20,14 +22,15 @@ class SdlSpriteCache {
   SdlSpriteCache(const SdlSpriteCache&) = delete;
   SdlSpriteCache& operator=(const SdlSpriteCache&) = delete;
 
-  // Null when the sprite is missing.
-  SDL_Texture* Find(std::string_view name);
+  // Null when the sprite is missing. The picture may be null.
+  SDL_Texture* Find(std::string_view name, const SpritePicture* picture = nullptr);
   std::int64_t TexturesCreated() const { return textures_created_; }
   // The corner size of a sprite drawn in nine slices; 0 for one drawn whole.
   int Border(std::string_view name) const;
 
  private:
-  SDL_Texture* Load(std::string_view name);
+  SDL_Surface* Decode(std::string_view name, const SpritePicture* picture) const;
+  SDL_Texture* Load(std::string_view name, const SpritePicture* picture);
   void LoadBorders();
 
   SDL_Renderer& renderer_;

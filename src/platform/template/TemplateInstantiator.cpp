@@ -85,7 +85,16 @@ TemplateInstantiator::TemplateInstantiator(Engine& engine, Resources& resources,
 
 GameObject* TemplateInstantiator::Instantiate(std::string_view path, GameObject* parent) {
   Build build;
-  GameObject* root = BuildTemplate(path, parent, LastSegment(path), build, 0);
+  return Attach(BuildTemplate(path, parent, LastSegment(path), build, 0), build);
+}
+
+GameObject* TemplateInstantiator::Instantiate(const nlohmann::ordered_json& document, std::string_view path,
+                                              GameObject* parent) {
+  Build build;
+  return Attach(BuildNode(document, std::string(path), parent, LastSegment(path), build, 0), build);
+}
+
+GameObject* TemplateInstantiator::Attach(GameObject* root, Build& build) {
   if (root == nullptr) {
     return nullptr;
   }

@@ -39,6 +39,9 @@ class TemplateInstantiator {
   // The tree under `parent` (a root when null), its top object named after the template (the last path
   // segment). Null, with a warning, when the template is missing, broken or its path is refused.
   GameObject* Instantiate(std::string_view path, GameObject* parent);
+  // The same from a template read elsewhere (a content package); `path` names it in messages and gives the
+  // top object's name. Null, with a warning, when its top node cannot be built.
+  GameObject* Instantiate(const nlohmann::ordered_json& document, std::string_view path, GameObject* parent);
   // Where the templates and the assets beside them are read from.
   const Resources& Assets() const { return resources_; }
 
@@ -64,6 +67,8 @@ class TemplateInstantiator {
   void AddComponents(const nlohmann::ordered_json& node, const std::string& path, GameObject& object,
                      Build& build);
   void BindFields(Build& build);
+  // Binds and attaches the built components; passes the root on.
+  GameObject* Attach(GameObject* root, Build& build);
 
   Engine& engine_;
   Resources& resources_;

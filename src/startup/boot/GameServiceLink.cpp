@@ -12,6 +12,7 @@ GameServiceLink::GameServiceLink(platform::Engine& engine, const platform::AppSe
     : engine_(engine) {
   if (settings.GameServiceHost().empty()) {
     platform::Log::Info("start-up: no game service host is set; the game plays without the server's time");
+    GameServiceConnection::SwitchOff();
     return;
   }
   client_ = std::make_shared<platform::HttpClient>();
@@ -21,6 +22,9 @@ GameServiceLink::GameServiceLink(platform::Engine& engine, const platform::AppSe
 
 GameServiceLink::~GameServiceLink() {
   if (client_ == nullptr) {
+    if (GameServiceConnection::IsSwitchedOff()) {
+      GameServiceConnection::Unbind();
+    }
     return;
   }
   if (GameServiceConnection::Client() == client_) {

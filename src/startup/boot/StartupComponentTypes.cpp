@@ -9,6 +9,8 @@
 #include "platform/ui/Label.h"
 #include "playerdata/NetWorkTipBoxDialog.h"
 #include "startup/home/HomeShellComponentTypes.h"
+#include "startup/package/SpriteInstantiate.h"
+#include "startup/package/TemplateInstantiate.h"
 #include "startup/sequence/LoadingGame.h"
 #include "startup/sequence/SceneLoading.h"
 
@@ -26,6 +28,13 @@ void StartupComponentTypes::Register(platform::ComponentRegistry& registry) {
       .Reference("waitTransform", &NetWorkTipBoxDialog::waitTransform)
       .Reference("checkButton", &NetWorkTipBoxDialog::checkButton)
       .Reference("closeButton", &NetWorkTipBoxDialog::closeButton);
+  registry.Register<TemplateInstantiate>("TemplateInstantiate")
+      .Value("bundleName", &TemplateInstantiate::bundle_name_)
+      .Value("assetName", &TemplateInstantiate::asset_name_)
+      .Reference("root", &TemplateInstantiate::root_);
+  registry.Register<SpriteInstantiate>("SpriteInstantiate")
+      .Value("bundleName", &SpriteInstantiate::bundle_name_)
+      .Value("assetName", &SpriteInstantiate::asset_name_);
   HomeShellComponentTypes::Register(registry);
 }
 

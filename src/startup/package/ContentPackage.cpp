@@ -1,15 +1,11 @@
 #include "startup/package/ContentPackage.h"
 
-#include <array>
-
 #include <zip.h>
 
 #include "platform/core/Log.h"
 
 namespace escape {
 namespace {
-
-constexpr std::array<std::string_view, 3> kTextExtensions{".json", ".txt", ".bytes"};
 
 struct ArchiveCloser {
   void operator()(zip_t* archive) const { zip_discard(archive); }
@@ -72,14 +68,15 @@ std::unique_ptr<ContentPackage> ContentPackage::Open(std::span<const std::byte> 
   return package;
 }
 
-std::optional<std::string> ContentPackage::LoadText(std::string_view asset) const {
-  for (const std::string_view extension : kTextExtensions) {
+const std::string* ContentPackage::FindEntry(std::string_view asset,
+                                             std::span<const std::string_view> extensions) const {
+  for (const std::string_view extension : extensions) {
     const auto found = entries_.find(std::string(asset) + std::string(extension));
     if (found != entries_.end()) {
-      return found->second;
+      return &found->second;
     }
   }
-  return std::nullopt;
+  return nullptr;
 }
 
 std::vector<std::string> ContentPackage::EntryNames() const {

@@ -21,8 +21,9 @@ class ContentPackage {
   // Null, with an error naming `origin`, when the bytes are not a sound archive.
   static std::unique_ptr<ContentPackage> Open(std::span<const std::byte> archive, std::string_view origin);
 
-  // A text asset by name: "<asset>.json", ".txt" or ".bytes", the first there; nothing when none is.
-  std::optional<std::string> LoadText(std::string_view asset) const;
+  // The bytes of the entry "<asset>" + the first of the extensions that is there; null when none is. Valid
+  // while the package lives.
+  const std::string* FindEntry(std::string_view asset, std::span<const std::string_view> extensions) const;
   // Entry names, sorted.
   std::vector<std::string> EntryNames() const;
 

@@ -363,14 +363,9 @@ std::shared_ptr<const ContentPackage> ContentPackageController::LoadPackage(std:
   return entry->Package;
 }
 
-std::optional<std::string> ContentPackageController::LoadTextAsset(std::string_view package,
-                                                                   std::string_view asset) {
-  const auto loaded = LoadPackage(package, false);
-  std::optional<std::string> text = loaded ? loaded->LoadText(asset) : std::nullopt;
-  if (!text) {
-    Log::Warning("Asset loading failed bundle:", package, ", asset:", asset);
-  }
-  return text;
+void ContentPackageController::LogMissingAsset(platform::LogLevel level, std::string_view package,
+                                               std::string_view asset) {
+  Log::Write(level, "Asset loading failed bundle:" + std::string(package) + ", asset:" + std::string(asset));
 }
 
 std::shared_ptr<LoadPackageOperations> ContentPackageController::LoadPackageAsync(std::string_view name,

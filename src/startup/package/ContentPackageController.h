@@ -13,11 +13,15 @@
 #include <vector>
 
 #include "framework/SingletonMono.h"
+#include "platform/core/Log.h"
 #include "platform/system/SecretText.h"
 #include "platform/task/Task.h"
+#include "platform/task/TaskAwaitables.h"
 #include "startup/package/ContentPackage.h"
 #include "startup/package/ContentPackageRoots.h"
+#include "startup/package/LoadAssetOperations.h"
 #include "startup/package/LoadPackageOperations.h"
+#include "startup/package/PackageAssets.h"
 #include "startup/package/VersionConfiguration.h"
 #include "startup/patch/PatchEvent.h"
 #include "startup/patch/UpdateInfo.h"
@@ -66,10 +70,16 @@ class ContentPackageController final : public SingletonMono<ContentPackageContro
   // Null when it cannot be loaded (logged). Each call adds a reference unless the entry is persistent; a
   // persistent request makes it persistent for good.
   std::shared_ptr<const ContentPackage> LoadPackage(std::string_view name, bool persistent);
-  // A text asset; the package keeps one more reference per call.
-  std::optional<std::string> LoadTextAsset(std::string_view package, std::string_view asset);
+  // An asset of kind T (PackageAssets.h), or nothing; a missing asset logs a warning. Every call adds one
+  // reference to the package, which its caller releases with UnloadPackage.
+  template <typename T>
+  std::optional<T> LoadAsset(std::string_view package, std::string_view asset);
   // Completes on a later frame, or in this one when the package is loaded already.
   std::shared_ptr<LoadPackageOperations> LoadPackageAsync(std::string_view name, bool persistent);
+  // Completes on a later frame, without an asset (logged as an error) when the package or the asset cannot be
+  // loaded. The package gains one reference, as with LoadAsset.
+  template <typename T>
+  std::shared_ptr<LoadAssetOperations<T>> LoadAssetAsync(std::string_view package, std::string_view asset);
 
   void UnloadPackage(std::string_view name, int count = 1);
   // Every entry, persistent ones only when included; dependencies are not counted down.
@@ -155,6 +165,12 @@ class ContentPackageController final : public SingletonMono<ContentPackageContro
   void FinishRequest(const Entry& entry);
   void RemoveEntry(const Entry& entry);
   platform::Task RunLoad(std::shared_ptr<LoadPackageOperations> handle);
+  template <typename T>
+  platform::Task RunAssetLoad(std::shared_ptr<LoadAssetOperations<T>> handle);
+  template <typename T>
+  static std::optional<T> ReadAsset(const ContentPackage& loaded, std::string_view package,
+                                    std::string_view asset);
+  static void LogMissingAsset(platform::LogLevel level, std::string_view package, std::string_view asset);
 
   ContentPackageRoots roots_;
   std::string version_path_;
@@ -178,5 +194,50 @@ class ContentPackageController final : public SingletonMono<ContentPackageContro
   PatchEvent<const UpdateInfo&> on_all_updated_;
   PatchEvent<const UpdateInfo&> on_update_failed_;
 };
+
+template <typename T>
+std::optional<T> ContentPackageController::ReadAsset(const ContentPackage& loaded, std::string_view package,
+                                                     std::string_view asset) {
+  const std::string* entry = loaded.FindEntry(asset, T::kExtensions);
+  if (entry == nullptr) {
+    return std::nullopt;
+  }
+  return T::FromEntry(*entry, std::string(package) + "/" + std::string(asset));
+}
+
+template <typename T>
+std::optional<T> ContentPackageController::LoadAsset(std::string_view package, std::string_view asset) {
+  const std::shared_ptr<const ContentPackage> loaded = LoadPackage(package, false);
+  std::optional<T> found = loaded ? ReadAsset<T>(*loaded, package, asset) : std::nullopt;
+  if (!found) {
+    LogMissingAsset(platform::LogLevel::Warning, package, asset);
+  }
+  return found;
+}
+
+template <typename T>
+std::shared_ptr<LoadAssetOperations<T>> ContentPackageController::LoadAssetAsync(std::string_view package,
+                                                                                 std::string_view asset) {
+  auto handle = std::make_shared<LoadAssetOperations<T>>(std::string(package), std::string(asset));
+  StartTask(RunAssetLoad(handle));
+  return handle;
+}
+
+template <typename T>
+platform::Task ContentPackageController::RunAssetLoad(std::shared_ptr<LoadAssetOperations<T>> handle) {
+  auto package = std::make_shared<LoadPackageOperations>(handle->BundleName(), false);
+  co_await RunLoad(package);
+  std::optional<T> found;
+  if (package->Package()) {
+    handle->SetPackage(package->Package());
+    // The asset is read on the frame after its request, as the engine's background read would.
+    co_await platform::NextFrame();
+    found = ReadAsset<T>(*package->Package(), handle->BundleName(), handle->AssetName());
+    if (!found) {
+      LogMissingAsset(platform::LogLevel::Error, handle->BundleName(), handle->AssetName());
+    }
+  }
+  handle->Complete(std::move(found));
+}
 
 }  // namespace escape

@@ -6,7 +6,11 @@ namespace escape {
 
 std::optional<std::string> PackageTextAssetSource::LoadTextAsset(const std::string& package,
                                                                  const std::string& asset) {
-  return controller_.LoadTextAsset(package, asset);
+  std::optional<TextAsset> loaded = controller_.LoadAsset<TextAsset>(package, asset);
+  if (!loaded) {
+    return std::nullopt;
+  }
+  return std::move(loaded->text);
 }
 
 }  // namespace escape
