@@ -1,22 +1,33 @@
 #include "ProcessDoubles.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <memory>
-#include <sstream>
 #include <utility>
 
 namespace escape::test {
 
 namespace {
 
+// Labels are made for every animation of a tap: digits go straight into the label, without a stream or a
+// temporary string.
+void AppendInt(std::string& text, int value) {
+  std::array<char, 12> digits{};
+  const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+  text.append(digits.data(), static_cast<std::size_t>(written.ptr - digits.data()));
+}
+
 std::string Ids(const std::vector<int>& ids) {
-  std::ostringstream text;
-  text << "[";
+  std::string text = "[";
   for (std::size_t i = 0; i < ids.size(); ++i) {
-    text << (i == 0 ? "" : ",") << ids[i];
+    if (i > 0) {
+      text += ',';
+    }
+    AppendInt(text, ids[i]);
   }
-  text << "]";
-  return text.str();
+  text += ']';
+  return text;
 }
 
 // What every double shares: its label, its driver and the once-only end.
@@ -41,6 +52,8 @@ class DoubleState {
   }
   ProcessDriver& Driver() { return driver_; }
   const std::string& Label() const { return label_; }
+  // For a double that schedules once: its label moves to the driver's queue.
+  std::string TakeLabel() { return std::move(label_); }
 
  private:
   ProcessDriver& driver_;
@@ -54,15 +67,17 @@ class ManEscapeToHoleDouble final : public IManEscapeToHoleProcess,
  public:
   ManEscapeToHoleDouble(ProcessDriver& driver, std::string label) : state_(driver, std::move(label)) {}
 
+  // The callbacks stay with the double, so that the queued end holds no more than the double itself.
   void Start(std::function<void()> on_jump, std::function<void()> on_end) override {
-    state_.Driver().Schedule(state_.Label(), [self = shared_from_this(), on_jump = std::move(on_jump),
-                                              on_end = std::move(on_end)] {
+    on_jump_ = std::move(on_jump);
+    on_end_ = std::move(on_end);
+    state_.Driver().Schedule(state_.TakeLabel(), [self = shared_from_this()] {
       if (self->state_.IsOver()) {
         return;
       }
-      on_jump();
+      self->on_jump_();
       if (self->state_.TryEnd()) {
-        on_end();
+        self->on_end_();
       }
     });
   }
@@ -70,6 +85,8 @@ class ManEscapeToHoleDouble final : public IManEscapeToHoleProcess,
 
  private:
   DoubleState state_;
+  std::function<void()> on_jump_;
+  std::function<void()> on_end_;
 };
 
 class OneShotDouble final : public IEscapeOneShotProcess, public std::enable_shared_from_this<OneShotDouble> {
@@ -77,9 +94,10 @@ class OneShotDouble final : public IEscapeOneShotProcess, public std::enable_sha
   OneShotDouble(ProcessDriver& driver, std::string label) : state_(driver, std::move(label)) {}
 
   void Start(std::function<void()> on_end) override {
-    state_.Driver().Schedule(state_.Label(), [self = shared_from_this(), on_end = std::move(on_end)] {
+    on_end_ = std::move(on_end);
+    state_.Driver().Schedule(state_.TakeLabel(), [self = shared_from_this()] {
       if (self->state_.TryEnd()) {
-        on_end();
+        self->on_end_();
       }
     });
   }
@@ -87,6 +105,7 @@ class OneShotDouble final : public IEscapeOneShotProcess, public std::enable_sha
 
  private:
   DoubleState state_;
+  std::function<void()> on_end_;
 };
 
 class CarrierDouble final : public IEscapeCarrierProcess, public std::enable_shared_from_this<CarrierDouble> {
@@ -245,10 +264,14 @@ std::shared_ptr<IManEscapeToHoleProcess> ProcessDriver::CreateManEscapeToHole(
   // One per man of a tap: built in one buffer.
   std::string label;
   label.reserve(64);
-  label.append("escape action ").append(std::to_string(action_id));
-  label.append(" hole ").append(std::to_string(hole_id));
-  label.append(" man ").append(std::to_string(man_id));
-  label.append(" enter tiles ").append(std::to_string(enter_tiles.size()));
+  label.append("escape action ");
+  AppendInt(label, action_id);
+  label.append(" hole ");
+  AppendInt(label, hole_id);
+  label.append(" man ");
+  AppendInt(label, man_id);
+  label.append(" enter tiles ");
+  AppendInt(label, static_cast<int>(enter_tiles.size()));
   if (force_to_goal) {
     label.append(" forced");
   }
