@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 #include <memory>
+#include <string_view>
+#include <system_error>
 #include <utility>
 
 namespace escape::test {
@@ -17,6 +19,29 @@ void AppendInt(std::string& text, int value) {
   const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
   text.append(digits.data(), static_cast<std::size_t>(written.ptr - digits.data()));
 }
+
+// A label of words and numbers written into a fixed buffer, which becomes a string once.
+class LabelWriter {
+ public:
+  LabelWriter& Word(std::string_view word) {
+    const std::size_t taken = std::min(word.size(), buffer_.size() - size_);
+    std::copy_n(word.data(), taken, buffer_.data() + size_);
+    size_ += taken;
+    return *this;
+  }
+  LabelWriter& Number(int value) {
+    const auto written = std::to_chars(buffer_.data() + size_, buffer_.data() + buffer_.size(), value);
+    if (written.ec == std::errc()) {
+      size_ = static_cast<std::size_t>(written.ptr - buffer_.data());
+    }
+    return *this;
+  }
+  std::string Text() const { return std::string(buffer_.data(), size_); }
+
+ private:
+  std::array<char, 96> buffer_{};
+  std::size_t size_ = 0;
+};
 
 std::string Ids(const std::vector<int>& ids) {
   std::string text = "[";
@@ -71,13 +96,13 @@ class ManEscapeToHoleDouble final : public IManEscapeToHoleProcess,
   void Start(std::function<void()> on_jump, std::function<void()> on_end) override {
     on_jump_ = std::move(on_jump);
     on_end_ = std::move(on_end);
-    state_.Driver().Schedule(state_.TakeLabel(), [self = shared_from_this()] {
-      if (self->state_.IsOver()) {
+    state_.Driver().Schedule(state_.TakeLabel(), shared_from_this(), [this] {
+      if (state_.IsOver()) {
         return;
       }
-      self->on_jump_();
-      if (self->state_.TryEnd()) {
-        self->on_end_();
+      on_jump_();
+      if (state_.TryEnd()) {
+        on_end_();
       }
     });
   }
@@ -95,9 +120,9 @@ class OneShotDouble final : public IEscapeOneShotProcess, public std::enable_sha
 
   void Start(std::function<void()> on_end) override {
     on_end_ = std::move(on_end);
-    state_.Driver().Schedule(state_.TakeLabel(), [self = shared_from_this()] {
-      if (self->state_.TryEnd()) {
-        self->on_end_();
+    state_.Driver().Schedule(state_.TakeLabel(), shared_from_this(), [this] {
+      if (state_.TryEnd()) {
+        on_end_();
       }
     });
   }
@@ -116,13 +141,13 @@ class CarrierDouble final : public IEscapeCarrierProcess, public std::enable_sha
     ++open_tasks_;
     state_.Driver().Schedule(
         state_.Label() + " task " + std::to_string(task.TaskIndex) + " man " + std::to_string(task.ManId),
-        [self = shared_from_this(), on_task_end = std::move(on_task_end)] {
-          if (self->state_.IsOver()) {
+        shared_from_this(), [this, on_task_end = std::move(on_task_end)] {
+          if (state_.IsOver()) {
             return;
           }
-          --self->open_tasks_;
+          --open_tasks_;
           on_task_end();
-          self->TryFinish();
+          TryFinish();
         });
   }
   void SubmitEnd(std::function<void()> on_end) override {
@@ -138,9 +163,9 @@ class CarrierDouble final : public IEscapeCarrierProcess, public std::enable_sha
       return;
     }
     finishing_ = true;
-    state_.Driver().Schedule(state_.Label() + " end", [self = shared_from_this()] {
-      if (self->state_.TryEnd()) {
-        self->on_end_();
+    state_.Driver().Schedule(state_.Label() + " end", shared_from_this(), [this] {
+      if (state_.TryEnd()) {
+        on_end_();
       }
     });
   }
@@ -240,12 +265,12 @@ std::vector<std::string> ProcessDriver::PendingLabels() const {
   return labels;
 }
 
-void ProcessDriver::Schedule(std::string label, std::function<void()> fire) {
+void ProcessDriver::Schedule(std::string label, std::shared_ptr<void> keep, std::function<void()> fire) {
   if (mode_ == ProcessEndMode::InsideStart) {
     fire();
     return;
   }
-  pending_.push_back(Pending{std::move(label), std::move(fire)});
+  pending_.push_back(Pending{std::move(label), std::move(keep), std::move(fire)});
 }
 
 std::shared_ptr<IEscapeOneShotProcess> ProcessDriver::MakeOneShot(std::string label) {
@@ -261,22 +286,16 @@ std::shared_ptr<IEscapeCarrierProcess> ProcessDriver::MakeCarrier(std::string la
 std::shared_ptr<IManEscapeToHoleProcess> ProcessDriver::CreateManEscapeToHole(
     int action_id, int hole_id, int man_id, const std::vector<EscapePathManager::HoleEnterTile>& enter_tiles,
     bool force_to_goal) {
-  // One per man of a tap: built in one buffer.
-  std::string label;
-  label.reserve(64);
-  label.append("escape action ");
-  AppendInt(label, action_id);
-  label.append(" hole ");
-  AppendInt(label, hole_id);
-  label.append(" man ");
-  AppendInt(label, man_id);
-  label.append(" enter tiles ");
-  AppendInt(label, static_cast<int>(enter_tiles.size()));
+  // One per man of a tap.
+  LabelWriter label;
+  label.Word("escape action ").Number(action_id).Word(" hole ").Number(hole_id).Word(" man ").Number(man_id);
+  label.Word(" enter tiles ").Number(static_cast<int>(enter_tiles.size()));
   if (force_to_goal) {
-    label.append(" forced");
+    label.Word(" forced");
   }
-  made_.push_back(label);
-  return std::make_shared<ManEscapeToHoleDouble>(*this, std::move(label));
+  std::string text = label.Text();
+  made_.push_back(text);
+  return std::make_shared<ManEscapeToHoleDouble>(*this, std::move(text));
 }
 
 std::shared_ptr<IEscapeCarrierProcess> ProcessDriver::CreateManCollectMapToGoal(int goal_id, int man_id,

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,8 +45,9 @@ class ProcessDriver final : public IEscapeProcessFactory {
   const std::vector<std::string>& Made() const { return made_; }
   int KilledCount() const { return killed_count_; }
 
-  // Queues fire, or runs it at once in InsideStart mode. Used by the doubles.
-  void Schedule(std::string label, std::function<void()> fire);
+  // Queues fire, or runs it at once in InsideStart mode; keep (the double fire belongs to) lives until fire
+  // has run or the queue goes. Used by the doubles.
+  void Schedule(std::string label, std::shared_ptr<void> keep, std::function<void()> fire);
   void CountKill() { ++killed_count_; }
 
   std::shared_ptr<IManEscapeToHoleProcess> CreateManEscapeToHole(
@@ -87,6 +89,7 @@ class ProcessDriver final : public IEscapeProcessFactory {
  private:
   struct Pending {
     std::string Label;
+    std::shared_ptr<void> Keep;
     std::function<void()> Fire;
   };
 

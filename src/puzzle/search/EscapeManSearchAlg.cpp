@@ -225,7 +225,7 @@ EscapeManSearchAlg::CellGroup EscapeManSearchAlg::DfsManGroupWithColorLimit(std:
   return group;
 }
 
-bool EscapeManSearchAlg::AnyCanTake(const std::vector<HoleAsk>& holes, QueryExtraOption op) {
+bool EscapeManSearchAlg::AnyCanTake(std::span<const HoleAsk> holes, QueryExtraOption op) {
   option_ = op;
   is_recursive_ = false;
   // Most boards answer within a few steps of some hole; only the holes left open need the regions.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "puzzle/model/EscapeMapData.h"
@@ -33,7 +34,7 @@ class EscapeManSearchAlg {
                                      int limit_count, bool recursive, QueryExtraOption op);
   // True when a plain query of some of the holes would find anyone, answered from one labelling of the
   // board's walkable regions instead of one walk per hole.
-  bool AnyCanTake(const std::vector<HoleAsk>& holes, QueryExtraOption op);
+  bool AnyCanTake(std::span<const HoleAsk> holes, QueryExtraOption op);
 
  private:
   // Cells of one colour found by one flood.
