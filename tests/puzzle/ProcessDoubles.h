@@ -25,7 +25,8 @@ enum class ProcessEndMode {
 // once and never after Kill; a pending end keeps its process alive while it runs.
 class ProcessDriver final : public IEscapeProcessFactory {
  public:
-  explicit ProcessDriver(ProcessEndMode mode) : mode_(mode) {}
+  // A level makes a few hundred animations; room for them is taken once.
+  explicit ProcessDriver(ProcessEndMode mode) : mode_(mode) { made_.reserve(256); }
 
   // Runs the ends pending before the call (later ones wait for the next step); how many ran.
   std::size_t Step();

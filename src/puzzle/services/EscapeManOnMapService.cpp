@@ -43,7 +43,13 @@ void EscapeManOnMapService::PostEscape(int click_id, int hole_id, const std::vec
                                                              force_escape_to_goal);
   const std::vector<EscapePathManager::HoleEnterTile> enter_tiles =
       Parent().PathManager().GetHoleEnterTiles(hole_id);
+  std::size_t men = 0;
+  for (const std::vector<int>& group : man_id_list) {
+    men += group.size();
+  }
+  processes_.reserve(processes_.size() + men);
   std::vector<ProcessKey> keys;
+  keys.reserve(men);
   for (const std::vector<int>& group : man_id_list) {
     for (const int man_id : group) {
       keys.push_back(RegisterEscapeSingle(action_id, hole_id, man_id, enter_tiles, force_escape_to_goal));
