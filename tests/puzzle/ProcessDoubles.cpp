@@ -58,7 +58,7 @@ std::string Ids(const std::vector<int>& ids) {
 // What every double shares: its label, its driver and the once-only end.
 class DoubleState {
  public:
-  DoubleState(ProcessDriver& driver, std::string label) : driver_(driver), label_(std::move(label)) {}
+  DoubleState(ProcessDriver& driver, ProcessLabel label) : driver_(driver), label_(std::move(label)) {}
 
   bool IsOver() const { return killed_ || ended_; }
   void Kill() {
@@ -76,13 +76,13 @@ class DoubleState {
     return true;
   }
   ProcessDriver& Driver() { return driver_; }
-  const std::string& Label() const { return label_; }
+  const ProcessLabel& Label() const { return label_; }
   // For a double that schedules once: its label moves to the driver's queue.
-  std::string TakeLabel() { return std::move(label_); }
+  ProcessLabel TakeLabel() { return std::move(label_); }
 
  private:
   ProcessDriver& driver_;
-  std::string label_;
+  ProcessLabel label_;
   bool killed_ = false;
   bool ended_ = false;
 };
@@ -90,7 +90,7 @@ class DoubleState {
 class ManEscapeToHoleDouble final : public IManEscapeToHoleProcess,
                                     public std::enable_shared_from_this<ManEscapeToHoleDouble> {
  public:
-  ManEscapeToHoleDouble(ProcessDriver& driver, std::string label) : state_(driver, std::move(label)) {}
+  ManEscapeToHoleDouble(ProcessDriver& driver, ProcessLabel label) : state_(driver, std::move(label)) {}
 
   // The callbacks stay with the double, so that the queued end holds no more than the double itself.
   void Start(std::function<void()> on_jump, std::function<void()> on_end) override {
@@ -116,7 +116,7 @@ class ManEscapeToHoleDouble final : public IManEscapeToHoleProcess,
 
 class OneShotDouble final : public IEscapeOneShotProcess, public std::enable_shared_from_this<OneShotDouble> {
  public:
-  OneShotDouble(ProcessDriver& driver, std::string label) : state_(driver, std::move(label)) {}
+  OneShotDouble(ProcessDriver& driver, ProcessLabel label) : state_(driver, std::move(label)) {}
 
   void Start(std::function<void()> on_end) override {
     on_end_ = std::move(on_end);
@@ -135,20 +135,20 @@ class OneShotDouble final : public IEscapeOneShotProcess, public std::enable_sha
 
 class CarrierDouble final : public IEscapeCarrierProcess, public std::enable_shared_from_this<CarrierDouble> {
  public:
-  CarrierDouble(ProcessDriver& driver, std::string label) : state_(driver, std::move(label)) {}
+  CarrierDouble(ProcessDriver& driver, ProcessLabel label) : state_(driver, std::move(label)) {}
 
   void AddTask(const CarrierTask& task, std::function<void()> on_task_end) override {
     ++open_tasks_;
-    state_.Driver().Schedule(
-        state_.Label() + " task " + std::to_string(task.TaskIndex) + " man " + std::to_string(task.ManId),
-        shared_from_this(), [this, on_task_end = std::move(on_task_end)] {
-          if (state_.IsOver()) {
-            return;
-          }
-          --open_tasks_;
-          on_task_end();
-          TryFinish();
-        });
+    state_.Driver().Schedule(state_.Label().Text() + " task " + std::to_string(task.TaskIndex) + " man " +
+                                 std::to_string(task.ManId),
+                             shared_from_this(), [this, on_task_end = std::move(on_task_end)] {
+                               if (state_.IsOver()) {
+                                 return;
+                               }
+                               --open_tasks_;
+                               on_task_end();
+                               TryFinish();
+                             });
   }
   void SubmitEnd(std::function<void()> on_end) override {
     on_end_ = std::move(on_end);
@@ -163,7 +163,7 @@ class CarrierDouble final : public IEscapeCarrierProcess, public std::enable_sha
       return;
     }
     finishing_ = true;
-    state_.Driver().Schedule(state_.Label() + " end", shared_from_this(), [this] {
+    state_.Driver().Schedule(state_.Label().Text() + " end", shared_from_this(), [this] {
       if (state_.TryEnd()) {
         on_end_();
       }
@@ -206,6 +206,25 @@ class ManWoodDouble final : public IManWoodProcess {
 
 }  // namespace
 
+ProcessLabel ProcessLabel::EscapeRun(int action_id, int hole_id, int man_id, int enter_tiles, bool forced) {
+  ProcessLabel label;
+  label.run_ = EscapeRunNumbers{action_id, hole_id, man_id, enter_tiles, forced};
+  return label;
+}
+
+std::string ProcessLabel::Text() const {
+  if (!run_) {
+    return text_;
+  }
+  LabelWriter label;
+  label.Word("escape action ").Number(run_->ActionId).Word(" hole ").Number(run_->HoleId);
+  label.Word(" man ").Number(run_->ManId).Word(" enter tiles ").Number(run_->EnterTiles);
+  if (run_->Forced) {
+    label.Word(" forced");
+  }
+  return label.Text();
+}
+
 std::size_t ProcessDriver::Step() {
   std::size_t due = pending_.size();
   std::size_t ran = 0;
@@ -238,7 +257,7 @@ void ProcessDriver::EndAllNewestFirst() {
 
 bool ProcessDriver::EndNewestPending(const std::string& prefix) {
   for (std::size_t index = pending_.size(); index-- > 0;) {
-    if (pending_[index].Label.starts_with(prefix)) {
+    if (pending_[index].Label.StartsWith(prefix)) {
       EndPending(index);
       return true;
     }
@@ -249,23 +268,30 @@ bool ProcessDriver::EndNewestPending(const std::string& prefix) {
 std::size_t ProcessDriver::PendingCount(const std::string& prefix) const {
   return static_cast<std::size_t>(
       std::count_if(pending_.begin(), pending_.end(),
-                    [&prefix](const Pending& pending) { return pending.Label.starts_with(prefix); }));
+                    [&prefix](const Pending& pending) { return pending.Label.StartsWith(prefix); }));
 }
 
 std::size_t ProcessDriver::MadeCount(const std::string& prefix) const {
   return static_cast<std::size_t>(std::count_if(
-      made_.begin(), made_.end(), [&prefix](const std::string& label) { return label.starts_with(prefix); }));
+      made_.begin(), made_.end(), [&prefix](const ProcessLabel& label) { return label.StartsWith(prefix); }));
 }
 
 std::vector<std::string> ProcessDriver::PendingLabels() const {
   std::vector<std::string> labels;
   for (const Pending& pending : pending_) {
-    labels.push_back(pending.Label);
+    labels.push_back(pending.Label.Text());
   }
   return labels;
 }
 
-void ProcessDriver::Schedule(std::string label, std::shared_ptr<void> keep, std::function<void()> fire) {
+const std::vector<std::string>& ProcessDriver::Made() const {
+  for (std::size_t index = made_texts_.size(); index < made_.size(); ++index) {
+    made_texts_.push_back(made_[index].Text());
+  }
+  return made_texts_;
+}
+
+void ProcessDriver::Schedule(ProcessLabel label, std::shared_ptr<void> keep, std::function<void()> fire) {
   if (mode_ == ProcessEndMode::InsideStart) {
     fire();
     return;
@@ -286,16 +312,10 @@ std::shared_ptr<IEscapeCarrierProcess> ProcessDriver::MakeCarrier(std::string la
 std::shared_ptr<IManEscapeToHoleProcess> ProcessDriver::CreateManEscapeToHole(
     int action_id, int hole_id, int man_id, const std::vector<EscapePathManager::HoleEnterTile>& enter_tiles,
     bool force_to_goal) {
-  // One per man of a tap.
-  LabelWriter label;
-  label.Word("escape action ").Number(action_id).Word(" hole ").Number(hole_id).Word(" man ").Number(man_id);
-  label.Word(" enter tiles ").Number(static_cast<int>(enter_tiles.size()));
-  if (force_to_goal) {
-    label.Word(" forced");
-  }
-  std::string text = label.Text();
-  made_.push_back(text);
-  return std::make_shared<ManEscapeToHoleDouble>(*this, std::move(text));
+  ProcessLabel label = ProcessLabel::EscapeRun(action_id, hole_id, man_id,
+                                               static_cast<int>(enter_tiles.size()), force_to_goal);
+  made_.push_back(label);
+  return std::make_shared<ManEscapeToHoleDouble>(*this, std::move(label));
 }
 
 std::shared_ptr<IEscapeCarrierProcess> ProcessDriver::CreateManCollectMapToGoal(int goal_id, int man_id,
