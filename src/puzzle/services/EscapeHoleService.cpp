@@ -39,16 +39,17 @@ std::vector<ManGroup> EscapeHoleService::QueryEscape(int content_id, int limit_c
 }
 
 bool EscapeHoleService::AnyHoleCanTake(int limit_count, EscapeManSearchAlg::QueryExtraOption op) {
-  std::size_t asked = 0;
-  for (const IEscapeTileContentData* hole : Parent().Data().GetAllContentByType(MapElementType::NormalHole)) {
-    if (asked == hole_asks_.size()) {
-      hole_asks_.emplace_back();
-    }
-    if (FillAsk(static_cast<const EscapeTileContent_NormalHole&>(*hole), limit_count, hole_asks_[asked])) {
-      ++asked;
-    }
+  const auto& holes = Parent().Data().GetAllContentByType(MapElementType::NormalHole);
+  // Sized before the check starts: it keeps pointers to the asks it could not settle at once.
+  if (hole_asks_.size() < holes.size()) {
+    hole_asks_.resize(holes.size());
   }
-  return escape_man_search_alg_->AnyCanTake(std::span(hole_asks_.data(), asked), op);
+  return escape_man_search_alg_->AnyCanTake(
+      std::span(hole_asks_.data(), holes.size()),
+      [&](std::size_t index, EscapeManSearchAlg::HoleAsk& ask) {
+        return FillAsk(static_cast<const EscapeTileContent_NormalHole&>(*holes[index]), limit_count, ask);
+      },
+      op);
 }
 
 bool EscapeHoleService::FillAsk(const EscapeTileContent_NormalHole& hole, int limit_count,
