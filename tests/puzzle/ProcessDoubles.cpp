@@ -296,7 +296,7 @@ void ProcessDriver::Schedule(ProcessLabel label, std::shared_ptr<void> keep, std
     fire();
     return;
   }
-  pending_.push_back(Pending{std::move(label), std::move(keep), std::move(fire)});
+  pending_.emplace_back(std::move(label), std::move(keep), std::move(fire));
 }
 
 std::shared_ptr<IEscapeOneShotProcess> ProcessDriver::MakeOneShot(std::string label) {

@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "puzzle/model/EscapeTileContent_Man.h"
+#include "puzzle/model/ManIdLists.h"
 #include "puzzle/services/EscapeHoleService.h"
 #include "puzzle/services/EscapeManAfterHoleDispatchService.h"
 #include "puzzle/services/EscapeMapEntranceService.h"
@@ -44,10 +45,7 @@ void EscapeManOnMapService::PostEscape(int click_id, int hole_id, const std::vec
                                                              force_escape_to_goal);
   const std::vector<EscapePathManager::HoleEnterTile> enter_tiles =
       Parent().PathManager().GetHoleEnterTiles(hole_id);
-  std::size_t men = 0;
-  for (const std::vector<int>& group : man_id_list) {
-    men += group.size();
-  }
+  const std::size_t men = CountMen(man_id_list);
   processes_.reserve(processes_.size() + men);
   std::vector<ProcessKey> keys;
   keys.reserve(men);
