@@ -61,8 +61,9 @@ void BM_TapOnTheEveryKindBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_TapOnTheEveryKindBoard)->Unit(benchmark::kMicrosecond);
 
-// The tap's yardstick: one plain search of the same board from the same hole, collecting the same 32 men.
-void BM_TapOnTheEveryKindBoard_OnePlainSearch(benchmark::State& state) {
+// The tap's yardsticks: one plain search of the same board from the same hole, collecting up to max_men men
+// (0: every man it meets, reading every tile it can reach).
+void TimeOnePlainSearch(benchmark::State& state, std::size_t max_men) {
   platform::Log::SetEnabled(false);
   const auto texts = LevelDocumentText::Write(EveryKindLevel::Draft().Documents());
   RuleLevel level(LevelDocumentText::Read(texts, {"every/map", "every/goal", "every/station"}),
@@ -74,13 +75,24 @@ void BM_TapOnTheEveryKindBoard_OnePlainSearch(benchmark::State& state) {
   escape::bench::PlainBoardSearch search(map);
   std::size_t men = 0;
   for (auto _ : state) {
-    men = search.CollectMen(hole.Covers(),
-                            static_cast<const escape::EscapeTileContent_NormalHole&>(hole).ColorId(), 32);
+    men = search.CollectMen(
+        hole.Covers(), static_cast<const escape::EscapeTileContent_NormalHole&>(hole).ColorId(), max_men);
     benchmark::DoNotOptimize(men);
   }
   state.counters["men"] = static_cast<double>(men);
   platform::Log::Reset();
 }
+
+// Collecting the same 32 men as the tap.
+void BM_TapOnTheEveryKindBoard_OnePlainSearch(benchmark::State& state) {
+  TimeOnePlainSearch(state, 32);
+}
 BENCHMARK(BM_TapOnTheEveryKindBoard_OnePlainSearch)->Unit(benchmark::kMicrosecond);
+
+// Reading the whole board: every tile reachable from the hole through empty tiles and men of its colour.
+void BM_TapOnTheEveryKindBoard_WholeBoardSearch(benchmark::State& state) {
+  TimeOnePlainSearch(state, 0);
+}
+BENCHMARK(BM_TapOnTheEveryKindBoard_WholeBoardSearch)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,28 +1,64 @@
 #include "ProcessDoubles.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <memory>
-#include <sstream>
+#include <string_view>
+#include <system_error>
 #include <utility>
 
 namespace escape::test {
 
 namespace {
 
-std::string Ids(const std::vector<int>& ids) {
-  std::ostringstream text;
-  text << "[";
-  for (std::size_t i = 0; i < ids.size(); ++i) {
-    text << (i == 0 ? "" : ",") << ids[i];
+// Labels are made for every animation of a tap: digits go straight into the label, without a stream or a
+// temporary string.
+void AppendInt(std::string& text, int value) {
+  std::array<char, 12> digits{};
+  const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+  text.append(digits.data(), static_cast<std::size_t>(written.ptr - digits.data()));
+}
+
+// A label of words and numbers written into a fixed buffer, which becomes a string once.
+class LabelWriter {
+ public:
+  LabelWriter& Word(std::string_view word) {
+    const std::size_t taken = std::min(word.size(), buffer_.size() - size_);
+    std::copy_n(word.data(), taken, buffer_.data() + size_);
+    size_ += taken;
+    return *this;
   }
-  text << "]";
-  return text.str();
+  LabelWriter& Number(int value) {
+    const auto written = std::to_chars(buffer_.data() + size_, buffer_.data() + buffer_.size(), value);
+    if (written.ec == std::errc()) {
+      size_ = static_cast<std::size_t>(written.ptr - buffer_.data());
+    }
+    return *this;
+  }
+  std::string Text() const { return std::string(buffer_.data(), size_); }
+
+ private:
+  std::array<char, 96> buffer_{};
+  std::size_t size_ = 0;
+};
+
+std::string Ids(const std::vector<int>& ids) {
+  std::string text = "[";
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    if (i > 0) {
+      text += ',';
+    }
+    AppendInt(text, ids[i]);
+  }
+  text += ']';
+  return text;
 }
 
 // What every double shares: its label, its driver and the once-only end.
 class DoubleState {
  public:
-  DoubleState(ProcessDriver& driver, std::string label) : driver_(driver), label_(std::move(label)) {}
+  DoubleState(ProcessDriver& driver, ProcessLabel label) : driver_(driver), label_(std::move(label)) {}
 
   bool IsOver() const { return killed_ || ended_; }
   void Kill() {
@@ -40,11 +76,13 @@ class DoubleState {
     return true;
   }
   ProcessDriver& Driver() { return driver_; }
-  const std::string& Label() const { return label_; }
+  const ProcessLabel& Label() const { return label_; }
+  // For a double that schedules once: its label moves to the driver's queue.
+  ProcessLabel TakeLabel() { return std::move(label_); }
 
  private:
   ProcessDriver& driver_;
-  std::string label_;
+  ProcessLabel label_;
   bool killed_ = false;
   bool ended_ = false;
 };
@@ -52,17 +90,19 @@ class DoubleState {
 class ManEscapeToHoleDouble final : public IManEscapeToHoleProcess,
                                     public std::enable_shared_from_this<ManEscapeToHoleDouble> {
  public:
-  ManEscapeToHoleDouble(ProcessDriver& driver, std::string label) : state_(driver, std::move(label)) {}
+  ManEscapeToHoleDouble(ProcessDriver& driver, ProcessLabel label) : state_(driver, std::move(label)) {}
 
+  // The callbacks stay with the double, so that the queued end holds no more than the double itself.
   void Start(std::function<void()> on_jump, std::function<void()> on_end) override {
-    state_.Driver().Schedule(state_.Label(), [self = shared_from_this(), on_jump = std::move(on_jump),
-                                              on_end = std::move(on_end)] {
-      if (self->state_.IsOver()) {
+    on_jump_ = std::move(on_jump);
+    on_end_ = std::move(on_end);
+    state_.Driver().Schedule(state_.TakeLabel(), shared_from_this(), [this] {
+      if (state_.IsOver()) {
         return;
       }
-      on_jump();
-      if (self->state_.TryEnd()) {
-        on_end();
+      on_jump_();
+      if (state_.TryEnd()) {
+        on_end_();
       }
     });
   }
@@ -70,16 +110,19 @@ class ManEscapeToHoleDouble final : public IManEscapeToHoleProcess,
 
  private:
   DoubleState state_;
+  std::function<void()> on_jump_;
+  std::function<void()> on_end_;
 };
 
 class OneShotDouble final : public IEscapeOneShotProcess, public std::enable_shared_from_this<OneShotDouble> {
  public:
-  OneShotDouble(ProcessDriver& driver, std::string label) : state_(driver, std::move(label)) {}
+  OneShotDouble(ProcessDriver& driver, ProcessLabel label) : state_(driver, std::move(label)) {}
 
   void Start(std::function<void()> on_end) override {
-    state_.Driver().Schedule(state_.Label(), [self = shared_from_this(), on_end = std::move(on_end)] {
-      if (self->state_.TryEnd()) {
-        on_end();
+    on_end_ = std::move(on_end);
+    state_.Driver().Schedule(state_.TakeLabel(), shared_from_this(), [this] {
+      if (state_.TryEnd()) {
+        on_end_();
       }
     });
   }
@@ -87,24 +130,25 @@ class OneShotDouble final : public IEscapeOneShotProcess, public std::enable_sha
 
  private:
   DoubleState state_;
+  std::function<void()> on_end_;
 };
 
 class CarrierDouble final : public IEscapeCarrierProcess, public std::enable_shared_from_this<CarrierDouble> {
  public:
-  CarrierDouble(ProcessDriver& driver, std::string label) : state_(driver, std::move(label)) {}
+  CarrierDouble(ProcessDriver& driver, ProcessLabel label) : state_(driver, std::move(label)) {}
 
   void AddTask(const CarrierTask& task, std::function<void()> on_task_end) override {
     ++open_tasks_;
-    state_.Driver().Schedule(
-        state_.Label() + " task " + std::to_string(task.TaskIndex) + " man " + std::to_string(task.ManId),
-        [self = shared_from_this(), on_task_end = std::move(on_task_end)] {
-          if (self->state_.IsOver()) {
-            return;
-          }
-          --self->open_tasks_;
-          on_task_end();
-          self->TryFinish();
-        });
+    state_.Driver().Schedule(state_.Label().Text() + " task " + std::to_string(task.TaskIndex) + " man " +
+                                 std::to_string(task.ManId),
+                             shared_from_this(), [this, on_task_end = std::move(on_task_end)] {
+                               if (state_.IsOver()) {
+                                 return;
+                               }
+                               --open_tasks_;
+                               on_task_end();
+                               TryFinish();
+                             });
   }
   void SubmitEnd(std::function<void()> on_end) override {
     on_end_ = std::move(on_end);
@@ -119,9 +163,9 @@ class CarrierDouble final : public IEscapeCarrierProcess, public std::enable_sha
       return;
     }
     finishing_ = true;
-    state_.Driver().Schedule(state_.Label() + " end", [self = shared_from_this()] {
-      if (self->state_.TryEnd()) {
-        self->on_end_();
+    state_.Driver().Schedule(state_.Label().Text() + " end", shared_from_this(), [this] {
+      if (state_.TryEnd()) {
+        on_end_();
       }
     });
   }
@@ -162,6 +206,25 @@ class ManWoodDouble final : public IManWoodProcess {
 
 }  // namespace
 
+ProcessLabel ProcessLabel::EscapeRun(int action_id, int hole_id, int man_id, int enter_tiles, bool forced) {
+  ProcessLabel label;
+  label.run_ = EscapeRunNumbers{action_id, hole_id, man_id, enter_tiles, forced};
+  return label;
+}
+
+std::string ProcessLabel::Text() const {
+  if (!run_) {
+    return text_;
+  }
+  LabelWriter label;
+  label.Word("escape action ").Number(run_->ActionId).Word(" hole ").Number(run_->HoleId);
+  label.Word(" man ").Number(run_->ManId).Word(" enter tiles ").Number(run_->EnterTiles);
+  if (run_->Forced) {
+    label.Word(" forced");
+  }
+  return label.Text();
+}
+
 std::size_t ProcessDriver::Step() {
   std::size_t due = pending_.size();
   std::size_t ran = 0;
@@ -194,7 +257,7 @@ void ProcessDriver::EndAllNewestFirst() {
 
 bool ProcessDriver::EndNewestPending(const std::string& prefix) {
   for (std::size_t index = pending_.size(); index-- > 0;) {
-    if (pending_[index].Label.starts_with(prefix)) {
+    if (pending_[index].Label.StartsWith(prefix)) {
       EndPending(index);
       return true;
     }
@@ -205,28 +268,35 @@ bool ProcessDriver::EndNewestPending(const std::string& prefix) {
 std::size_t ProcessDriver::PendingCount(const std::string& prefix) const {
   return static_cast<std::size_t>(
       std::count_if(pending_.begin(), pending_.end(),
-                    [&prefix](const Pending& pending) { return pending.Label.starts_with(prefix); }));
+                    [&prefix](const Pending& pending) { return pending.Label.StartsWith(prefix); }));
 }
 
 std::size_t ProcessDriver::MadeCount(const std::string& prefix) const {
   return static_cast<std::size_t>(std::count_if(
-      made_.begin(), made_.end(), [&prefix](const std::string& label) { return label.starts_with(prefix); }));
+      made_.begin(), made_.end(), [&prefix](const ProcessLabel& label) { return label.StartsWith(prefix); }));
 }
 
 std::vector<std::string> ProcessDriver::PendingLabels() const {
   std::vector<std::string> labels;
   for (const Pending& pending : pending_) {
-    labels.push_back(pending.Label);
+    labels.push_back(pending.Label.Text());
   }
   return labels;
 }
 
-void ProcessDriver::Schedule(std::string label, std::function<void()> fire) {
+const std::vector<std::string>& ProcessDriver::Made() const {
+  for (std::size_t index = made_texts_.size(); index < made_.size(); ++index) {
+    made_texts_.push_back(made_[index].Text());
+  }
+  return made_texts_;
+}
+
+void ProcessDriver::Schedule(ProcessLabel label, std::shared_ptr<void> keep, std::function<void()> fire) {
   if (mode_ == ProcessEndMode::InsideStart) {
     fire();
     return;
   }
-  pending_.push_back(Pending{std::move(label), std::move(fire)});
+  pending_.emplace_back(std::move(label), std::move(keep), std::move(fire));
 }
 
 std::shared_ptr<IEscapeOneShotProcess> ProcessDriver::MakeOneShot(std::string label) {
@@ -242,16 +312,8 @@ std::shared_ptr<IEscapeCarrierProcess> ProcessDriver::MakeCarrier(std::string la
 std::shared_ptr<IManEscapeToHoleProcess> ProcessDriver::CreateManEscapeToHole(
     int action_id, int hole_id, int man_id, const std::vector<EscapePathManager::HoleEnterTile>& enter_tiles,
     bool force_to_goal) {
-  // One per man of a tap: built in one buffer.
-  std::string label;
-  label.reserve(64);
-  label.append("escape action ").append(std::to_string(action_id));
-  label.append(" hole ").append(std::to_string(hole_id));
-  label.append(" man ").append(std::to_string(man_id));
-  label.append(" enter tiles ").append(std::to_string(enter_tiles.size()));
-  if (force_to_goal) {
-    label.append(" forced");
-  }
+  ProcessLabel label = ProcessLabel::EscapeRun(action_id, hole_id, man_id,
+                                               static_cast<int>(enter_tiles.size()), force_to_goal);
   made_.push_back(label);
   return std::make_shared<ManEscapeToHoleDouble>(*this, std::move(label));
 }

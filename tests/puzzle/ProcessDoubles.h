@@ -3,7 +3,10 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "puzzle/seam/IEscapeProcessFactory.h"
@@ -20,11 +23,38 @@ enum class ProcessEndMode {
   InsideStart,
 };
 
+// A made process's label. A tap makes one escape run per man and few tests read their labels, so a run's
+// label is kept as its numbers and written out when read.
+class ProcessLabel {
+ public:
+  // Implicit, so that a made label may be given as its text.
+  ProcessLabel(std::string text) : text_(std::move(text)) {}
+  static ProcessLabel EscapeRun(int action_id, int hole_id, int man_id, int enter_tiles, bool forced);
+
+  std::string Text() const;
+  bool StartsWith(const std::string& prefix) const { return Text().starts_with(prefix); }
+
+ private:
+  struct EscapeRunNumbers {
+    int ActionId = 0;
+    int HoleId = 0;
+    int ManId = 0;
+    int EnterTiles = 0;
+    bool Forced = false;
+  };
+
+  ProcessLabel() = default;
+
+  std::string text_;
+  std::optional<EscapeRunNumbers> run_;
+};
+
 // The level scene's animations as deterministic doubles. Every made process is logged; a process ends exactly
 // once and never after Kill; a pending end keeps its process alive while it runs.
 class ProcessDriver final : public IEscapeProcessFactory {
  public:
-  explicit ProcessDriver(ProcessEndMode mode) : mode_(mode) {}
+  // A level makes a few hundred animations; room for them is taken once.
+  explicit ProcessDriver(ProcessEndMode mode) : mode_(mode) { made_.reserve(256); }
 
   // Runs the ends pending before the call (later ones wait for the next step); how many ran.
   std::size_t Step();
@@ -41,11 +71,12 @@ class ProcessDriver final : public IEscapeProcessFactory {
   std::size_t MadeCount(const std::string& prefix) const;
   std::vector<std::string> PendingLabels() const;
   // "<kind> <arguments>" per made process, in making order.
-  const std::vector<std::string>& Made() const { return made_; }
+  const std::vector<std::string>& Made() const;
   int KilledCount() const { return killed_count_; }
 
-  // Queues fire, or runs it at once in InsideStart mode. Used by the doubles.
-  void Schedule(std::string label, std::function<void()> fire);
+  // Queues fire, or runs it at once in InsideStart mode; keep (the double fire belongs to) lives until fire
+  // has run or the queue goes. Used by the doubles.
+  void Schedule(ProcessLabel label, std::shared_ptr<void> keep, std::function<void()> fire);
   void CountKill() { ++killed_count_; }
 
   std::shared_ptr<IManEscapeToHoleProcess> CreateManEscapeToHole(
@@ -86,7 +117,8 @@ class ProcessDriver final : public IEscapeProcessFactory {
 
  private:
   struct Pending {
-    std::string Label;
+    ProcessLabel Label;
+    std::shared_ptr<void> Keep;
     std::function<void()> Fire;
   };
 
@@ -95,7 +127,9 @@ class ProcessDriver final : public IEscapeProcessFactory {
 
   ProcessEndMode mode_;
   std::deque<Pending> pending_;
-  std::vector<std::string> made_;
+  std::vector<ProcessLabel> made_;
+  // Made()'s texts, written out up to the last read.
+  mutable std::vector<std::string> made_texts_;
   std::vector<std::string> view_calls_;
   int killed_count_ = 0;
 };

@@ -119,7 +119,7 @@ struct SearchPair {
     for (const auto& ask : asks) {
       const bool takes =
           !straightforward.QueryEscapes(ask.ColorIds, *ask.Covers, ask.LimitCount, false, option).empty();
-      EXPECT_EQ(optimised.AnyCanTake({ask}, option), takes)
+      EXPECT_EQ(optimised.AnyCanTake(std::span(&ask, 1), option), takes)
           << board << "hole " << ask.Covers->front() << " limit " << ask.LimitCount << " option "
           << static_cast<int>(option);
       any = any || takes;

@@ -31,12 +31,13 @@ int EscapeGoalGroupData::GetFontIntend() const {
 
 bool EscapeGoalGroupData::IsFirstItemCollectEnable(EscapeGoalItemData*& first_item) const {
   first_item = items_.empty() ? nullptr : items_.front().get();
-  if (first_item == nullptr || GetFontIntend() != 0) {
+  if (first_item == nullptr) {
     return false;
   }
   const bool open_state = first_item->State() == EscapeGoalItemState::Idle ||
                           first_item->State() == EscapeGoalItemState::Collecting;
-  return !first_item->IsFull() && first_item->IceRemainLockNum() < 1 && open_state;
+  // The indent walks the lane; an open front box usually ends that walk at once, so it is asked last.
+  return !first_item->IsFull() && first_item->IceRemainLockNum() < 1 && open_state && GetFontIntend() == 0;
 }
 
 bool EscapeGoalGroupData::GetNextItem_AfterFirstLineFull(EscapeGoalItemData*& next_item) const {

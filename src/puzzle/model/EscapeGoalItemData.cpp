@@ -27,14 +27,14 @@ void EscapeGoalItemData::AddContents(const std::vector<int>& man_ids) {
 }
 
 void EscapeGoalItemData::AddCollectingContent(int man_id) {
-  collecting_contents_.insert(man_id);
+  collecting_contents_.Insert(man_id);
   state_ = EscapeGoalItemState::Collecting;
   link_state_.SetCollectingRunning(true);
 }
 
 void EscapeGoalItemData::RemoveCollectingContent(int man_id) {
-  collecting_contents_.erase(man_id);
-  if (!collecting_contents_.empty()) {
+  collecting_contents_.Erase(man_id);
+  if (!collecting_contents_.Empty()) {
     return;
   }
   state_ = EscapeGoalItemState::Idle;

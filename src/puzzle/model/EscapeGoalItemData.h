@@ -1,10 +1,10 @@
 #pragma once
 
-#include <unordered_set>
 #include <vector>
 
 #include "puzzle/model/ItemLinkState.h"
 #include "puzzle/model/PuzzleTypes.h"
+#include "puzzle/model/SmallIdSet.h"
 
 namespace escape {
 
@@ -23,7 +23,7 @@ class EscapeGoalItemData {
   EscapeGoalItemState State() const { return state_; }
   int IceRemainLockNum() const { return ice_remain_lock_num_; }
   const std::vector<int>& CollectedList() const { return collected_list_; }
-  bool IsManCollecting(int man_id) const { return collecting_contents_.contains(man_id); }
+  bool IsManCollecting(int man_id) const { return collecting_contents_.Contains(man_id); }
 
   bool IsFull() const { return static_cast<int>(collected_list_.size()) >= goal_count_; }
   int RemainNeedCount() const { return goal_count_ - static_cast<int>(collected_list_.size()); }
@@ -56,7 +56,7 @@ class EscapeGoalItemData {
   int group_id_ = 0;
   int layout_index_ = 0;
   std::vector<int> collected_list_;
-  std::unordered_set<int> collecting_contents_;
+  SmallIdSet collecting_contents_;
   EscapeGoalItemState state_ = EscapeGoalItemState::Idle;
   ItemLinkState link_state_;
   int ice_remain_lock_num_;

@@ -17,18 +17,18 @@ std::vector<int> EscapeSubStationData::PopOutContent(int collect_count) {
 }
 
 EscapeSubStationState EscapeSubStationData::State() const {
-  if (!in_collecting_man_id_set_.empty()) {
+  if (!in_collecting_man_id_set_.Empty()) {
     return EscapeSubStationState::Collecting_In;
   }
   return out_flight_count_ > 0 ? EscapeSubStationState::Collecting_Out : EscapeSubStationState::Idle;
 }
 
 void EscapeSubStationData::SetCollectingManStart(int, int man_id) {
-  in_collecting_man_id_set_.insert(man_id);
+  in_collecting_man_id_set_.Insert(man_id);
 }
 
 void EscapeSubStationData::SetCollectingManEnd(int, int man_id) {
-  in_collecting_man_id_set_.erase(man_id);
+  in_collecting_man_id_set_.Erase(man_id);
 }
 
 void EscapeSubStationData::SetCollectToGoalEnd(int) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <unordered_set>
 #include <vector>
 
 #include "puzzle/model/PuzzleTypes.h"
+#include "puzzle/model/SmallIdSet.h"
 
 namespace escape {
 
@@ -26,7 +26,7 @@ class EscapeSubStationData {
   bool IsEmpty() const { return seats_.empty(); }
   bool IsFull() const { return UsedSeatCount() == limit_count_; }
   int NextSeatIndex() const { return UsedSeatCount(); }
-  bool IsManCollectingIn(int man_id) const { return in_collecting_man_id_set_.contains(man_id); }
+  bool IsManCollectingIn(int man_id) const { return in_collecting_man_id_set_.Contains(man_id); }
 
   void AddContent(int man_id) { seats_.push_back(man_id); }
   // Removes and returns the last collect_count seated men in seat order; "bounds overflow" when fewer sit.
@@ -42,7 +42,7 @@ class EscapeSubStationData {
   int limit_count_;
   int out_flight_count_ = 0;
   std::vector<int> seats_;
-  std::unordered_set<int> in_collecting_man_id_set_;
+  SmallIdSet in_collecting_man_id_set_;
   int stain_color_id_ = -1;
 };
 

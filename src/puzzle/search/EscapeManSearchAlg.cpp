@@ -225,20 +225,32 @@ EscapeManSearchAlg::CellGroup EscapeManSearchAlg::DfsManGroupWithColorLimit(std:
   return group;
 }
 
-bool EscapeManSearchAlg::AnyCanTake(const std::vector<HoleAsk>& holes, QueryExtraOption op) {
+bool EscapeManSearchAlg::AnyCanTake(std::span<const HoleAsk> holes, QueryExtraOption op) {
+  BeginAnyCanTake(op);
+  for (const HoleAsk& hole : holes) {
+    if (TakesNearby(hole)) {
+      return true;
+    }
+  }
+  return AnyUndecidedCanTake();
+}
+
+void EscapeManSearchAlg::BeginAnyCanTake(QueryExtraOption op) {
   option_ = op;
   is_recursive_ = false;
   // Most boards answer within a few steps of some hole; only the holes left open need the regions.
   undecided_holes_.clear();
-  for (const HoleAsk& hole : holes) {
-    const Answer answer = CanTakeNearby(hole);
-    if (answer == Answer::Yes) {
-      return true;
-    }
-    if (answer == Answer::Unknown) {
-      undecided_holes_.push_back(&hole);
-    }
+}
+
+bool EscapeManSearchAlg::TakesNearby(const HoleAsk& hole) {
+  const Answer answer = CanTakeNearby(hole);
+  if (answer == Answer::Unknown) {
+    undecided_holes_.push_back(&hole);
   }
+  return answer == Answer::Yes;
+}
+
+bool EscapeManSearchAlg::AnyUndecidedCanTake() {
   if (undecided_holes_.empty()) {
     return false;
   }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "puzzle/model/EscapeMapData.h"
@@ -33,7 +35,20 @@ class EscapeManSearchAlg {
                                      int limit_count, bool recursive, QueryExtraOption op);
   // True when a plain query of some of the holes would find anyone, answered from one labelling of the
   // board's walkable regions instead of one walk per hole.
-  bool AnyCanTake(const std::vector<HoleAsk>& holes, QueryExtraOption op);
+  bool AnyCanTake(std::span<const HoleAsk> holes, QueryExtraOption op);
+  // The same answer, with each hole's ask written only when the check comes to it: fill_ask(index, ask)
+  // writes the ask of hole index into room[index], or is false for a hole that asks nothing. Most boards
+  // answer at the first hole, which spares the asks of the others.
+  template <typename FillAsk>
+  bool AnyCanTake(std::span<HoleAsk> room, FillAsk&& fill_ask, QueryExtraOption op) {
+    BeginAnyCanTake(op);
+    for (std::size_t index = 0; index < room.size(); ++index) {
+      if (fill_ask(index, room[index]) && TakesNearby(room[index])) {
+        return true;
+      }
+    }
+    return AnyUndecidedCanTake();
+  }
 
  private:
   // Cells of one colour found by one flood.
@@ -55,6 +70,11 @@ class EscapeManSearchAlg {
   // asked for, or kNone for a cell that is not walkable.
   std::int32_t RegionOf(std::int32_t cell);
   enum class Answer { No, Yes, Unknown };
+  void BeginAnyCanTake(QueryExtraOption op);
+  // True when the hole's short walk finds a man; a hole the walk cannot settle is kept for the regions.
+  bool TakesNearby(const HoleAsk& hole);
+  // The holes the short walks left open, settled from the regions.
+  bool AnyUndecidedCanTake();
   // The hole's query set up: its colours, covers and marks. The cell the walk starts from, or kNone when the
   // hole takes nobody.
   std::int32_t BeginAsk(const HoleAsk& hole);

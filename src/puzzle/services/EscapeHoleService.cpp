@@ -1,6 +1,8 @@
 #include "puzzle/services/EscapeHoleService.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <span>
 #include <string>
 
 #include "puzzle/model/EscapeTileContent_NormalHole.h"
@@ -29,31 +31,35 @@ const EscapeTileContent_NormalHole& EscapeHoleService::RequireHole(int content_i
 
 std::vector<ManGroup> EscapeHoleService::QueryEscape(int content_id, int limit_count, bool recursive,
                                                      EscapeManSearchAlg::QueryExtraOption op) {
-  const std::optional<EscapeManSearchAlg::HoleAsk> ask = AskOf(RequireHole(content_id), limit_count);
-  if (!ask) {
+  EscapeManSearchAlg::HoleAsk ask;
+  if (!FillAsk(RequireHole(content_id), limit_count, ask)) {
     return {};
   }
-  return escape_man_search_alg_->QueryEscapes(ask->ColorIds, *ask->Covers, ask->LimitCount, recursive, op);
+  return escape_man_search_alg_->QueryEscapes(ask.ColorIds, *ask.Covers, ask.LimitCount, recursive, op);
 }
 
 bool EscapeHoleService::AnyHoleCanTake(int limit_count, EscapeManSearchAlg::QueryExtraOption op) {
-  std::vector<EscapeManSearchAlg::HoleAsk> asks;
-  for (const IEscapeTileContentData* hole : Parent().Data().GetAllContentByType(MapElementType::NormalHole)) {
-    if (auto ask = AskOf(static_cast<const EscapeTileContent_NormalHole&>(*hole), limit_count)) {
-      asks.push_back(std::move(*ask));
-    }
+  const auto& holes = Parent().Data().GetAllContentByType(MapElementType::NormalHole);
+  // Sized before the check starts: it keeps pointers to the asks it could not settle at once.
+  if (hole_asks_.size() < holes.size()) {
+    hole_asks_.resize(holes.size());
   }
-  return escape_man_search_alg_->AnyCanTake(asks, op);
+  return escape_man_search_alg_->AnyCanTake(
+      std::span(hole_asks_.data(), holes.size()),
+      [&](std::size_t index, EscapeManSearchAlg::HoleAsk& ask) {
+        return FillAsk(static_cast<const EscapeTileContent_NormalHole&>(*holes[index]), limit_count, ask);
+      },
+      op);
 }
 
-std::optional<EscapeManSearchAlg::HoleAsk> EscapeHoleService::AskOf(const EscapeTileContent_NormalHole& hole,
-                                                                    int limit_count) const {
+bool EscapeHoleService::FillAsk(const EscapeTileContent_NormalHole& hole, int limit_count,
+                                EscapeManSearchAlg::HoleAsk& ask) const {
   if (Parent().HoleLock().IsLocked(hole.GetContentId()) || hole.IsIceLocked() ||
       hole.State() == EscapeHoleState::Destroyed) {
-    return std::nullopt;
+    return false;
   }
   const EscapeManOnMapService& running = Parent().ManOnMap();
-  EscapeManSearchAlg::HoleAsk ask;
+  ask.ColorIds.clear();
   ask.Covers = &hole.Covers();
   int limit = limit_count;
   int layer_color = 0;
@@ -72,7 +78,7 @@ std::optional<EscapeManSearchAlg::HoleAsk> EscapeHoleService::AskOf(const Escape
     }
   }
   ask.LimitCount = std::max(limit, 0);
-  return ask;
+  return true;
 }
 
 void EscapeHoleService::QueryRainbowEscape(

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "puzzle/search/EscapeManSearchAlg.h"
@@ -39,12 +38,15 @@ class EscapeHoleService final : public EscapeSubServiceBase {
 
  private:
   const EscapeTileContent_NormalHole& RequireHole(int content_id) const;
-  // The colours and limit a query of the hole asks for; none for a locked, frozen or destroyed hole.
-  std::optional<EscapeManSearchAlg::HoleAsk> AskOf(const EscapeTileContent_NormalHole& hole,
-                                                   int limit_count) const;
+  // Writes the colours and limit a query of the hole asks for into ask; false, and ask untouched, for a
+  // locked, frozen or destroyed hole.
+  bool FillAsk(const EscapeTileContent_NormalHole& hole, int limit_count,
+               EscapeManSearchAlg::HoleAsk& ask) const;
 
   std::unique_ptr<EscapeManSearchAlg> escape_man_search_alg_;
   std::unique_ptr<EscapeManSearchAlg_Rainbow> rainbow_search_alg_;
+  // Kept from check to check with their colour lists, since the board is checked after every tap.
+  std::vector<EscapeManSearchAlg::HoleAsk> hole_asks_;
 };
 
 }  // namespace escape

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "puzzle/model/EscapeTileContent_Man.h"
+#include "puzzle/model/ManIdLists.h"
 #include "puzzle/model/PuzzleError.h"
 #include "puzzle/services/EscapeCollectManToDeadPoolService.h"
 #include "puzzle/services/EscapeFailService.h"
@@ -39,6 +40,10 @@ void EscapeManAfterHoleDispatchService::StartListeningEscapeAction(
   EscapeGoalCollectMapContentService& goals = Parent().GoalCollectMapContent();
   EscapeStationCollectMapContentService& seats = Parent().StationCollectMapContent();
   CollectActionStartInfo info;
+  // Boxes and seats take nearly all of a tap's men: room for all of them in each list, taken once.
+  const std::size_t men = CountMen(man_id_list);
+  info.GoalCollectResult.reserve(men);
+  info.StationCollectResult.reserve(men);
   goals.PrepareQueryCollectMapContentInfo();
   for (const std::vector<int>& group : man_id_list) {
     for (const int man_id : group) {

@@ -1,9 +1,11 @@
 #include "puzzle/services/EscapeManOnMapService.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/core/Log.h"
 #include "puzzle/model/EscapeTileContent_Man.h"
+#include "puzzle/model/ManIdLists.h"
 #include "puzzle/services/EscapeHoleService.h"
 #include "puzzle/services/EscapeManAfterHoleDispatchService.h"
 #include "puzzle/services/EscapeMapEntranceService.h"
@@ -29,7 +31,7 @@ void EscapeManOnMapService::Release() {
   const auto running = std::move(processes_);
   processes_.clear();
   escape_click_ids_.clear();
-  for (const auto& [key, escape] : running) {
+  for (const RunningEscape& escape : running) {
     escape.Process->Kill();
   }
 }
@@ -43,7 +45,10 @@ void EscapeManOnMapService::PostEscape(int click_id, int hole_id, const std::vec
                                                              force_escape_to_goal);
   const std::vector<EscapePathManager::HoleEnterTile> enter_tiles =
       Parent().PathManager().GetHoleEnterTiles(hole_id);
+  const std::size_t men = CountMen(man_id_list);
+  processes_.reserve(processes_.size() + men);
   std::vector<ProcessKey> keys;
+  keys.reserve(men);
   for (const std::vector<int>& group : man_id_list) {
     for (const int man_id : group) {
       keys.push_back(RegisterEscapeSingle(action_id, hole_id, man_id, enter_tiles, force_escape_to_goal));
@@ -93,7 +98,7 @@ std::vector<std::vector<int>> EscapeManOnMapService::BeginEscape(int action_id, 
 
 int EscapeManOnMapService::RunningManCount(int hole_id, int color_id) const {
   int count = 0;
-  for (const auto& [key, escape] : processes_) {
+  for (const RunningEscape& escape : processes_) {
     if (escape.HoleId == hole_id && escape.ColorId == color_id) {
       ++count;
     }
@@ -115,28 +120,36 @@ EscapeManOnMapService::ProcessKey EscapeManOnMapService::RegisterEscapeSingle(
                         ? static_cast<const EscapeTileContent_Man&>(*man).ColorId()
                         : 0;
   const ProcessKey key{action_id, man_id};
-  processes_[key] = RunningEscape{Parent().Seam().Processes->CreateManEscapeToHole(
-                                      action_id, hole_id, man_id, enter_tiles, force_escape_to_goal),
-                                  hole_id, color, force_escape_to_goal};
+  std::shared_ptr<IManEscapeToHoleProcess> process = Parent().Seam().Processes->CreateManEscapeToHole(
+      action_id, hole_id, man_id, enter_tiles, force_escape_to_goal);
+  const auto found = FindRunning(key);
+  if (found != processes_.end()) {
+    found->Process = std::move(process);
+    found->HoleId = hole_id;
+    found->ColorId = color;
+    found->ForceEscapeToGoal = force_escape_to_goal;
+  } else {
+    processes_.push_back(RunningEscape{key, std::move(process), hole_id, color, force_escape_to_goal});
+  }
   return key;
 }
 
 void EscapeManOnMapService::StartEscapeSingle(const ProcessKey& key) {
-  const auto found = processes_.find(key);
+  const auto found = FindRunning(key);
   if (found == processes_.end()) {
     return;
   }
   // Held here: the run may end, and leave the table, inside its own start.
-  const std::shared_ptr<IManEscapeToHoleProcess> process = found->second.Process;
+  const std::shared_ptr<IManEscapeToHoleProcess> process = found->Process;
   process->Start([this, key] { OnEscapeProgress_Jump(key); }, [this, key] { EndEscapeOneShot(key); });
 }
 
 void EscapeManOnMapService::OnEscapeProgress_Jump(const ProcessKey& key) {
-  const auto found = processes_.find(key);
+  const auto found = FindRunning(key);
   if (is_release_ || found == processes_.end()) {
     return;
   }
-  const int hole_id = found->second.HoleId;
+  const int hole_id = found->HoleId;
   Parent().Data().Listener().ManEscapeProcessListener.ForEach(
       [&](EscapeDataListener_ManEscapeProcess& listener) {
         listener.OnManEscapeStartJump(key.ActionId, hole_id, key.ManId);
@@ -147,13 +160,13 @@ void EscapeManOnMapService::EndEscapeOneShot(const ProcessKey& key) {
   if (is_release_) {
     return;
   }
-  const auto found = processes_.find(key);
+  const auto found = FindRunning(key);
   if (found == processes_.end()) {
     Log::Warning("escape of man ", key.ManId, " in action ", key.ActionId,
                  " ended twice or was never started");
     return;
   }
-  const RunningEscape escape = found->second;
+  const RunningEscape escape = *found;
   processes_.erase(found);
 
   EscapeDataManager& data = Parent().Data();
@@ -181,6 +194,11 @@ void EscapeManOnMapService::EndEscapeOneShot(const ProcessKey& key) {
   const int total = action_running_process_start_count_[key.ActionId];
   Parent().ManAfterHoleDispatch().NotifyListeningEscapeActionProgress(
       EscapeToHoleOneShotResp{key.ManId, escape.HoleId, key.ActionId, total, total - left});
+}
+
+EscapeManOnMapService::RunningEscapes::iterator EscapeManOnMapService::FindRunning(const ProcessKey& key) {
+  return std::find_if(processes_.begin(), processes_.end(),
+                      [&key](const RunningEscape& escape) { return escape.Key == key; });
 }
 
 void EscapeManOnMapService::RefillBoard() {

@@ -27,13 +27,6 @@ class EscapeManOnMapService final : public EscapeSubServiceBase,
     bool operator==(const ProcessKey&) const = default;
   };
 
-  struct ProcessKeyHash {
-    std::size_t operator()(const ProcessKey& key) const {
-      return static_cast<std::size_t>(static_cast<unsigned>(key.ActionId) ^
-                                      (static_cast<unsigned>(key.ManId) << 2));
-    }
-  };
-
   // The arrival of one man, with the action's progress (this man included).
   struct EscapeToHoleOneShotResp {
     int ManId = 0;
@@ -63,11 +56,13 @@ class EscapeManOnMapService final : public EscapeSubServiceBase,
 
  private:
   struct RunningEscape {
+    ProcessKey Key;
     std::shared_ptr<IManEscapeToHoleProcess> Process;
     int HoleId = 0;
     int ColorId = 0;
     bool ForceEscapeToGoal = false;
   };
+  using RunningEscapes = std::vector<RunningEscape>;
 
   // A run is registered, and counted in its action, before any run of the action starts: a run may end inside
   // its own start, and the action must not look finished before its last man has set off.
@@ -78,8 +73,10 @@ class EscapeManOnMapService final : public EscapeSubServiceBase,
   void OnEscapeProgress_Jump(const ProcessKey& key);
   void EndEscapeOneShot(const ProcessKey& key);
   void RefillBoard();
+  RunningEscapes::iterator FindRunning(const ProcessKey& key);
 
-  std::unordered_map<ProcessKey, RunningEscape, ProcessKeyHash> processes_;
+  // In start order; a tap's few dozen runs are found by a short walk, without a node per run.
+  RunningEscapes processes_;
   CounterDict<int> action_running_process_count_;
   std::map<int, int> action_running_process_start_count_;
   std::unordered_map<int, int> escape_click_ids_;
