@@ -38,6 +38,7 @@
 #include "levelscene/views/EscapeWorldEdgeMono.h"
 #include "levelscene/views/EscapeWorldLabel.h"
 #include "levelscene/views/EscapeWorldZoneMono.h"
+#include "levelscene/views/GoalBoxModel.h"
 #include "levelscene/views/GoalInnerBox.h"
 #include "levelscene/views/MultiLightMono.h"
 #include "levelscene/views/ParticleSystemControl.h"
@@ -135,11 +136,22 @@ void EscapeLevelSceneComponentTypes::Register(platform::ComponentRegistry& regis
       .Reference("_text", &EscapeSubStation32Mono::_text);
   registry.Register<EscapeGoalGroupMono>("EscapeGoalGroupMono");
   registry.Register<EscapeGoalItemMono>("EscapeGoalItemMono")
-      .Reference("_box", &EscapeGoalItemMono::_box)
+      .Reference("_goalBoxModel", &EscapeGoalItemMono::_goalBoxModel)
+      .Reference("_shadowCloseAnim", &EscapeGoalItemMono::_shadowCloseAnim)
       .Reference("_text", &EscapeGoalItemMono::_text)
       .Reference("_icePos", &EscapeGoalItemMono::_icePos)
       .Reference("_innerBox", &EscapeGoalItemMono::_innerBox);
   registry.Register<GoalInnerBox>("GoalInnerBox");
+  registry.Register<GoalBoxModel>("GoalBoxModel")
+      .Reference("_topTrans", &GoalBoxModel::_topTrans)
+      .Reference("_renderer_top", &GoalBoxModel::_renderer_top)
+      .Reference("_renderer_botoom", &GoalBoxModel::_renderer_botoom)
+      .Reference("_boxAnimator", &GoalBoxModel::_boxAnimator)
+      .Value("_hidden_mat", &GoalBoxModel::_hidden_mat)
+      .Value("ribbonTextures", &GoalBoxModel::ribbonTextures)
+      .Reference("_ribbonRenderers", &GoalBoxModel::_ribbonRenderers)
+      .Reference("_packCompanionEff", &GoalBoxModel::_packCompanionEff)
+      .Reference("_hideAppearEff", &GoalBoxModel::_hideAppearEff);
   registry.Register<EnteredIntoGoalBoxManMono>("EnteredIntoGoalBoxManMono");
   registry.Register<EscapeGoalConnectorMono>("EscapeGoalConnectorMono");
   registry.Register<EscapeGoalMono>("EscapeGoalMono").Reference("_groupsRoot", &EscapeGoalMono::_groupsRoot);
