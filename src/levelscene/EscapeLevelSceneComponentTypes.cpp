@@ -42,6 +42,7 @@
 #include "levelscene/views/GoalInnerBox.h"
 #include "levelscene/views/MultiLightMono.h"
 #include "levelscene/views/ParticleSystemControl.h"
+#include "levelscene/views/ShadowTextChild.h"
 #include "levelscene/views/SingleHoleMono.h"
 #include "levelscene/views/SmokeMono.h"
 #include "platform/recorders/Animator.h"
@@ -219,7 +220,9 @@ void EscapeLevelSceneComponentTypes::Register(platform::ComponentRegistry& regis
       .Value("fontSize", &EscapeWorldLabel::SetFontSize)
       .Value("color", &EscapeWorldLabel::SetColor)
       .Value("icon", &EscapeWorldLabel::SetIcon)
-      .Value("plate", &EscapeWorldLabel::SetPlate);
+      .Value("plate", &EscapeWorldLabel::SetPlate)
+      .Value("sortingOrder", &EscapeWorldLabel::SetSortingOrder);
+  registry.Register<ShadowTextChild>("ShadowTextChild");
   registry.Register<EscapeBoxIceMono>("EscapeBoxIceMono")
       .Reference("_text", &EscapeBoxIceMono::_text)
       .Reference("_meshA", &EscapeBoxIceMono::_meshA)

@@ -7,7 +7,9 @@
 #include "levelscene/views/EscapeGoalGroupMono.h"
 #include "levelscene/views/EscapeGoalItemMono.h"
 #include "levelscene/views/EscapeGoalMono.h"
+#include "levelscene/views/EscapeWorldLabel.h"
 #include "levelscene/views/GoalBoxModel.h"
+#include "levelscene/views/ShadowTextChild.h"
 #include "platform/core/GameObject.h"
 #include "platform/recorders/Animator.h"
 #include "puzzle/model/EscapeGoalItemData.h"
@@ -55,12 +57,8 @@ class GoalBoxModelTest : public ::testing::Test {
     return *goal.GetGroup(0)->Items().front()->_goalBoxModel;
   }
   BoxLook Look(const GoalBoxModel& box) const {
-    return {box._boxAnimator->CurrentState(),
-            box.IsLidShut(),
-            done_,
-            box._packCompanionEff->ActiveSelf(),
-            box.IsLinkedFullCloseAnimEnd(),
-            box.IsRibbonShown()};
+    return {box._boxAnimator->CurrentState(), box.IsLidShut(),    done_, box._packCompanionEff->ActiveSelf(),
+            box.IsLinkedFullCloseAnimEnd(),   box.IsRibbonShown()};
   }
   // Steps from now through the table, comparing at each row's time.
   void Expect(const GoalBoxModel& box, const std::vector<LookAt>& table) {
@@ -122,7 +120,44 @@ TEST_F(GoalBoxModelTest, AFullLinkedBoxPacksAfterItsCloseAndEndsItsLinkFullClose
 TEST_F(GoalBoxModelTest, TheRibbonComesOffFiftyMillisecondsAfterItIsAskedTo) {
   GoalBoxModel& box = FrontBox(1, false);
   box.PlayRibbonRemove(true);
-  Expect(box, {{0.03, {"", true, false, false, false, true}}, {0.07, {"Goal_Box_remove", true, false, false, false, false}}});
+  Expect(box, {{0.03, {"", true, false, false, false, true}},
+               {0.07, {"Goal_Box_remove", true, false, false, false, false}}});
+}
+
+TEST_F(GoalBoxModelTest, TheCountsShadowMirrorsTheCountThroughACollectAndLetsGoWhenDestroyed) {
+  GoalBoxModel& model = FrontBox(1, false);
+  platform::GameObject* box_object = model.GetGameObject().Parent();
+  ASSERT_NE(box_object, nullptr);
+  EscapeGoalItemMono* box_view = box_object->GetComponent<EscapeGoalItemMono>();
+  ASSERT_TRUE(box_view != nullptr && box_view->_text != nullptr);
+  EscapeGoalItemMono& box = *box_view;
+  EscapeWorldLabel& count = *box._text;
+  ShadowTextChild* shadow = count.GetGameObject().GetComponentInChildren<ShadowTextChild>();
+  ASSERT_NE(shadow, nullptr);
+  EXPECT_EQ(shadow->Parent(), &count);
+  const EscapeWorldLabel* shadow_label_found = shadow->GetGameObject().GetComponent<EscapeWorldLabel>();
+  ASSERT_NE(shadow_label_found, nullptr);
+  const EscapeWorldLabel& shadow_label = *shadow_label_found;
+  EXPECT_LT(shadow_label.SortingOrder(), count.SortingOrder()) << "the shadow draws under the count";
+  const int start = box.UiCount();
+  box.PlayStationToGoalCollect(0.4f, 1);
+  struct Shown {
+    double Seconds;
+    int Count;
+  };
+  double now = 0;
+  for (const Shown& row :
+       {Shown{0.0, start}, Shown{0.17, start}, Shown{0.23, start - 1}, Shown{0.45, start - 1}}) {
+    for (; now + kFrame / 2 < row.Seconds; now += kFrame) {
+      scene_.Step(kFrame);
+    }
+    EXPECT_EQ(count.Text(), std::to_string(row.Count)) << row.Seconds;
+    EXPECT_EQ(shadow_label.Text(), count.Text()) << row.Seconds;
+  }
+  shadow->GetGameObject().Destroy();
+  scene_.Step();
+  count.SetText("7");
+  EXPECT_EQ(count.Text(), "7");
 }
 
 }  // namespace

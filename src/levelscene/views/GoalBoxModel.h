@@ -43,8 +43,8 @@ class GoalBoxModel final : public platform::Component {
   using platform::Component::OnCreate;
 
   // The colours and the tweens must outlive the box; a time scale of 0 or less counts as 1.
-  void OnCreate(const EscapeGoalItemData& data, const EscapeColorConfig& colors, platform::TweenManager& tweens,
-                float anim_time_scale);
+  void OnCreate(const EscapeGoalItemData& data, const EscapeColorConfig& colors,
+                platform::TweenManager& tweens, float anim_time_scale);
   // Completions run at once when the box already stands that way.
   void OpenBox(std::function<void()> on_open);
   void CloseBox(bool full, std::function<void()> on_closed);
