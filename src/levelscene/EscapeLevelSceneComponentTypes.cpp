@@ -112,7 +112,9 @@ void RegisterHud(platform::ComponentRegistry& registry) {
       .Reference("_content", &GameCommonMsgUI::_content)
       .Reference("_okBtn", &GameCommonMsgUI::_okBtn);
   registry.Register<EffectUI>("EffectUI").Reference("Content", &EffectUI::Content);
-  registry.Register<HollowOutMask>("HollowOutMask");
+  registry.Register<HollowOutMask>("HollowOutMask")
+      .Value("color", &platform::Graphic::SetColor)
+      .Value("catchesInput", &platform::Graphic::SetCatchesInput);
 }
 
 }  // namespace

@@ -65,6 +65,13 @@ struct ShapeDraw {
   std::optional<ShapeOutlineMark> outline_mark;
 };
 
-using DrawCommand = std::variant<ImageDraw, TextDraw, ShapeDraw>;
+// A UI graphic's own triangles in one colour (see MeshGraphic): three screen points a triangle.
+struct MeshDraw {
+  std::vector<Vector2> triangles;
+  Color color;
+  std::optional<Rect> clip;
+};
+
+using DrawCommand = std::variant<ImageDraw, TextDraw, ShapeDraw, MeshDraw>;
 
 }  // namespace platform
