@@ -12,6 +12,7 @@
 #include "levelscene/hud/PropBuyUI.h"
 #include "levelscene/hud/PropUnlockUI.h"
 #include "levelscene/input/TouchInputReader.h"
+#include "levelscene/render/Outline3D.h"
 #include "levelscene/screens/EndScreenComponentTypes.h"
 #include "levelscene/views/EscapeBoxIceMono.h"
 #include "levelscene/views/EscapeEntranceMono.h"
@@ -225,6 +226,22 @@ void EscapeLevelSceneComponentTypes::Register(platform::ComponentRegistry& regis
       .Value("plate", &EscapeWorldLabel::SetPlate)
       .Value("sortingOrder", &EscapeWorldLabel::SetSortingOrder);
   registry.Register<ShadowTextChild>("ShadowTextChild");
+  const auto depth_test = [](void (Outline3D::*set)(Outline3D::Mode)) {
+    return [set](Outline3D& outline, const nlohmann::ordered_json& json) -> std::optional<std::string> {
+      const int mode = json.is_number_integer() ? json.get<int>() : 0;
+      if (mode < static_cast<int>(Outline3D::Mode::Never) ||
+          mode > static_cast<int>(Outline3D::Mode::Always)) {
+        return "a depth test from 1 (never) to 8 (always)";
+      }
+      (outline.*set)(static_cast<Outline3D::Mode>(mode));
+      return std::nullopt;
+    };
+  };
+  registry.Register<Outline3D>("Outline3D")
+      .Custom("maskMode", depth_test(&Outline3D::SetMaskMode))
+      .Custom("fillMode", depth_test(&Outline3D::SetFillMode))
+      .Value("outlineColor", &Outline3D::SetOutlineColor)
+      .Value("outlineWidth", &Outline3D::SetOutlineWidth);
   registry.Register<EscapeBoxIceMono>("EscapeBoxIceMono")
       .Reference("_text", &EscapeBoxIceMono::_text)
       .Reference("_meshA", &EscapeBoxIceMono::_meshA)

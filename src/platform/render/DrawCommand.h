@@ -53,7 +53,8 @@ struct ShapeOutlineMark {
 
 // A board shape projected by the camera: a convex outline, with a hole for rings. depth is the distance in
 // front of the camera, for far-to-near order within the shape's sorting order. render_layer is its object's,
-// for the render features that pick shapes by layer; outline_mark is set by such a feature.
+// for the render features that pick shapes by layer; outline_mark is set by such a feature or by an outline
+// material of the shape (see Material).
 struct ShapeDraw {
   ShapeKind kind = ShapeKind::Quad;
   Color color;

@@ -82,6 +82,13 @@ std::optional<ShapeDraw> DrawShape(const ShapeRenderer& shape, const Camera& cam
   draw.depth = camera.WorldToScreenPoint(transform.Position()).z;
   draw.sorting_order = shape.SortingOrder();
   draw.render_layer = shape.GetGameObject().RenderLayer();
+  for (const std::shared_ptr<Material>& material : shape.Materials()) {
+    const std::optional<Color> color = material->GetColor(Material::kOutlineColor);
+    const std::optional<double> width = material->GetFloat(Material::kOutlineWidth);
+    if (color && width && *width > 0) {
+      draw.outline_mark = ShapeOutlineMark{*color, *width};
+    }
+  }
   std::optional<std::vector<Vector2>> outline;
   switch (shape.Kind()) {
     case ShapeKind::Quad:
