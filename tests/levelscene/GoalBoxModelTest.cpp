@@ -103,6 +103,17 @@ TEST_F(GoalBoxModelTest, AClosingBoxShutsItsLidWhenTheCloseClipEnds) {
   EXPECT_FALSE(box.IsBoxOpen());
 }
 
+TEST_F(GoalBoxModelTest, ABoxClosedBeforeItsOpeningEndsStaysShut) {
+  GoalBoxModel& box = FrontBox(1, false);
+  box.OpenBox([this] { done_ = true; });
+  scene_.Step(0.1);
+  box.CloseBox(false, {});
+  const double t = TimeScale(box);
+  // The opening's end still calls back, but leaves the closing lid alone.
+  Expect(box, {{0.3 * t - 0.1 + 0.03, {"Goal_Box_close", false, true, false, false, true}},
+               {0.56 * t + 0.03, {"Goal_Box_close", true, true, false, false, true}}});
+}
+
 TEST_F(GoalBoxModelTest, AFullLinkedBoxPacksAfterItsCloseAndEndsItsLinkFullCloseLater) {
   GoalBoxModel& box = FrontBox(12, true);
   box.OpenBox({});

@@ -29,7 +29,8 @@ void Outline3D::SetOutlineWidth(double width) {
 
 void Outline3D::init() {
   initFlag = true;
-  for (platform::ShapeRenderer* renderer : GetGameObject().GetComponentsInChildren<platform::ShapeRenderer>()) {
+  for (platform::ShapeRenderer* renderer :
+       GetGameObject().GetComponentsInChildren<platform::ShapeRenderer>()) {
     if (renderer->IsActiveAndEnabled()) {
       renderers.emplace_back(renderer);
     }

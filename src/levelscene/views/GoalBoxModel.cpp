@@ -60,7 +60,10 @@ void GoalBoxModel::OpenBox(std::function<void()> on_open) {
   }
   Play(kOpenState);
   After(kOpenTime * _animTimeScale, [this] {
-    Play(kOpenIdleState);
+    // A close that came sooner keeps the lid shut.
+    if (_isOpen) {
+      Play(kOpenIdleState);
+    }
     if (auto done = std::move(_onOpenComplete)) {
       done();
     }
