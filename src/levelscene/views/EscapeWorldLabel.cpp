@@ -47,6 +47,13 @@ void EscapeWorldLabel::SetColor(platform::Color color) {
   }
 }
 
+void EscapeWorldLabel::SetShadow(bool shadow) {
+  shadow_ = shadow;
+  if (platform::Label* label = label_.Get()) {
+    label->SetShadow(shadow_);
+  }
+}
+
 platform::Label* EscapeWorldLabel::ScreenLabel() const {
   return label_.Get();
 }
@@ -68,6 +75,7 @@ void EscapeWorldLabel::OnCreate() {
   label->SetRichText(false);
   label->SetText(text_);
   label->SetColor(color_);
+  label->SetShadow(shadow_);
   label_ = platform::WeakHandle<platform::Label>(label);
   if (!icon_.empty()) {
     icon_image_ = platform::WeakHandle<platform::Image>(AddImage("Icon", icon_));

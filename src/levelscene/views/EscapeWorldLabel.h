@@ -43,6 +43,8 @@ class EscapeWorldLabel final : public platform::Component {
   const std::string& Plate() const { return plate_; }
   // Takes effect when the label is created.
   void SetPlate(std::string sprite) { plate_ = std::move(sprite); }
+  // Marks the screen label a shadow of another (see platform::Label::IsShadow).
+  void SetShadow(bool shadow);
   int SortingOrder() const { return sorting_order_; }
   // Takes effect when the label is created.
   void SetSortingOrder(int order) { sorting_order_ = order; }
@@ -77,6 +79,7 @@ class EscapeWorldLabel final : public platform::Component {
   std::string icon_;
   std::string plate_;
   int sorting_order_ = kSortingOrder;
+  bool shadow_ = false;
   platform::WeakHandle<platform::GameObject> screen_object_;
   platform::WeakHandle<platform::Label> label_;
   platform::WeakHandle<platform::Image> icon_image_;

@@ -14,6 +14,7 @@ void ShadowTextChild::OnStart() {
     platform::Log::Error("ShadowTextChild: '", GetGameObject().Name(), "' or its parent has no label");
     return;
   }
+  _self->SetShadow(true);
   _self->SetText(_parent->Text());
   subscription_ = EscapeWorldLabel::SubscribeTextChanged([this](const EscapeWorldLabel& changed) {
     if (&changed == _parent) {
