@@ -207,10 +207,17 @@ def text_panel(name, text, y, height=180):
                 children=[node("Text", FULL, [label(text, 42)])])
 
 
+def hollow_mask():
+    """Dims the screen but for the guided hole; taps pass through to the board."""
+    return node("Mask", FULL, [{"type": "HollowOutMask",
+                                "fields": {"color": [0, 0, 0, 0.55], "catchesInput": False}}], active=False)
+
+
 GUIDE_LEVEL1 = {"rect": FULL, "children": [
-    text_panel("Desc0", "Tap a hole to call the men of its colour", 500),
+    hollow_mask(), text_panel("Desc0", "Tap a hole to call the men of its colour", 500),
     text_panel("Desc1", "Fill the goal boxes to win", 500), hand()]}
-GUIDE_LEVEL2 = {"rect": FULL, "children": [text_panel("Desc0", "Clear the way to the hole", 500), hand()]}
+GUIDE_LEVEL2 = {"rect": FULL, "children": [
+    hollow_mask(), text_panel("Desc0", "Clear the way to the hole", 500), hand()]}
 PROP_GUIDE_UI = {"rect": FULL, "children": [
     node("PropMask", rect((0, 0), (260, 260)), [image("EscapeUI/Sprites/Frame")], active=False),
     node("CoordMask", rect((0, 0), (300, 200)), [image("EscapeUI/Sprites/Frame")], active=False),

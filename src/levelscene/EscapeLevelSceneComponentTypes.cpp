@@ -12,6 +12,7 @@
 #include "levelscene/hud/PropBuyUI.h"
 #include "levelscene/hud/PropUnlockUI.h"
 #include "levelscene/input/TouchInputReader.h"
+#include "levelscene/render/Outline3D.h"
 #include "levelscene/screens/EndScreenComponentTypes.h"
 #include "levelscene/views/EscapeBoxIceMono.h"
 #include "levelscene/views/EscapeEntranceMono.h"
@@ -38,9 +39,11 @@
 #include "levelscene/views/EscapeWorldEdgeMono.h"
 #include "levelscene/views/EscapeWorldLabel.h"
 #include "levelscene/views/EscapeWorldZoneMono.h"
+#include "levelscene/views/GoalBoxModel.h"
 #include "levelscene/views/GoalInnerBox.h"
 #include "levelscene/views/MultiLightMono.h"
 #include "levelscene/views/ParticleSystemControl.h"
+#include "levelscene/views/ShadowTextChild.h"
 #include "levelscene/views/SingleHoleMono.h"
 #include "levelscene/views/SmokeMono.h"
 #include "platform/recorders/Animator.h"
@@ -110,7 +113,9 @@ void RegisterHud(platform::ComponentRegistry& registry) {
       .Reference("_content", &GameCommonMsgUI::_content)
       .Reference("_okBtn", &GameCommonMsgUI::_okBtn);
   registry.Register<EffectUI>("EffectUI").Reference("Content", &EffectUI::Content);
-  registry.Register<HollowOutMask>("HollowOutMask");
+  registry.Register<HollowOutMask>("HollowOutMask")
+      .Value("color", &platform::Graphic::SetColor)
+      .Value("catchesInput", &platform::Graphic::SetCatchesInput);
 }
 
 }  // namespace
@@ -135,11 +140,22 @@ void EscapeLevelSceneComponentTypes::Register(platform::ComponentRegistry& regis
       .Reference("_text", &EscapeSubStation32Mono::_text);
   registry.Register<EscapeGoalGroupMono>("EscapeGoalGroupMono");
   registry.Register<EscapeGoalItemMono>("EscapeGoalItemMono")
-      .Reference("_box", &EscapeGoalItemMono::_box)
+      .Reference("_goalBoxModel", &EscapeGoalItemMono::_goalBoxModel)
+      .Reference("_shadowCloseAnim", &EscapeGoalItemMono::_shadowCloseAnim)
       .Reference("_text", &EscapeGoalItemMono::_text)
       .Reference("_icePos", &EscapeGoalItemMono::_icePos)
       .Reference("_innerBox", &EscapeGoalItemMono::_innerBox);
   registry.Register<GoalInnerBox>("GoalInnerBox");
+  registry.Register<GoalBoxModel>("GoalBoxModel")
+      .Reference("_topTrans", &GoalBoxModel::_topTrans)
+      .Reference("_renderer_top", &GoalBoxModel::_renderer_top)
+      .Reference("_renderer_botoom", &GoalBoxModel::_renderer_botoom)
+      .Reference("_boxAnimator", &GoalBoxModel::_boxAnimator)
+      .Value("_hidden_mat", &GoalBoxModel::_hidden_mat)
+      .Value("ribbonTextures", &GoalBoxModel::ribbonTextures)
+      .Reference("_ribbonRenderers", &GoalBoxModel::_ribbonRenderers)
+      .Reference("_packCompanionEff", &GoalBoxModel::_packCompanionEff)
+      .Reference("_hideAppearEff", &GoalBoxModel::_hideAppearEff);
   registry.Register<EnteredIntoGoalBoxManMono>("EnteredIntoGoalBoxManMono");
   registry.Register<EscapeGoalConnectorMono>("EscapeGoalConnectorMono");
   registry.Register<EscapeGoalMono>("EscapeGoalMono").Reference("_groupsRoot", &EscapeGoalMono::_groupsRoot);
@@ -207,7 +223,25 @@ void EscapeLevelSceneComponentTypes::Register(platform::ComponentRegistry& regis
       .Value("fontSize", &EscapeWorldLabel::SetFontSize)
       .Value("color", &EscapeWorldLabel::SetColor)
       .Value("icon", &EscapeWorldLabel::SetIcon)
-      .Value("plate", &EscapeWorldLabel::SetPlate);
+      .Value("plate", &EscapeWorldLabel::SetPlate)
+      .Value("sortingOrder", &EscapeWorldLabel::SetSortingOrder);
+  registry.Register<ShadowTextChild>("ShadowTextChild");
+  const auto depth_test = [](void (Outline3D::*set)(Outline3D::Mode)) {
+    return [set](Outline3D& outline, const nlohmann::ordered_json& json) -> std::optional<std::string> {
+      const int mode = json.is_number_integer() ? json.get<int>() : 0;
+      if (mode < static_cast<int>(Outline3D::Mode::Never) ||
+          mode > static_cast<int>(Outline3D::Mode::Always)) {
+        return "a depth test from 1 (never) to 8 (always)";
+      }
+      (outline.*set)(static_cast<Outline3D::Mode>(mode));
+      return std::nullopt;
+    };
+  };
+  registry.Register<Outline3D>("Outline3D")
+      .Custom("maskMode", depth_test(&Outline3D::SetMaskMode))
+      .Custom("fillMode", depth_test(&Outline3D::SetFillMode))
+      .Value("outlineColor", &Outline3D::SetOutlineColor)
+      .Value("outlineWidth", &Outline3D::SetOutlineWidth);
   registry.Register<EscapeBoxIceMono>("EscapeBoxIceMono")
       .Reference("_text", &EscapeBoxIceMono::_text)
       .Reference("_meshA", &EscapeBoxIceMono::_meshA)

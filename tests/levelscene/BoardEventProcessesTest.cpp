@@ -23,6 +23,7 @@
 #include "levelscene/views/MultiLightMono.h"
 #include "platform/core/GameObject.h"
 #include "platform/recorders/Animator.h"
+#include "platform/recorders/ParticleSystem.h"
 #include "platform/recorders/SkeletonAnimation.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ShapeRenderer.h"
@@ -378,12 +379,25 @@ TEST_F(BoardEventProcessesTest, MultiManGroupsKeepTheirLightsUntilTheyComeBackAn
   bool wood_grew = false;
   // Per new man: whether he was seen refusing taps in the air, and whether he accepted them on his cell.
   std::map<int, std::pair<bool, bool>> new_men;
+  // From the frame the first new man is made: seconds since, and whether any light had started to go.
+  std::vector<std::pair<double, bool>> drop_frames;
   play.Watch([&] {
     if (!Live()) {
       return;
     }
     lights_went = lights_went || Under<MultiLightMono>().size() < slots;
     men_came = men_came || Views<EscapeManMono>().size() > men_at_start;
+    const std::vector<EscapeManMono*> men_now = Views<EscapeManMono>();
+    if (!drop_frames.empty() ||
+        std::any_of(men_now.begin(), men_now.end(), [&old_men](const EscapeManMono* man) {
+          return !old_men.contains(man->GetContentId());
+        })) {
+      const std::vector<MultiLightMono*> lights = Under<MultiLightMono>();
+      const bool going = std::any_of(lights.begin(), lights.end(), [](const MultiLightMono* light) {
+        return !light->_loopEffects.empty() && !light->_loopEffects.front()->GetGameObject().ActiveSelf();
+      });
+      drop_frames.emplace_back(drop_frames.empty() ? 0.0 : drop_frames.back().first + kFrame, going);
+    }
     for (const EscapeManMono* man : Views<EscapeManMono>()) {
       if (!old_men.contains(man->GetContentId())) {
         auto& [refused, accepted] = new_men[man->GetContentId()];
@@ -403,6 +417,14 @@ TEST_F(BoardEventProcessesTest, MultiManGroupsKeepTheirLightsUntilTheyComeBackAn
     EXPECT_TRUE(seen.second) << "man " << id << " never took taps after his drop";
   }
   EXPECT_TRUE(wood_grew) << "an emptied man-wood block grew";
+  // The lights stay while the men wait above their cells and go as the drops start (0.3 s).
+  const std::pair<double, bool> lights_going_at[] = {{0.0, false}, {0.27, false}, {0.33, true}, {0.8, true}};
+  for (const auto& [at, going] : lights_going_at) {
+    const auto frame = std::find_if(drop_frames.begin(), drop_frames.end(),
+                                    [at = at](const auto& sample) { return sample.first >= at - 1e-9; });
+    ASSERT_NE(frame, drop_frames.end()) << at;
+    EXPECT_EQ(frame->second, going) << "lights going " << at << " s after the group came back";
+  }
 }
 
 TEST_F(BoardEventProcessesTest, AManBombGoesOffThrowingTheMenOnItsCellsAndTheLevelFails) {

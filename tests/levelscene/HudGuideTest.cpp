@@ -8,12 +8,14 @@
 #include "framework/CustomButton.h"
 #include "levelscene/hud/BoardClickLocks.h"
 #include "levelscene/hud/GuideOverlay.h"
+#include "levelscene/hud/HudPlacement.h"
 #include "levelscene/hud/IdleClickGuideUI.h"
 #include "levelscene/hud/ItemPropUI.h"
 #include "levelscene/hud/PropUnlockUI.h"
 #include "levelscene/views/EscapeMapMono.h"
 #include "platform/core/Log.h"
 #include "platform/recorders/SkeletonAnimation.h"
+#include "platform/render/DrawListBuilder.h"
 #include "playerdata/GameProcess.h"
 #include "puzzle/model/EscapeDataManager.h"
 #include "puzzle/model/EscapeMapData.h"
@@ -26,6 +28,34 @@ namespace {
 
 bool ClickEnableAt(EscapeMapMono& map, TileCoord cell) {
   return map.FindContent(EscapeDataManager::Instance()->GetContentIdByCoord(cell))->ClickEnable();
+}
+
+bool InTriangle(platform::Vector2 p, platform::Vector2 a, platform::Vector2 b, platform::Vector2 c) {
+  const auto side = [](platform::Vector2 from, platform::Vector2 to, platform::Vector2 point) {
+    return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+  };
+  const double ab = side(a, b, p);
+  const double bc = side(b, c, p);
+  const double ca = side(c, a, p);
+  return (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
+}
+
+// Whether the frame's drawn meshes (the guide's dimming mask) cover the HUD position of the cell's content.
+bool DimmedAt(const platform::Engine& engine, TileCoord cell) {
+  const std::optional<platform::Vector3> position =
+      HudPlacement::ContentUIPos(EscapeDataManager::Instance()->GetContentIdByCoord(cell));
+  EXPECT_TRUE(position.has_value()) << cell.ToString();
+  const platform::Vector2 point{position->x, position->y};
+  for (const platform::DrawCommand& command : platform::DrawListBuilder::Build(engine, nullptr).commands) {
+    if (const auto* mesh = std::get_if<platform::MeshDraw>(&command)) {
+      for (std::size_t i = 0; i + 2 < mesh->triangles.size(); i += 3) {
+        if (InTriangle(point, mesh->triangles[i], mesh->triangles[i + 1], mesh->triangles[i + 2])) {
+          return true;
+        }
+      }
+    }
+  }
+  return false;
 }
 
 // The tutorials point at fixed cells: in the shipped level each step's freed cell and hand cell lie on one
@@ -149,6 +179,10 @@ TEST_F(HudTest, TheFirstLevelsTutorialTakesTwoGuidedTapsAndRefusesOthers) {
   EXPECT_TRUE(hands.front()->Calls().back().loop);
   EXPECT_TRUE(ClickEnableAt(scene_->Map(), {1, 1}));
   EXPECT_FALSE(ClickEnableAt(scene_->Map(), {5, 2}));
+  // The screen is dimmed but for the guided hole.
+  EXPECT_TRUE(overlay->IsShown(GuideOverlay::kMask));
+  EXPECT_FALSE(DimmedAt(scene_->Engine(), {1, 1}));
+  EXPECT_TRUE(DimmedAt(scene_->Engine(), {5, 2}));
 
   // The settings button does nothing during the tutorial.
   Hud().settingButton->ClickSelf();
@@ -161,7 +195,10 @@ TEST_F(HudTest, TheFirstLevelsTutorialTakesTwoGuidedTapsAndRefusesOthers) {
   EXPECT_TRUE(overlay->IsShown(GuideLevel1UI::kDesc1Root));
   EXPECT_FALSE(ClickEnableAt(scene_->Map(), {1, 1}));
   EXPECT_TRUE(ClickEnableAt(scene_->Map(), {5, 2}));
+  EXPECT_TRUE(DimmedAt(scene_->Engine(), {1, 1}));
+  EXPECT_FALSE(DimmedAt(scene_->Engine(), {5, 2}));
   TapCell({5, 2});
+  EXPECT_FALSE(overlay->IsShown(GuideOverlay::kMask));
   EXPECT_FALSE(LevelGuideManager::IsGuideRunning(1));
   EXPECT_TRUE(DB::GameProcess().NewGuideEnd());
   Hud().settingButton->ClickSelf();

@@ -22,8 +22,6 @@
 namespace escape::test {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-
 // One man of a sample level flown by hand from a carrier hovering over the board.
 class ManFlightsTest : public ::testing::Test {
  protected:

@@ -5,10 +5,17 @@
 
 #include "levelscene/render/GemOutlineRenderFeature.h"
 #include "levelscene/render/JumpFloodForOutlinePass.h"
+#include "levelscene/render/Outline3D.h"
+#include "platform/UiTestScene.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/DrawListBuilder.h"
 #include "platform/render/FrameRenderer.h"
 #include "platform/render/IRenderPass.h"
+#include "platform/render/Material.h"
 #include "platform/render/RenderCommandList.h"
+#include "platform/render/ShapeRenderer.h"
 
 namespace escape::test {
 namespace {
@@ -176,6 +183,86 @@ TEST(OutlineRenderTest, TheShippedSettingsOutlineTheGems) {
   EXPECT_EQ(settings.outlinePixelWidth, 4.0f);
   const auto missing = GemOutlineRenderFeature::LoadSettings("no/such/settings.json");
   EXPECT_TRUE(missing.outlineMaterial.empty()) << "a missing asset outlines nothing";
+}
+
+// A gem of two shapes, one more switched off, under a camera looking down on it.
+class Outline3DTest : public ::testing::Test {
+ protected:
+  Outline3DTest() {
+    platform::GameObject& camera_object = scene_.engine.CreateObject("MainCamera");
+    camera_object.GetTransform().SetPosition({0, 10, 0});
+    camera_object.GetTransform().SetEulerAngles({90, 0, 0});
+    camera_ = camera_object.AddComponent<platform::Camera>();
+    gem_ = &scene_.engine.CreateObject("Gem");
+    body_ = gem_->AddComponent<platform::ShapeRenderer>();
+    facet_ = scene_.engine.CreateObject("Facet", gem_).AddComponent<platform::ShapeRenderer>();
+    platform::GameObject& hidden = scene_.engine.CreateObject("Hidden", gem_);
+    spare_ = hidden.AddComponent<platform::ShapeRenderer>();
+    hidden.SetActive(false);
+  }
+  static std::vector<std::string> Names(const platform::ShapeRenderer& shape) {
+    std::vector<std::string> names;
+    for (const auto& material : shape.Materials()) {
+      names.push_back(material->Name());
+    }
+    return names;
+  }
+  std::optional<platform::ShapeOutlineMark> BodyMark() {
+    for (const platform::DrawCommand& command :
+         platform::DrawListBuilder::Build(scene_.engine, camera_).commands) {
+      const auto* shape = std::get_if<platform::ShapeDraw>(&command);
+      if (shape != nullptr && shape->sorting_order == 0 && shape->outline_mark) {
+        return shape->outline_mark;
+      }
+    }
+    return std::nullopt;
+  }
+
+  platform::testing::UiTestScene scene_;
+  platform::Camera* camera_ = nullptr;
+  platform::GameObject* gem_ = nullptr;
+  platform::ShapeRenderer* body_ = nullptr;
+  platform::ShapeRenderer* facet_ = nullptr;
+  platform::ShapeRenderer* spare_ = nullptr;
+};
+
+TEST_F(Outline3DTest, TheActiveShapesCarryTheMaskAndFillWhileEnabledAndThePropertiesLandAFrameLater) {
+  Outline3D& outline = *gem_->AddComponent<Outline3D>();
+  const std::vector<std::string> both = {Outline3D::kMaskMaterial, Outline3D::kFillMaterial};
+  EXPECT_EQ(Names(*body_), both);
+  EXPECT_EQ(Names(*facet_), both);
+  EXPECT_TRUE(spare_->Materials().empty()) << "a shape switched off at the start is left alone";
+  ASSERT_NE(outline.FillMaterial(), nullptr);
+  EXPECT_FALSE(outline.FillMaterial()->GetFloat(platform::Material::kOutlineWidth).has_value());
+  EXPECT_FALSE(BodyMark().has_value());
+
+  scene_.engine.Step(1.0 / 60);
+  EXPECT_EQ(outline.FillMaterial()->GetFloat(platform::Material::kOutlineWidth), 2.0);
+  EXPECT_EQ(outline.FillMaterial()->GetFloat(Outline3D::kZTest),
+            static_cast<double>(Outline3D::Mode::Always));
+  EXPECT_EQ(outline.MaskMaterial()->GetFloat(Outline3D::kZTest),
+            static_cast<double>(Outline3D::Mode::Always));
+  ASSERT_TRUE(BodyMark().has_value());
+  EXPECT_EQ(BodyMark()->pixel_width, 2.0);
+
+  // Several changes in one frame land together on the next.
+  outline.SetOutlineColor({1, 0, 0, 1});
+  outline.SetOutlineWidth(5);
+  outline.SetMaskMode(Outline3D::Mode::LessEqual);
+  EXPECT_EQ(BodyMark()->pixel_width, 2.0);
+  scene_.engine.Step(1.0 / 60);
+  ASSERT_TRUE(BodyMark().has_value());
+  EXPECT_EQ(BodyMark()->pixel_width, 5.0);
+  EXPECT_EQ(BodyMark()->color, (platform::Color{1, 0, 0, 1}));
+  EXPECT_EQ(outline.MaskMaterial()->GetFloat(Outline3D::kZTest),
+            static_cast<double>(Outline3D::Mode::LessEqual));
+
+  outline.SetEnabled(false);
+  EXPECT_TRUE(body_->Materials().empty());
+  EXPECT_TRUE(facet_->Materials().empty());
+  EXPECT_FALSE(BodyMark().has_value());
+  outline.SetEnabled(true);
+  EXPECT_EQ(Names(*body_), both);
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ TEST_F(LabelReportTest, ListsWhatIsSeenWithItsFitAndContrast) {
   scene_.AddImage(layer_, "Dim", {0, 100, 720, 200}).SetColor({0, 0, 0, 0.7});
   AddLabel("Blocked", {100, 1200, 200, 60}, "under a blocker", TextOverflow::Shrink);
   scene_.AddImage(layer_, "Blocker", {0, 1150, 720, 130}).SetColor({0, 0, 0, 0});
+  AddLabel("Shadow", {450, 1000, 200, 60}, "a shadow", TextOverflow::Shrink).SetShadow(true);
 
   const BackdropPixels dark = Backdrop(0xFF202020U);
   const nlohmann::json labels = LabelReport::Build(scene_.engine, &dark);

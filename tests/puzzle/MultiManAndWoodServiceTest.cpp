@@ -54,7 +54,8 @@ TEST(MultiManServiceTest, AnEmptiedGroupComesBackOnceInItsRecordedColours) {
     EXPECT_EQ(std::find(first_men.begin(), first_men.end(), man.GetContentId()), first_men.end());
   }
   EXPECT_EQ(CountLines(level.Processes().Made(), "multi man "), 8u);
-  EXPECT_EQ(CountLines(level.Processes().ViewCalls(), "lights off group 1"), 1u);
+  // The lights go with the men's drops, which the views play.
+  EXPECT_EQ(CountLines(level.Processes().ViewCalls(), "lights off group 1"), 0u);
   ASSERT_NE(level.Rules().MultiMan().FindGroup(1), nullptr);
   EXPECT_TRUE(level.Rules().MultiMan().FindGroup(1)->IsGenerated);
   EXPECT_TRUE(level.Rules().MultiMan().HasMapContentProcessRunning());

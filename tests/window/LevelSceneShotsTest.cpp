@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "OffscreenScreen.h"
+#include "levelscene/HudFixture.h"
 #include "levelscene/LevelSceneFixture.h"
+#include "levelscene/hud/GuideOverlay.h"
+#include "levelscene/hud/LevelGuideManager.h"
 #include "levelscene/views/EscapeGoalGroupMono.h"
 #include "levelscene/views/EscapeGoalItemMono.h"
 #include "levelscene/views/EscapeGoalMono.h"
@@ -112,8 +116,77 @@ TEST_F(LevelSceneShotsTest, TheIcedBoxLevelAndABoxOpening) {
   Tap(*holes.front());
   Run(0.4);
   Shot("ice_level_flight_and_box_opening");
+  // The box opening, standing open and closing again on its count.
+  const auto open_box = [this]() -> const EscapeGoalItemMono* {
+    EscapeGoalMono& goal = *scene_.Controller().World()->Goal;
+    for (int lane = 0; goal.GetGroup(lane) != nullptr; ++lane) {
+      for (const EscapeGoalItemMono* box : goal.GetGroup(lane)->Items()) {
+        if (box->IsBoxOpen()) {
+          return box;
+        }
+      }
+    }
+    return nullptr;
+  };
+  for (int frame = 0; frame < 300 && open_box() == nullptr; ++frame) {
+    scene_.Step(kFrame);
+  }
+  const EscapeGoalItemMono* box = open_box();
+  ASSERT_NE(box, nullptr) << "no box opened";
+  Run(0.1);
+  Shot("ice_level_box_opening");
+  Run(0.3);
+  Shot("ice_level_box_open");
+  for (int frame = 0; frame < 600 && open_box() != nullptr; ++frame) {
+    scene_.Step(kFrame);
+  }
+  Run(0.3);
+  Shot("ice_level_box_closing");
   Run(1.5);
   Shot("ice_level_after_the_tap");
+}
+
+// The first level's tutorial over the HUD: the screen dimmed but for the guided hole, the hand on it.
+class GuideShotsTest : public HudTest {
+ protected:
+  void SetUp() override {
+    HudTest::SetUp();
+    screen_.emplace(1080, 1920, std::filesystem::path(ESCAPE_CONTENT_DIR) / "resources",
+                    platform::SdlFontFile::Find({}));
+    frames_.emplace(scene_->Engine(), screen_->renderer);
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override {
+    frames_.reset();
+    screen_.reset();
+    HudTest::TearDown();
+  }
+  void Shot(const std::string& name) {
+    const std::filesystem::path file = folder_ / (name + ".png");
+    screen_->renderer.CaptureNextFrame(file);
+    scene_->Step(kFrame);
+    EXPECT_TRUE(std::filesystem::exists(file)) << file;
+  }
+
+  platform::testing::HeadlessSdl sdl_;
+  std::optional<platform::testing::OffscreenScreen> screen_;
+  std::optional<platform::FrameRenderer> frames_;
+  const std::filesystem::path folder_ = std::filesystem::current_path() / "scene-shots";
+};
+
+TEST_F(GuideShotsTest, TheFirstLevelsTutorialDimsAllButTheGuidedHole) {
+  services_.player_level = 1;
+  Play(1);
+  frames_->SetBoardCamera(scene_->Preview().MainCamera());
+  Run(0.3);
+  const LevelGuideManager* guide = LevelGuideManager::Instance(1);
+  ASSERT_TRUE(guide != nullptr && guide->Overlay() != nullptr);
+  ASSERT_TRUE(guide->Overlay()->IsShown(GuideOverlay::kMask));
+  Shot("guide_level1_step1_mask");
+  TapCell({1, 1});
+  Run(0.5);
+  ASSERT_EQ(guide->CurStep(), 2);
+  Shot("guide_level1_step2_mask");
 }
 
 }  // namespace

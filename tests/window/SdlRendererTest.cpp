@@ -118,6 +118,32 @@ bool IsBlendOf(Rgb pixel, Rgb a, Rgb b) {
          between(pixel.b, a.b, b.b);
 }
 
+TEST_F(SdlRendererTest, AMeshFillsItsTrianglesAndLeavesTheirCutOut) {
+  // A frame from 200 to 600 on both axes round a clear square from 300 to 500, as four bands.
+  std::vector<Vector2> triangles;
+  const auto band = [&triangles](double left, double bottom, double right, double top) {
+    const Vector2 corners[] = {{left, top}, {left, bottom}, {right, bottom}, {right, top}};
+    for (const int corner : {0, 1, 2, 2, 3, 0}) {
+      triangles.push_back(corners[corner]);
+    }
+  };
+  band(200, 500, 600, 600);
+  band(200, 200, 600, 300);
+  band(200, 300, 300, 500);
+  band(500, 300, 600, 500);
+  DrawList list;
+  list.commands.emplace_back(MeshDraw{triangles, kRed, std::nullopt});
+  screen.renderer.Render(list);
+  const testing::FramePixels frame = screen.ReadFrame();
+
+  EXPECT_EQ(frame.At(400, 400), background) << "the cut-out";
+  for (const Vector2 inside : {Vector2{400, 550}, Vector2{400, 250}, Vector2{250, 400}, Vector2{550, 400}}) {
+    EXPECT_EQ(frame.At(static_cast<int>(inside.x), static_cast<int>(inside.y)), ToRgb(kRed))
+        << inside.x << ", " << inside.y;
+  }
+  EXPECT_EQ(frame.At(100, 100), background);
+}
+
 TEST_F(SdlRendererTest, ShapeEdgesAreAntiAliasedWithPartlyCoveredPixels) {
   struct Case {
     const char* what;

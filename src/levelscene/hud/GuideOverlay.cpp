@@ -2,6 +2,7 @@
 
 #include "framework/ui/LayerController.h"
 #include "levelscene/hud/EscapeGameUI.h"
+#include "levelscene/hud/HollowOutMask.h"
 #include "levelscene/hud/HudPlacement.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -54,6 +55,34 @@ void GuideOverlay::ShowAt(const std::string& child, platform::Vector3 position) 
     HudPlacement::ShowAt(*object, position);
     PlayHandClick(child, *object);
   }
+}
+
+void GuideOverlay::ShowMaskAround(const std::vector<platform::Vector3>& positions, double half_cell) {
+  platform::GameObject* object = Child(kMask);
+  auto* mask = object != nullptr ? object->GetComponent<HollowOutMask>() : nullptr;
+  if (mask == nullptr || positions.empty()) {
+    return;
+  }
+  object->SetActive(true);
+  const platform::RectTransform* rect = mask->GetRectTransform();
+  if (rect == nullptr) {
+    return;
+  }
+  mask->SetSize(rect->Size());
+  // The mask's own space: its rectangle's centre at 0, 0.
+  const platform::Transform& transform = object->GetTransform();
+  const platform::Vector2 centre = rect->GetRect().Center();
+  const auto local = [&](platform::Vector3 world) {
+    const platform::Vector3 point = transform.InverseTransformPoint(world);
+    return platform::Vector2{point.x, point.y} - centre;
+  };
+  std::vector<platform::Vector2> points;
+  for (const platform::Vector3 position : positions) {
+    points.push_back(local(position));
+  }
+  const double local_half =
+      (local(positions.front() + platform::Vector3{half_cell, 0, 0}) - points.front()).Magnitude();
+  mask->SetShowRect(HollowOutMask::GetMaskRect(points, local_half));
 }
 
 void GuideOverlay::PlayHandClick(const std::string& child, platform::GameObject& object) {

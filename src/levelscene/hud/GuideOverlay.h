@@ -19,6 +19,8 @@ namespace escape {
 class GuideOverlay {
  public:
   static constexpr const char* kHand = "Hand";
+  // The dimmed screen with a clear rectangle (a HollowOutMask), in the overlays that have one.
+  static constexpr const char* kMask = "Mask";
   // Loops on the hand while it shows.
   static constexpr const char* kHandAnimation = "click";
 
@@ -35,6 +37,8 @@ class GuideOverlay {
   // Shows the named child, at the position when one is given.
   void Show(const std::string& child);
   void ShowAt(const std::string& child, platform::Vector3 position);
+  // Shows the mask clear around the HUD positions, each widened by half_cell HUD units; nothing without one.
+  void ShowMaskAround(const std::vector<platform::Vector3>& positions, double half_cell);
   void Hide(const std::string& child);
   void HideAll();
   bool IsShown(const std::string& child) const;

@@ -8,7 +8,7 @@
 namespace escape {
 
 void HollowOutMask::OnStart() {
-  if (const auto* rect = GetGameObject().GetComponent<platform::RectTransform>()) {
+  if (const auto* rect = GetRectTransform()) {
     _size = rect->Size();
   }
 }
@@ -54,6 +54,16 @@ std::vector<platform::Vector2> HollowOutMask::Triangles() const {
     for (const int index : {0, 1, 2, 2, 3, 0}) {
       vertices.push_back(corners[index]);
     }
+  }
+  return vertices;
+}
+
+std::vector<platform::Vector2> HollowOutMask::LocalTriangles() const {
+  const platform::RectTransform* rect = GetRectTransform();
+  const platform::Vector2 centre = rect != nullptr ? rect->GetRect().Center() : platform::Vector2{};
+  std::vector<platform::Vector2> vertices = Triangles();
+  for (platform::Vector2& vertex : vertices) {
+    vertex = vertex + centre;
   }
   return vertices;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/math/Vector3.h"
 
@@ -17,6 +18,13 @@ class HudPlacement {
   static std::optional<platform::Vector3> ContentUIPos(int content_id);
   // Nothing when the view is missing or locked.
   static std::optional<platform::Vector3> ClickableContentUIPos(int content_id);
+  // The HUD positions over the cells the content covers, and half the HUD distance between two neighbouring
+  // cells; nothing without a running level, a HUD or the content.
+  struct Cells {
+    std::vector<platform::Vector3> Positions;
+    double HalfCell = 0;
+  };
+  static std::optional<Cells> ContentCellsUIPos(int content_id);
   // Moves the object to the position and shows it.
   static void ShowAt(platform::GameObject& object, platform::Vector3 position);
 };

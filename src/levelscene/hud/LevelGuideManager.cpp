@@ -161,6 +161,9 @@ void LevelGuideManager::ShowStep(const Step& step) {
     _ui->Show(step.Panel);
   }
   if (const std::optional<int> id = BoardClickLocks::ContentAt(step.Hand)) {
+    if (const std::optional<HudPlacement::Cells> cells = HudPlacement::ContentCellsUIPos(*id)) {
+      _ui->ShowMaskAround(cells->Positions, cells->HalfCell);
+    }
     if (const std::optional<platform::Vector3> position = HudPlacement::ContentUIPos(*id)) {
       _ui->ShowAt(GuideOverlay::kHand, *position);
     }

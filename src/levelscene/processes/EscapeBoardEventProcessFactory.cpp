@@ -50,8 +50,8 @@ std::shared_ptr<IEscapeOneShotProcess> EscapeBoardEventProcessFactory::CreateHol
 }
 
 std::shared_ptr<IEscapeOneShotProcess> EscapeBoardEventProcessFactory::CreateMultiMan(int man_id,
-                                                                                      int /*group_id*/) {
-  return std::make_shared<MultiManProcess>(scene_, man_id);
+                                                                                      int group_id) {
+  return std::make_shared<MultiManProcess>(scene_, man_id, group_id);
 }
 
 std::shared_ptr<IMultiManLightProcess> EscapeBoardEventProcessFactory::CreateMultiManLight() {

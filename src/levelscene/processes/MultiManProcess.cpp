@@ -1,5 +1,6 @@
 #include "levelscene/processes/MultiManProcess.h"
 
+#include "levelscene/EscapeGameController.h"
 #include "levelscene/views/EscapeManMono.h"
 #include "levelscene/views/EscapeMapMono.h"
 #include "levelscene/views/EscapeWorldZoneMono.h"
@@ -7,6 +8,8 @@
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TweenManager.h"
 #include "puzzle/model/EscapeDataManager.h"
+#include "puzzle/services/EscapeMultiManService.h"
+#include "puzzle/services/EscapeService.h"
 
 namespace escape {
 
@@ -26,11 +29,16 @@ std::shared_ptr<platform::Sequence> MultiManProcess::Build() {
   if (man == nullptr) {
     return nullptr;
   }
-  // The rules take the group's lights away as the group comes back.
   man->SetClickEnable(false, kDropReason);
   man_ = platform::WeakHandle<EscapeManMono>(man);
   auto sequence = scene_.Tweens.CreateSequence();
-  sequence->Append(man->PlayMultiManAppear(scene_.Tweens, *map, {}));
+  sequence->Append(man->PlayMultiManAppear(scene_.Tweens, *map, [group = group_id_] {
+    // Every man of the group asks; the group's lights go with the first.
+    if (const EscapeGameController* controller = EscapeGameController::Instance();
+        controller != nullptr && controller->Service() != nullptr) {
+      controller->Service()->MultiMan().RemoveMultiLightsByGroup(group);
+    }
+  }));
   return sequence;
 }
 

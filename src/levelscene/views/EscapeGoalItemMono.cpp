@@ -3,26 +3,21 @@
 #include "framework/AudioManager.h"
 #include "levelscene/EscapeSceneResLoader.h"
 #include "levelscene/views/EscapeBoxIceMono.h"
-#include "levelscene/views/EscapeColorConfig.h"
 #include "levelscene/views/EscapeComponentFactory.h"
 #include "levelscene/views/EscapeGoalConnectorMono.h"
 #include "levelscene/views/EscapeGoalGroupMono.h"
 #include "levelscene/views/EscapeWorldLabel.h"
+#include "levelscene/views/GoalBoxModel.h"
 #include "levelscene/views/GoalInnerBox.h"
 #include "levelscene/views/ManJumpAniParam.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/render/ShapeRenderer.h"
+#include "platform/recorders/Animator.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenManager.h"
 #include "puzzle/model/EscapeGoalItemData.h"
 
 namespace escape {
-namespace {
-
-constexpr platform::Color kHiddenColor{0.35, 0.35, 0.38, 1};
-
-}  // namespace
 
 void EscapeGoalItemMono::OnCreate(EscapeGoalGroupMono& lane, const EscapeGoalItemData& data, int index,
                                   EscapeSceneResLoader& loader, platform::TweenManager& tweens,
@@ -32,15 +27,6 @@ void EscapeGoalItemMono::OnCreate(EscapeGoalGroupMono& lane, const EscapeGoalIte
   loader_ = &loader;
   tweens_ = &tweens;
   close_delay_ = param.GoalBoxClose_Delay_After_CollectFromMap;
-  time_scale_ = param.GoalBox_AnimTimeScale > 0 ? param.GoalBox_AnimTimeScale : 1;
-  if (_box == nullptr) {
-    if (platform::GameObject* box = GetGameObject().FindChild("Box")) {
-      _box = box->GetComponent<platform::ShapeRenderer>();
-    }
-  }
-  if (_lid == nullptr) {
-    _lid = GetGameObject().FindChild("Box/Lid");
-  }
   if (_text == nullptr) {
     if (platform::GameObject* text = GetGameObject().FindChild("Text")) {
       _text = text->GetComponent<EscapeWorldLabel>();
@@ -57,12 +43,10 @@ void EscapeGoalItemMono::OnCreate(EscapeGoalGroupMono& lane, const EscapeGoalIte
   if (_icePos != nullptr) {
     _icePos->SetActive(false);
   }
-  if (_box != nullptr) {
-    if (data.IsHidden()) {
-      _box->SetColor(kHiddenColor);
-    } else {
-      ShowRealColor();
-    }
+  if (_goalBoxModel != nullptr) {
+    _goalBoxModel->OnCreate(data, loader.ColorConfig(), tweens, param.GoalBox_AnimTimeScale);
+  } else {
+    platform::Log::Error("EscapeGoalItemMono: box ", data.Id(), " has no box model");
   }
   layout_index_ = index;
   ice_count_ = data.IceRemainLockNum();
@@ -135,7 +119,7 @@ void EscapeGoalItemMono::UpdateUICount(float delay, int count) {
       collected_count_ += count;
       ShowCount(ui_count_);
       collecting_count_ -= count;
-      if (collecting_count_ > 0 || !is_open_) {
+      if (collecting_count_ > 0 || !IsBoxOpen()) {
         return;
       }
       const bool full = collected_count_ >= data_->GoalCount();
@@ -148,42 +132,27 @@ void EscapeGoalItemMono::UpdateUICount(float delay, int count) {
 }
 
 void EscapeGoalItemMono::OpenBox() {
-  if (is_open_) {
-    return;
-  }
-  is_open_ = true;
-  if (_box != nullptr) {
-    _box->SetKind(platform::ShapeKind::Ring);
-  }
-  if (_lid != nullptr) {
-    _lid->SetActive(false);
+  if (_goalBoxModel != nullptr) {
+    _goalBoxModel->OpenBox({});
   }
 }
 
 void EscapeGoalItemMono::CloseBox(bool full, std::function<void()> on_closed) {
-  if (!is_open_) {
-    if (on_closed) {
-      on_closed();
-    }
-    return;
+  if (_goalBoxModel != nullptr) {
+    _goalBoxModel->CloseBox(full, std::move(on_closed));
+  } else if (on_closed) {
+    on_closed();
   }
-  is_open_ = false;
-  float delay = kCloseTime * time_scale_;
-  After(delay, true, [this] {
-    if (_box != nullptr) {
-      _box->SetKind(platform::ShapeKind::Box);
-    }
-    if (_lid != nullptr) {
-      _lid->SetActive(true);
-    }
-  });
-  if (data_->HasLinks() && full) {
-    After(delay + kLinkFullAfterPack, true, [this] { link_full_close_ended_ = true; });
-    delay += kPackTime / time_scale_;
+}
+
+void EscapeGoalItemMono::ShowRealMat() {
+  if (_goalBoxModel != nullptr) {
+    _goalBoxModel->ShowRealMat();
   }
-  if (on_closed) {
-    After(delay, true, std::move(on_closed));
-  }
+}
+
+bool EscapeGoalItemMono::IsBoxOpen() const {
+  return _goalBoxModel != nullptr && _goalBoxModel->IsBoxOpen();
 }
 
 void EscapeGoalItemMono::InitializeIce(int remain) {
@@ -243,7 +212,7 @@ std::shared_ptr<platform::Sequence> EscapeGoalItemMono::DoLayoutAnim(platform::V
       }
       reveal_delay_ = After(0.4f, true, [this, show] {
         SetLabelVisible(show);
-        ShowRealColor();
+        ShowRealMat();
       });
     });
   }
@@ -256,10 +225,16 @@ void EscapeGoalItemMono::PlayTurnOutAndDestroy() {
   const bool was_hidden = data_->IsHidden();
   CloseBox(true, [this, was_hidden] {
     if (was_hidden) {
-      ShowRealColor();
+      ShowRealMat();
     }
     if (_innerBox != nullptr) {
       _innerBox->ReleaseLater(close_delay_);
+    }
+    if (_goalBoxModel != nullptr) {
+      _goalBoxModel->PlayRibbonRemove(true);
+    }
+    if (_shadowCloseAnim != nullptr) {
+      _shadowCloseAnim->Play(kShadowCloseState);
     }
     SetLabelVisible(false);
     if (destroy_delay_ != nullptr) {
@@ -319,7 +294,7 @@ int EscapeGoalItemMono::GoalId() const {
 }
 
 bool EscapeGoalItemMono::IsLinkedFullCloseAnimEnd() const {
-  return data_ != nullptr && data_->HasLinks() && link_full_close_ended_;
+  return _goalBoxModel != nullptr && _goalBoxModel->IsLinkedFullCloseAnimEnd();
 }
 
 void EscapeGoalItemMono::ShowCount(int count) {
@@ -331,19 +306,6 @@ void EscapeGoalItemMono::ShowCount(int count) {
 void EscapeGoalItemMono::SetLabelVisible(bool visible) {
   if (_text != nullptr) {
     _text->GetGameObject().SetActive(visible);
-  }
-}
-
-void EscapeGoalItemMono::ShowRealColor() {
-  if (_box == nullptr || loader_ == nullptr || data_ == nullptr) {
-    return;
-  }
-  if (const EscapeColorConfig& colors = loader_->ColorConfig(); colors.Has(data_->ColorId())) {
-    // The box shows its own colour: the count reads on a plate of its own.
-    _box->SetColor(colors.Get(data_->ColorId()).Color);
-  } else {
-    platform::Log::Error("EscapeGoalItemMono: goal box ", data_->Id(), " has colour ", data_->ColorId(),
-                         " which the colour table lacks");
   }
 }
 

@@ -12,9 +12,9 @@
 #include "puzzle/seam/IEscapeGoalView.h"
 
 namespace platform {
+class Animator;
 class GameObject;
 class Sequence;
-class ShapeRenderer;
 class Tween;
 class TweenManager;
 }  // namespace platform
@@ -27,6 +27,7 @@ class EscapeGoalGroupMono;
 class EscapeGoalItemData;
 class EscapeSceneResLoader;
 class EscapeWorldLabel;
+class GoalBoxModel;
 class GoalInnerBox;
 struct ManJumpAniParam;
 
@@ -35,10 +36,7 @@ struct ManJumpAniParam;
 class EscapeGoalItemMono final : public platform::Component, public IEscapeGoalItemView {
  public:
   static constexpr double kLayoutGap = 0.3;
-  static constexpr float kOpenTime = 0.3f;
-  static constexpr float kCloseTime = 0.56f;
-  static constexpr float kPackTime = 1.3f;
-  static constexpr float kLinkFullAfterPack = 0.8f;
+  static constexpr const char* kShadowCloseState = "Goal_Shadow_Close";
   static constexpr float kLayoutMoveTime = 0.3f;
   static constexpr float kDestroyAfterClose = 1.5f;
   static constexpr float kHoleClearDelay = 0.8f;
@@ -74,7 +72,7 @@ class EscapeGoalItemMono final : public platform::Component, public IEscapeGoalI
   int GoalId() const;
   int LayoutIndex() const { return layout_index_; }
   int UiCount() const { return ui_count_; }
-  bool IsBoxOpen() const { return is_open_; }
+  bool IsBoxOpen() const;
   bool IsLinkedFullCloseAnimEnd() const;
   bool IsDestroying() const { return is_destroying_; }
   const EscapeGoalItemData& Data() const { return *data_; }
@@ -86,19 +84,18 @@ class EscapeGoalItemMono final : public platform::Component, public IEscapeGoalI
 
   platform::Bounds _bounds{{0, 0.3, 0}, {0.8, 0.3, 0.8}};
   GoalInnerBox* _innerBox = nullptr;
-  platform::ShapeRenderer* _box = nullptr;
-  // Shades the closed box's top; hidden while the box stands open.
-  platform::GameObject* _lid = nullptr;
+  GoalBoxModel* _goalBoxModel = nullptr;
+  platform::Animator* _shadowCloseAnim = nullptr;
   EscapeWorldLabel* _text = nullptr;
   platform::GameObject* _icePos = nullptr;
 
  private:
   void OpenBox();
   void CloseBox(bool full, std::function<void()> on_closed);
+  void ShowRealMat();
   void UpdateUICount(float delay, int count);
   void ShowCount(int count);
   void SetLabelVisible(bool visible);
-  void ShowRealColor();
   std::shared_ptr<platform::Tween> After(float seconds, bool real_time, std::function<void()> call);
 
   EscapeGoalGroupMono* lane_ = nullptr;
@@ -106,14 +103,11 @@ class EscapeGoalItemMono final : public platform::Component, public IEscapeGoalI
   EscapeSceneResLoader* loader_ = nullptr;
   platform::TweenManager* tweens_ = nullptr;
   float close_delay_ = 0.2f;
-  float time_scale_ = 1;
   int layout_index_ = 0;
   int ui_count_ = 0;
   int collecting_count_ = 0;
   int collected_count_ = 0;
   int ice_count_ = 0;
-  bool is_open_ = false;
-  bool link_full_close_ended_ = false;
   bool is_destroying_ = false;
   platform::WeakHandle<platform::GameObject> connector_;
   EscapeBoxIceMono* ice_ = nullptr;

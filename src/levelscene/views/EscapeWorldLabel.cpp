@@ -10,10 +10,33 @@
 
 namespace escape {
 
+std::map<int, EscapeWorldLabel::TextChangedHandler>& EscapeWorldLabel::TextChangedHandlers() {
+  static std::map<int, TextChangedHandler> handlers;
+  return handlers;
+}
+
+int EscapeWorldLabel::SubscribeTextChanged(TextChangedHandler handler) {
+  static int next_id = 1;
+  const int id = next_id++;
+  TextChangedHandlers().emplace(id, std::move(handler));
+  return id;
+}
+
+void EscapeWorldLabel::UnsubscribeTextChanged(int id) {
+  TextChangedHandlers().erase(id);
+}
+
 void EscapeWorldLabel::SetText(std::string text) {
   text_ = std::move(text);
   if (platform::Label* label = label_.Get()) {
     label->SetText(text_);
+  }
+  // A handler may unsubscribe itself or others while the change goes round.
+  const std::map<int, TextChangedHandler> handlers = TextChangedHandlers();
+  for (const auto& [id, handler] : handlers) {
+    if (TextChangedHandlers().contains(id)) {
+      handler(*this);
+    }
   }
 }
 
@@ -24,6 +47,13 @@ void EscapeWorldLabel::SetColor(platform::Color color) {
   }
 }
 
+void EscapeWorldLabel::SetShadow(bool shadow) {
+  shadow_ = shadow;
+  if (platform::Label* label = label_.Get()) {
+    label->SetShadow(shadow_);
+  }
+}
+
 platform::Label* EscapeWorldLabel::ScreenLabel() const {
   return label_.Get();
 }
@@ -31,7 +61,7 @@ platform::Label* EscapeWorldLabel::ScreenLabel() const {
 void EscapeWorldLabel::OnCreate() {
   platform::GameObject& object = GetEngine().CreateObject("WorldLabel " + GetGameObject().Name());
   object.AddComponent<platform::RectTransform>()->SetSizeDelta(kTextBox);
-  object.AddComponent<platform::Canvas>()->SetSortingOrder(kSortingOrder);
+  object.AddComponent<platform::Canvas>()->SetSortingOrder(sorting_order_);
   screen_object_ = object.Handle();
   // The plate first: a canvas draws its children in order, so it stays under the text and the icon.
   if (!plate_.empty()) {
@@ -45,6 +75,7 @@ void EscapeWorldLabel::OnCreate() {
   label->SetRichText(false);
   label->SetText(text_);
   label->SetColor(color_);
+  label->SetShadow(shadow_);
   label_ = platform::WeakHandle<platform::Label>(label);
   if (!icon_.empty()) {
     icon_image_ = platform::WeakHandle<platform::Image>(AddImage("Icon", icon_));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -23,6 +25,11 @@ namespace escape {
 class EscapeWorldLabel final : public platform::Component {
  public:
   static constexpr int kSortingOrder = 30;
+  using TextChangedHandler = std::function<void(const EscapeWorldLabel&)>;
+
+  // Every label's text changes reach the handler until it unsubscribes with the returned id.
+  static int SubscribeTextChanged(TextChangedHandler handler);
+  static void UnsubscribeTextChanged(int id);
 
   const std::string& Text() const { return text_; }
   void SetText(std::string text);
@@ -36,6 +43,11 @@ class EscapeWorldLabel final : public platform::Component {
   const std::string& Plate() const { return plate_; }
   // Takes effect when the label is created.
   void SetPlate(std::string sprite) { plate_ = std::move(sprite); }
+  // Marks the screen label a shadow of another (see platform::Label::IsShadow).
+  void SetShadow(bool shadow);
+  int SortingOrder() const { return sorting_order_; }
+  // Takes effect when the label is created.
+  void SetSortingOrder(int order) { sorting_order_ = order; }
   // Null before creation or once destroyed.
   platform::Label* ScreenLabel() const;
   // Moves the screen label to the object's projection now.
@@ -59,12 +71,15 @@ class EscapeWorldLabel final : public platform::Component {
   // Centres icon and text together on the screen point, the icon a small gap left of the text, and lays the
   // plate under both.
   void PlaceParts(double font_size);
+  static std::map<int, TextChangedHandler>& TextChangedHandlers();
 
   std::string text_;
   double font_size_ = 0.8;
   platform::Color color_{1, 1, 1, 1};
   std::string icon_;
   std::string plate_;
+  int sorting_order_ = kSortingOrder;
+  bool shadow_ = false;
   platform::WeakHandle<platform::GameObject> screen_object_;
   platform::WeakHandle<platform::Label> label_;
   platform::WeakHandle<platform::Image> icon_image_;

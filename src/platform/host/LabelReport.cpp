@@ -129,7 +129,7 @@ nlohmann::json LabelReport::Build(const Engine& engine, const BackdropPixels* ba
     auto* label = dynamic_cast<Label*>(order[index]);
     const RectTransform* rect = label != nullptr ? label->GetRectTransform() : nullptr;
     const double group_alpha = label != nullptr ? CanvasGroup::CombinedAlpha(label->GetGameObject()) : 0;
-    if (rect == nullptr || !label->IsDrawn() || label->Alpha() * group_alpha <= 0) {
+    if (rect == nullptr || !label->IsDrawn() || label->IsShadow() || label->Alpha() * group_alpha <= 0) {
       continue;
     }
     const Rect bounds = RectMask::ScreenBounds(*rect);

@@ -57,7 +57,8 @@ struct ShapeOutlineMark {
 
 // A board shape projected by the camera: a convex outline, with a hole for rings. depth is the distance in
 // front of the camera, for far-to-near order within the shape's sorting order. render_layer is its object's,
-// for the render features that pick shapes by layer; outline_mark is set by such a feature.
+// for the render features that pick shapes by layer; outline_mark is set by such a feature or by an outline
+// material of the shape (see Material).
 struct ShapeDraw {
   ShapeKind kind = ShapeKind::Quad;
   Color color;
@@ -69,6 +70,13 @@ struct ShapeDraw {
   std::optional<ShapeOutlineMark> outline_mark;
 };
 
-using DrawCommand = std::variant<ImageDraw, TextDraw, ShapeDraw>;
+// A UI graphic's own triangles in one colour (see MeshGraphic): three screen points a triangle.
+struct MeshDraw {
+  std::vector<Vector2> triangles;
+  Color color;
+  std::optional<Rect> clip;
+};
+
+using DrawCommand = std::variant<ImageDraw, TextDraw, ShapeDraw, MeshDraw>;
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include "platform/ui/GraphicOrder.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/MeshGraphic.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 
@@ -81,6 +82,13 @@ std::optional<ShapeDraw> DrawShape(const ShapeRenderer& shape, const Camera& cam
   draw.depth = camera.WorldToScreenPoint(transform.Position()).z;
   draw.sorting_order = shape.SortingOrder();
   draw.render_layer = shape.GetGameObject().RenderLayer();
+  for (const std::shared_ptr<Material>& material : shape.Materials()) {
+    const std::optional<Color> color = material->GetColor(Material::kOutlineColor);
+    const std::optional<double> width = material->GetFloat(Material::kOutlineWidth);
+    if (color && width && *width > 0) {
+      draw.outline_mark = ShapeOutlineMark{*color, *width};
+    }
+  }
   std::optional<std::vector<Vector2>> outline;
   switch (shape.Kind()) {
     case ShapeKind::Quad:
@@ -189,6 +197,17 @@ DrawList DrawListBuilder::Build(const Engine& engine, const Camera* board_camera
       TextDraw text = LabelDraw(*label, *rect, group_alpha);
       text.clip = clip;
       list.commands.emplace_back(std::move(text));
+      continue;
+    }
+    if (const auto* mesh = dynamic_cast<const MeshGraphic*>(&graphic)) {
+      MeshDraw draw{{}, graphic.GetColor(), clip};
+      draw.color.a *= group_alpha;
+      const Transform& transform = graphic.GetTransform();
+      for (const Vector2 local : mesh->LocalTriangles()) {
+        const Vector3 world = transform.TransformPoint({local.x, local.y, 0});
+        draw.triangles.push_back({world.x, world.y});
+      }
+      list.commands.emplace_back(std::move(draw));
       continue;
     }
     ImageDraw image{ScreenCorners(*rect), graphic.GetColor(), {}, {}, 1, clip, nullptr};

@@ -3,6 +3,10 @@
 #include "platform/core/Component.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
+#include "platform/render/Material.h"
+
+#include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -26,6 +30,9 @@ class ShapeRenderer final : public Component {
   void SetInnerRatio(double ratio);
   int SortingOrder() const { return sorting_order_; }
   void SetSortingOrder(int order) { sorting_order_ = order; }
+  // None at first (see Material).
+  const std::vector<std::shared_ptr<Material>>& Materials() const { return materials_; }
+  void SetMaterials(std::vector<std::shared_ptr<Material>> materials) { materials_ = std::move(materials); }
 
  private:
   ShapeKind kind_ = ShapeKind::Quad;
@@ -33,6 +40,7 @@ class ShapeRenderer final : public Component {
   Vector3 size_ = Vector3::One();
   double inner_ratio_ = 0.5;
   int sorting_order_ = 0;
+  std::vector<std::shared_ptr<Material>> materials_;
 };
 
 }  // namespace platform

@@ -264,6 +264,20 @@ void SdlRenderer::Draw(const ImageDraw& image) {
   SetClip(std::nullopt);
 }
 
+void SdlRenderer::Draw(const MeshDraw& mesh) {
+  if (mesh.color.a <= 0 || mesh.triangles.size() < 3) {
+    return;
+  }
+  SetClip(mesh.clip);
+  const std::size_t count = mesh.triangles.size() - mesh.triangles.size() % 3;
+  for (std::size_t i = 0; i < count; ++i) {
+    indices_.push_back(static_cast<int>(vertices_.size()));
+    AddVertex(mesh.triangles[i], mesh.color);
+  }
+  Flush(nullptr);
+  SetClip(std::nullopt);
+}
+
 void SdlRenderer::DrawSliced(const ImageDraw& image, SDL_Texture* texture, int border) {
   int width = 0;
   int height = 0;

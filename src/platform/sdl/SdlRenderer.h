@@ -67,6 +67,7 @@ class SdlRenderer final : public IRenderer {
   // sprite's shorter side is, at most half the shown size), the edges and middle stretch.
   void DrawSliced(const ImageDraw& image, SDL_Texture* texture, int border);
   void Draw(const TextDraw& text);
+  void Draw(const MeshDraw& mesh);
   void DrawGlyph(const GlyphDraw& glyph);
   SDL_FPoint ScreenPoint(Vector2 point) const;
   // The pixels of corners (bottom left, top left, top right, bottom right) that a copy can draw.

@@ -30,6 +30,9 @@ class Label : public Graphic {
   void SetAlignment(TextAlignment alignment);
   bool IsRichText() const { return rich_text_; }
   void SetRichText(bool rich_text);
+  // A shadow repeats another label drawn over it, for looks: that one is the text read.
+  bool IsShadow() const { return shadow_; }
+  void SetShadow(bool shadow) { shadow_ = shadow; }
   const std::string& FontAsset() const { return font_asset_; }
   void SetFontAsset(std::string font_asset) { font_asset_ = std::move(font_asset); }
   // Fonts asked in order for characters the font asset lacks.
@@ -55,6 +58,7 @@ class Label : public Graphic {
   TextOverflow overflow_ = TextOverflow::Shrink;
   TextAlignment alignment_ = TextAlignment::TopLeft;
   bool rich_text_ = true;
+  bool shadow_ = false;
   std::string font_asset_;
   std::vector<std::string> fallback_fonts_;
   int max_visible_characters_ = -1;

@@ -195,7 +195,7 @@ void EscapeMultiManService::GenerateMans(const MultiGroupData& group) {
     processes_[key] = Parent().Seam().Processes->CreateMultiMan(man.GetContentId(), group.MultiGroupId);
     keys.push_back(key);
   }
-  RemoveMultiLightsByGroup(group.MultiGroupId);
+  // The lights go as the men's drops start (the drop's own callback), not here.
   for (const int key : keys) {
     const auto found = processes_.find(key);
     if (found == processes_.end()) {
