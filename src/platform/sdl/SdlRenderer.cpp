@@ -97,6 +97,18 @@ std::vector<Vector2> Offset(const std::vector<Vector2>& outline, double distance
   return moved;
 }
 
+// The pixels of triangles (index triples into the vertices), as areas; slivers round to none.
+std::int64_t TrianglePixels(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
+  double twice_area = 0;
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const SDL_FPoint a = vertices[static_cast<std::size_t>(indices[i])].position;
+    const SDL_FPoint b = vertices[static_cast<std::size_t>(indices[i + 1])].position;
+    const SDL_FPoint c = vertices[static_cast<std::size_t>(indices[i + 2])].position;
+    twice_area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+  }
+  return std::llround(twice_area / 2);
+}
+
 Color Transparent(Color color) {
   return {color.r, color.g, color.b, 0};
 }
@@ -107,38 +119,103 @@ SdlRenderer::SdlRenderer(SdlRenderTarget& target, std::filesystem::path resource
                          std::vector<std::filesystem::path> font_files)
     : target_(target),
       sprites_(target.Renderer(), std::move(resources_folder)),
-      glyphs_(target.Renderer(), std::move(font_files)) {
+      glyphs_(target.Renderer(), std::move(font_files)),
+      snapshot_(target) {
   SDL_RendererInfo info{};
-  blits_upright_ =
+  software_ =
       SDL_GetRendererInfo(&target.Renderer(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-void SdlRenderer::DrawCommands(const DrawList& list, bool with_texts) {
+void SdlRenderer::Clear() {
   SDL_Renderer& renderer = target_.Renderer();
-  output_height_ = target_.OutputSize().height;
   const SDL_Color background = ToSdl(kBackground);
   SDL_SetRenderDrawColor(&renderer, background.r, background.g, background.b, background.a);
   SDL_RenderClear(&renderer);
   SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
-  for (const DrawCommand& command : list.commands) {
-    if (with_texts || !std::holds_alternative<TextDraw>(command)) {
-      std::visit([this](const auto& draw) { Draw(draw); }, command);
-    }
+  const SdlRenderTarget::PixelSize size = target_.OutputSize();
+  Count(static_cast<std::int64_t>(size.width) * size.height);
+}
+
+void SdlRenderer::DrawRange(const DrawList& list, std::size_t first, std::size_t last) {
+  for (std::size_t index = first; index < last; ++index) {
+    std::visit([this](const auto& draw) { Draw(draw); }, list.commands[index]);
   }
 }
 
+std::size_t SdlRenderer::SharedCommands(const DrawList& list) const {
+  const auto [differs, unused] =
+      std::mismatch(list.commands.begin(), list.commands.end(), last_.commands.begin(), last_.commands.end());
+  return static_cast<std::size_t>(differs - list.commands.begin());
+}
+
+void SdlRenderer::DrawChanges(const DrawList& list) {
+  const std::size_t shared = SharedCommands(list);
+  std::size_t first = 0;
+  if (snapshot_.Commands() <= shared && snapshot_.Put()) {
+    first = snapshot_.Commands();
+    Count(snapshot_.Pixels());
+    SDL_SetRenderDrawBlendMode(&target_.Renderer(), SDL_BLENDMODE_BLEND);
+  } else {
+    snapshot_.Forget();
+    Clear();
+  }
+  DrawRange(list, first, shared);
+  if (software_ && shared > first) {
+    snapshot_.Take(shared);
+  }
+  DrawRange(list, shared, list.commands.size());
+}
+
+void SdlRenderer::Count(std::int64_t pixels) {
+  ++frame_.calls;
+  frame_.pixels += pixels;
+}
+
+std::int64_t SdlRenderer::CoveredPixels(const SDL_Rect& rect) const {
+  SDL_Rect bounds{0, 0, last_size_.width, static_cast<int>(output_height_)};
+  if (clip_) {
+    SDL_IntersectRect(&bounds, &*clip_, &bounds);
+  }
+  SDL_Rect covered{};
+  return SDL_IntersectRect(&rect, &bounds, &covered) == SDL_TRUE
+             ? static_cast<std::int64_t>(covered.w) * covered.h
+             : 0;
+}
+
 void SdlRenderer::Render(const DrawList& list) {
-  SDL_Renderer& renderer = target_.Renderer();
-  DrawCommands(list, true);
+  frame_ = {};
+  const SdlRenderTarget::PixelSize size = target_.OutputSize();
+  output_height_ = size.height;
+  if (size.width != last_size_.width || size.height != last_size_.height) {
+    last_size_ = size;
+    last_.commands.clear();
+    shows_last_ = false;
+    snapshot_.Forget();
+  }
+  if (shows_last_ && list == last_) {
+    frame_.skipped = true;
+  } else {
+    DrawChanges(list);
+    last_ = list;
+  }
+  shows_last_ = target_.KeepsPresentedFrame();
   for (const std::filesystem::path& file : captures_) {
     failed_captures_ += target_.SavePng(file) ? 0 : 1;
   }
   captures_.clear();
-  SDL_RenderPresent(&renderer);
+  SDL_RenderPresent(&target_.Renderer());
+  draws_.Add(frame_);
 }
 
 std::optional<BackdropPixels> SdlRenderer::DrawBackdrop(const DrawList& list) {
-  DrawCommands(list, false);
+  output_height_ = target_.OutputSize().height;
+  shows_last_ = false;
+  Clear();
+  for (const DrawCommand& command : list.commands) {
+    if (!std::holds_alternative<TextDraw>(command)) {
+      std::visit([this](const auto& draw) { Draw(draw); }, command);
+    }
+  }
   const SdlSurface pixels = target_.ReadPixels();
   if (!pixels || SDL_LockSurface(pixels.get()) != 0) {
     return std::nullopt;
@@ -178,7 +255,7 @@ void SdlRenderer::Draw(const ShapeDraw& shape) {
   if (shape.outline_mark && shape.outline_mark->color.a > 0 && shape.outline_mark->pixel_width > 0) {
     DrawOutlineMark(shape);
   }
-  if (blits_upright_ && shape.kind != ShapeKind::Ring && outline.size() == 4) {
+  if (software_ && shape.kind != ShapeKind::Ring && outline.size() == 4) {
     if (const std::optional<SDL_FRect> bounds =
             UprightBounds({ScreenPoint(outline[0]), ScreenPoint(outline[1]), ScreenPoint(outline[2]),
                            ScreenPoint(outline[3])})) {
@@ -230,6 +307,7 @@ void SdlRenderer::AddFeather(const std::vector<Vector2>& edge, Color color, doub
 
 void SdlRenderer::SetClip(const std::optional<Rect>& clip) {
   if (!clip) {
+    clip_.reset();
     SDL_RenderSetClipRect(&target_.Renderer(), nullptr);
     return;
   }
@@ -237,6 +315,7 @@ void SdlRenderer::SetClip(const std::optional<Rect>& clip) {
   const SDL_Rect rect{static_cast<int>(std::floor(clip->x)),
                       static_cast<int>(std::floor(output_height_ - clip->y - clip->height)),
                       static_cast<int>(std::ceil(clip->width)), static_cast<int>(std::ceil(clip->height))};
+  clip_ = rect;
   SDL_RenderSetClipRect(&target_.Renderer(), &rect);
 }
 
@@ -354,7 +433,7 @@ std::optional<SDL_FRect> SdlRenderer::UprightBlitBounds(const std::array<Vector2
                                          ScreenPoint(corners[2]), ScreenPoint(corners[3])};
   // A copy is not turned: the top left corner must be the texture's.
   const bool unturned = screen[1].x < screen[2].x && screen[1].y < screen[0].y;
-  return blits_upright_ && unturned ? UprightBounds(screen) : std::nullopt;
+  return software_ && unturned ? UprightBounds(screen) : std::nullopt;
 }
 
 void SdlRenderer::Blit(SDL_Texture* texture, const SDL_FRect& bounds, double texture_share, SDL_Color color) {
@@ -364,6 +443,7 @@ void SdlRenderer::Blit(SDL_Texture* texture, const SDL_FRect& bounds, double tex
     SDL_SetRenderDrawColor(&renderer, color.r, color.g, color.b, color.a);
     const SDL_Rect pixels = FilledPixels(bounds);
     SDL_RenderFillRect(&renderer, &pixels);
+    Count(CoveredPixels(pixels));
     return;
   }
   int width = 0;
@@ -380,6 +460,7 @@ void SdlRenderer::BlitPart(SDL_Texture* texture, const SDL_Rect& source, const S
   SDL_SetTextureAlphaMod(texture, color.a);
   const SDL_Rect covered = TexturedPixels(bounds);
   SDL_RenderCopy(&renderer, texture, &source, &covered);
+  Count(CoveredPixels(covered));
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
 }
@@ -404,6 +485,9 @@ void SdlRenderer::Flush(SDL_Texture* texture) {
     const bool opaque = std::all_of(vertices_.begin(), vertices_.end(),
                                     [](const SDL_Vertex& vertex) { return vertex.color.a == 255; });
     SDL_SetRenderDrawBlendMode(&target_.Renderer(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  }
+  if (!indices_.empty()) {
+    Count(TrianglePixels(vertices_, indices_));
   }
   if (!indices_.empty() &&
       SDL_RenderGeometry(&target_.Renderer(), texture, vertices_.data(), static_cast<int>(vertices_.size()),
