@@ -33,21 +33,28 @@ ShapeDraw Disc(Vector2 centre, Color color) {
 }
 
 TextDraw Caption(Vector2 at, Color color) {
-  TextDraw text{{at, at + Vector2{0, 20}, at + Vector2{60, 20}, at + Vector2{60, 0}}, color, 20, {}, {}, {},
+  TextDraw text{{at, at + Vector2{0, 20}, at + Vector2{60, 20}, at + Vector2{60, 0}},
+                color,
+                20,
+                {},
+                {},
+                {},
                 std::nullopt};
   for (int i = 0; i < 3; ++i) {
     const Vector2 left = at + Vector2{i * 20.0, 0};
-    text.glyphs.push_back(
-        {static_cast<char32_t>(U'A' + i),
-         {left, left + Vector2{0, 20}, left + Vector2{20, 20}, left + Vector2{20, 0}},
-         {color, color, color, color}});
+    text.glyphs.push_back({static_cast<char32_t>(U'A' + i),
+                           {left, left + Vector2{0, 20}, left + Vector2{20, 20}, left + Vector2{20, 0}},
+                           {color, color, color, color}});
   }
   return text;
 }
 
-// A still backdrop (panels, a sprite, a board shape, a caption) and a disc over it at the given height.
-DrawList Frame(double disc_y, Color backdrop = {0.2, 0.4, 0.3, 1}) {
+// Board shapes, then over them a backdrop (panels, a sprite, a shape, a caption) and a disc at the given
+// height.
+DrawList Frame(double disc_y, Color backdrop = {0.2, 0.4, 0.3, 0.8}, double board_x = 100) {
   DrawList list;
+  list.commands.emplace_back(Disc({board_x, 150}, {0.1, 0.3, 0.9, 1}));
+  list.commands.emplace_back(Disc({board_x + 30, 160}, {0.3, 0.9, 0.1, 1}));
   list.commands.emplace_back(Panel({0, 0, kWidth, kHeight}, backdrop));
   list.commands.emplace_back(Panel({10, 10, 80, 40}, {1, 1, 1, 0.5}, "Sprites/Dots"));
   list.commands.emplace_back(Disc({150, 200}, {0.9, 0.8, 0.1, 1}));
@@ -99,9 +106,12 @@ TEST_F(SdlRendererReuseTest, EveryFrameHasThePixelsOfTheSameListDrawnWhole) {
       {"same list", Frame(100)},
       {"last command moved", Frame(120)},
       {"moved again", Frame(140)},
-      {"first command changed", Frame(140, {0.1, 0.1, 0.5, 1})},
-      {"back to an older list", Frame(100)},
-      {"last command gone", [] {
+      {"backdrop changed", Frame(140, {0.1, 0.1, 0.5, 0.8})},
+      {"backdrop and disc back", Frame(100)},
+      {"board moved", Frame(100, {0.2, 0.4, 0.3, 0.8}, 110)},
+      {"board moved back", Frame(100)},
+      {"last command gone",
+       [] {
          DrawList list = Frame(100);
          list.commands.pop_back();
          return list;

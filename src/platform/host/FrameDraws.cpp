@@ -19,7 +19,8 @@ nlohmann::json FrameDraws::Report() const {
     }
     return Median(std::move(values));
   };
-  const auto skipped = std::count_if(frames_.begin(), frames_.end(), [](const FrameDraw& f) { return f.skipped; });
+  const auto skipped =
+      std::count_if(frames_.begin(), frames_.end(), [](const FrameDraw& f) { return f.skipped; });
   return nlohmann::json{{"pixels", median([](const FrameDraw& frame) { return frame.pixels; })},
                         {"calls", median([](const FrameDraw& frame) { return frame.calls; })},
                         {"skipped", median([](const FrameDraw& frame) { return frame.skipped ? 1 : 0; })},

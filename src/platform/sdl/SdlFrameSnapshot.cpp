@@ -36,10 +36,10 @@ bool SdlFrameSnapshot::Take(std::size_t commands) {
   commands_ = 0;
   const SdlRenderTarget::PixelSize size = target_.OutputSize();
   const int pitch = size.width * static_cast<int>(sizeof(std::uint32_t));
-  const bool taken =
-      Fit(size.width, size.height) &&
-      SDL_RenderReadPixels(&target_.Renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), pitch) == 0 &&
-      SDL_UpdateTexture(texture_, nullptr, pixels_.data(), pitch) == 0;
+  const bool taken = Fit(size.width, size.height) &&
+                     SDL_RenderReadPixels(&target_.Renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                          pixels_.data(), pitch) == 0 &&
+                     SDL_UpdateTexture(texture_, nullptr, pixels_.data(), pitch) == 0;
   if (!taken) {
     if (!failure_logged_) {
       failure_logged_ = true;

@@ -120,7 +120,8 @@ SdlRenderer::SdlRenderer(SdlRenderTarget& target, std::filesystem::path resource
     : target_(target),
       sprites_(target.Renderer(), std::move(resources_folder)),
       glyphs_(target.Renderer(), std::move(font_files)),
-      snapshot_(target) {
+      shared_snapshot_(target),
+      board_snapshot_(target) {
   SDL_RendererInfo info{};
   software_ =
       SDL_GetRendererInfo(&target.Renderer(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -148,22 +149,46 @@ std::size_t SdlRenderer::SharedCommands(const DrawList& list) const {
   return static_cast<std::size_t>(differs - list.commands.begin());
 }
 
+std::size_t SdlRenderer::StartFromSnapshot(std::size_t shared) {
+  for (SdlFrameSnapshot* snapshot : {&shared_snapshot_, &board_snapshot_}) {
+    if (snapshot->Commands() > shared) {
+      snapshot->Forget();
+    }
+  }
+  for (SdlFrameSnapshot* snapshot : {&shared_snapshot_, &board_snapshot_}) {
+    if (snapshot->Put()) {
+      Count(snapshot->Pixels());
+      SDL_SetRenderDrawBlendMode(&target_.Renderer(), SDL_BLENDMODE_BLEND);
+      return snapshot->Commands();
+    }
+  }
+  Clear();
+  return 0;
+}
+
 void SdlRenderer::DrawChanges(const DrawList& list) {
   const std::size_t shared = SharedCommands(list);
-  std::size_t first = 0;
-  if (snapshot_.Commands() <= shared && snapshot_.Put()) {
-    first = snapshot_.Commands();
-    Count(snapshot_.Pixels());
-    SDL_SetRenderDrawBlendMode(&target_.Renderer(), SDL_BLENDMODE_BLEND);
-  } else {
-    snapshot_.Forget();
-    Clear();
+  const std::size_t first = StartFromSnapshot(shared);
+  std::size_t drawn = first;
+  const auto draw_and_take = [&](std::size_t until, SdlFrameSnapshot& snapshot) {
+    DrawRange(list, drawn, until);
+    drawn = until;
+    snapshot.Take(until);
+  };
+  if (software_) {
+    // The board comes first; a new list's board, or one that stayed, is likely to stay a while.
+    const auto board_end =
+        std::find_if(list.commands.begin(), list.commands.end(),
+                     [](const DrawCommand& command) { return !std::holds_alternative<ShapeDraw>(command); });
+    const auto board = static_cast<std::size_t>(board_end - list.commands.begin());
+    if (board > first && board != board_snapshot_.Commands() && (shared == 0 || shared >= board)) {
+      draw_and_take(board, board_snapshot_);
+    }
+    if (shared > drawn) {
+      draw_and_take(shared, shared_snapshot_);
+    }
   }
-  DrawRange(list, first, shared);
-  if (software_ && shared > first) {
-    snapshot_.Take(shared);
-  }
-  DrawRange(list, shared, list.commands.size());
+  DrawRange(list, drawn, list.commands.size());
 }
 
 void SdlRenderer::Count(std::int64_t pixels) {
@@ -190,7 +215,8 @@ void SdlRenderer::Render(const DrawList& list) {
     last_size_ = size;
     last_.commands.clear();
     shows_last_ = false;
-    snapshot_.Forget();
+    shared_snapshot_.Forget();
+    board_snapshot_.Forget();
   }
   if (shows_last_ && list == last_) {
     frame_.skipped = true;

@@ -31,7 +31,8 @@ class SdlRenderTarget;
 // own box and colours, centred, narrowed to the box when the font's glyph is wider.
 // A frame draws only what changed since the last one: nothing when its list is the last one's and the target
 // kept that image, else, with the software renderer, it starts from a snapshot of the commands it shares
-// with the last list, taken after them. The target must outlive this object.
+// with the last list: the board's shapes, or all the last two lists shared. The target must outlive this
+// object.
 class SdlRenderer final : public IRenderer {
  public:
   static constexpr Color kBackground{0.11, 0.13, 0.17, 1};
@@ -56,8 +57,10 @@ class SdlRenderer final : public IRenderer {
   // Clears to the background.
   void Clear();
   // Draws the list over what the target holds of the last one: its leading commands that match the last
-  // list's come from the snapshot, when it holds them, and become the snapshot.
+  // list's come from a snapshot that holds them, and what it draws of them becomes one.
   void DrawChanges(const DrawList& list);
+  // Puts back the deepest snapshot of the shared commands (else clears); how many commands it holds.
+  std::size_t StartFromSnapshot(std::size_t shared);
   // How many leading commands the list shares with the last one drawn.
   std::size_t SharedCommands(const DrawList& list) const;
   // Draws the commands from first to before last.
@@ -105,7 +108,9 @@ class SdlRenderer final : public IRenderer {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<std::filesystem::path> captures_;
-  SdlFrameSnapshot snapshot_;
+  // After the commands the last two lists shared, and after the board's shapes.
+  SdlFrameSnapshot shared_snapshot_;
+  SdlFrameSnapshot board_snapshot_;
   std::optional<SDL_Rect> clip_;
   // The list last drawn by Render, and whether the target shows it now.
   DrawList last_;
