@@ -28,18 +28,20 @@ bool SdlFrameSnapshot::Fit(int width, int height) {
     return false;
   }
   SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
-  pixels_.resize(static_cast<std::size_t>(width) * height);
   return true;
 }
 
 bool SdlFrameSnapshot::Take(std::size_t commands) {
   commands_ = 0;
   const SdlRenderTarget::PixelSize size = target_.OutputSize();
-  const int pitch = size.width * static_cast<int>(sizeof(std::uint32_t));
-  const bool taken = Fit(size.width, size.height) &&
-                     SDL_RenderReadPixels(&target_.Renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888,
-                                          pixels_.data(), pitch) == 0 &&
-                     SDL_UpdateTexture(texture_, nullptr, pixels_.data(), pitch) == 0;
+  void* pixels = nullptr;
+  int pitch = 0;
+  bool taken = Fit(size.width, size.height) && SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0;
+  if (taken) {
+    // Read straight into the texture's own pixels.
+    taken = SDL_RenderReadPixels(&target_.Renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+    SDL_UnlockTexture(texture_);
+  }
   if (!taken) {
     if (!failure_logged_) {
       failure_logged_ = true;

@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 namespace platform {
 
@@ -37,7 +36,6 @@ class SdlFrameSnapshot {
 
   SdlRenderTarget& target_;
   SDL_Texture* texture_ = nullptr;
-  std::vector<std::uint32_t> pixels_;
   int width_ = 0;
   int height_ = 0;
   std::size_t commands_ = 0;
