@@ -7,7 +7,9 @@ namespace escape {
 namespace {
 
 SDL_Color ToSdl(platform::Color color) {
-  const auto byte = [](double channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0, 1.0) * 255)); };
+  const auto byte = [](double channel) {
+    return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0, 1.0) * 255));
+  };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
@@ -15,7 +17,9 @@ SDL_Color ToSdl(platform::Color color) {
 
 BareSdlFrame::BareSdlFrame(SDL_Renderer& renderer, std::filesystem::path resources_folder,
                            std::vector<std::filesystem::path> font_files)
-    : renderer_(renderer), sprites_(renderer, std::move(resources_folder)), glyphs_(renderer, std::move(font_files)) {}
+    : renderer_(renderer),
+      sprites_(renderer, std::move(resources_folder)),
+      glyphs_(renderer, std::move(font_files)) {}
 
 void BareSdlFrame::Draw(const platform::DrawList& list) {
   int width = 0;
@@ -43,13 +47,14 @@ void BareSdlFrame::Draw(const platform::ShapeDraw& shape) {
   indices_.clear();
   const SDL_Color color = ToSdl(shape.color);
   for (const platform::Vector2 point : shape.outline) {
-    vertices_.push_back({{static_cast<float>(point.x), height_ - static_cast<float>(point.y)}, color, {0, 0}});
+    vertices_.push_back(
+        {{static_cast<float>(point.x), height_ - static_cast<float>(point.y)}, color, {0, 0}});
   }
   for (int i = 1; i + 1 < static_cast<int>(shape.outline.size()); ++i) {
     indices_.insert(indices_.end(), {0, i, i + 1});
   }
-  SDL_RenderGeometry(&renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                     static_cast<int>(indices_.size()));
+  SDL_RenderGeometry(&renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                     indices_.data(), static_cast<int>(indices_.size()));
 }
 
 void BareSdlFrame::Draw(const platform::ImageDraw& image) {

@@ -32,7 +32,8 @@ std::vector<DrawList> BusyLevelFrames() {
   app.Setup();
   escape::AppPlaythrough player(app);
   const escape::test::Playthrough scenario = escape::AppPlaythrough::WinningScenario(1);
-  if (!player.WaitUntilPlayable(1) || scenario.Steps.empty() || !player.TapHole(scenario.Steps.front().Tile)) {
+  if (!player.WaitUntilPlayable(1) || scenario.Steps.empty() ||
+      !player.TapHole(scenario.Steps.front().Tile)) {
     throw std::runtime_error("level 1 not tapped: " + player.Broken());
   }
   std::vector<DrawList> frames;

@@ -56,7 +56,7 @@ DrawList Frame(double disc_y, Color backdrop = {0.2, 0.4, 0.3, 0.8}, double boar
   list.commands.emplace_back(Disc({board_x, 150}, {0.1, 0.3, 0.9, 1}));
   list.commands.emplace_back(Disc({board_x + 30, 160}, {0.3, 0.9, 0.1, 1}));
   list.commands.emplace_back(Panel({0, 0, kWidth, kHeight}, backdrop));
-  list.commands.emplace_back(Panel({10, 10, 80, 40}, {1, 1, 1, 0.5}, "Sprites/Dots"));
+  list.commands.emplace_back(Panel({10, 90, 83, 41}, {1, 1, 1, 0.5}, "Sprites/Dots"));
   list.commands.emplace_back(Disc({150, 200}, {0.9, 0.8, 0.1, 1}));
   list.commands.emplace_back(Caption({20, 250}, {1, 1, 1, 1}));
   list.commands.emplace_back(Disc({60, disc_y}, {0.8, 0.1, 0.1, 0.7}));

@@ -109,6 +109,73 @@ std::int64_t TrianglePixels(const std::vector<SDL_Vertex>& vertices, const std::
   return std::llround(twice_area / 2);
 }
 
+// The screen pixels (rows from the top) that a command can touch, with a margin for edges and rounding.
+class CommandBounds {
+ public:
+  explicit CommandBounds(double output_height) : output_height_(output_height) {}
+
+  SDL_Rect operator()(const ShapeDraw& shape) const {
+    const double mark = shape.outline_mark ? shape.outline_mark->pixel_width : 0;
+    // Offset outlines reach at most twice their distance out at a capped corner.
+    return Around(shape.outline.begin(), shape.outline.end(), 2 * (mark + 1) + kMargin, std::nullopt);
+  }
+  SDL_Rect operator()(const ImageDraw& image) const {
+    return Around(image.corners.begin(), image.corners.end(), kMargin, image.clip);
+  }
+  SDL_Rect operator()(const TextDraw& text) const {
+    std::vector<Vector2> corners;
+    for (const GlyphDraw& glyph : text.glyphs) {
+      corners.insert(corners.end(), glyph.corners.begin(), glyph.corners.end());
+    }
+    return Around(corners.begin(), corners.end(), kMargin, text.clip);
+  }
+
+ private:
+  static constexpr double kMargin = 2;
+
+  template <typename Iterator>
+  SDL_Rect Around(Iterator first, Iterator last, double margin, const std::optional<Rect>& clip) const {
+    if (first == last) {
+      return {0, 0, 0, 0};
+    }
+    const auto [min_x, max_x] =
+        std::minmax_element(first, last, [](Vector2 a, Vector2 b) { return a.x < b.x; });
+    const auto [min_y, max_y] =
+        std::minmax_element(first, last, [](Vector2 a, Vector2 b) { return a.y < b.y; });
+    double left = min_x->x - margin;
+    double right = max_x->x + margin;
+    double bottom = min_y->y - margin;
+    double top = max_y->y + margin;
+    if (clip) {
+      left = std::max(left, clip->x - 1);
+      right = std::min(right, clip->x + clip->width + 1);
+      bottom = std::max(bottom, clip->y - 1);
+      top = std::min(top, clip->y + clip->height + 1);
+    }
+    if (right <= left || top <= bottom) {
+      return {0, 0, 0, 0};
+    }
+    const int x = static_cast<int>(std::floor(left));
+    const int y = static_cast<int>(std::floor(output_height_ - top));
+    return {x, y, static_cast<int>(std::ceil(right)) - x,
+            static_cast<int>(std::ceil(output_height_ - bottom)) - y};
+  }
+
+  double output_height_;
+};
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+  if (SDL_RectEmpty(&a) == SDL_TRUE) {
+    return b;
+  }
+  if (SDL_RectEmpty(&b) == SDL_TRUE) {
+    return a;
+  }
+  SDL_Rect joined{};
+  SDL_UnionRect(&a, &b, &joined);
+  return joined;
+}
+
 Color Transparent(Color color) {
   return {color.r, color.g, color.b, 0};
 }
@@ -166,8 +233,92 @@ std::size_t SdlRenderer::StartFromSnapshot(std::size_t shared) {
   return 0;
 }
 
+std::optional<SDL_Rect> SdlRenderer::ChangedPixels(const DrawList& list) const {
+  const CommandBounds bounds(output_height_);
+  const auto bounds_of = [&bounds](const DrawCommand& command) { return std::visit(bounds, command); };
+  SDL_Rect changed{0, 0, 0, 0};
+  const std::size_t longest = std::max(list.commands.size(), last_.commands.size());
+  for (std::size_t index = 0; index < longest; ++index) {
+    const bool in_new = index < list.commands.size();
+    const bool in_last = index < last_.commands.size();
+    if (in_new && in_last && list.commands[index] == last_.commands[index]) {
+      continue;
+    }
+    if (in_new) {
+      changed = Union(changed, bounds_of(list.commands[index]));
+    }
+    if (in_last) {
+      changed = Union(changed, bounds_of(last_.commands[index]));
+    }
+  }
+  const SDL_Rect screen{0, 0, last_size_.width, last_size_.height};
+  SDL_Rect on_screen{};
+  if (SDL_IntersectRect(&changed, &screen, &on_screen) != SDL_TRUE) {
+    return std::nullopt;
+  }
+  // A scaled copy cut by a clip samples its texture from another start than a whole one: the region grows
+  // until every copy it touches lies wholly inside it. Fills and triangles are cut exactly.
+  for (bool grown = true; grown;) {
+    grown = false;
+    for (const DrawCommand& command : list.commands) {
+      const auto* image = std::get_if<ImageDraw>(&command);
+      if (image != nullptr && image->sprite.empty()) {
+        continue;
+      }
+      SDL_Rect touched{};
+      const SDL_Rect whole = bounds_of(command);
+      if (std::holds_alternative<ShapeDraw>(command) ||
+          SDL_IntersectRect(&whole, &screen, &touched) != SDL_TRUE ||
+          SDL_HasIntersection(&touched, &on_screen) != SDL_TRUE) {
+        continue;
+      }
+      const SDL_Rect joined = Union(on_screen, touched);
+      if (joined.w != on_screen.w || joined.h != on_screen.h) {
+        on_screen = joined;
+        grown = true;
+      }
+    }
+  }
+  // Past half the screen, redrawing the region costs about what the whole frame does.
+  const bool small = static_cast<std::int64_t>(on_screen.w) * on_screen.h * 2 <
+                     static_cast<std::int64_t>(screen.w) * screen.h;
+  return small ? std::optional<SDL_Rect>(on_screen) : std::nullopt;
+}
+
+void SdlRenderer::DrawInside(const DrawList& list, const SDL_Rect& region) {
+  dirty_ = region;
+  SetClip(std::nullopt);
+  SDL_Renderer& renderer = target_.Renderer();
+  const SDL_Color background = ToSdl(kBackground);
+  SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(&renderer, background.r, background.g, background.b, background.a);
+  SDL_RenderFillRect(&renderer, &region);
+  Count(CoveredPixels(region));
+  SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
+  const CommandBounds bounds(output_height_);
+  for (const DrawCommand& command : list.commands) {
+    const SDL_Rect touched = std::visit(bounds, command);
+    if (SDL_HasIntersection(&touched, &region) == SDL_TRUE) {
+      std::visit([this](const auto& draw) { Draw(draw); }, command);
+    }
+  }
+  dirty_.reset();
+  SetClip(std::nullopt);
+}
+
 void SdlRenderer::DrawChanges(const DrawList& list) {
   const std::size_t shared = SharedCommands(list);
+  if (shows_last_ && software_) {
+    if (const std::optional<SDL_Rect> region = ChangedPixels(list)) {
+      for (SdlFrameSnapshot* snapshot : {&shared_snapshot_, &board_snapshot_}) {
+        if (snapshot->Commands() > shared) {
+          snapshot->Forget();
+        }
+      }
+      DrawInside(list, *region);
+      return;
+    }
+  }
   const std::size_t first = StartFromSnapshot(shared);
   std::size_t drawn = first;
   const auto draw_and_take = [&](std::size_t until, SdlFrameSnapshot& snapshot) {
@@ -333,14 +484,17 @@ void SdlRenderer::AddFeather(const std::vector<Vector2>& edge, Color color, doub
 
 void SdlRenderer::SetClip(const std::optional<Rect>& clip) {
   if (!clip) {
-    clip_.reset();
-    SDL_RenderSetClipRect(&target_.Renderer(), nullptr);
+    clip_ = dirty_;
+    SDL_RenderSetClipRect(&target_.Renderer(), dirty_ ? &*dirty_ : nullptr);
     return;
   }
   // Clips are given from the bottom left, SDL counts rows from the top.
-  const SDL_Rect rect{static_cast<int>(std::floor(clip->x)),
-                      static_cast<int>(std::floor(output_height_ - clip->y - clip->height)),
-                      static_cast<int>(std::ceil(clip->width)), static_cast<int>(std::ceil(clip->height))};
+  SDL_Rect rect{static_cast<int>(std::floor(clip->x)),
+                static_cast<int>(std::floor(output_height_ - clip->y - clip->height)),
+                static_cast<int>(std::ceil(clip->width)), static_cast<int>(std::ceil(clip->height))};
+  if (dirty_ && SDL_IntersectRect(&rect, &*dirty_, &rect) != SDL_TRUE) {
+    rect = {dirty_->x, dirty_->y, 0, 0};
+  }
   clip_ = rect;
   SDL_RenderSetClipRect(&target_.Renderer(), &rect);
 }

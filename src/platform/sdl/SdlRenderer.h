@@ -31,8 +31,9 @@ class SdlRenderTarget;
 // own box and colours, centred, narrowed to the box when the font's glyph is wider.
 // A frame draws only what changed since the last one: nothing when its list is the last one's and the target
 // kept that image, else, with the software renderer, it starts from a snapshot of the commands it shares
-// with the last list: the board's shapes, or all the last two lists shared. The target must outlive this
-// object.
+// with the last list: the board's shapes, or all the last two lists shared; when the target kept the last
+// image and the commands that changed touch a small region, only that region is drawn again. The target must
+// outlive this object.
 class SdlRenderer final : public IRenderer {
  public:
   static constexpr Color kBackground{0.11, 0.13, 0.17, 1};
@@ -59,6 +60,11 @@ class SdlRenderer final : public IRenderer {
   // Draws the list over what the target holds of the last one: its leading commands that match the last
   // list's come from a snapshot that holds them, and what it draws of them becomes one.
   void DrawChanges(const DrawList& list);
+  // The pixels the commands that differ from the last list's at their place touch, in the last list or this
+  // one; nothing when that is empty or too much of the screen to be worth redrawing alone.
+  std::optional<SDL_Rect> ChangedPixels(const DrawList& list) const;
+  // Redraws the region only, over the last frame, with the commands that touch it.
+  void DrawInside(const DrawList& list, const SDL_Rect& region);
   // Puts back the deepest snapshot of the shared commands (else clears); how many commands it holds.
   std::size_t StartFromSnapshot(std::size_t shared);
   // How many leading commands the list shares with the last one drawn.
@@ -112,6 +118,8 @@ class SdlRenderer final : public IRenderer {
   SdlFrameSnapshot shared_snapshot_;
   SdlFrameSnapshot board_snapshot_;
   std::optional<SDL_Rect> clip_;
+  // While only a region is redrawn, nothing is drawn outside it.
+  std::optional<SDL_Rect> dirty_;
   // The list last drawn by Render, and whether the target shows it now.
   DrawList last_;
   bool shows_last_ = false;
