@@ -101,10 +101,21 @@ DrawList BusyBoardAndUiList() {
   return DrawListBuilder::Build(engine, camera);
 }
 
-// Two lists that draw nothing over the background and differ, so that neither is skipped after the other.
+// A screen-wide image that draws nothing: a list that starts with it shares no command and no region with
+// one that does not, so that either is drawn whole after the other.
+ImageDraw InvisibleScreen() {
+  return ImageDraw{{Vector2{0, 0}, Vector2{0, kHeight}, Vector2{kWidth, kHeight}, Vector2{kWidth, 0}},
+                   Color{0, 0, 0, 0},
+                   {},
+                   {},
+                   1,
+                   std::nullopt};
+}
+
+// Two lists that draw nothing over the background, never skipped after each other.
 std::array<DrawList, 2> EmptyLists() {
   std::array<DrawList, 2> lists;
-  lists[1].commands.emplace_back(ImageDraw{{}, Color{0, 0, 0, 0}, {}, {}, 1, std::nullopt});
+  lists[1].commands.emplace_back(InvisibleScreen());
   return lists;
 }
 
@@ -131,14 +142,14 @@ void BM_SoftwareEmptyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SoftwareEmptyFrame)->Unit(benchmark::kMillisecond);
 
-// The busy frame drawn whole every time: it alternates with a copy whose first command differs, so that
-// nothing of the last frame can be kept. Reports the frame's cost as "x_empty", a multiple of an empty
-// frame's.
+// The busy frame drawn whole every time: it alternates with a copy that starts with an invisible screen-wide
+// image, so that nothing of the last frame can be kept. Reports the frame's cost as "x_empty", a multiple of
+// an empty frame's.
 void BM_SoftwareBusyFrame(benchmark::State& state) {
   SoftwareScreen screen;
   const DrawList busy = BusyBoardAndUiList();
   DrawList altered = busy;
-  std::get<ShapeDraw>(altered.commands.front()).color.g += 0.01;
+  altered.commands.insert(altered.commands.begin(), InvisibleScreen());
   screen.Renderer().Render(busy);
   const double empty_seconds = EmptyFrameSeconds(screen.Renderer());
   bool odd = false;
