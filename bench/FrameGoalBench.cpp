@@ -82,7 +82,8 @@ double GoalSecondsOf(const std::function<void()>& work) {
 
 // The recorded frames drawn in order by the game's renderer, a pass an iteration (manual time, the pass's);
 // "frame_ms" is the game's mean frame. "x_bare" is its time over the bare SDL program's for the same frames,
-// measured in turn with it; "pixels" and "calls" are the game's medians per frame.
+// measured in turn with it; "pixels" and "calls" are the game's medians per frame, "skipped" the share of its
+// frames left as they were.
 void DrawAgainstBare(benchmark::State& state, const std::vector<DrawList>& frames) {
   const auto sdl = platform::SdlLibrary::Open(true);
   const auto game_surface = platform::SdlOffscreenSurface::Open(kGoalWidth, kGoalHeight);
@@ -116,14 +117,14 @@ void DrawAgainstBare(benchmark::State& state, const std::vector<DrawList>& frame
     state.SetIterationTime(seconds);
   }
   const nlohmann::json draws = game.Draws().Report();
-  const auto draws_count = static_cast<double>(game.Draws().Frames().size());
   state.counters["x_bare"] = game_seconds / bare_seconds;
   state.counters["frames"] = static_cast<double>(frames.size());
   state.counters["frame_ms"] =
       game_seconds * 1000 / static_cast<double>(frames.size()) / static_cast<double>(state.iterations());
   state.counters["pixels"] = draws["pixels"].get<double>();
   state.counters["calls"] = draws["calls"].get<double>();
-  state.counters["skipped"] = draws["skipped_frames"].get<double>() / static_cast<double>(draws_count);
+  state.counters["skipped"] =
+      draws["skipped_frames"].get<double>() / static_cast<double>(game.Draws().Frames().size());
 }
 
 void BM_App_BusyLevelFrame(benchmark::State& state) {
