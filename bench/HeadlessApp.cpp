@@ -93,6 +93,11 @@ void HeadlessApp::SetDrawing(bool drawing) {
   }
 }
 
+platform::DrawList HeadlessApp::CurrentList() {
+  platform::RenderCommandList commands;
+  return session_->GetFrameRenderer().BuildList(commands);
+}
+
 platform::Engine& HeadlessApp::Engine() {
   return session_->GetEngine();
 }

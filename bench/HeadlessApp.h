@@ -9,6 +9,7 @@
 #include "platform/host/FrameTimes.h"
 #include "platform/host/InputReplay.h"
 #include "platform/math/Vector2.h"
+#include "platform/render/DrawList.h"
 
 namespace platform {
 class Engine;
@@ -45,6 +46,8 @@ class HeadlessApp {
   void WriteReplay(const std::filesystem::path& file) const;
   // Without drawing, a frame is the game alone: the frame renderer leaves the engine's render phase.
   void SetDrawing(bool drawing);
+  // The draw list of the frame as it stands, as the next drawing would show it.
+  platform::DrawList CurrentList();
   // The wall time of every frame stepped so far.
   const platform::FrameTimes& Times() const { return times_; }
 

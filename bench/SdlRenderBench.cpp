@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
 #include <memory>
 #include <stdexcept>
@@ -51,7 +52,7 @@ class SoftwareScreen {
 
 // A 64 x 64 board seen from above, a tile under every cell and a man on every other one, under a screen full
 // of UI: a 12 x 20 grid of panels and 40 lines of text.
-DrawList BusyFrame() {
+DrawList BusyBoardAndUiList() {
   Engine engine;
   engine.GetDevice().SetScreenSize(kWidth, kHeight);
   GameObject& camera_object = engine.CreateObject("MainCamera");
@@ -100,35 +101,63 @@ DrawList BusyFrame() {
   return DrawListBuilder::Build(engine, camera);
 }
 
+// A screen-wide image that draws nothing: a list that starts with it shares no command and no region with
+// one that does not, so that either is drawn whole after the other.
+ImageDraw InvisibleScreen() {
+  return ImageDraw{{Vector2{0, 0}, Vector2{0, kHeight}, Vector2{kWidth, kHeight}, Vector2{kWidth, 0}},
+                   Color{0, 0, 0, 0},
+                   {},
+                   {},
+                   1,
+                   std::nullopt,
+                   nullptr};
+}
+
+// Two lists that draw nothing over the background, never skipped after each other.
+std::array<DrawList, 2> EmptyLists() {
+  std::array<DrawList, 2> lists;
+  lists[1].commands.emplace_back(InvisibleScreen());
+  return lists;
+}
+
 // Seconds per frame of clearing and presenting nothing, measured outside the benchmark's own loop.
 double EmptyFrameSeconds(SdlRenderer& renderer) {
   constexpr int kFrames = 200;
-  const DrawList empty;
+  const std::array<DrawList, 2> empty = EmptyLists();
   const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < kFrames; ++i) {
-    renderer.Render(empty);
+    renderer.Render(empty[i % 2]);
   }
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kFrames;
 }
 
+// Clearing and presenting, never skipped.
 void BM_SoftwareEmptyFrame(benchmark::State& state) {
   SoftwareScreen screen;
-  const DrawList empty;
+  const std::array<DrawList, 2> empty = EmptyLists();
+  std::size_t next = 0;
   for (auto _ : state) {
-    screen.Renderer().Render(empty);
+    screen.Renderer().Render(empty[next]);
+    next = 1 - next;
   }
 }
 BENCHMARK(BM_SoftwareEmptyFrame)->Unit(benchmark::kMillisecond);
 
-// Reports the frame's cost as "x_empty", a multiple of an empty frame's.
+// The busy frame drawn whole every time: it alternates with a copy that starts with an invisible screen-wide
+// image, so that nothing of the last frame can be kept. Reports the frame's cost as "x_empty", a multiple of
+// an empty frame's.
 void BM_SoftwareBusyFrame(benchmark::State& state) {
   SoftwareScreen screen;
-  const DrawList busy = BusyFrame();
+  const DrawList busy = BusyBoardAndUiList();
+  DrawList altered = busy;
+  altered.commands.insert(altered.commands.begin(), InvisibleScreen());
   screen.Renderer().Render(busy);
   const double empty_seconds = EmptyFrameSeconds(screen.Renderer());
+  bool odd = false;
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
-    screen.Renderer().Render(busy);
+    screen.Renderer().Render(odd ? altered : busy);
+    odd = !odd;
   }
   const double busy_seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / state.iterations();

@@ -70,12 +70,15 @@ std::unique_ptr<platform::SdlRenderTarget> OpenTarget(const AppOptions& options)
   return platform::SdlWindow::Open(App::kTitle, options.width, options.height);
 }
 
-void AddFrameSections(platform::RunReport& report, const platform::Engine& engine, const AppLoop& loop) {
+void AddFrameSections(AppSession& session, const AppLoop& loop) {
+  platform::RunReport& report = session.Report();
+  const platform::Engine& engine = session.GetEngine();
   report.AddSection("frames", [&engine] { return engine.GetClock().FrameCount(); });
   report.AddSection("frame_ms", [&loop] {
     return nlohmann::json{{"median", loop.Times().MedianMilliseconds()},
                           {"max", loop.Times().MaxMilliseconds()}};
   });
+  report.AddSection("draw", [&session] { return session.Renderer().Draws().Report(); });
   report.AddSection("buttons", [&engine] { return platform::ClickTargetReport::Build(engine); });
 }
 
@@ -120,7 +123,7 @@ bool RunSession(const AppOptions& options, AppSession& session, platform::InputR
   AppLoop loop(
       engine, options.frames, options.fixed_step,
       {frame_started, [&] { return session.Events().IsQuitRequested() || control.QuitRequested(); }});
-  AddFrameSections(session.Report(), engine, loop);
+  AddFrameSections(session, loop);
   AddLabelSection(session);
   platform::GuardedCall([&] { game.Setup(session.Host()); }, [] { return std::string("game setup"); });
 

@@ -1,5 +1,6 @@
 #include "ScopedTempFolder.h"
 #include "platform/core/Log.h"
+#include "platform/host/FrameDraws.h"
 #include "platform/host/FrameTimes.h"
 #include "platform/host/RunReport.h"
 
@@ -57,6 +58,22 @@ TEST(FrameTimesTest, MedianAndMaximum) {
   EXPECT_EQ(times.MedianMilliseconds(), 4.5);
   EXPECT_EQ(times.MaxMilliseconds(), 9);
   EXPECT_EQ(times.Count(), 4);
+}
+
+TEST(FrameDrawsTest, MediansPerFrameAndTheSkippedFrames) {
+  FrameDraws draws;
+  EXPECT_EQ(draws.Report(),
+            (nlohmann::json{{"pixels", 0}, {"calls", 0}, {"skipped", 0}, {"skipped_frames", 0}}));
+  draws.Add({1000, 10, false});
+  draws.Add({0, 0, true});
+  draws.Add({500, 4, false});
+  draws.Add({0, 0, true});
+  draws.Add({0, 0, true});
+  EXPECT_EQ(draws.Report(),
+            (nlohmann::json{{"pixels", 0}, {"calls", 0}, {"skipped", 1}, {"skipped_frames", 3}}));
+  draws.Add({800, 6, false});
+  EXPECT_EQ(draws.Report(),
+            (nlohmann::json{{"pixels", 250}, {"calls", 2}, {"skipped", 0.5}, {"skipped_frames", 3}}));
 }
 
 }  // namespace

@@ -47,6 +47,9 @@ std::optional<std::filesystem::path> PatchServer::Resolve(const std::filesystem:
 PatchServer::PatchServer(std::filesystem::path folder, int port)
     : folder_(std::move(folder)), server_(std::make_unique<httplib::Server>()) {
   server_->set_keep_alive_timeout(1);
+  // Files go out at once: with Nagle on, each waited for the client's delayed acknowledgement (about 40 ms),
+  // longer than the game's download timeout lasts in frames that draw nothing new.
+  server_->set_tcp_nodelay(true);
   const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
     const auto file = Resolve(folder_, request.path);
     std::ifstream stream;

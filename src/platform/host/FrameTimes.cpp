@@ -1,5 +1,7 @@
 #include "platform/host/FrameTimes.h"
 
+#include "platform/math/Median.h"
+
 #include <algorithm>
 
 namespace platform {
@@ -9,13 +11,7 @@ void FrameTimes::Add(double milliseconds) {
 }
 
 double FrameTimes::MedianMilliseconds() const {
-  if (milliseconds_.empty()) {
-    return 0;
-  }
-  std::vector<double> sorted = milliseconds_;
-  std::sort(sorted.begin(), sorted.end());
-  const std::size_t middle = sorted.size() / 2;
-  return sorted.size() % 2 == 1 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+  return Median(milliseconds_);
 }
 
 double FrameTimes::MaxMilliseconds() const {

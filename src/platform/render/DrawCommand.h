@@ -30,12 +30,17 @@ struct ImageDraw {
   double fill_amount = 1;
   std::optional<Rect> clip;
   std::shared_ptr<const SpritePicture> picture;
+
+  // Pictures compare by identity: one loaded picture is one image.
+  bool operator==(const ImageDraw&) const = default;
 };
 
 struct GlyphDraw {
   char32_t code = 0;
   std::array<Vector2, 4> corners;
   std::array<Color, 4> colors;
+
+  bool operator==(const GlyphDraw&) const = default;
 };
 
 // A label: its rectangle, its style, and the glyphs it shows now (hidden characters left out).
@@ -47,12 +52,16 @@ struct TextDraw {
   std::string font_asset;
   std::vector<GlyphDraw> glyphs;
   std::optional<Rect> clip;
+
+  bool operator==(const TextDraw&) const = default;
 };
 
 // A wider copy of a shape in one colour, drawn under it: pixel_width screen pixels beyond its edge.
 struct ShapeOutlineMark {
   Color color;
   double pixel_width = 0;
+
+  bool operator==(const ShapeOutlineMark&) const = default;
 };
 
 // A board shape projected by the camera: a convex outline, with a hole for rings. depth is the distance in
@@ -68,6 +77,8 @@ struct ShapeDraw {
   int sorting_order = 0;
   std::string render_layer;
   std::optional<ShapeOutlineMark> outline_mark;
+
+  bool operator==(const ShapeDraw&) const = default;
 };
 
 // A UI graphic's own triangles in one colour (see MeshGraphic): three screen points a triangle.
@@ -75,6 +86,8 @@ struct MeshDraw {
   std::vector<Vector2> triangles;
   Color color;
   std::optional<Rect> clip;
+
+  bool operator==(const MeshDraw&) const = default;
 };
 
 using DrawCommand = std::variant<ImageDraw, TextDraw, ShapeDraw, MeshDraw>;

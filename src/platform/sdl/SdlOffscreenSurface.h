@@ -16,6 +16,8 @@ class SdlOffscreenSurface final : public SdlRenderTarget {
   SdlOffscreenSurface(const SdlOffscreenSurface&) = delete;
   SdlOffscreenSurface& operator=(const SdlOffscreenSurface&) = delete;
 
+  bool KeepsPresentedFrame() const override { return true; }
+
  protected:
   Vector2 PixelsPerWindowPixel() const override { return {1, 1}; }
 

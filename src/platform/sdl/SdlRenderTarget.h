@@ -29,6 +29,8 @@ class SdlRenderTarget {
   SdlSurface ReadPixels() const;
   // Writes the pixels drawn so far this frame as a PNG; false with a log line naming the file when it fails.
   bool SavePng(const std::filesystem::path& file) const;
+  // Whether a presented frame's pixels are still there to draw over in the next one.
+  virtual bool KeepsPresentedFrame() const { return false; }
 
  protected:
   explicit SdlRenderTarget(SDL_Renderer* renderer) : renderer_(renderer) {}

@@ -97,6 +97,88 @@ std::vector<Vector2> Offset(const std::vector<Vector2>& outline, double distance
   return moved;
 }
 
+// The pixels of triangles (index triples into the vertices), as areas; slivers round to none.
+std::int64_t TrianglePixels(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
+  double twice_area = 0;
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const SDL_FPoint a = vertices[static_cast<std::size_t>(indices[i])].position;
+    const SDL_FPoint b = vertices[static_cast<std::size_t>(indices[i + 1])].position;
+    const SDL_FPoint c = vertices[static_cast<std::size_t>(indices[i + 2])].position;
+    twice_area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+  }
+  return std::llround(twice_area / 2);
+}
+
+// The screen pixels (rows from the top) that a command can touch, with a margin for edges and rounding.
+class CommandBounds {
+ public:
+  explicit CommandBounds(double output_height) : output_height_(output_height) {}
+
+  SDL_Rect operator()(const ShapeDraw& shape) const {
+    const double mark = shape.outline_mark ? shape.outline_mark->pixel_width : 0;
+    // Offset outlines reach at most twice their distance out at a capped corner.
+    return Around(shape.outline.begin(), shape.outline.end(), 2 * (mark + 1) + kMargin, std::nullopt);
+  }
+  SDL_Rect operator()(const ImageDraw& image) const {
+    return Around(image.corners.begin(), image.corners.end(), kMargin, image.clip);
+  }
+  SDL_Rect operator()(const TextDraw& text) const {
+    std::vector<Vector2> corners;
+    for (const GlyphDraw& glyph : text.glyphs) {
+      corners.insert(corners.end(), glyph.corners.begin(), glyph.corners.end());
+    }
+    return Around(corners.begin(), corners.end(), kMargin, text.clip);
+  }
+  SDL_Rect operator()(const MeshDraw& mesh) const {
+    return Around(mesh.triangles.begin(), mesh.triangles.end(), kMargin, mesh.clip);
+  }
+
+ private:
+  static constexpr double kMargin = 2;
+
+  template <typename Iterator>
+  SDL_Rect Around(Iterator first, Iterator last, double margin, const std::optional<Rect>& clip) const {
+    if (first == last) {
+      return {0, 0, 0, 0};
+    }
+    const auto [min_x, max_x] =
+        std::minmax_element(first, last, [](Vector2 a, Vector2 b) { return a.x < b.x; });
+    const auto [min_y, max_y] =
+        std::minmax_element(first, last, [](Vector2 a, Vector2 b) { return a.y < b.y; });
+    double left = min_x->x - margin;
+    double right = max_x->x + margin;
+    double bottom = min_y->y - margin;
+    double top = max_y->y + margin;
+    if (clip) {
+      left = std::max(left, clip->x - 1);
+      right = std::min(right, clip->x + clip->width + 1);
+      bottom = std::max(bottom, clip->y - 1);
+      top = std::min(top, clip->y + clip->height + 1);
+    }
+    if (right <= left || top <= bottom) {
+      return {0, 0, 0, 0};
+    }
+    const int x = static_cast<int>(std::floor(left));
+    const int y = static_cast<int>(std::floor(output_height_ - top));
+    return {x, y, static_cast<int>(std::ceil(right)) - x,
+            static_cast<int>(std::ceil(output_height_ - bottom)) - y};
+  }
+
+  double output_height_;
+};
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+  if (SDL_RectEmpty(&a) == SDL_TRUE) {
+    return b;
+  }
+  if (SDL_RectEmpty(&b) == SDL_TRUE) {
+    return a;
+  }
+  SDL_Rect joined{};
+  SDL_UnionRect(&a, &b, &joined);
+  return joined;
+}
+
 Color Transparent(Color color) {
   return {color.r, color.g, color.b, 0};
 }
@@ -107,38 +189,213 @@ SdlRenderer::SdlRenderer(SdlRenderTarget& target, std::filesystem::path resource
                          std::vector<std::filesystem::path> font_files)
     : target_(target),
       sprites_(target.Renderer(), std::move(resources_folder)),
-      glyphs_(target.Renderer(), std::move(font_files)) {
+      glyphs_(target.Renderer(), std::move(font_files)),
+      shared_snapshot_(target),
+      board_snapshot_(target) {
   SDL_RendererInfo info{};
-  blits_upright_ =
+  software_ =
       SDL_GetRendererInfo(&target.Renderer(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-void SdlRenderer::DrawCommands(const DrawList& list, bool with_texts) {
+void SdlRenderer::Clear() {
   SDL_Renderer& renderer = target_.Renderer();
-  output_height_ = target_.OutputSize().height;
   const SDL_Color background = ToSdl(kBackground);
   SDL_SetRenderDrawColor(&renderer, background.r, background.g, background.b, background.a);
   SDL_RenderClear(&renderer);
   SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
-  for (const DrawCommand& command : list.commands) {
-    if (with_texts || !std::holds_alternative<TextDraw>(command)) {
-      std::visit([this](const auto& draw) { Draw(draw); }, command);
-    }
+  const SdlRenderTarget::PixelSize size = target_.OutputSize();
+  Count(static_cast<std::int64_t>(size.width) * size.height);
+}
+
+void SdlRenderer::DrawRange(const DrawList& list, std::size_t first, std::size_t last) {
+  for (std::size_t index = first; index < last; ++index) {
+    std::visit([this](const auto& draw) { Draw(draw); }, list.commands[index]);
   }
 }
 
-void SdlRenderer::Render(const DrawList& list) {
+std::size_t SdlRenderer::SharedCommands(const DrawList& list) const {
+  const auto [differs, unused] =
+      std::mismatch(list.commands.begin(), list.commands.end(), last_.commands.begin(), last_.commands.end());
+  return static_cast<std::size_t>(differs - list.commands.begin());
+}
+
+std::size_t SdlRenderer::StartFromSnapshot(std::size_t shared) {
+  for (SdlFrameSnapshot* snapshot : {&shared_snapshot_, &board_snapshot_}) {
+    if (snapshot->Commands() > shared) {
+      snapshot->Forget();
+    }
+  }
+  for (SdlFrameSnapshot* snapshot : {&shared_snapshot_, &board_snapshot_}) {
+    if (snapshot->Put()) {
+      Count(snapshot->Pixels());
+      SDL_SetRenderDrawBlendMode(&target_.Renderer(), SDL_BLENDMODE_BLEND);
+      return snapshot->Commands();
+    }
+  }
+  Clear();
+  return 0;
+}
+
+std::optional<SDL_Rect> SdlRenderer::ChangedPixels(const DrawList& list) const {
+  const CommandBounds bounds(output_height_);
+  const auto bounds_of = [&bounds](const DrawCommand& command) { return std::visit(bounds, command); };
+  SDL_Rect changed{0, 0, 0, 0};
+  const std::size_t longest = std::max(list.commands.size(), last_.commands.size());
+  for (std::size_t index = 0; index < longest; ++index) {
+    const bool in_new = index < list.commands.size();
+    const bool in_last = index < last_.commands.size();
+    if (in_new && in_last && list.commands[index] == last_.commands[index]) {
+      continue;
+    }
+    if (in_new) {
+      changed = Union(changed, bounds_of(list.commands[index]));
+    }
+    if (in_last) {
+      changed = Union(changed, bounds_of(last_.commands[index]));
+    }
+  }
+  const SDL_Rect screen{0, 0, last_size_.width, last_size_.height};
+  SDL_Rect on_screen{};
+  if (SDL_IntersectRect(&changed, &screen, &on_screen) != SDL_TRUE) {
+    return std::nullopt;
+  }
+  // A scaled copy cut by a clip samples its texture from another start than a whole one: the region grows
+  // until every copy it touches lies wholly inside it. Fills and triangles are cut exactly.
+  for (bool grown = true; grown;) {
+    grown = false;
+    for (const DrawCommand& command : list.commands) {
+      const auto* image = std::get_if<ImageDraw>(&command);
+      if (image != nullptr && image->sprite.empty()) {
+        continue;
+      }
+      SDL_Rect touched{};
+      const SDL_Rect whole = bounds_of(command);
+      if (std::holds_alternative<ShapeDraw>(command) ||
+          SDL_IntersectRect(&whole, &screen, &touched) != SDL_TRUE ||
+          SDL_HasIntersection(&touched, &on_screen) != SDL_TRUE) {
+        continue;
+      }
+      const SDL_Rect joined = Union(on_screen, touched);
+      if (joined.w != on_screen.w || joined.h != on_screen.h) {
+        on_screen = joined;
+        grown = true;
+      }
+    }
+  }
+  // Past half the screen, redrawing the region costs about what the whole frame does.
+  const bool small = static_cast<std::int64_t>(on_screen.w) * on_screen.h * 2 <
+                     static_cast<std::int64_t>(screen.w) * screen.h;
+  return small ? std::optional<SDL_Rect>(on_screen) : std::nullopt;
+}
+
+void SdlRenderer::DrawInside(const DrawList& list, const SDL_Rect& region) {
+  dirty_ = region;
+  SetClip(std::nullopt);
   SDL_Renderer& renderer = target_.Renderer();
-  DrawCommands(list, true);
+  const SDL_Color background = ToSdl(kBackground);
+  SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(&renderer, background.r, background.g, background.b, background.a);
+  SDL_RenderFillRect(&renderer, &region);
+  Count(CoveredPixels(region));
+  SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
+  const CommandBounds bounds(output_height_);
+  for (const DrawCommand& command : list.commands) {
+    const SDL_Rect touched = std::visit(bounds, command);
+    if (SDL_HasIntersection(&touched, &region) == SDL_TRUE) {
+      std::visit([this](const auto& draw) { Draw(draw); }, command);
+    }
+  }
+  dirty_.reset();
+  SetClip(std::nullopt);
+}
+
+void SdlRenderer::DrawChanges(const DrawList& list) {
+  const std::size_t shared = SharedCommands(list);
+  if (shows_last_ && software_) {
+    if (const std::optional<SDL_Rect> region = ChangedPixels(list)) {
+      for (SdlFrameSnapshot* snapshot : {&shared_snapshot_, &board_snapshot_}) {
+        if (snapshot->Commands() > shared) {
+          snapshot->Forget();
+        }
+      }
+      DrawInside(list, *region);
+      return;
+    }
+  }
+  const std::size_t first = StartFromSnapshot(shared);
+  std::size_t drawn = first;
+  const auto draw_and_take = [&](std::size_t until, SdlFrameSnapshot& snapshot) {
+    DrawRange(list, drawn, until);
+    drawn = until;
+    snapshot.Take(until);
+  };
+  if (software_) {
+    // The board comes first; a new list's board, or one that stayed, is likely to stay a while.
+    const auto board_end =
+        std::find_if(list.commands.begin(), list.commands.end(),
+                     [](const DrawCommand& command) { return !std::holds_alternative<ShapeDraw>(command); });
+    const auto board = static_cast<std::size_t>(board_end - list.commands.begin());
+    if (board > first && board != board_snapshot_.Commands() && (shared == 0 || shared >= board)) {
+      draw_and_take(board, board_snapshot_);
+    }
+    if (shared > drawn) {
+      draw_and_take(shared, shared_snapshot_);
+    }
+  }
+  DrawRange(list, drawn, list.commands.size());
+}
+
+void SdlRenderer::Count(std::int64_t pixels) {
+  ++frame_.calls;
+  frame_.pixels += pixels;
+}
+
+std::int64_t SdlRenderer::CoveredPixels(const SDL_Rect& rect) const {
+  SDL_Rect bounds{0, 0, last_size_.width, static_cast<int>(output_height_)};
+  if (clip_) {
+    SDL_IntersectRect(&bounds, &*clip_, &bounds);
+  }
+  SDL_Rect covered{};
+  return SDL_IntersectRect(&rect, &bounds, &covered) == SDL_TRUE
+             ? static_cast<std::int64_t>(covered.w) * covered.h
+             : 0;
+}
+
+void SdlRenderer::Render(const DrawList& list) {
+  frame_ = {};
+  const SdlRenderTarget::PixelSize size = target_.OutputSize();
+  output_height_ = size.height;
+  if (size.width != last_size_.width || size.height != last_size_.height) {
+    last_size_ = size;
+    last_.commands.clear();
+    shows_last_ = false;
+    shared_snapshot_.Forget();
+    board_snapshot_.Forget();
+  }
+  if (shows_last_ && list == last_) {
+    frame_.skipped = true;
+  } else {
+    DrawChanges(list);
+    last_ = list;
+  }
+  shows_last_ = target_.KeepsPresentedFrame();
   for (const std::filesystem::path& file : captures_) {
     failed_captures_ += target_.SavePng(file) ? 0 : 1;
   }
   captures_.clear();
-  SDL_RenderPresent(&renderer);
+  SDL_RenderPresent(&target_.Renderer());
+  draws_.Add(frame_);
 }
 
 std::optional<BackdropPixels> SdlRenderer::DrawBackdrop(const DrawList& list) {
-  DrawCommands(list, false);
+  output_height_ = target_.OutputSize().height;
+  shows_last_ = false;
+  Clear();
+  for (const DrawCommand& command : list.commands) {
+    if (!std::holds_alternative<TextDraw>(command)) {
+      std::visit([this](const auto& draw) { Draw(draw); }, command);
+    }
+  }
   const SdlSurface pixels = target_.ReadPixels();
   if (!pixels || SDL_LockSurface(pixels.get()) != 0) {
     return std::nullopt;
@@ -178,7 +435,7 @@ void SdlRenderer::Draw(const ShapeDraw& shape) {
   if (shape.outline_mark && shape.outline_mark->color.a > 0 && shape.outline_mark->pixel_width > 0) {
     DrawOutlineMark(shape);
   }
-  if (blits_upright_ && shape.kind != ShapeKind::Ring && outline.size() == 4) {
+  if (software_ && shape.kind != ShapeKind::Ring && outline.size() == 4) {
     if (const std::optional<SDL_FRect> bounds =
             UprightBounds({ScreenPoint(outline[0]), ScreenPoint(outline[1]), ScreenPoint(outline[2]),
                            ScreenPoint(outline[3])})) {
@@ -230,13 +487,18 @@ void SdlRenderer::AddFeather(const std::vector<Vector2>& edge, Color color, doub
 
 void SdlRenderer::SetClip(const std::optional<Rect>& clip) {
   if (!clip) {
-    SDL_RenderSetClipRect(&target_.Renderer(), nullptr);
+    clip_ = dirty_;
+    SDL_RenderSetClipRect(&target_.Renderer(), dirty_ ? &*dirty_ : nullptr);
     return;
   }
   // Clips are given from the bottom left, SDL counts rows from the top.
-  const SDL_Rect rect{static_cast<int>(std::floor(clip->x)),
-                      static_cast<int>(std::floor(output_height_ - clip->y - clip->height)),
-                      static_cast<int>(std::ceil(clip->width)), static_cast<int>(std::ceil(clip->height))};
+  SDL_Rect rect{static_cast<int>(std::floor(clip->x)),
+                static_cast<int>(std::floor(output_height_ - clip->y - clip->height)),
+                static_cast<int>(std::ceil(clip->width)), static_cast<int>(std::ceil(clip->height))};
+  if (dirty_ && SDL_IntersectRect(&rect, &*dirty_, &rect) != SDL_TRUE) {
+    rect = {dirty_->x, dirty_->y, 0, 0};
+  }
+  clip_ = rect;
   SDL_RenderSetClipRect(&target_.Renderer(), &rect);
 }
 
@@ -368,7 +630,7 @@ std::optional<SDL_FRect> SdlRenderer::UprightBlitBounds(const std::array<Vector2
                                          ScreenPoint(corners[2]), ScreenPoint(corners[3])};
   // A copy is not turned: the top left corner must be the texture's.
   const bool unturned = screen[1].x < screen[2].x && screen[1].y < screen[0].y;
-  return blits_upright_ && unturned ? UprightBounds(screen) : std::nullopt;
+  return software_ && unturned ? UprightBounds(screen) : std::nullopt;
 }
 
 void SdlRenderer::Blit(SDL_Texture* texture, const SDL_FRect& bounds, double texture_share, SDL_Color color) {
@@ -378,6 +640,7 @@ void SdlRenderer::Blit(SDL_Texture* texture, const SDL_FRect& bounds, double tex
     SDL_SetRenderDrawColor(&renderer, color.r, color.g, color.b, color.a);
     const SDL_Rect pixels = FilledPixels(bounds);
     SDL_RenderFillRect(&renderer, &pixels);
+    Count(CoveredPixels(pixels));
     return;
   }
   int width = 0;
@@ -394,6 +657,7 @@ void SdlRenderer::BlitPart(SDL_Texture* texture, const SDL_Rect& source, const S
   SDL_SetTextureAlphaMod(texture, color.a);
   const SDL_Rect covered = TexturedPixels(bounds);
   SDL_RenderCopy(&renderer, texture, &source, &covered);
+  Count(CoveredPixels(covered));
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
 }
@@ -418,6 +682,9 @@ void SdlRenderer::Flush(SDL_Texture* texture) {
     const bool opaque = std::all_of(vertices_.begin(), vertices_.end(),
                                     [](const SDL_Vertex& vertex) { return vertex.color.a == 255; });
     SDL_SetRenderDrawBlendMode(&target_.Renderer(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  }
+  if (!indices_.empty()) {
+    Count(TrianglePixels(vertices_, indices_));
   }
   if (!indices_.empty() &&
       SDL_RenderGeometry(&target_.Renderer(), texture, vertices_.data(), static_cast<int>(vertices_.size()),

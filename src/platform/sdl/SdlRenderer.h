@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/host/FrameDraws.h"
 #include "platform/math/Color.h"
 #include "platform/render/BackdropPixels.h"
 #include "platform/render/DrawCommand.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/IRenderer.h"
+#include "platform/sdl/SdlFrameSnapshot.h"
 #include "platform/sdl/SdlGlyphCache.h"
 #include "platform/sdl/SdlSpriteCache.h"
 
@@ -25,8 +28,12 @@ class SdlRenderTarget;
 // anti-aliased by a band that fades out beyond them. Images are their
 // sprite (see SdlSpriteCache) tinted by their colour, or a rectangle in their colour when they have none or
 // it is missing; fill_amount keeps that share from the left. Labels draw each glyph of their layout in its
-// own box and colours, centred, narrowed to the box when the font's glyph is wider. The target must outlive
-// this object.
+// own box and colours, centred, narrowed to the box when the font's glyph is wider.
+// A frame draws only what changed since the last one: nothing when its list is the last one's and the target
+// kept that image, else, with the software renderer, it starts from a snapshot of the commands it shares
+// with the last list: the board's shapes, or all the last two lists shared; when the target kept the last
+// image and the commands that changed touch a small region, only that region is drawn again. The target must
+// outlive this object.
 class SdlRenderer final : public IRenderer {
  public:
   static constexpr Color kBackground{0.11, 0.13, 0.17, 1};
@@ -44,10 +51,30 @@ class SdlRenderer final : public IRenderer {
   std::int64_t FailedCaptures() const { return failed_captures_; }
   // Sprite and glyph textures made so far: a steady frame adds none.
   std::int64_t TexturesCreated() const;
+  // What every frame rendered so far drew.
+  const FrameDraws& Draws() const { return draws_; }
 
  private:
-  // Clears to the background and draws the list's commands, its texts only when asked.
-  void DrawCommands(const DrawList& list, bool with_texts);
+  // Clears to the background.
+  void Clear();
+  // Draws the list over what the target holds of the last one: its leading commands that match the last
+  // list's come from a snapshot that holds them, and what it draws of them becomes one.
+  void DrawChanges(const DrawList& list);
+  // The pixels the commands that differ from the last list's at their place touch, in the last list or this
+  // one; nothing when that is empty or too much of the screen to be worth redrawing alone.
+  std::optional<SDL_Rect> ChangedPixels(const DrawList& list) const;
+  // Redraws the region only, over the last frame, with the commands that touch it.
+  void DrawInside(const DrawList& list, const SDL_Rect& region);
+  // Puts back the deepest snapshot of the shared commands (else clears); how many commands it holds.
+  std::size_t StartFromSnapshot(std::size_t shared);
+  // How many leading commands the list shares with the last one drawn.
+  std::size_t SharedCommands(const DrawList& list) const;
+  // Draws the commands from first to before last.
+  void DrawRange(const DrawList& list, std::size_t first, std::size_t last);
+  // Counts a draw call covering the pixels.
+  void Count(std::int64_t pixels);
+  // The pixels of the rectangle on the target and inside the clip.
+  std::int64_t CoveredPixels(const SDL_Rect& rect) const;
   // Draws of a masked command stay inside its clip; none lifts the clip.
   void SetClip(const std::optional<Rect>& clip);
   void Draw(const ShapeDraw& shape);
@@ -88,11 +115,24 @@ class SdlRenderer final : public IRenderer {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<std::filesystem::path> captures_;
+  // After the commands the last two lists shared, and after the board's shapes.
+  SdlFrameSnapshot shared_snapshot_;
+  SdlFrameSnapshot board_snapshot_;
+  std::optional<SDL_Rect> clip_;
+  // While only a region is redrawn, nothing is drawn outside it.
+  std::optional<SDL_Rect> dirty_;
+  // The list last drawn by Render, and whether the target shows it now.
+  DrawList last_;
+  bool shows_last_ = false;
+  SdlRenderTarget::PixelSize last_size_;
+  FrameDraw frame_;
+  FrameDraws draws_;
   double output_height_ = 0;
   std::int64_t failed_captures_ = 0;
   bool geometry_failure_logged_ = false;
-  // Only SDL's software renderer fills triangles slowly enough to be worth copies instead.
-  bool blits_upright_ = false;
+  // Only SDL's software renderer fills triangles slowly enough to be worth copies instead, and reads its
+  // pixels back cheaply enough for snapshots.
+  bool software_ = false;
 };
 
 }  // namespace platform

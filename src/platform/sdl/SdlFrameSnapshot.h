@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/sdl/SdlRenderTarget.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace platform {
+
+// The target's pixels after a frame's first commands, for a later frame that begins with the same commands
+// to start from them instead of drawing those again. Taking them reads the target back, which only SDL's
+// software renderer does as a plain copy in memory. The target must outlive this object.
+class SdlFrameSnapshot {
+ public:
+  explicit SdlFrameSnapshot(SdlRenderTarget& target) : target_(target) {}
+  ~SdlFrameSnapshot();
+  SdlFrameSnapshot(const SdlFrameSnapshot&) = delete;
+  SdlFrameSnapshot& operator=(const SdlFrameSnapshot&) = delete;
+
+  // How many leading commands the kept pixels hold; 0 when none are kept.
+  std::size_t Commands() const { return commands_; }
+  // Keeps the pixels drawn so far as those of the first commands; false, keeping none, when they cannot be
+  // read (logged once).
+  bool Take(std::size_t commands);
+  // Copies the kept pixels over the whole target, unblended; false when none are kept or the copy failed.
+  bool Put();
+  void Forget() { commands_ = 0; }
+  // The pixels a Put covers.
+  std::int64_t Pixels() const { return static_cast<std::int64_t>(width_) * height_; }
+
+ private:
+  // A texture of the target's size; false when none can be made.
+  bool Fit(int width, int height);
+
+  SdlRenderTarget& target_;
+  SDL_Texture* texture_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+  std::size_t commands_ = 0;
+  bool failure_logged_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,154 @@
+#include "OffscreenScreen.h"
+#include "platform/ScopedTempFolder.h"
+#include "platform/sdl/SdlFontFile.h"
+
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace platform {
+namespace {
+
+using testing::CirclePoints;
+using testing::OffscreenScreen;
+
+constexpr int kWidth = 200;
+constexpr int kHeight = 300;
+
+ImageDraw Panel(Rect rect, Color color, std::string sprite = {}) {
+  return ImageDraw{
+      {rect.Min(), Vector2{rect.x, rect.y + rect.height}, rect.Max(), Vector2{rect.x + rect.width, rect.y}},
+      color,
+      std::move(sprite),
+      {},
+      1,
+      std::nullopt,
+      nullptr};
+}
+
+ShapeDraw Disc(Vector2 centre, Color color) {
+  return ShapeDraw{ShapeKind::Quad, color, CirclePoints(centre, 20), {}, 10, 0, {}, std::nullopt};
+}
+
+TextDraw Caption(Vector2 at, Color color) {
+  TextDraw text{{at, at + Vector2{0, 20}, at + Vector2{60, 20}, at + Vector2{60, 0}},
+                color,
+                20,
+                {},
+                {},
+                {},
+                std::nullopt};
+  for (int i = 0; i < 3; ++i) {
+    const Vector2 left = at + Vector2{i * 20.0, 0};
+    text.glyphs.push_back({static_cast<char32_t>(U'A' + i),
+                           {left, left + Vector2{0, 20}, left + Vector2{20, 20}, left + Vector2{20, 0}},
+                           {color, color, color, color}});
+  }
+  return text;
+}
+
+// Board shapes, then over them a backdrop (panels, a sprite, a shape, a caption) and a disc at the given
+// height.
+DrawList Frame(double disc_y, Color backdrop = {0.2, 0.4, 0.3, 0.8}, double board_x = 100) {
+  DrawList list;
+  list.commands.emplace_back(Disc({board_x, 150}, {0.1, 0.3, 0.9, 1}));
+  list.commands.emplace_back(Disc({board_x + 30, 160}, {0.3, 0.9, 0.1, 1}));
+  list.commands.emplace_back(Panel({0, 0, kWidth, kHeight}, backdrop));
+  list.commands.emplace_back(Panel({10, 90, 83, 41}, {1, 1, 1, 0.5}, "Sprites/Dots"));
+  list.commands.emplace_back(Disc({150, 200}, {0.9, 0.8, 0.1, 1}));
+  list.commands.emplace_back(Caption({20, 250}, {1, 1, 1, 1}));
+  list.commands.emplace_back(Disc({60, disc_y}, {0.8, 0.1, 0.1, 0.7}));
+  return list;
+}
+
+std::vector<Uint8> Bytes(const SdlRenderTarget& target) {
+  const SdlSurface pixels = target.ReadPixels();
+  std::vector<Uint8> bytes;
+  for (int row = 0; row < pixels->h; ++row) {
+    const auto* line = static_cast<const Uint8*>(pixels->pixels) + row * pixels->pitch;
+    bytes.insert(bytes.end(), line, line + pixels->w * 4);
+  }
+  return bytes;
+}
+
+class SdlRendererReuseTest : public ::testing::Test {
+ protected:
+  SdlRendererReuseTest() : screen(kWidth, kHeight, resources.Path(), SdlFontFile::Find({})) {
+    std::filesystem::create_directories(resources / "Sprites");
+    SdlSurface dots(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
+    for (int i = 0; i < 64; ++i) {
+      static_cast<Uint32*>(dots->pixels)[i] = i % 3 == 0 ? 0xFF2040E0 : 0x80FFFFFF;
+    }
+    IMG_SavePNG(dots.get(), (resources / "Sprites" / "Dots.png").c_str());
+  }
+
+  // The list drawn whole by a renderer that has drawn nothing before.
+  std::vector<Uint8> DrawnFresh(const DrawList& list) {
+    OffscreenScreen fresh(kWidth, kHeight, resources.Path(), SdlFontFile::Find({}));
+    fresh.renderer.Render(list);
+    return Bytes(fresh.Surface());
+  }
+
+  testing::ScopedTempFolder resources;
+  testing::HeadlessSdl sdl;
+  OffscreenScreen screen;
+};
+
+TEST_F(SdlRendererReuseTest, EveryFrameHasThePixelsOfTheSameListDrawnWhole) {
+  struct Step {
+    const char* what;
+    DrawList list;
+  };
+  const std::vector<Step> steps{
+      {"first frame", Frame(100)},
+      {"same list", Frame(100)},
+      {"last command moved", Frame(120)},
+      {"moved again", Frame(140)},
+      {"backdrop changed", Frame(140, {0.1, 0.1, 0.5, 0.8})},
+      {"backdrop and disc back", Frame(100)},
+      {"board moved", Frame(100, {0.2, 0.4, 0.3, 0.8}, 110)},
+      {"board moved back", Frame(100)},
+      {"last command gone",
+       [] {
+         DrawList list = Frame(100);
+         list.commands.pop_back();
+         return list;
+       }()},
+      {"empty list", DrawList{}},
+      {"after the empty one", Frame(60)},
+  };
+  for (const Step& step : steps) {
+    screen.renderer.Render(step.list);
+    EXPECT_TRUE(Bytes(screen.Surface()) == DrawnFresh(step.list)) << step.what;
+  }
+}
+
+TEST_F(SdlRendererReuseTest, AnUnchangedListIsSkippedAndAChangedTailDrawsOnlyItself) {
+  for (const double disc_y : {100, 100, 120, 140}) {
+    screen.renderer.Render(Frame(disc_y));
+  }
+  const std::vector<FrameDraw>& frames = screen.renderer.Draws().Frames();
+  ASSERT_EQ(frames.size(), 4U);
+  EXPECT_FALSE(frames[0].skipped);
+  EXPECT_TRUE(frames[1].skipped);
+  EXPECT_EQ(frames[1].calls, 0);
+  // The second move starts from the snapshot the first one took after the still commands.
+  EXPECT_FALSE(frames[3].skipped);
+  EXPECT_LT(frames[3].calls, frames[0].calls);
+  EXPECT_LT(frames[3].pixels, frames[0].pixels);
+}
+
+TEST_F(SdlRendererReuseTest, AFrameAfterTheTextlessBackdropIsDrawnAgainWithItsTexts) {
+  const DrawList list = Frame(100);
+  screen.renderer.Render(list);
+  ASSERT_TRUE(screen.renderer.DrawBackdrop(list));
+  screen.renderer.Render(list);
+  EXPECT_TRUE(Bytes(screen.Surface()) == DrawnFresh(list));
+  EXPECT_FALSE(screen.renderer.Draws().Frames().back().skipped);
+}
+
+}  // namespace
+}  // namespace platform
