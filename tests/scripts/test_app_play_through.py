@@ -1,14 +1,18 @@
 #!/usr/bin/env python3
-"""The whole app, headless, with the pointer only, on a fresh data folder: it boots into level 1, plays the
-level 1 and level 2 tutorials, wins levels 1 to 10 tapping holes at their on-screen rectangles (level 9's coins
-doubled by a rewarded ad, then the season pass's first free reward claimed through the embedded game service),
-pauses level 11 and goes home, starts it again from home, buys a prop with coins and another with coins bought through the
-sandbox store, wins levels 11 to 13, loses level 14, declines the revive and retries, loses it again and
-revives it for coins bought in the sandbox store, wins it and quits; a second start on the same data keeps every
-record. After each step it checks the records (level, coins, energy, props). Every distinct screen is saved as
-a PNG into SCREENS_DIR.
+"""The whole app, headless, with the pointer only, on a fresh data folder and the embedded game service: it boots
+into level 1, plays the level 1 and level 2 tutorials, wins levels 1 to 10 tapping holes at their on-screen
+rectangles (level 9's coins doubled by a rewarded ad, then the season pass's first free reward claimed and the
+pass bought through the sandbox store, which grants its paid reward), pauses level 11 and goes home, starts it
+again from home, buys a prop with coins and another with coins bought through the sandbox store, wins levels 11
+to 13; started again with a piggy bank one victory short of full, it loses level 14, declines the revive and
+retries, loses it again, buys coins in the shop the revive opens and revives it for them, wins it, buys the gift
+that pops at home and takes the piggy bank's payout. Then it plays with the network forced off (the home screen
+asks for it) and with a game service whose versions list puts this version under review (the store shows the
+review offers); a last start on the same data keeps every record. After each step it checks the records (level,
+coins, energy, props, the pass's and the piggy bank's). Every distinct screen is saved as a PNG into
+SCREENS_DIR.
 
-Usage: test_app_play_through.py ESCAPE SCREENS_DIR"""
+Usage: test_app_play_through.py ESCAPE CONTENT_DIR SCREENS_DIR"""
 
 import json
 import pathlib
@@ -32,8 +36,6 @@ DOUBLED_LEVEL = 9
 PASS_FREE_COINS = 50
 # The paid reward of the pass's level 0, granted with the purchase.
 PASS_PAID_REWARD = {"coins": 150, "props": {"StationPlus": 1}}
-# The level after which a gift pops at home and is bought.
-GIFT_LEVEL = 4
 # The piggy bank is filled by level 14's victory from this many coins; it pays out its minimum.
 PIGGY_BEFORE_LAST_LEVEL, PIGGY_PAYOUT = 1450, 1500
 # The version the review data lists as under review.
@@ -64,10 +66,9 @@ def buy_prop_with_coins(player, prop):
 
 def buy_coin_pack(player, records, shop):
     """Buys the first coin pack in the open coin shop through the sandbox store and claims it."""
-    player.tap_through(f"{shop}/Item0/Buy", "SandboxStoreSheet/Panel/Buy")
-    report = player.wait(lambda r: buttons(r, "CommonRewardsDialog/Panel/ReceiveButton"), "the reward")
+    report = player.buy_in_sandbox(f"{shop}/Item0/Buy")
     records = expect(records, report, "a coin pack bought in the sandbox", coins=COIN_PACK)
-    player.tap_through("CommonRewardsDialog/Panel/ReceiveButton")
+    player.receive_rewards()
     return records
 
 
@@ -84,7 +85,9 @@ def claim_free_pass_reward(player, records):
 
 
 def buy_gift_at_home(player, records, data):
-    """The first gift that pops at home is bought; it pays coins and takes nothing."""
+    """A gift that popped at home and was declined stays in its slot there; opened from it, it is bought: it
+    pays coins and takes nothing."""
+    player.tap_through("HomePage/Gift/Button0")
     offer, before, report = player.buy_popped_offer()
     check(before == records, f"the {offer} pops over the records left", report)
     after = report["records"]
@@ -123,8 +126,7 @@ def take_piggy_payout(player, records, data):
     report = player.buy_in_sandbox("PigBankDialog/Panel/BuyButton")
     records = expect(records, report, "the piggy bank's payout", coins=PIGGY_PAYOUT)
     check(value(data, "PigBank.gold") == 0, "the piggy bank is empty after its payout", report)
-    player.receive_rewards()
-    return expect(records, player.wait(player.at_home, "home after the payout"), "the payout received")
+    return expect(records, player.receive_rewards(), "the payout received")
 
 
 class Session:
@@ -216,8 +218,6 @@ def main():
             props = {used[number]: -1} if number in used else {}
             records = expect(records, player.look(), f"level {number} won", level=1,
                              coins=LEVEL_REWARD * (2 if doubled else 1), props=props)
-            if number == GIFT_LEVEL:
-                records = buy_gift_at_home(player, records, data_folder)
             if number == DOUBLED_LEVEL:
                 records = claim_free_pass_reward(player, records)
                 records = buy_pass(player, records, data_folder)
@@ -231,20 +231,22 @@ def main():
         report = player.wait(player.at_home, "home after the pause")
         records = expect(records, report, "leaving level 11 from the pause screen", energy=-1)
 
-        # Start again from home, then buy: Extra seats with coins, Rainbow with coins bought in the sandbox.
+        # Start again from home, then buy: the UFO with coins, Rainbow with coins bought in the sandbox.
         player.start_from_home(11)
         coins = records["coins"]
-        report = buy_prop_with_coins(player, "StationPlus")
+        report = buy_prop_with_coins(player, "UFO")
         price = coins - report["records"]["coins"]
         check(price > 0, "a prop costs coins", report)
-        records = expect(records, report, "Extra seats bought with coins", coins=-price,
-                         props={"StationPlus": 1})
-        check(records["coins"] < price, "the coins left do not buy a second prop", report)
+        records = expect(records, report, "the UFO bought with coins", coins=-price, props={"UFO": 1})
+        # Rainbow costs more than the coins left: its buy button opens the coin shop.
         player.tap_through("Props/Rainbow/", "PropBuyUI/Panel/BuyButton")
         report = player.wait(lambda r: "GameShopUI" in screens(r), "the coin shop")
         records = buy_coin_pack(player, records, "StoreGoldRoot")
         player.tap_through("GameShopUI/Panel/CloseButton", "PropBuyUI/Panel/BuyButton")
         report = player.wait(lambda r: "PropBuyUI" not in screens(r), "the Rainbow bought")
+        price = records["coins"] - report["records"]["coins"]
+        check(price > records["coins"] - COIN_PACK, "Rainbow costs more than the coins left before the pack",
+              report)
         records = expect(records, report, "Rainbow bought with the coins", coins=-price, props={"Rainbow": 1})
 
         player.play_level(11)
@@ -269,23 +271,32 @@ def main():
         report = player.wait(player.playable, "level 14 retried")
         records = expect(records, report, "the declined revive and the retry", energy=-1)
 
-        # Coins for a revive, from the coin shop that a prop too dear opens (a purchase made while the fail
-        # screen shows its offers would revive the level by itself); the prop is not bought.
-        player.tap_through("Props/UFO/", "PropBuyUI/Panel/BuyButton")
-        player.wait(lambda r: "GameShopUI" in screens(r), "the coin shop")
+        # Lost again without the coins for a revive: the revive opens the coin shop, whose coin pack revives
+        # nothing by itself; back on the fail screen the level is revived for the coins.
+        records = fail_level(player, 14, records)
+        check(records["coins"] < REVIVE_COINS, "too few coins for the revive", player.look())
+        player.tap_through("GameFailUI/Panel/ContinueButton")
+        player.wait(lambda r: buttons(r, "StoreGoldRoot/Item0/Buy"), "the coin shop over the fail screen")
         while records["coins"] < REVIVE_COINS:
             records = buy_coin_pack(player, records, "StoreGoldRoot")
-        player.tap_through("GameShopUI/Panel/CloseButton", "PropBuyUI/Panel/CloseButton")
-
-        # Lost again, it is revived for coins.
-        records = fail_level(player, 14, records)
+        player.tap_through("GameShopUI/Panel/CloseButton")
+        report = player.wait(lambda r: buttons(r, "GameFailUI/Panel/ContinueButton"), "the fail screen again")
+        check(report["level"]["state"] == "FailWaitRevive", "the coin pack revives nothing by itself", report)
         player.tap_through("GameFailUI/Panel/ContinueButton")
         report = player.wait(lambda r: "GameFailUI" not in screens(r) and player.running(r), "the revive")
         records = expect(records, report, "level 14 revived for coins", coins=-REVIVE_COINS)
         player.play_level(14, MOVES_AFTER_REVIVE[14])
         records = expect(records, player.look(), "level 14 won after its revive", level=1, coins=LEVEL_REWARD)
+        # At home the piggy bank, filled by the victory, pops and pays out.
         records = take_piggy_payout(player, records, data_folder)
         check(game.quit() == 0, "the app quits cleanly")
+
+        # Started again, the player finds the records kept and buys the gift waiting at home.
+        player = session.start()
+        report = player.wait(player.at_home, "home")
+        check(report["records"] == records, f"a restart keeps the records {records}", report)
+        records = buy_gift_at_home(player, records, data_folder)
+        check(player.game.quit() == 0, "the gift's run quits cleanly")
 
         records = play_offline(session, records)
         records = see_review_offers(session, records)
