@@ -5,12 +5,12 @@ rectangles (level 9's coins doubled by a rewarded ad, then the season pass's fir
 pass bought through the sandbox store, which grants its paid reward), pauses level 11 and goes home, starts it
 again from home, buys a prop with coins and another with coins bought through the sandbox store, wins levels 11
 to 13; started again with a piggy bank one victory short of full, it loses level 14, declines the revive and
-retries, loses it again, buys coins in the shop the revive opens and revives it for them, wins it, buys the gift
-that pops at home and takes the piggy bank's payout. Then it plays with the network forced off (the home screen
-asks for it) and with a game service whose versions list puts this version under review (the store shows the
-review offers); a last start on the same data keeps every record. After each step it checks the records (level,
-coins, energy, props, the pass's and the piggy bank's). Every distinct screen is saved as a PNG into
-SCREENS_DIR.
+retries, loses it again, buys coins in the shop the revive opens and revives it for them, wins it and takes the
+piggy bank's payout. Started again, it buys the gift that popped at home (at level 4) from its slot there; then it
+plays with the network forced off (the home screen asks for it) and with a game service whose versions list puts
+this version under review (the store shows the review offers); a last start on the same data keeps every record.
+After each step it checks the records (level, coins, energy, props, the pass's and the piggy bank's). Every
+distinct screen is saved as a PNG into SCREENS_DIR.
 
 Usage: test_app_play_through.py ESCAPE CONTENT_DIR SCREENS_DIR"""
 
