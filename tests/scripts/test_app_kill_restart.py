@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Kill and restart: the headless app plays through from a fresh data folder (the play-through's levels; at
-level 5 a coin pack bought through the sandbox store and a prop bought with those coins; from level 10 the
-season pass's free reward claimed and the pass bought with its paid reward, the piggy bank, one victory short
-of full, paid out, and the first gift that pops bought) while a seeded random number of frames into each run it
-is killed (SIGKILL, in the middle of stepping), then started again on the data left behind, 300 times. Every
+level 5 a coin pack bought through the sandbox store and a prop bought with those coins; from level 6 the gift
+that popped at home bought from its slot there; at level 10 the season pass's free reward claimed and the pass
+bought with its paid reward, then the piggy bank, one victory short of full, paid out) while a seeded random
+number of frames into each run it is killed (SIGKILL, in the middle of stepping), then started again on the
+data left behind, 300 times; runs without a kill take the player on between the stages. Every
 restart must boot; against the records the last run showed before it was killed, the level, coins and props may
 only have moved on by what the step under way does, no purchase and no reward is granted twice, and none is
 lost: a won level's reward is paid by its screen or, when the kill came first, by the restart, so every restart
@@ -42,13 +43,18 @@ PASS_LEVEL, PASS_FREE_COINS = 10, 50
 PASS_PAID_COINS, PASS_PAID_PROP = 150, "StationPlus"
 # The piggy bank starts a play-through this full; a won level from its unlock level fills it to its payout.
 PIGGY_START, PIGGY_PAYOUT = 1450, 1500
-# Gifts are bought from this level on, past the prop bought with coins.
+# From this level on, past the prop bought with coins, the gift that popped at home (and was declined) is opened
+# from its slot there and bought.
 GIFT_LEVEL = 6
 GIFTS = json.loads((pathlib.Path(__file__).parents[2] / "content" / "gameconfig" / "json" / "GameGift.json")
                    .read_text())
 PROP_IDS = {10: "StationPlus", 11: "Rainbow", 12: "UFO"}
-# After the first kills, a run without one takes the player on to the prop-buying level.
-FRESH_ROUNDS = 50
+# The purchases and claims that are granted whole or not at all.
+REWARD_STEPS = ("pass_free", "pass_buy", "piggy", "gift")
+# At these shares of the rounds a run without a kill takes the player on past these levels, so that the kills
+# after it fall on the prop bought at level 5 and the gift, on the season pass at level 10, and on the piggy
+# bank that level's victory fills; killed runs stop there too.
+ADVANCES = ((1 / 6, BUY_LEVEL - 1), (2 / 5, PASS_LEVEL - 1), (2 / 3, PASS_LEVEL))
 # Polls of ten frames on a screen the play-through does not know.
 WAIT_LIMIT = 180
 
@@ -116,6 +122,7 @@ class Run:
         self.last = None
         self.waits = 0
         self.pass_opened = False
+        self.step_start = None
 
     def look(self, report=None):
         report = report or self.player.look()
@@ -146,6 +153,10 @@ class Run:
                 # The pass's panel, left unbought by a kill, is opened again from its entrance, once a run.
                 self.step, self.pass_opened = "pass", True
                 player.tap_button(report, "HomeBattlePass/Button")
+            elif records["level"] >= GIFT_LEVEL and bought_gift(self.data) is None and \
+                    buttons(report, "HomePage/Gift/Button0"):
+                self.enter("gift", report)
+                player.tap_button(report, "HomePage/Gift/Button0")
             else:
                 self.step = "start"
                 self.look(player.start_from_home(records["level"]))
@@ -169,6 +180,11 @@ class Run:
         self.waits = 0
         return True
 
+    def enter(self, step, report):
+        """A purchase or claim begins: a kill from here on is judged against the records it began with."""
+        if step != self.step:
+            self.step, self.step_start = step, report["records"]
+
     def buys_or_claims(self, report):
         """Taps on through a purchase, a reward or the pass's panel; False when none is on screen."""
         player = self.player
@@ -179,18 +195,22 @@ class Run:
         elif buttons(report, "SandboxStoreSheet/Panel/Buy"):
             tap = "SandboxStoreSheet/Panel/Buy"
         elif buttons(report, "PigBankDialog/Panel/BuyButton"):
-            self.step, tap = "piggy", "PigBankDialog/Panel/BuyButton"
+            self.enter("piggy", report)
+            tap = "PigBankDialog/Panel/BuyButton"
         elif (gifts and report["records"]["level"] >= GIFT_LEVEL and bought_gift(self.data) is None and
               buttons(report, gifts[0], "BuyButton")):
-            self.step, tap = "gift", buttons(report, gifts[0], "BuyButton")[0]["path"]
+            self.enter("gift", report)
+            tap = buttons(report, gifts[0], "BuyButton")[0]["path"]
         elif buttons(report, "HomeBattlePassPanel", "guideNode"):
-            self.step = "pass_free"
+            self.enter("pass_free", report)
             player.tap_button(report, "HomeBattlePassPanel", "guideNode")
             return True
         elif buttons(report, "HomeBattlePassBuyPanel/Panel/BuyButton"):
-            self.step, tap = "pass_buy", "HomeBattlePassBuyPanel/Panel/BuyButton"
+            self.enter("pass_buy", report)
+            tap = "HomeBattlePassBuyPanel/Panel/BuyButton"
         elif buttons(report, "HomeBattlePassPanel/Panel/BuyButton") and not season_pass(self.data)["IsBought"]:
-            self.step, tap = "pass_buy", "HomeBattlePassPanel/Panel/BuyButton"
+            self.enter("pass_buy", report)
+            tap = "HomeBattlePassPanel/Panel/BuyButton"
         if tap is None:
             return False
         player.tap_button(report, tap)
@@ -256,7 +276,7 @@ def check_restart(before, after, step, round_number, data):
     props = {name: after["props"][name] - before["props"][name] for name in PROPS}
     check(all(state == "granted" for state, _ in orders(data)), f"{what}: a paid order is not granted")
     check(len(orders(data)) == len({store_id for _, store_id in orders(data)}), f"{what}: an order was repeated")
-    if step in ("pass_free", "pass_buy", "piggy", "gift"):
+    if step in REWARD_STEPS:
         check(level == 0 and after["due_coins"] == 0 == before["due_coins"], f"{what}: only the reward moves")
         check_rewards_kept(data, coins, props, step, what)
         return
@@ -293,12 +313,13 @@ def main():
     ledger, before, step, play_throughs = Ledger(), None, None, 1
     # What the kills hit: the steps under way, the highest level a killed run had reached.
     steps, highest, rewards_due = {}, 1, 0
+    advances = {int(rounds * share): level for share, level in ADVANCES}
     try:
         for round_number in range(rounds + 2):
-            # One run is not killed: after the fresh rounds it plays on to the prop-buying level; the last
-            # one plays to the end.
-            unkilled = round_number in (min(FRESH_ROUNDS, rounds), rounds + 1)
-            last_level = LAST_LEVEL if round_number > FRESH_ROUNDS or round_number == rounds + 1 else BUY_LEVEL - 1
+            # The runs at the advances are not killed, nor is the last one, which plays to the end.
+            unkilled = round_number in advances or round_number == rounds + 1
+            last_level = next((level for start, level in sorted(advances.items()) if start >= round_number),
+                              LAST_LEVEL)
             kill_at = 10 ** 9 if unkilled else rng.randint(1, KILL_WINDOW)
             if before is not None and not ledger.piggy_primed:
                 set_values(data, {"PigBank.gold": PIGGY_START})
@@ -324,6 +345,8 @@ def main():
                     ledger, before, step, play_throughs = Ledger(), None, None, play_throughs + 1
             except Killed:
                 before, step = run.last or before, run.step
+                if step in REWARD_STEPS:
+                    before = run.step_start
                 steps[step] = steps.get(step, 0) + 1
                 highest = max(highest, before["level"] if before else 1)
         print(f"{rounds} kills over {play_throughs - 1} play-throughs, up to level {highest}, in steps {steps}; "
