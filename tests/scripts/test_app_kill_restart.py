@@ -54,7 +54,7 @@ REWARD_STEPS = ("pass_free", "pass_buy", "piggy", "gift")
 # At these shares of the rounds a run without a kill takes the player on past these levels, so that the kills
 # after it fall on the prop bought at level 5 and the gift, on the season pass at level 10, and on the piggy
 # bank that level's victory fills; killed runs stop there too.
-ADVANCES = ((1 / 6, BUY_LEVEL - 1), (2 / 5, PASS_LEVEL - 1), (2 / 3, PASS_LEVEL))
+ADVANCES = ((1 / 6, BUY_LEVEL - 1), (1 / 3, BUY_LEVEL), (1 / 2, PASS_LEVEL - 1), (2 / 3, PASS_LEVEL))
 # Polls of ten frames on a screen the play-through does not know.
 WAIT_LIMIT = 180
 
