@@ -201,7 +201,7 @@ BUY_PANEL = dialog("BattlePassBuyPanel", {
     "rewardItems": ["Panel/Rewards/R0", "Panel/Rewards/R1", "Panel/Rewards/R2", "Panel/Rewards/R3",
                     "Panel/Rewards/R4"],
     "timeText": "Panel/Time"}, (940, 1000), [
-    text("Title", rect((0, 410), (800, 100)), "Gold Pass", 72, GOLD),
+    text("Title", rect((0, 410), (800, 100)), "Gold Pass", 72),
     text("Body", rect((0, 300), (800, 80)), "Unlock every paid reward of the season:", 40),
     node("Rewards", rect((0, 80), (900, 260)), children=[
         reward_item("R%d" % i, rect((-360 + 180 * i, 0), (170, 220)), False) for i in range(5)]),

@@ -1,16 +1,19 @@
 #include "app/EmbeddedGameService.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "platform/core/Log.h"
 #include "platform/core/WallClock.h"
+#include "platform/system/AppSettings.h"
 
 namespace escape {
 
 std::unique_ptr<ILocalGameService> EmbeddedGameService::Start(const platform::AppSettings& settings,
                                                               const platform::WallClock& app_clock) {
-  std::optional<gameservice::GameServiceData> data =
-      gameservice::GameServiceData::Load(ESCAPE_GAME_SERVICE_DATA);
+  const std::filesystem::path& named = settings.GameServiceData();
+  std::optional<gameservice::GameServiceData> data = gameservice::GameServiceData::Load(
+      named.empty() ? std::filesystem::path(ESCAPE_GAME_SERVICE_DATA) : named);
   if (!data) {
     platform::Log::Error("start-up: the embedded game service has no data; the game plays without it");
     return nullptr;

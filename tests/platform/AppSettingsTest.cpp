@@ -251,6 +251,28 @@ TEST(AppSettingsTest, TheGameServiceIsEmbeddedUnlessTurnedOff) {
             "http://127.0.0.1:5000");
 }
 
+TEST(AppSettingsTest, TheEmbeddedGameServiceDataIsAnAbsolutePathOrTheShippedOne) {
+  struct Case {
+    const char* field;
+    const char* data;
+    bool warned;
+  };
+  const Case cases[] = {
+      {"", "", false},
+      {R"("game_service_data": "")", "", false},
+      {R"("game_service_data": "/srv/escape/review.json")", "/srv/escape/review.json", false},
+      {R"("game_service_data": "review.json")", "", true},
+      {R"("game_service_data": 3)", "", true},
+  };
+  for (const Case& c : cases) {
+    ScopedLogCapture capture;
+    const auto settings = AppSettings::Parse(std::string("{") + c.field + "}", "inline", kDefaultStore);
+    ASSERT_TRUE(settings.has_value()) << c.field;
+    EXPECT_EQ(settings->GameServiceData(), c.data) << c.field;
+    EXPECT_EQ(capture.Contains(LogLevel::Warning, "\"game_service_data\""), c.warned) << c.field;
+  }
+}
+
 // Sets an environment variable for the scope and puts the old value back.
 class ScopedEnvironment {
  public:

@@ -1,6 +1,7 @@
 """The play-through of the whole app, step by step, as a player meets it; shared by the end-to-end test and the
 kill-and-restart test. Each step acts on what the report shows and checks the player's records after it."""
 
+import json
 import pathlib
 
 from escape_driver import buttons, screens
@@ -40,6 +41,15 @@ SETTLE_FRAMES = 90
 POLL_FRAMES = 10
 
 
+def settings_file(work, content, **fields):
+    """The shipped settings with these fields changed, as a file for ESCAPE_SETTINGS to name."""
+    settings = json.loads((pathlib.Path(content) / "settings" / "app_settings.json").read_text())
+    settings.update(fields)
+    path = pathlib.Path(work) / f"settings_{len(list(pathlib.Path(work).glob('settings_*')))}.json"
+    path.write_text(json.dumps(settings))
+    return path
+
+
 class StepFailed(AssertionError):
     pass
 
@@ -49,6 +59,11 @@ def check(condition, what, report=None):
         detail = "" if report is None else f" (records {report.get('records')}, level {report.get('level')}, " \
                                            f"screens {sorted(screens(report))})"
         raise StepFailed(what + detail)
+
+
+def offers(report):
+    """The offers that popped by themselves, by screen name."""
+    return sorted(screen for screen in screens(report) if screen.startswith(OFFER_PREFIX))
 
 
 def holes(report, colour):
@@ -115,8 +130,7 @@ class Player:
 
     def decline_offers(self, report):
         """Taps away an offer that popped by itself; True when one was open."""
-        offers = [(screen, OFFER_CLOSE) for screen in sorted(screens(report)) if screen.startswith(OFFER_PREFIX)]
-        return self.tap_first_open(report, offers)
+        return self.tap_first_open(report, [(screen, OFFER_CLOSE) for screen in offers(report)])
 
     def dismiss_dialogs(self, report):
         """Taps away the unlock dialogs and the offers; True when one was open."""
@@ -209,3 +223,35 @@ class Player:
             report = self.wait(lambda r: buttons(r, part), f"the button {part}")
             self.tap_button(report, part)
         return self.look()
+
+    def buy_in_sandbox(self, buy_button):
+        """Taps the buy button and pays on the sandbox store's sheet; returns the report once the rewards show."""
+        self.tap_through(buy_button, "SandboxStoreSheet/Panel/Buy")
+        return self.wait(lambda r: buttons(r, "CommonRewardsDialog/Panel/ReceiveButton"), "the rewards")
+
+    def receive_rewards(self):
+        """Taps away the rewards dialogs, one over another when a purchase brings several."""
+        report = self.look()
+        while "CommonRewardsDialog" in screens(report):
+            if buttons(report, "CommonRewardsDialog/Panel/ReceiveButton"):
+                self.tap_button(report, "CommonRewardsDialog/Panel/ReceiveButton")
+            else:
+                self.game.frames(POLL_FRAMES)
+            report = self.wait(lambda r: True, "the rewards dialog")
+        return report
+
+    def store_shows(self, path_part):
+        """Whether the store tab shows a button under path_part; back home after."""
+        self.tap_through("BottomBar/Tabs/Shop")
+        report = self.wait(lambda r: r["home"].get("page") == "ShopPage", "the store tab")
+        shown = buttons(report, path_part)
+        self.tap_through("BottomBar/Tabs/Home")
+        self.wait(self.at_home, "home after the store")
+        return shown
+
+    def buy_popped_offer(self):
+        """Waits for an offer to pop and buys it through the sandbox store; returns the records before and the
+        report with its rewards."""
+        report = self.wait(lambda r: offers(r) and buttons(r, offers(r)[0], "BuyButton"), "an offer popping")
+        offer = offers(report)[0]
+        return offer, report["records"], self.buy_in_sandbox(buttons(report, offer, "BuyButton")[0]["path"])

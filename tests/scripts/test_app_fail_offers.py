@@ -15,13 +15,6 @@ from play_through import FAILING_MOVES, Player, StepFailed, check  # noqa: E402
 from test_app_level_records import events, set_values, statistics  # noqa: E402
 
 
-def buy_in_sandbox(player, buy_button):
-    """Buys through the sandbox store sheet and claims the rewards."""
-    player.tap_through(buy_button, "SandboxStoreSheet/Panel/Buy")
-    player.tap_through("CommonRewardsDialog/Panel/ReceiveButton")
-    return player.wait(lambda r: "CommonRewardsDialog" not in screens(r), "the rewards claimed")
-
-
 def run(escape, data, log):
     game = Game(escape, str(data), log)
     Player(game).boot()
@@ -35,14 +28,16 @@ def run(escape, data, log):
     player.tap_through("GameFailUI/Panel/ContinueButton")
     report = player.wait(lambda r: buttons(r, "StoreGoldRoot/Item0/Buy"), "the coin shop over the fail screen")
 
-    buy_in_sandbox(player, "StoreGoldRoot/Item0/Buy")
+    player.buy_in_sandbox("StoreGoldRoot/Item0/Buy")
+    player.receive_rewards()
     player.tap_through("GameShopUI/Panel/CloseButton")
     # The coin shop piles over the fail screen on its layer: once it is closed, the fail screen is back.
     report = player.wait(lambda r: buttons(r, "Banner_RevivePack", "BuyButton"), "the carousel's revive pack")
     check(report["level"]["state"] == "FailWaitRevive" and "GameFailUI" in screens(report),
           "a coin pack from the fail screen's shop revives nothing", report)
     check(statistics(data)["reviveCount"] == 0, "no revive counted for the coin pack", report)
-    buy_in_sandbox(player, "BuyButton")
+    player.buy_in_sandbox("BuyButton")
+    player.receive_rewards()
     report = player.wait(lambda r: "GameFailUI" not in screens(r) and player.running(r), "the revive")
     game.frames(120)
     check(statistics(data)["reviveCount"] == 1, "the revive pack revives once", report)

@@ -20,20 +20,11 @@ import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
 from escape_driver import Game, buttons, print_log_tail  # noqa: E402
-from play_through import Player, check  # noqa: E402
+from play_through import Player, check, settings_file  # noqa: E402
 
 PASS_LEVEL = 10
 # The free reward of the pass's level 0, in coins.
 PASS_FREE_COINS = 50
-
-
-def settings_file(work, content, **fields):
-    """The shipped settings with these fields changed, as the file ESCAPE_SETTINGS names."""
-    settings = json.loads((pathlib.Path(content) / "settings" / "app_settings.json").read_text())
-    settings.update(fields)
-    path = work / f"settings_{len(list(work.glob('settings_*')))}.json"
-    path.write_text(json.dumps(settings))
-    return path
 
 
 def new_player_at(escape, data, log, level):
@@ -60,16 +51,6 @@ def pass_record(data):
     return json.loads(row[0])
 
 
-def store_rows(player):
-    """Whether the store tab shows the season pass's row; back home after."""
-    player.tap_through("BottomBar/Tabs/Shop")
-    report = player.wait(lambda r: r["home"].get("page") == "ShopPage", "the store tab")
-    shown = bool(buttons(report, "StorePassRoot"))
-    player.tap_through("BottomBar/Tabs/Home")
-    player.wait(player.at_home, "home after the store")
-    return shown
-
-
 def check_embedded_pass(escape, work):
     data, log = work / "embedded", work / "embedded.log"
     new_player_at(escape, data, log, PASS_LEVEL)
@@ -93,7 +74,7 @@ def check_embedded_pass(escape, work):
     report = player.wait(player.at_home, "home after the pass's panel")
     check(report["records"]["coins"] == coins + PASS_FREE_COINS, f"the free reward pays {PASS_FREE_COINS}",
           report)
-    check(store_rows(player), "the store sells the pass", report)
+    check(player.store_shows("StorePassRoot"), "the store sells the pass", report)
     check(player.game.quit() == 0, "the pass run quits cleanly")
     check(pass_record(data)["FreeGotRewards"] == [0], "the claim is stored")
 
@@ -109,7 +90,7 @@ def check_offline(escape, work, settings):
         check(service == {"host": "", "embedded": False, "synced": False, "review_mode": False, "nation": ""},
               f"nothing answers offline: {service}", report)
         check("HomeBattlePass" not in report["home"]["entrances"], "no pass without the server's time", report)
-        check(not store_rows(player), "no pass in the store without the server's time")
+        check(not player.store_shows("StorePassRoot"), "no pass in the store without the server's time")
         player.start_from_home(PASS_LEVEL)
         check(player.game.quit() == 0, "the offline run quits cleanly")
     finally:

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """The layout of every screen the play-through meets, at the three portrait phone sizes, played side by side on
-fresh data: the first levels, the home screen's tabs and settings, the pause screen, the prop and coin shops
-with the sandbox store, and (with the full walk) the later levels up to level 14's fail and retry screens. Each
-distinct screen, once its opening has settled, must show no two reachable buttons overlapping, no reachable
-button running out of the window, every label fitting its rectangle and a text contrast of at least 4.5:1.
+fresh data: the first levels, the season pass bought, the home screen's tabs and settings, the pause screen,
+the prop and coin shops with the sandbox store, and (with the full walk) the later levels up to level 14's fail
+and retry screens. Each distinct screen, once its opening has settled, must show no two reachable buttons
+overlapping, no reachable button running out of the window, every label fitting its rectangle and a text
+contrast of at least 4.5:1.
 Every distinct screen at each size is saved into SCREENS_DIR/<size>/, with a contact sheet
 SCREENS_DIR/index.html that shows them side by side.
 
@@ -140,7 +141,7 @@ def visit_home_tabs(player):
 
 def buy_coins_for_a_prop(player):
     """The prop shop, the coin shop it opens when the coins are short, the sandbox store and its reward."""
-    player.tap_through("Props/StationPlus/", "PropBuyUI/Panel/BuyButton")
+    player.tap_through("Props/UFO/", "PropBuyUI/Panel/BuyButton")
     player.wait(lambda r: "PropBuyUI" not in screens(r), "the prop bought")
     player.tap_through("Props/Rainbow/", "PropBuyUI/Panel/BuyButton")
     player.wait(lambda r: "GameShopUI" in screens(r), "the coin shop")
@@ -150,6 +151,15 @@ def buy_coins_for_a_prop(player):
                        "PropBuyUI/Panel/CloseButton")
 
 
+def buy_the_pass(player):
+    """The season pass's panel from its home entrance, its buy panel, the sandbox store and the rewards over it."""
+    player.wait(player.at_home, "the home screen")
+    player.tap_through("HomeBattlePass/Button", "HomeBattlePassPanel/Panel/BuyButton")
+    player.buy_in_sandbox("HomeBattlePassBuyPanel/Panel/BuyButton")
+    player.receive_rewards()
+    player.tap_through("HomeBattlePassPanel/Panel/CloseButton")
+
+
 def walk(player, last_level):
     player.boot()
     for number in FIRST_LEVELS:
@@ -157,6 +167,8 @@ def walk(player, last_level):
     for number in range(4, min(last_level, 10) + 1):
         player.start_from_home(number)
         player.play_level(number)
+    if last_level >= 10:
+        buy_the_pass(player)
     visit_home_tabs(player)
     if last_level < 11:
         return

@@ -16,8 +16,8 @@ import sys
 import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
-from escape_driver import Game, buttons, print_log_tail, screens  # noqa: E402
-from play_through import Player, check  # noqa: E402
+from escape_driver import Game, print_log_tail, screens  # noqa: E402
+from play_through import Player, check, offers  # noqa: E402
 
 LEVEL = 4
 
@@ -33,20 +33,12 @@ def returning_player(escape, data, log, env):
     store.close()
 
 
-def offers(report):
-    return sorted(screen for screen in screens(report) if screen.startswith("Gift"))
-
-
 def buy_offer_at_home(escape, work):
     data, log = str(work / "data"), work / "log"
     returning_player(escape, data, log, None)
     game = Game(escape, data, log)
     player = Player(game)
-    report = player.wait(lambda r: offers(r) and buttons(r, offers(r)[0], "BuyButton"), "an offer at home")
-    before = report["records"]
-    player.tap_button(report, offers(report)[0], "BuyButton")
-    player.tap_through("SandboxStoreSheet/Panel/Buy")
-    report = player.wait(lambda r: buttons(r, "CommonRewardsDialog/Panel/ReceiveButton"), "the offer's reward")
+    _, before, report = player.buy_popped_offer()
     check(report["records"]["coins"] > before["coins"], "the bought offer pays coins", report)
     check(game.quit() == 0, "the app quits cleanly")
     events = (pathlib.Path(data) / "escape" / "logs" / "android_events.jsonl").read_text()

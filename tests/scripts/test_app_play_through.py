@@ -1,15 +1,20 @@
 #!/usr/bin/env python3
-"""The whole app, headless, with the pointer only, on a fresh data folder: it boots into level 1, plays the
-level 1 and level 2 tutorials, wins levels 1 to 10 tapping holes at their on-screen rectangles (level 9's coins
-doubled by a rewarded ad, then the season pass's first free reward claimed through the embedded game service),
-pauses level 11 and goes home, starts it again from home, buys a prop with coins and another with coins bought through the
-sandbox store, wins levels 11 to 13, loses level 14, declines the revive and retries, loses it again and
-revives it for coins bought in the sandbox store, wins it and quits; a second start on the same data keeps every
-record. After each step it checks the records (level, coins, energy, props). Every distinct screen is saved as
-a PNG into SCREENS_DIR.
+"""The whole app, headless, with the pointer only, on a fresh data folder and the embedded game service: it boots
+into level 1, plays the level 1 and level 2 tutorials, wins levels 1 to 10 tapping holes at their on-screen
+rectangles (level 9's coins doubled by a rewarded ad, then the season pass's first free reward claimed and the
+pass bought through the sandbox store, which grants its paid reward), pauses level 11 and goes home, starts it
+again from home, buys a prop with coins and another with coins bought through the sandbox store, wins levels 11
+to 13; started again with a piggy bank one victory short of full, it loses level 14, declines the revive and
+retries, loses it again, buys coins in the shop the revive opens and revives it for them, wins it and takes the
+piggy bank's payout. Started again, it buys the gift that popped at home (at level 4) from its slot there; then it
+plays with the network forced off (the home screen asks for it) and with a game service whose versions list puts
+this version under review (the store shows the review offers); a last start on the same data keeps every record.
+After each step it checks the records (level, coins, energy, props, the pass's and the piggy bank's). Every
+distinct screen is saved as a PNG into SCREENS_DIR.
 
-Usage: test_app_play_through.py ESCAPE SCREENS_DIR"""
+Usage: test_app_play_through.py ESCAPE CONTENT_DIR SCREENS_DIR"""
 
+import json
 import pathlib
 import shutil
 import sys
@@ -17,7 +22,9 @@ import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
 from escape_driver import Game, buttons, print_log_tail, screens  # noqa: E402
-from play_through import FAILING_MOVES, LEVEL_REWARD, MOVES_AFTER_REVIVE, Player, check  # noqa: E402
+from play_through import FAILING_MOVES, LEVEL_REWARD, MOVES_AFTER_REVIVE, Player, check, settings_file  # noqa: E402
+from test_app_game_service import pass_record  # noqa: E402
+from test_app_level_records import events, set_values, value  # noqa: E402
 
 PROPS = ("StationPlus", "Rainbow", "UFO")
 # The sandbox store's first coin pack.
@@ -27,6 +34,12 @@ REVIVE_COINS = 900
 # The level whose victory coins a rewarded ad doubles; the season pass opens on the next.
 DOUBLED_LEVEL = 9
 PASS_FREE_COINS = 50
+# The paid reward of the pass's level 0, granted with the purchase.
+PASS_PAID_REWARD = {"coins": 150, "props": {"StationPlus": 1}}
+# The piggy bank is filled by level 14's victory from this many coins; it pays out its minimum.
+PIGGY_BEFORE_LAST_LEVEL, PIGGY_PAYOUT = 1450, 1500
+# The version the review data lists as under review.
+REVIEW_VERSION = "android_0.1.0"
 
 
 def same_except(before, after, **changes):
@@ -53,10 +66,9 @@ def buy_prop_with_coins(player, prop):
 
 def buy_coin_pack(player, records, shop):
     """Buys the first coin pack in the open coin shop through the sandbox store and claims it."""
-    player.tap_through(f"{shop}/Item0/Buy", "SandboxStoreSheet/Panel/Buy")
-    report = player.wait(lambda r: buttons(r, "CommonRewardsDialog/Panel/ReceiveButton"), "the reward")
+    report = player.buy_in_sandbox(f"{shop}/Item0/Buy")
     records = expect(records, report, "a coin pack bought in the sandbox", coins=COIN_PACK)
-    player.tap_through("CommonRewardsDialog/Panel/ReceiveButton")
+    player.receive_rewards()
     return records
 
 
@@ -68,8 +80,98 @@ def claim_free_pass_reward(player, records):
     player.tap_button(report, "HomeBattlePassPanel", "guideNode")
     report = player.wait(lambda r: r["records"]["coins"] != records["coins"], "the free reward's coins")
     records = expect(records, report, "the pass's first free reward claimed", coins=PASS_FREE_COINS)
-    player.tap_through("CommonRewardsDialog/Panel/ReceiveButton", "HomeBattlePassPanel/Panel/CloseButton")
+    player.receive_rewards()
     return expect(records, player.look(), "the pass's reward dialog closed")
+
+
+def buy_gift_at_home(player, records, data):
+    """A gift that popped at home and was declined stays in its slot there; opened from it, it is bought: it
+    pays coins and takes nothing."""
+    player.tap_through("HomePage/Gift/Button0")
+    offer, before, report = player.buy_popped_offer()
+    check(before == records, f"the {offer} pops over the records left", report)
+    after = report["records"]
+    gained = {"coins": after["coins"] - before["coins"],
+              **{prop: after["props"][prop] - before["props"][prop] for prop in PROPS}}
+    check(gained["coins"] > 0 and min(gained.values()) >= 0, f"the {offer} pays coins and takes nothing: {gained}",
+          report)
+    records = expect(records, report, f"the {offer} bought", coins=gained["coins"],
+                     props={prop: gained[prop] for prop in PROPS})
+    check(events(data, "Gift_Buy"), f"the {offer}'s purchase reaches the analytics")
+    player.receive_rewards()
+    return expect(records, player.wait(player.at_home, "home after the gift"), "the gift's rewards received")
+
+
+def buy_pass(player, records, data):
+    """The pass is bought from its panel through the sandbox store: the paid reward already reached comes
+    with it."""
+    player.tap_through("HomeBattlePassPanel/Panel/BuyButton")
+    report = player.buy_in_sandbox("HomeBattlePassBuyPanel/Panel/BuyButton")
+    records = expect(records, report, "the pass bought", coins=PASS_PAID_REWARD["coins"],
+                     props=PASS_PAID_REWARD["props"])
+    stored = pass_record(data)
+    check(stored["IsBought"] and stored["PaidGotRewards"] == [0], f"the purchase and the paid claim are stored: "
+          f"{stored}", report)
+    player.receive_rewards()
+    player.tap_through("HomeBattlePassPanel/Panel/CloseButton")
+    return expect(records, player.wait(player.at_home, "home after the pass"), "the pass's panel closed")
+
+
+def take_piggy_payout(player, records, data):
+    """The filled piggy bank pops at home and is bought: it pays out and starts again empty."""
+    check(value(data, "PigBank.gold") == PIGGY_PAYOUT, "the last victory filled the piggy bank")
+    report = player.wait(lambda r: not player.decline_offers(r) and buttons(r, "PigBankDialog", "BuyButton"),
+                         "the piggy bank popping")
+    check(report["records"] == records, "the piggy bank pops over the records left", report)
+    report = player.buy_in_sandbox("PigBankDialog/Panel/BuyButton")
+    records = expect(records, report, "the piggy bank's payout", coins=PIGGY_PAYOUT)
+    check(value(data, "PigBank.gold") == 0, "the piggy bank is empty after its payout", report)
+    return expect(records, player.receive_rewards(), "the payout received")
+
+
+class Session:
+    """The app on one data folder over the runs of the play-through; the screens met are saved across them."""
+
+    def __init__(self, escape, content, work, shots):
+        self.escape, self.content, self.work, self.shots = escape, content, work, shots
+        self.data = work / "data"
+        self.seen = set()
+
+    def start(self, **settings):
+        """A run with the shipped settings, or with these fields changed."""
+        env = {"ESCAPE_SETTINGS": str(settings_file(self.work, self.content, **settings))} if settings else None
+        player = Player(Game(self.escape, str(self.data), self.work / "log", size="360x640", env=env), self.shots)
+        player.seen = self.seen
+        return player
+
+
+def play_offline(session, records):
+    """With the network forced off the home screen asks for it; the game plays on without it."""
+    player = session.start(force_offline=True, game_service="off")
+    report = player.wait(lambda r: "GameCommonMsgUI" in screens(r), "the no-network prompt")
+    check(report["records"] == records, "the offline start keeps the records", report)
+    player.tap_through("GameCommonMsgUI/Panel/OkButton")
+    player.start_from_home(records["level"])
+    player.tap_through("GameUI/Top/SettingButton", "GameSettingInGame/Panel/HomeButton")
+    records = expect(records, player.wait(player.at_home, "home offline"), "a level left offline", energy=-1)
+    check(player.game.quit() == 0, "the offline run quits cleanly")
+    return records
+
+
+def see_review_offers(session, records):
+    """A game service whose versions list holds this version turns review mode on: the store's blend row
+    takes the review offers."""
+    shipped = pathlib.Path(session.content).parent / "services" / "game_service" / "game_service_data.json"
+    review_data = session.work / "review_service_data.json"
+    review_data.write_text(json.dumps(json.loads(shipped.read_text()) | {"review_versions": [REVIEW_VERSION]}))
+    player = session.start(game_service_data=str(review_data))
+    report = player.wait(player.at_home, "home in review mode")
+    check(report["services"]["game_service"]["review_mode"], "the versions list turns review mode on", report)
+    check(player.store_shows("StoreBlendRootCheck/"), "the store shows the review offers", report)
+    check(not player.store_shows("StoreBlendRoot/"), "the review offers stand in place of the blend row", report)
+    records = expect(records, player.look(), "review mode")
+    check(player.game.quit() == 0, "the review run quits cleanly")
+    return records
 
 
 def fail_level(player, number, records):
@@ -80,14 +182,15 @@ def fail_level(player, number, records):
 
 
 def main():
-    escape, shots = sys.argv[1], pathlib.Path(sys.argv[2])
+    escape, content, shots = sys.argv[1], sys.argv[2], pathlib.Path(sys.argv[3])
     shutil.rmtree(shots, ignore_errors=True)
     shots.mkdir(parents=True)
     work = pathlib.Path(tempfile.mkdtemp())
     try:
-        data = str(work / "data")
-        game = Game(escape, data, work / "log", size="360x640")
-        player = Player(game, shots)
+        session = Session(escape, content, work, shots)
+        data_folder, data = session.data, str(session.data)
+        player = session.start()
+        game = player.game
 
         report = player.boot()
         check(report["level"] == {"number": 1, "state": "Running"}, "a new player boots into level 1", report)
@@ -117,6 +220,7 @@ def main():
                              coins=LEVEL_REWARD * (2 if doubled else 1), props=props)
             if number == DOUBLED_LEVEL:
                 records = claim_free_pass_reward(player, records)
+                records = buy_pass(player, records, data_folder)
 
         # Pause level 11 and go home: leaving a level costs one energy and nothing else.
         report = player.start_from_home(11)
@@ -127,20 +231,22 @@ def main():
         report = player.wait(player.at_home, "home after the pause")
         records = expect(records, report, "leaving level 11 from the pause screen", energy=-1)
 
-        # Start again from home, then buy: Extra seats with coins, Rainbow with coins bought in the sandbox.
+        # Start again from home, then buy: the UFO with coins, Rainbow with coins bought in the sandbox.
         player.start_from_home(11)
         coins = records["coins"]
-        report = buy_prop_with_coins(player, "StationPlus")
+        report = buy_prop_with_coins(player, "UFO")
         price = coins - report["records"]["coins"]
         check(price > 0, "a prop costs coins", report)
-        records = expect(records, report, "Extra seats bought with coins", coins=-price,
-                         props={"StationPlus": 1})
-        check(records["coins"] < price, "the coins left do not buy a second prop", report)
+        records = expect(records, report, "the UFO bought with coins", coins=-price, props={"UFO": 1})
+        # Rainbow costs more than the coins left: its buy button opens the coin shop.
         player.tap_through("Props/Rainbow/", "PropBuyUI/Panel/BuyButton")
         report = player.wait(lambda r: "GameShopUI" in screens(r), "the coin shop")
         records = buy_coin_pack(player, records, "StoreGoldRoot")
         player.tap_through("GameShopUI/Panel/CloseButton", "PropBuyUI/Panel/BuyButton")
         report = player.wait(lambda r: "PropBuyUI" not in screens(r), "the Rainbow bought")
+        price = records["coins"] - report["records"]["coins"]
+        check(price > records["coins"] - COIN_PACK, "Rainbow costs more than the coins left before the pack",
+              report)
         records = expect(records, report, "Rainbow bought with the coins", coins=-price, props={"Rainbow": 1})
 
         player.play_level(11)
@@ -149,6 +255,13 @@ def main():
             player.start_from_home(number)
             player.play_level(number)
             records = expect(records, player.look(), f"level {number} won", level=1, coins=LEVEL_REWARD)
+        player.wait(player.at_home, "home after level 13")
+        check(game.quit() == 0, "the app quits cleanly before the piggy bank is topped up")
+
+        # A player whose piggy bank the next victory fills.
+        set_values(data_folder, {"PigBank.gold": PIGGY_BEFORE_LAST_LEVEL})
+        player = session.start()
+        game = player.game
 
         # Level 14 is lost; the revive is declined and the level retried, which charges the failed attempt's
         # energy once.
@@ -158,30 +271,42 @@ def main():
         report = player.wait(player.playable, "level 14 retried")
         records = expect(records, report, "the declined revive and the retry", energy=-1)
 
-        # Coins for a revive, from the coin shop that a prop too dear opens (a purchase made while the fail
-        # screen shows its offers would revive the level by itself); the prop is not bought.
-        player.tap_through("Props/UFO/", "PropBuyUI/Panel/BuyButton")
-        player.wait(lambda r: "GameShopUI" in screens(r), "the coin shop")
+        # Lost again without the coins for a revive: the revive opens the coin shop, whose coin pack revives
+        # nothing by itself; back on the fail screen the level is revived for the coins.
+        records = fail_level(player, 14, records)
+        check(records["coins"] < REVIVE_COINS, "too few coins for the revive", player.look())
+        player.tap_through("GameFailUI/Panel/ContinueButton")
+        player.wait(lambda r: buttons(r, "StoreGoldRoot/Item0/Buy"), "the coin shop over the fail screen")
         while records["coins"] < REVIVE_COINS:
             records = buy_coin_pack(player, records, "StoreGoldRoot")
-        player.tap_through("GameShopUI/Panel/CloseButton", "PropBuyUI/Panel/CloseButton")
-
-        # Lost again, it is revived for coins.
-        records = fail_level(player, 14, records)
+        player.tap_through("GameShopUI/Panel/CloseButton")
+        report = player.wait(lambda r: buttons(r, "GameFailUI/Panel/ContinueButton"), "the fail screen again")
+        check(report["level"]["state"] == "FailWaitRevive", "the coin pack revives nothing by itself", report)
         player.tap_through("GameFailUI/Panel/ContinueButton")
         report = player.wait(lambda r: "GameFailUI" not in screens(r) and player.running(r), "the revive")
         records = expect(records, report, "level 14 revived for coins", coins=-REVIVE_COINS)
         player.play_level(14, MOVES_AFTER_REVIVE[14])
         records = expect(records, player.look(), "level 14 won after its revive", level=1, coins=LEVEL_REWARD)
-        player.wait(player.at_home, "home after level 14")
+        # At home the piggy bank, filled by the victory, pops and pays out.
+        records = take_piggy_payout(player, records, data_folder)
         check(game.quit() == 0, "the app quits cleanly")
+
+        # Started again, the player finds the records kept and buys the gift waiting at home.
+        player = session.start()
+        report = player.wait(player.at_home, "home")
+        check(report["records"] == records, f"a restart keeps the records {records}", report)
+        records = buy_gift_at_home(player, records, data_folder)
+        check(player.game.quit() == 0, "the gift's run quits cleanly")
+
+        records = play_offline(session, records)
+        records = see_review_offers(session, records)
 
         # A second start on the same data keeps every record.
         game = Game(escape, data, work / "log", size="360x640")
         report = Player(game).boot()
         check(report["records"] == records, f"a restart keeps the records {records}", report)
         check(game.quit() == 0, "the second run quits cleanly")
-        print(f"played through; {len(player.seen)} screens saved in {shots}")
+        print(f"played through; {len(session.seen)} screens saved in {shots}")
     except Exception:
         print_log_tail(work / "log", 40)
         raise

@@ -151,6 +151,17 @@ GameServiceMode GameServiceModeField(const nlohmann::json& document, std::string
   return GameServiceMode::Embedded;
 }
 
+// An absolute path, or empty (the caller's default) with a warning for a relative one.
+std::filesystem::path AbsolutePathField(const nlohmann::json& document, const char* name,
+                                        std::string_view origin) {
+  std::filesystem::path path = TextField(document, name, origin);
+  if (!path.empty() && !path.is_absolute()) {
+    Log::Warning("settings ", origin, ": field \"", name, "\" is not an absolute path; using the default");
+    path.clear();
+  }
+  return path;
+}
+
 // Two ASCII letters, in upper case; anything else keeps the simulated phone's default.
 std::string CountryField(const nlohmann::json& document, std::string_view origin) {
   std::string code = TextField(document, "simulated_country_code", origin);
@@ -192,12 +203,8 @@ std::optional<AppSettings> AppSettings::Parse(std::string_view json_text, std::s
   settings.patch_storage_host_ = HostField(document, "patch_storage_host", origin, true);
   settings.attribution_host_ = HostField(document, "attribution_host", origin);
   settings.tracker_server_url_ = HostField(document, "tracker_server_url", origin);
-  settings.preference_store_file_ = TextField(document, "preference_store_file", origin);
-  if (!settings.preference_store_file_.empty() && !settings.preference_store_file_.is_absolute()) {
-    Log::Warning("settings ", origin,
-                 ": field \"preference_store_file\" is not an absolute path; using the default");
-    settings.preference_store_file_.clear();
-  }
+  settings.game_service_data_ = AbsolutePathField(document, "game_service_data", origin);
+  settings.preference_store_file_ = AbsolutePathField(document, "preference_store_file", origin);
   if (settings.preference_store_file_.empty()) {
     settings.preference_store_file_ = default_preference_file;
   }

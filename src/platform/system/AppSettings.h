@@ -60,6 +60,9 @@ class AppSettings {
   const std::string& GameServiceHost() const { return game_service_host_; }
   // "game_service": "embedded" (the default) or "off".
   GameServiceMode GameService() const { return game_service_mode_; }
+  // The data file the embedded game service answers from ("game_service_data", an absolute path); empty: the
+  // shipped one.
+  const std::filesystem::path& GameServiceData() const { return game_service_data_; }
   // These settings with the game service (and the install data, unless an attribution host is set) at a
   // service on this machine.
   AppSettings WithLocalGameService(const std::string& base_url) const;
@@ -93,6 +96,7 @@ class AppSettings {
  private:
   std::string game_service_host_;
   GameServiceMode game_service_mode_ = GameServiceMode::Embedded;
+  std::filesystem::path game_service_data_;
   std::string patch_storage_host_;
   std::string attribution_host_;
   std::string tracker_server_url_;
