@@ -151,7 +151,7 @@ PANEL = dialog("BattlePassPanel", {
 SEASON_PICTURE = "StoreIcon/GoldPass"
 # A tip with a picture is taller by the picture's band, below the title: the close button keeps the top corner
 # and the rest moves down.
-PICTURE_BAND = 200
+PICTURE_BAND = 160
 
 
 def tip(component, fields, title, body, children, picture=None):
@@ -159,7 +159,7 @@ def tip(component, fields, title, body, children, picture=None):
     size = (860, 760 + band)
     top = [text("Title", rect((0, size[1] / 2 - 90), (760, 100)), title, 64)]
     if picture:
-        top.append(node("Picture", rect((0, size[1] / 2 - 230), (140, 140)), [image(picture)]))
+        top.append(node("Picture", rect((0, size[1] / 2 - 220), (180, 180)), [image(picture)]))
     rest = [text("Body", rect((0, 90), (760, 200)), body, 44)] + children
     for child in rest:
         x, y = child["rect"]["anchoredPosition"]
