@@ -53,7 +53,7 @@ GAME_FAIL_UI = dialog("GameFailUI", {
     "title": "Panel/Title", "title2": "Panel/Cause/Title2", "packText": "Panel/Cause/Hint",
     "videoPlayer": "Panel/Cause/Video", "_failBannerTitle": "Panel/BannerTitle",
     "_failBannerArrow": "Panel/BannerArrow"}, [
-    node("Title", rect((0, 700), (660, 80)), [label("Out of moves!", 30)]),
+    node("Title", rect((0, 700), (640, 90)), [label("Out of moves!", 56)]),
     close_button(700, 390),
     node("Cause", rect((0, 440), (860, 300)), children=[
         node("Video", rect((0, 60), (180, 180)), [image("EscapeUI/Sprites/FailBadge"),
@@ -116,10 +116,11 @@ STAMINA_BUY_UI = dialog("StaminaBuyUI", {
         node("Icon", rect((-150, 0), (90, 90)), [image("EscapeUI/Sprites/AdIcon")]),
         node("Text", rect((40, 0), (260, 100)), [label("Free", 60, WHITE)])])])
 
+# The store page is laid out for the whole canvas width; scaled down it keeps its rows whole inside the panel,
+# and its own header is the dialog's title.
 GAME_SHOP_UI = dialog("GameShopUI", {"closeButton": "Panel/CloseButton", "_storePanel": "Panel/StorePanel"}, [
-    title("Coin shop", 780),
-    button("CloseButton", rect((430, 830), (110, 110)), CLOSE),
-    node("StorePanel", rect((0, -60), (960, 1560)))], panel_size=(1040, 1800))
+    dict(node("StorePanel", rect((0, 0), (1100, 1930))), transform={"scale": [0.9, 0.9, 1]}),
+    button("CloseButton", rect((440, 800), (110, 110)), CLOSE)], panel_size=(1040, 1800))
 
 GAME_VICTORY_UI = dialog("GameVictoryUI", {
     "receiveBtn": "Panel/ReceiveButton", "receiveByAdBtn": "Panel/DoubleButton",

@@ -12,6 +12,7 @@ INK = [0.15, 0.15, 0.2, 1]
 WHITE = [1, 1, 1, 1]
 FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
 S = "Home/Sprites/"
+PAGE_GROUND = [0.93, 0.9, 0.84, 1]
 
 
 def rect(x, y, w, h, anchor=(0.5, 0.5)):
@@ -230,7 +231,9 @@ def setting_page():
             button("Up", rect(0, 220, 320, 80), "Field", children=[text_node("Selected", FULL, "English", 36)]),
             node("Scroll", rect(0, -40, 320, 420), [{"type": "GridLayout", "fields": {
                 "cellSize": [320, 90], "spacing": [0, 10], "padding": [0, 0], "columns": 1}}])], active=False)])
+    # The store page's ground, with the switches and the links each grouped on a card.
     return {"rect": FULL, "components": [
+        image(color=PAGE_GROUND),
         {"type": "SettingPanel", "fields": {
             "termsOfUsBttton": "Links/Terms", "privacyPolicyBttton": "Links/Privacy", "contactButton": "Links/Contact",
             "versionText": "Version", "urlPrivacyPolicy": "https://example.com/privacy",
@@ -239,6 +242,8 @@ def setting_page():
         {"type": "MusicAndVibrateRoot", "fields": {"musicAndSoundBtn": "Sound/Switch",
                                                    "vibrateBtn": "Vibration/Switch"}}], "children": [
         text_node("Title", rect(0, 700, 900, 120), "Settings", 80, key="HomeLanguage3"),
+        node("SwitchCard", rect(0, 350, 960, 520), [image("Panel")]),
+        node("LinkCard", rect(0, -450, 820, 480), [image("Panel")]),
         switch("Sound", 500, "SwitchOn", "HomeLanguage4", "Sound", "Sound"),
         switch("Vibration", 350, "SwitchOn", "HomeLanguage5", "Vibration", "Vibration"),
         node("Links", rect(0, -450, 900, 400), [], [

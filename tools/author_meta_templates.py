@@ -31,18 +31,36 @@ def close_button(pos):
     return button("CloseButton", rect(pos, (110, 110)), "EscapeUI/Sprites/ButtonClose")
 
 
-def reward_item(name, r, active=True):
-    return node(name, r, [{"type": "CommonRewardItem", "fields": {"icon": "Icon", "valueText": "Plate/Value"}}], [
-        node("Icon", rect((0, 15), (130, 130)), [image("")]),
-        reward_value(rect((0, -70), (150, 50)), 40)], active)
+# A reward item draws coins at a fixed width plus a fifth of its icon's, sized for the rewards dialog; authored
+# at that size and scaled down by this, its coins come out no bigger than its props' icons.
+REWARD_ITEM_SCALE = 0.46
+REWARD_ITEM_ICON = 260
+
+
+def fit_scale(value):
+    return round(value / REWARD_ITEM_SCALE)
+
+
+def scaled_down(item):
+    return dict(item, transform={"scale": [REWARD_ITEM_SCALE, REWARD_ITEM_SCALE, 1]})
+
+
+def reward_item(name, pos, size, active=True):
+    """The item at the rewards dialog's scale: `pos` and `size` as it is shown once scaled down."""
+    return node(name, rect(pos, (fit_scale(size[0]), fit_scale(size[1]))), [{"type": "CommonRewardItem", "fields": {
+        "icon": "Icon", "valueText": "Plate/Value"}}], [
+        node("Icon", rect((0, fit_scale(15)), (REWARD_ITEM_ICON, REWARD_ITEM_ICON)), [image("")]),
+        reward_value(rect((0, fit_scale(-70)), (fit_scale(150), fit_scale(50))), fit_scale(40))], active)
 
 
 def reward_cell(name, x, is_paid):
     return node(name, rect((x, 0), (260, 200)), [{"type": "BattlePassRewardCell", "fields": {
-        "gotButton": "GotButton", "tipButton": "TipButton", "gotTag": "GotTag", "rewardItem": "RewardItem",
+        "gotButton": "GotButton", "tipButton": "TipButton", "gotTag": "GotTag", "rewardItem": "Fit/RewardItem",
         "rewardChest": "RewardChest", "lockObject": "Lock", "isPaidReward": is_paid}}], [
         tint("Back", FULL, GOLD if is_paid else [0.85, 0.92, 1, 1]),
-        reward_item("RewardItem", rect((0, 10), (200, 180))),
+        # The cell sets its item's own scale, so the scaling down sits on a parent.
+        scaled_down(node("Fit", rect((0, 10), (fit_scale(200), fit_scale(180))),
+                         children=[reward_item("RewardItem", (0, 0), (200, 180))])),
         node("RewardChest", rect((0, 10), (150, 150)), [image("EscapeUI/Sprites/Feature")], active=False),
         tint("GotTag", rect((80, 60), (90, 60)), [0.2, 0.7, 0.3, 1], False, [text("Text", FULL, "Got", 32, WHITE)]),
         tint("GotButton", rect((0, -75), (170, 50)), [0.27, 0.7, 0.31, 1], False,
@@ -130,10 +148,23 @@ PANEL = dialog("BattlePassPanel", {
     node("HasBuy", rect((0, -810), (520, 120)), [label("Gold Pass unlocked", 48, GOLD)], active=False)])
 
 
-def tip(component, fields, title, body, children, size=(860, 760)):
-    return dialog(component, fields, size, [
-        text("Title", rect((0, size[1] / 2 - 90), (760, 100)), title, 64),
-        text("Body", rect((0, 90), (760, 200)), body, 44)] + children)
+SEASON_PICTURE = "StoreIcon/GoldPass"
+# A tip with a picture is taller by the picture's band, below the title: the close button keeps the top corner
+# and the rest moves down.
+PICTURE_BAND = 160
+
+
+def tip(component, fields, title, body, children, picture=None):
+    band = PICTURE_BAND if picture else 0
+    size = (860, 760 + band)
+    top = [text("Title", rect((0, size[1] / 2 - 90), (760, 100)), title, 64)]
+    if picture:
+        top.append(node("Picture", rect((0, size[1] / 2 - 220), (180, 180)), [image(picture)]))
+    rest = [text("Body", rect((0, 90), (760, 200)), body, 44)] + children
+    for child in rest:
+        x, y = child["rect"]["anchoredPosition"]
+        child["rect"]["anchoredPosition"] = [x, y + (band // 2 if child["name"] == "CloseButton" else -band // 2)]
+    return dialog(component, fields, size, top + rest)
 
 
 TIP_PREVIEW = tip("BattlePassTipPreview", {"closeButton": "Panel/CloseButton", "levelTxt": "Panel/Level",
@@ -141,19 +172,20 @@ TIP_PREVIEW = tip("BattlePassTipPreview", {"closeButton": "Panel/CloseButton", "
                   "Season Pass", "A new season is coming!", [
                       text("Level", rect((0, -40), (760, 70)), "", 48, key="FSLanguage59"),
                       text("Time", rect((0, -140), (600, 60)), "", 44),
-                      close_button((380, 330))])
+                      close_button((380, 330))], SEASON_PICTURE)
 
 TIP_START = tip("BattlePassTipStart", {"closeButton": "Panel/CloseButton", "startButton": "Panel/StartButton",
                                        "timeTxt": "Panel/Time"},
                 "Season Pass", "A new season has begun:\nwin levels to earn rewards!", [
                     text("Time", rect((0, -60), (600, 60)), "", 44),
                     button("StartButton", rect((0, -250), (420, 130)), "EscapeUI/Sprites/ButtonGreen", "Go", 56),
-                    close_button((380, 330))])
+                    close_button((380, 330))], SEASON_PICTURE)
 
 TIP_END = tip("BattlePassTipEnd", {"startButton": "Panel/StartButton", "_timeText": "Panel/Time"},
               "Season Over", "The season has ended.\nClaim what you have earned!", [
                   text("Time", rect((0, -60), (600, 60)), "", 44),
-                  button("StartButton", rect((0, -250), (420, 130)), "EscapeUI/Sprites/ButtonGreen", "Open", 56)])
+                  button("StartButton", rect((0, -250), (420, 130)), "EscapeUI/Sprites/ButtonGreen", "Open", 56)],
+              SEASON_PICTURE)
 
 TIP_CLOSE = tip("BattlePassTipClose", {"close1Button": "Panel/CloseButton", "close2Button": "Panel/StayButton",
                                        "okButton": "Panel/OkButton"},
@@ -204,7 +236,7 @@ BUY_PANEL = dialog("BattlePassBuyPanel", {
     text("Title", rect((0, 410), (800, 100)), "Gold Pass", 72),
     text("Body", rect((0, 300), (800, 80)), "Unlock every paid reward of the season:", 40),
     node("Rewards", rect((0, 80), (900, 260)), children=[
-        reward_item("R%d" % i, rect((-360 + 180 * i, 0), (170, 220)), False) for i in range(5)]),
+        scaled_down(reward_item("R%d" % i, (-360 + 180 * i, 0), (170, 220), False)) for i in range(5)]),
     text("Time", rect((0, -120), (600, 60)), "", 44),
     button("BuyButton", rect((0, -330), (460, 150)), "EscapeUI/Sprites/ButtonGreen", children=[
         node("Price", FULL, [label("", 60)])]),

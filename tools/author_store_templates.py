@@ -53,17 +53,22 @@ def ad_root():
         "height": 420, "adItem": "AdItem", "giftContainer": "GiftContainer"}}], [ad_item, container])
 
 
+BLEND_LAYOUT_SPAN = 320
+
+
 def blend_layout(props):
     count = props + 1
-    width = 300 // count
+    width = BLEND_LAYOUT_SPAN // count
+    # Icons never wider than their slot, so a full bundle's icons sit side by side instead of on one another.
+    icon = min(70, width - 4)
     x0 = -(count - 1) * width / 2
     items = [node("Prop%d" % i, rect((x0 + width * (i + 1), 0), (width, 110)), [{"type": "StorePropCountItem",
               "fields": {"_iconImg": "Icon", "_countTex": "Count"}}], [
-        node("Icon", rect((0, 15), (70, 70)), [image("")]),
+        node("Icon", rect((0, 15), (icon, icon)), [image("")]),
         text("Count", rect((0, -40), (width, 36)), "", 26)], active=False) for i in range(props)]
-    coin = [node("CoinIcon", rect((x0, 15), (70, 70)), [image("")]),
-            text("CoinText", rect((x0, -40), (width + 20, 36)), "", 26)]
-    return node("Layout%d" % props, rect((0, -40), (320, 120)), [{"type": "StoreBlendItemsLayout", "fields": {
+    coin = [node("CoinIcon", rect((x0, 15), (icon, icon)), [image("")]),
+            text("CoinText", rect((x0, -40), (width, 36)), "", 26)]
+    return node("Layout%d" % props, rect((0, -40), (BLEND_LAYOUT_SPAN, 120)), [{"type": "StoreBlendItemsLayout", "fields": {
         "CoinIcon": "CoinIcon", "CoinText": "CoinText", "PropItems": ["Prop%d" % i for i in range(props)]}}],
                 coin + items, active=False)
 
@@ -125,10 +130,11 @@ def prop_root():
 def pass_root():
     item = node("Item", rect((0, 0), (ROW_WIDTH, 280)), [image(PANEL), {"type": "StorePassItem", "fields": {
         "_priceTex": "Buy/Text", "_buyBtn": "Buy"}}], [
-        text("Name", rect((-200, 60), (560, 70)), "Gold Pass", 52),
-        text("Description", rect((-200, -30), (560, 60)), "Unlock the golden rewards", 34),
-        node("Icon", rect((-440, 0), (140, 140)), [image("StoreIcon/GoldPass")]),
-        button("Buy", rect((320, 0), (300, 110)), GREEN, "$0.00", 46)])
+        # Picture, texts and button side by side with a margin from the row's edges.
+        node("Icon", rect((-400, 0), (150, 150)), [image("StoreIcon/GoldPass")]),
+        text("Name", rect((-90, 50), (440, 70)), "Gold Pass", 52),
+        text("Description", rect((-90, -35), (440, 60)), "Unlock the golden rewards", 34),
+        button("Buy", rect((330, 0), (280, 110)), GREEN, "$0.00", 46)])
     return node("StorePassRoot", FULL, [{"type": "StorePassRoot", "fields": {"height": 300, "item": "Item"}}],
                 [item])
 

@@ -149,7 +149,8 @@ void PlatformComponentTypes::RegisterWidgets(ComponentRegistry& registry) {
       .Value("spacing", &GridLayout::SetSpacing)
       .Value("padding", &GridLayout::SetPadding)
       .Value("columns", &GridLayout::SetColumns)
-      .Value("centreRows", &GridLayout::SetCentreRows);
+      .Value("centreRows", &GridLayout::SetCentreRows)
+      .Value("centreVertically", &GridLayout::SetCentreVertically);
   registry.Register<RecyclingScrollList>("RecyclingScrollList")
       .Custom("axis",
               [](RecyclingScrollList& list, const nlohmann::ordered_json& json) {

@@ -36,6 +36,12 @@ void GridLayout::Rebuild() {
   const RectTransform* own = object.GetComponent<RectTransform>();
   const double width = own != nullptr ? own->Size().x : 0;
   const int count = static_cast<int>(cells.size());
+  double block_top = padding_.y;
+  if (centre_vertically_ && count > 0) {
+    const int rows = (count + columns - 1) / columns;
+    const double height = own != nullptr ? own->Size().y : 0;
+    block_top = (height - rows * cell_size_.y - (rows - 1) * spacing_.y) / 2;
+  }
   for (int placed = 0; placed < count; ++placed) {
     const int column = placed % columns;
     const int row = placed / columns;
@@ -50,7 +56,7 @@ void GridLayout::Rebuild() {
     rect->SetSizeDelta(cell_size_);
     const Vector2 pivot = rect->Pivot();
     const double left = row_left + column * (cell_size_.x + spacing_.x);
-    const double top = padding_.y + row * (cell_size_.y + spacing_.y);
+    const double top = block_top + row * (cell_size_.y + spacing_.y);
     rect->SetAnchoredPosition({left + pivot.x * cell_size_.x, -top - (1 - pivot.y) * cell_size_.y});
   }
 }

@@ -8,7 +8,8 @@ namespace platform {
 // Places the active children of its rectangle in a grid of equal cells, row by row from the top left:
 // `columns` per row (0 fits as many as the width takes, at least one), cells `cell_size` apart by
 // `spacing`, inside the left and top padding; with `centreRows` each row stands in the middle of the width
-// instead (the left padding unused). Runs every late update, and at once on Rebuild.
+// instead (the left padding unused), and with `centreVertically` the rows together stand in the middle of the
+// height (the top padding unused). Runs every late update, and at once on Rebuild.
 class GridLayout final : public Component {
  public:
   Vector2 CellSize() const { return cell_size_; }
@@ -22,6 +23,8 @@ class GridLayout final : public Component {
   void SetColumns(int columns) { columns_ = columns < 0 ? 0 : columns; }
   bool CentreRows() const { return centre_rows_; }
   void SetCentreRows(bool centre) { centre_rows_ = centre; }
+  bool CentreVertically() const { return centre_vertically_; }
+  void SetCentreVertically(bool centre) { centre_vertically_ = centre; }
 
   void Rebuild();
   // The columns used for the current width.
@@ -36,6 +39,7 @@ class GridLayout final : public Component {
   Vector2 padding_{0, 0};
   int columns_ = 0;
   bool centre_rows_ = false;
+  bool centre_vertically_ = false;
 };
 
 }  // namespace platform
