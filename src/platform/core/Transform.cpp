@@ -62,7 +62,10 @@ void Transform::Translate(Vector3 offset, Space space) {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local_point) const {
-  const Vector3 in_parent = local_position_ + local_rotation_ * Vector3::Scale(local_scale_, local_point);
+  // Most transforms are unturned: skipping their rotation saves a quaternion product per point and level.
+  const Vector3 scaled = Vector3::Scale(local_scale_, local_point);
+  const Vector3 in_parent =
+      local_position_ + (local_rotation_ == Quaternion::Identity() ? scaled : local_rotation_ * scaled);
   const Transform* parent = Parent();
   return parent != nullptr ? parent->TransformPoint(in_parent) : in_parent;
 }
