@@ -13,8 +13,9 @@ namespace escape {
 
 // The baseline of the frame benchmarks: a plain SDL program redrawing a frame's list whole with one SDL
 // call per thing it shows, blended, on the same renderer: a clear, each board shape as a triangle fan, each
-// image as a copy of its sprite (a fill without one) over its bounds, each glyph as a copy, each mesh as its triangles. No edges, slices,
-// masks or reuse of the last frame. Textures come from the same caches the game draws with.
+// image as a copy of its sprite (a fill without one) over its bounds, each glyph as a copy, each mesh as its
+// triangles. No edges, slices, masks or reuse of the last frame. Textures come from the same caches the game
+// draws with.
 class BareSdlFrame {
  public:
   BareSdlFrame(SDL_Renderer& renderer, std::filesystem::path resources_folder,

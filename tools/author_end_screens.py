@@ -53,7 +53,7 @@ GAME_FAIL_UI = dialog("GameFailUI", {
     "title": "Panel/Title", "title2": "Panel/Cause/Title2", "packText": "Panel/Cause/Hint",
     "videoPlayer": "Panel/Cause/Video", "_failBannerTitle": "Panel/BannerTitle",
     "_failBannerArrow": "Panel/BannerArrow"}, [
-    node("Title", rect((0, 700), (640, 90)), [label("Out of moves!", 56)]),
+    node("Title", rect((0, 700), (660, 80)), [label("Out of moves!", 30)]),
     close_button(700, 390),
     node("Cause", rect((0, 440), (860, 300)), children=[
         node("Video", rect((0, 60), (180, 180)), [image("EscapeUI/Sprites/FailBadge"),
