@@ -4,8 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/task/TaskAwaitables.h"
 #include "platform/ui/Image.h"
-#include "startup/package/ContentPackageController.h"
-#include "startup/package/PackageAutomaticReleaser.h"
+#include "startup/package/OwnedAssetLoad.h"
 
 namespace escape {
 
@@ -14,10 +13,7 @@ void SpriteInstantiate::OnStart() {
 }
 
 platform::Task SpriteInstantiate::Load() {
-  // Recorded before the load: an object gone before it completes still gives its reference back.
-  PackageAutomaticReleaser::AutoReleasePackage(GetGameObject(), bundle_name_);
-  const auto handle =
-      ContentPackageController::Instance().LoadAssetAsync<SpriteAsset>(bundle_name_, asset_name_);
+  const auto handle = LoadAssetOwnedBy<SpriteAsset>(GetGameObject(), bundle_name_, asset_name_);
   while (!handle->IsCompleted()) {
     co_await platform::NextFrame();
   }

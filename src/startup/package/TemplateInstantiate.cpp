@@ -5,8 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/task/TaskAwaitables.h"
 #include "platform/template/TemplateInstantiator.h"
-#include "startup/package/ContentPackageController.h"
-#include "startup/package/PackageAutomaticReleaser.h"
+#include "startup/package/OwnedAssetLoad.h"
 
 namespace escape {
 
@@ -15,10 +14,7 @@ void TemplateInstantiate::OnStart() {
 }
 
 platform::Task TemplateInstantiate::Load() {
-  // Recorded before the load: an object gone before it completes still gives its reference back.
-  PackageAutomaticReleaser::AutoReleasePackage(GetGameObject(), bundle_name_);
-  const auto handle =
-      ContentPackageController::Instance().LoadAssetAsync<TemplateAsset>(bundle_name_, asset_name_);
+  const auto handle = LoadAssetOwnedBy<TemplateAsset>(GetGameObject(), bundle_name_, asset_name_);
   while (!handle->IsCompleted()) {
     co_await platform::NextFrame();
   }
