@@ -132,9 +132,10 @@ GAME_VICTORY_UI = dialog("GameVictoryUI", {
     title("Level complete!"),
     node("Badge", rect((0, 270), (220, 220)), [image("EscapeUI/Sprites/VictoryBadge")]),
     node("Burst", rect((0, 270), (10, 10)), [{"type": "ParticleSystem"}], active=False),
-    node("Coins", rect((-300, 620), (360, 100)), [image("EscapeUI/Sprites/Panel")], [
-        node("Icon", rect((-120, 0), (80, 80)), [image(COIN)]),
-        node("Count", rect((40, 0), (220, 90)), [label("0", 56)])]),
+    # The coin counter reads as the home screen's does: a dark pill with the coin at its left end.
+    node("Coins", rect((-300, 620), (360, 100)), [image("EscapeUI/Sprites/CounterBg")], [
+        node("Icon", rect((-130, 0), (90, 90)), [image(COIN)]),
+        node("Count", rect((30, 0), (220, 90)), [label("0", 56, WHITE)])]),
     node("Reward", rect((0, 80), (500, 120)), children=[
         node("Icon", rect((-110, 0), (110, 110)), [image(COIN)]),
         node("Value", rect((70, 0), (240, 110)), [label("+0", 80)])]),

@@ -82,6 +82,7 @@ SPRITES = {
     "EscapeUI/Sprites/ButtonGreen": ("button", GREEN, (420, 140)),
     "EscapeUI/Sprites/ButtonOrange": ("button", ORANGE, (360, 100)),
     "EscapeUI/Sprites/CountBadge": ("pill", "#a01c1c", (120, 60)),
+    "EscapeUI/Sprites/CounterBg": ("pill", NAVY, (360, 100)),
     "EscapeUI/Sprites/Dim": ("plain", WHITE, (16, 16)),
     "EscapeUI/Sprites/Energy": ("energy", "#fa5a5a", (240, 240)),
     "EscapeUI/Sprites/FailBadge": ("broken_heart", RED, (220, 220)),
