@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -13,12 +14,18 @@ struct Options {
   int port = 0;
   std::string data_file = ESCAPE_GAME_SERVICE_DATA;
   int clock_offset_days = 0;
+  // A --fixed-step app's clock starts at a fixed date; a service started from the same date accepts its
+  // signed requests.
+  std::optional<std::int64_t> clock_start_utc_seconds;
 };
 
-std::optional<int> NumberIn(const std::string& text, int min, int max) {
+// Up to the year 9999.
+constexpr std::int64_t kLatestUtcSeconds = 253402300799;
+
+std::optional<std::int64_t> NumberIn(const std::string& text, std::int64_t min, std::int64_t max) {
   try {
     std::size_t used = 0;
-    const int value = std::stoi(text, &used);
+    const long long value = std::stoll(text, &used);
     if (used == text.size() && value >= min && value <= max) {
       return value;
     }
@@ -40,7 +47,7 @@ std::optional<Options> Parse(const std::vector<std::string>& arguments) {
       if (!port) {
         return std::nullopt;
       }
-      options.port = *port;
+      options.port = static_cast<int>(*port);
     } else if (name == "--data") {
       options.data_file = value;
     } else if (name == "--clock-offset-days") {
@@ -48,22 +55,32 @@ std::optional<Options> Parse(const std::vector<std::string>& arguments) {
       if (!days) {
         return std::nullopt;
       }
-      options.clock_offset_days = *days;
+      options.clock_offset_days = static_cast<int>(*days);
+    } else if (name == "--clock-start") {
+      options.clock_start_utc_seconds = NumberIn(value, 0, kLatestUtcSeconds);
+      if (!options.clock_start_utc_seconds) {
+        return std::nullopt;
+      }
     } else {
       return std::nullopt;
     }
+  }
+  if (options.clock_start_utc_seconds && options.clock_offset_days != 0) {
+    return std::nullopt;
   }
   return options;
 }
 
 }  // namespace
 
-// escape_game_service [--port N] [--data FILE] [--clock-offset-days N]: the game service on 127.0.0.1 until
-// interrupted, with the secrets of the game's settings file (found as the game finds it).
+// escape_game_service [--port N] [--data FILE] [--clock-offset-days N | --clock-start UTC_SECONDS]: the game
+// service on 127.0.0.1 until interrupted, with the secrets of the game's settings file (found as the game
+// finds it).
 int main(int argc, char** argv) {
   const std::optional<Options> options = Parse(std::vector<std::string>(argv + 1, argv + argc));
   if (!options) {
-    std::cerr << "usage: escape_game_service [--port 1-65535] [--data FILE] [--clock-offset-days N]\n";
+    std::cerr << "usage: escape_game_service [--port 1-65535] [--data FILE] "
+                 "[--clock-offset-days N | --clock-start UTC_SECONDS]\n";
     return 2;
   }
   try {
@@ -75,7 +92,10 @@ int main(int argc, char** argv) {
     }
     gameservice::GameServiceServer server(
         gameservice::GameServiceSecrets::FromApp(settings), std::move(*data),
-        gameservice::ServiceClock::Machine(options->clock_offset_days), options->port);
+        options->clock_start_utc_seconds
+            ? gameservice::ServiceClock::MachineFrom(*options->clock_start_utc_seconds)
+            : gameservice::ServiceClock::Machine(options->clock_offset_days),
+        options->port);
     std::cout << "game service at " << server.BaseUrl() << " (set it as game_service_host)\n" << std::flush;
     platform::WaitForStopSignal();
   } catch (const std::exception& error) {

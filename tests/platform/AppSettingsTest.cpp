@@ -249,6 +249,9 @@ TEST(AppSettingsTest, TheGameServiceIsEmbeddedUnlessTurnedOff) {
   EXPECT_EQ(local.AttributionHost(), "https://attribution.test");
   EXPECT_EQ(AppSettings().WithLocalGameService("http://127.0.0.1:5000").AttributionHost(),
             "http://127.0.0.1:5000");
+  const auto service_only = AppSettings::Parse(
+      R"({"game_service_host": "http://127.0.0.1:8766", "attribution_host": ""})", "inline", kDefaultStore);
+  EXPECT_EQ(service_only->AttributionHost(), "http://127.0.0.1:8766");
 }
 
 TEST(AppSettingsTest, TheEmbeddedGameServiceDataIsAnAbsolutePathOrTheShippedOne) {

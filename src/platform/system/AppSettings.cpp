@@ -202,6 +202,11 @@ std::optional<AppSettings> AppSettings::Parse(std::string_view json_text, std::s
   settings.game_service_mode_ = GameServiceModeField(document, origin);
   settings.patch_storage_host_ = HostField(document, "patch_storage_host", origin, true);
   settings.attribution_host_ = HostField(document, "attribution_host", origin);
+  const auto attribution = document.find("attribution_host");
+  if (attribution == document.end() || *attribution == "") {
+    // The game service answers the install data too, as the embedded one does.
+    settings.attribution_host_ = settings.game_service_host_;
+  }
   settings.tracker_server_url_ = HostField(document, "tracker_server_url", origin);
   settings.game_service_data_ = AbsolutePathField(document, "game_service_data", origin);
   settings.preference_store_file_ = AbsolutePathField(document, "preference_store_file", origin);
