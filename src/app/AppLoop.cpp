@@ -2,11 +2,14 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/RealTimeDriver.h"
+#include "platform/http/HttpClient.h"
 
 #include <chrono>
 
 namespace escape {
 namespace {
+
+constexpr std::chrono::milliseconds kNetworkFrameWait{16};
 
 std::int64_t SteadyNanoseconds() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -23,6 +26,8 @@ AppLoop::AppLoop(platform::Engine& engine, std::optional<std::int64_t> frame_lim
 void AppLoop::Run() {
   if (fixed_step_) {
     while (BeginFrame()) {
+      // Timeouts are counted in frames: while a transfer runs, a frame lasts until it moves, at most 1/60 s.
+      platform::HttpClient::WaitForAnyActivity(kNetworkFrameWait);
       engine_.Step(1 / kFramesPerSecond);
     }
     return;

@@ -14,7 +14,8 @@ namespace escape {
 
 // The frame loop: steps the engine until quit is asked or the frame count is reached, either at 60 frames a
 // second of the machine's clock (RealTimeDriver) or, with a fixed step, 1/60 s a frame as fast as frames
-// come. Measures each frame from its start to the next one's.
+// come, yet no faster than the machine's clock while a network transfer waits for an answer. Measures each
+// frame from its start to the next one's.
 class AppLoop {
  public:
   static constexpr double kFramesPerSecond = 60;

@@ -359,6 +359,23 @@ TEST_F(HttpClientTest, EngineFramesPollTheClient) {
   EXPECT_EQ(results_[0].response.body, "ok");
 }
 
+TEST_F(HttpClientTest, WaitingOnEveryClientWaitsOnlyWhileATransferRuns) {
+  server_.Server().Get("/ok", [](const httplib::Request&, httplib::Response& response) {
+    response.set_content("ok", "text/plain");
+  });
+  EXPECT_FALSE(HttpClient::WaitForAnyActivity(10ms));
+  HttpRequest request;
+  request.url = server_.Url("/ok");
+  client_.Send(request, Record());
+  for (int round = 0; round < kMaxPolls && !Completed(); ++round) {
+    EXPECT_TRUE(HttpClient::WaitForAnyActivity(10ms));
+    client_.Poll();
+  }
+  ASSERT_TRUE(Completed());
+  EXPECT_EQ(results_[0].response.body, "ok");
+  EXPECT_FALSE(HttpClient::WaitForAnyActivity(10ms));
+}
+
 TEST_F(HttpClientTest, HttpsToAPlainServerFailsWithoutFallingBack) {
   server_.Server().Get("/ok", [](const httplib::Request&, httplib::Response& response) {
     response.set_content("ok", "text/plain");

@@ -310,6 +310,21 @@ struct HttpClientState {
   }
 };
 
+namespace {
+
+// The clients alive, for WaitForAnyActivity.
+struct LiveClients {
+  std::mutex mutex;
+  std::vector<HttpClientState*> clients;
+};
+
+LiveClients& Live() {
+  static LiveClients live;
+  return live;
+}
+
+}  // namespace
+
 HttpClient::HttpClient(HttpClientOptions options) : state_(std::make_unique<HttpClientState>()) {
   InitialiseCurlOnce();
   state_->options = std::move(options);
@@ -317,9 +332,15 @@ HttpClient::HttpClient(HttpClientOptions options) : state_(std::make_unique<Http
   if (state_->multi == nullptr) {
     throw std::runtime_error("http client: cannot create the transfer set");
   }
+  const std::lock_guard lock(Live().mutex);
+  Live().clients.push_back(state_.get());
 }
 
 HttpClient::~HttpClient() {
+  {
+    const std::lock_guard lock(Live().mutex);
+    std::erase(Live().clients, state_.get());
+  }
   state_->StopAll();
   curl_multi_cleanup(state_->multi);
 }
@@ -378,6 +399,33 @@ void HttpClient::WaitForActivity(std::chrono::milliseconds longest) {
     return;
   }
   curl_multi_poll(state_->multi, nullptr, 0, static_cast<int>(longest.count()), nullptr);
+}
+
+bool HttpClient::WaitForAnyActivity(std::chrono::milliseconds longest) {
+  std::vector<CURLM*> busy;
+  {
+    const std::lock_guard lock(Live().mutex);
+    for (const HttpClientState* client : Live().clients) {
+      if (!client->due.empty()) {
+        return true;
+      }
+      if (!client->running.empty()) {
+        busy.push_back(client->multi);
+      }
+    }
+  }
+  if (busy.empty()) {
+    return false;
+  }
+  const int share = std::max(1, static_cast<int>(longest.count() / static_cast<long>(busy.size())));
+  for (CURLM* multi : busy) {
+    int active = 0;
+    curl_multi_poll(multi, nullptr, 0, share, &active);
+    if (active > 0) {
+      break;
+    }
+  }
+  return true;
 }
 
 bool HttpClient::IsPending(HttpRequestId id) const {

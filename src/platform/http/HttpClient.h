@@ -44,6 +44,9 @@ class HttpClient final : public IHttpClient, public IFrameUpdater {
   // Blocks until a transfer has network activity or `longest` has passed. For headless drivers and tests;
   // a frame loop never calls it.
   void WaitForActivity(std::chrono::milliseconds longest);
+  // The same over every client alive: false at once when none has a transfer running. Lets a fixed-step
+  // frame loop, whose frames outrun the machine's clock, give a real network the time its timeouts assume.
+  static bool WaitForAnyActivity(std::chrono::milliseconds longest);
 
   bool IsPending(HttpRequestId id) const override;
   std::size_t PendingCount() const;
