@@ -45,21 +45,22 @@ def price_button(name, pos, sprite, icon, value_name, value):
 
 
 # The fail panel, top to bottom, leaves the middle (y -210 to 210) to the offer carousel the app lays on it.
-# The texts are sized for the longest language text of each cause (half the font size a character).
+# The cause is the panel's heading, wrapped to two lines for the longer ones; its second reference is the same
+# label, so the cause is said once. The texts are sized for the longest language text of each cause (half the
+# font size a character).
 FAIL_PANEL = (900, 1560)
 GAME_FAIL_UI = dialog("GameFailUI", {
     "closeBtn": "Panel/CloseButton", "continueBtn": "Panel/ContinueButton", "rewardAdBtn": "Panel/AdButton",
     "continueValueText": "Panel/ContinueButton/Price", "boardBtnEventTrigger": "Panel/ViewBoardButton",
-    "title": "Panel/Title", "title2": "Panel/Cause/Title2", "packText": "Panel/Cause/Hint",
+    "title": "Panel/Title", "title2": "Panel/Title", "packText": "Panel/Cause/Hint",
     "videoPlayer": "Panel/Cause/Video", "_failBannerTitle": "Panel/BannerTitle",
     "_failBannerArrow": "Panel/BannerArrow"}, [
-    node("Title", rect((0, 700), (660, 80)), [label("Out of moves!", 30)]),
+    node("Title", rect((0, 670), (660, 130)), [label("Out of moves!", 60, overflow="Wrap")]),
     close_button(700, 390),
     node("Cause", rect((0, 440), (860, 300)), children=[
-        node("Video", rect((0, 60), (180, 180)), [image("EscapeUI/Sprites/FailBadge"),
+        node("Video", rect((0, 30), (220, 220)), [image("EscapeUI/Sprites/FailBadge"),
                                                   {"type": "VideoPlayer", "fields": {"isLooping": True}}]),
-        node("Title2", rect((0, -60), (860, 50)), [label("The level is lost", 36)]),
-        node("Hint", rect((0, -120), (860, 50)), [label("Revive and keep playing", 32)])]),
+        node("Hint", rect((0, -115), (860, 60)), [label("Revive and keep playing", 42)])]),
     node("BannerTitle", rect((0, 250), (860, 60)), [{"type": "GameFailUI_BannerTile", "fields": {
         "titleText": "Text", "saleFlag": "SaleFlag"}}], [
         node("Text", rect((0, 0), (600, 60)), [label("", 40)]),
