@@ -111,8 +111,8 @@ class FailScreenLayoutTest : public ::testing::Test {
   const nlohmann::json& Panel() const { return dialog_["children"][0]; }
 };
 
-// The carousel is laid on the panel's centre; nothing the player sees on the panel covers another, and all of
-// it stays on the panel.
+// The carousel is laid on the panel's centre, offset by its own position; nothing the player sees on the
+// panel covers another, and all of it stays on the panel.
 TEST_F(FailScreenLayoutTest, NothingOnThePanelOverlapsAndAllOfItStaysOnIt) {
   const Box panel{"Panel", 0, 0, Panel()["rect"]["sizeDelta"][0].get<double>(),
                   Panel()["rect"]["sizeDelta"][1].get<double>()};
@@ -122,8 +122,9 @@ TEST_F(FailScreenLayoutTest, NothingOnThePanelOverlapsAndAllOfItStaysOnIt) {
         "BannerArrow/Left", "BannerArrow/Right", "ContinueButton", "AdButton", "ViewBoardButton"}) {
     boxes.push_back(Find(Panel(), path));
   }
+  const nlohmann::json& carousel_at = carousel_["rect"]["anchoredPosition"];
   for (const char* path : {"List", "Dots"}) {
-    boxes.push_back(Find(carousel_, path));
+    boxes.push_back(Find(carousel_, path, carousel_at[0].get<double>(), carousel_at[1].get<double>()));
   }
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     EXPECT_TRUE(boxes[i].Inside(panel)) << boxes[i].Name << " leaves the panel";
