@@ -64,7 +64,7 @@ GAME_FAIL_UI = dialog("GameFailUI", {
     node("BannerTitle", rect((0, 265), (860, 60)), [{"type": "GameFailUI_BannerTile", "fields": {
         "titleText": "Text", "saleFlag": "SaleFlag"}}], [
         node("Text", rect((0, 0), (600, 60)), [label("", 48)]),
-        node("SaleFlag", rect((360, 0), (120, 60)), [image("EscapeUI/Sprites/CountBadge")], [
+        node("SaleFlag", rect((360, 0), (120, 60)), [image("EscapeUI/Sprites/CountBadge"), {"type": "CanvasGroup"}], [
             node("Text", FULL, [label("", 30, WHITE), {"type": "LanguageText", "fields": {"key": "Sale_Hot"}}])])],
          active=False),
     # The arrows flank the carousel's page dots.
