@@ -44,7 +44,7 @@ def price_button(name, pos, sprite, icon, value_name, value):
         node(value_name, rect((40, 0), (260, 100)), [label(value, 64)])])
 
 
-# The fail panel, top to bottom, leaves the middle (y -210 to 210) to the offer carousel the app lays on it.
+# The fail panel, top to bottom, leaves the middle (y -190 to 230) to the offer carousel the app lays on it.
 # The cause is the panel's heading, wrapped to two lines for the longer ones; its second reference is the same
 # label, so the cause is said once. The texts are sized for the longest language text of each cause (half the
 # font size a character).
@@ -72,11 +72,11 @@ GAME_FAIL_UI = dialog("GameFailUI", {
         "leftBtn": "Left", "rightBtn": "Right"}}], [
         button("Left", rect((-205, 0), (70, 70)), "EscapeUI/Sprites/ArrowLeft"),
         button("Right", rect((205, 0), (70, 70)), "EscapeUI/Sprites/ArrowRight")], active=False),
-    price_button("ContinueButton", (0, -330), GREEN, COIN, "Price", "0"),
-    button("AdButton", rect((0, -500), (460, 150)), BLUE, children=[
+    price_button("ContinueButton", (0, -350), GREEN, COIN, "Price", "0"),
+    button("AdButton", rect((0, -520), (460, 150)), BLUE, children=[
         node("Icon", rect((-150, 0), (90, 90)), [image("EscapeUI/Sprites/AdIcon")]),
         node("Text", rect((40, 0), (260, 100)), [label("Revive", 60, WHITE)])]),
-    button("ViewBoardButton", rect((0, -640), (460, 90)), "EscapeUI/Sprites/BarBg", "Hold to see the board",
+    button("ViewBoardButton", rect((0, -660), (460, 90)), "EscapeUI/Sprites/BarBg", "Hold to see the board",
            text_size=36)], panel_size=FAIL_PANEL, whole_group=True)
 
 GAME_RETRY_FROM_FAIL_UI = dialog("GameRetryFromFailUI", {
