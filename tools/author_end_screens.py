@@ -44,47 +44,49 @@ def price_button(name, pos, sprite, icon, value_name, value):
         node(value_name, rect((40, 0), (260, 100)), [label(value, 64)])])
 
 
-# The fail panel, top to bottom, leaves the middle (y -210 to 210) to the offer carousel the app lays on it.
-# The texts are sized for the longest language text of each cause (half the font size a character).
+# The fail panel, top to bottom, leaves the middle (y -190 to 230) to the offer carousel the app lays on it.
+# The cause is the panel's heading, wrapped to two lines for the longer ones; its second reference is the same
+# label, so the cause is said once. The texts are sized for the longest language text of each cause (half the
+# font size a character).
 FAIL_PANEL = (900, 1560)
 GAME_FAIL_UI = dialog("GameFailUI", {
     "closeBtn": "Panel/CloseButton", "continueBtn": "Panel/ContinueButton", "rewardAdBtn": "Panel/AdButton",
     "continueValueText": "Panel/ContinueButton/Price", "boardBtnEventTrigger": "Panel/ViewBoardButton",
-    "title": "Panel/Title", "title2": "Panel/Cause/Title2", "packText": "Panel/Cause/Hint",
+    "title": "Panel/Title", "title2": "Panel/Title", "packText": "Panel/Cause/Hint",
     "videoPlayer": "Panel/Cause/Video", "_failBannerTitle": "Panel/BannerTitle",
     "_failBannerArrow": "Panel/BannerArrow"}, [
-    node("Title", rect((0, 700), (660, 80)), [label("Out of moves!", 30)]),
+    node("Title", rect((0, 670), (660, 130)), [label("Out of moves!", 60, overflow="Wrap")]),
     close_button(700, 390),
     node("Cause", rect((0, 440), (860, 300)), children=[
-        node("Video", rect((0, 60), (180, 180)), [image("EscapeUI/Sprites/FailBadge"),
+        node("Video", rect((0, 35), (220, 220)), [image("EscapeUI/Sprites/FailBadge"),
                                                   {"type": "VideoPlayer", "fields": {"isLooping": True}}]),
-        node("Title2", rect((0, -60), (860, 50)), [label("The level is lost", 36)]),
-        node("Hint", rect((0, -120), (860, 50)), [label("Revive and keep playing", 32)])]),
-    node("BannerTitle", rect((0, 250), (860, 60)), [{"type": "GameFailUI_BannerTile", "fields": {
+        node("Hint", rect((0, -110), (860, 60)), [label("Revive and keep playing", 42)])]),
+    node("BannerTitle", rect((0, 265), (860, 60)), [{"type": "GameFailUI_BannerTile", "fields": {
         "titleText": "Text", "saleFlag": "SaleFlag"}}], [
-        node("Text", rect((0, 0), (600, 60)), [label("", 40)]),
-        node("SaleFlag", rect((360, 0), (120, 60)), [image("EscapeUI/Sprites/CountBadge")], [
+        node("Text", rect((0, 0), (600, 60)), [label("", 48)]),
+        node("SaleFlag", rect((360, 0), (120, 60)), [image("EscapeUI/Sprites/CountBadge"), {"type": "CanvasGroup"}], [
             node("Text", FULL, [label("", 30, WHITE), {"type": "LanguageText", "fields": {"key": "Sale_Hot"}}])])],
          active=False),
-    node("BannerArrow", rect((0, -190), (600, 70)), [{"type": "GameFailUI_BannerArrow", "fields": {
+    # The arrows flank the carousel's page dots.
+    node("BannerArrow", rect((0, -165), (480, 70)), [{"type": "GameFailUI_BannerArrow", "fields": {
         "leftBtn": "Left", "rightBtn": "Right"}}], [
-        button("Left", rect((-230, 0), (70, 70)), "EscapeUI/Sprites/ArrowLeft"),
-        button("Right", rect((230, 0), (70, 70)), "EscapeUI/Sprites/ArrowRight")], active=False),
-    price_button("ContinueButton", (0, -330), GREEN, COIN, "Price", "0"),
-    button("AdButton", rect((0, -500), (460, 150)), BLUE, children=[
+        button("Left", rect((-205, 0), (70, 70)), "EscapeUI/Sprites/ArrowLeft"),
+        button("Right", rect((205, 0), (70, 70)), "EscapeUI/Sprites/ArrowRight")], active=False),
+    price_button("ContinueButton", (0, -350), GREEN, COIN, "Price", "0"),
+    button("AdButton", rect((0, -520), (460, 150)), BLUE, children=[
         node("Icon", rect((-150, 0), (90, 90)), [image("EscapeUI/Sprites/AdIcon")]),
         node("Text", rect((40, 0), (260, 100)), [label("Revive", 60, WHITE)])]),
-    button("ViewBoardButton", rect((0, -640), (460, 90)), "EscapeUI/Sprites/BarBg", "Hold to see the board",
+    button("ViewBoardButton", rect((0, -660), (460, 90)), "EscapeUI/Sprites/BarBg", "Hold to see the board",
            text_size=36)], panel_size=FAIL_PANEL, whole_group=True)
 
 GAME_RETRY_FROM_FAIL_UI = dialog("GameRetryFromFailUI", {
     "closeButton": "Panel/CloseButton", "retryButton": "Panel/RetryButton", "levelText": "Panel/Level"}, [
-    title("Level failed"),
-    close_button(),
-    node("Level", rect((0, 250), (800, 100)), [label("Level 1", 72)]),
-    node("Energy", rect((-60, 40), (140, 140)), [image("EscapeUI/Sprites/Energy")],
+    title("Level failed", 330),
+    close_button(380),
+    node("Level", rect((0, 170), (800, 100)), [label("Level 1", 72)]),
+    node("Energy", rect((-60, -10), (140, 140)), [image("EscapeUI/Sprites/Energy")],
          [node("Cost", rect((150, 0), (120, 100)), [label("-1", 64)])]),
-    button("RetryButton", rect((0, -250), (460, 150)), GREEN, "Retry", 64)], panel_size=(900, 1100))
+    button("RetryButton", rect((0, -260), (460, 150)), GREEN, "Retry", 64)], panel_size=(900, 860))
 
 GAME_SETTING_IN_GAME = dialog("GameSettingInGame", {
     "closeButton": "Panel/CloseButton", "homeButton": "Panel/HomeButton", "restartButton": "Panel/RestartButton"}, [
@@ -129,27 +131,27 @@ GAME_VICTORY_UI = dialog("GameVictoryUI", {
     "featureIcon": "Panel/Progress/IconBg/Icon", "bufProgressText": "Panel/Progress/Bar/Percent",
     "bufFeatureNameText": "Panel/Progress/Name", "rewardValueText": "Panel/Reward/Value",
     "burstParticle": "Panel/Burst", "_coinIcon": "Panel/Coins/Icon", "_coinText": "Panel/Coins/Count"}, [
-    title("Level complete!"),
-    node("Badge", rect((0, 270), (220, 220)), [image("EscapeUI/Sprites/VictoryBadge")]),
-    node("Burst", rect((0, 270), (10, 10)), [{"type": "ParticleSystem"}], active=False),
+    title("Level complete!", 520),
+    node("Badge", rect((0, 340), (220, 220)), [image("EscapeUI/Sprites/VictoryBadge")]),
+    node("Burst", rect((0, 340), (10, 10)), [{"type": "ParticleSystem"}], active=False),
     # The coin counter reads as the home screen's does: a dark pill with the coin at its left end.
-    node("Coins", rect((-300, 620), (360, 100)), [image("EscapeUI/Sprites/CounterBg")], [
+    node("Coins", rect((-300, 700), (360, 100)), [image("EscapeUI/Sprites/CounterBg")], [
         node("Icon", rect((-130, 0), (90, 90)), [image(COIN)]),
         node("Count", rect((30, 0), (220, 90)), [label("0", 56, WHITE)])]),
-    node("Reward", rect((0, 80), (500, 120)), children=[
+    node("Reward", rect((0, 150), (500, 120)), children=[
         node("Icon", rect((-110, 0), (110, 110)), [image(COIN)]),
         node("Value", rect((70, 0), (240, 110)), [label("+0", 80)])]),
-    node("Progress", rect((0, -110), (800, 200)), children=[
+    node("Progress", rect((0, -60), (800, 200)), children=[
         node("IconBg", rect((-320, 0), (160, 160)), [image("EscapeUI/Sprites/FeatureBg")], [
             node("Icon", rect((0, 0), (120, 120)), [image("EscapeUI/Sprites/Feature")])]),
         node("Name", rect((80, 50), (560, 70)), [label("Next feature", 44)]),
         node("Bar", rect((80, -30), (560, 60)), [image("EscapeUI/Sprites/BarBg")], [
             node("Fill", FULL, [image("EscapeUI/Sprites/BarFill")]),
             node("Percent", FULL, [label("0%", 40, DARK)])])]),
-    button("DoubleButton", rect((0, -300), (460, 150)), BLUE, children=[
+    button("DoubleButton", rect((0, -270), (460, 150)), BLUE, children=[
         node("Icon", rect((-150, 0), (90, 90)), [image("EscapeUI/Sprites/AdIcon")]),
         node("Text", rect((40, 0), (260, 100)), [label("x2", 64, WHITE)])]),
-    button("ReceiveButton", rect((0, -470), (460, 150)), GREEN, "Claim", 64)])
+    button("ReceiveButton", rect((0, -450), (460, 150)), GREEN, "Claim", 64)], panel_size=(900, 1240))
 
 TEMPLATES = {
     "EscapeUI/GameFailUI": GAME_FAIL_UI,

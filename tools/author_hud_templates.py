@@ -159,7 +159,8 @@ FEATURE_UNLOCK_UI = dialog("FeatureUnlockUI", {
     "_featureSprites": ["EscapeUI/Sprites/Feature"]}, (860, 900), [
     node("Title", rect((0, 370), (700, 100)), [label("New Feature!", 72)]),
     node("Icon", rect((0, 120), (300, 300)), [image("EscapeUI/Sprites/Feature")]),
-    node("Desc", rect((0, -120), (760, 160)), [label("", 48)]),
+    # The feature's name reads as a prop's does on the prop unlock screen.
+    node("Desc", rect((0, -70), (760, 70)), [label("", 56)]),
     button("ContinueButton", rect((0, -330), (460, 150)), "EscapeUI/Sprites/ButtonGreen", "Continue")])
 
 HARD_LEVEL_TIP_UI = screen([

@@ -7,7 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/ui/TextLayout.h"
+#include "platform/math/Color.h"
+#include "platform/math/Rect.h"
+#include "platform/ui/TextFit.h"
 
 namespace escape::test {
 namespace {
@@ -67,7 +69,8 @@ Box Find(const nlohmann::json& root, const std::string& path, double x = 0, doub
           (*node)["rect"]["sizeDelta"][1].get<double>()};
 }
 
-double FontSize(const nlohmann::json& root, const std::string& path) {
+// The fields of the label on the node at the slash-separated path under root.
+nlohmann::json LabelFields(const nlohmann::json& root, const std::string& path) {
   const nlohmann::json* node = &root;
   for (std::string rest = path; !rest.empty();) {
     const std::string name = rest.substr(0, rest.find('/'));
@@ -80,19 +83,25 @@ double FontSize(const nlohmann::json& root, const std::string& path) {
   }
   for (const nlohmann::json& component : (*node)["components"]) {
     if (component["type"] == "Label") {
-      return component["fields"]["fontSize"].get<double>();
+      return component["fields"];
     }
   }
   ADD_FAILURE() << path << " has no label";
-  return 0;
+  return nlohmann::json::object();
 }
 
-std::size_t CharacterCount(const std::string& text) {
-  std::size_t count = 0;
-  for (const unsigned char byte : text) {
-    count += (byte & 0xC0) != 0x80 ? 1 : 0;
-  }
-  return count;
+// Whether the text fits the label at the path at the label's own font size: on one line, or on as many lines
+// as a wrapping label's height takes.
+bool FitsUnshrunk(const nlohmann::json& root, const std::string& path, const std::string& text) {
+  const nlohmann::json fields = LabelFields(root, path);
+  const double font_size = fields.value("fontSize", 0.0);
+  const platform::TextOverflow overflow =
+      fields.value("overflow", "") == "Wrap" ? platform::TextOverflow::Wrap : platform::TextOverflow::Shrink;
+  const Box box = Find(root, path);
+  const platform::TextFit::Fitted fitted =
+      platform::TextFit::Build(text, false, platform::Color{}, font_size, platform::TextAlignment::Center,
+                               {0, 0, box.Width, box.Height}, overflow);
+  return fitted.font_size >= font_size;
 }
 
 class FailScreenLayoutTest : public ::testing::Test {
@@ -102,19 +111,20 @@ class FailScreenLayoutTest : public ::testing::Test {
   const nlohmann::json& Panel() const { return dialog_["children"][0]; }
 };
 
-// The carousel is laid on the panel's centre; nothing the player sees on the panel covers another, and all of
-// it stays on the panel.
+// The carousel is laid on the panel's centre, offset by its own position; nothing the player sees on the
+// panel covers another, and all of it stays on the panel.
 TEST_F(FailScreenLayoutTest, NothingOnThePanelOverlapsAndAllOfItStaysOnIt) {
   const Box panel{"Panel", 0, 0, Panel()["rect"]["sizeDelta"][0].get<double>(),
                   Panel()["rect"]["sizeDelta"][1].get<double>()};
   std::vector<Box> boxes;
-  for (const char* path : {"Title", "CloseButton", "Cause/Video", "Cause/Title2", "Cause/Hint",
-                           "BannerTitle/Text", "BannerTitle/SaleFlag", "BannerArrow/Left",
-                           "BannerArrow/Right", "ContinueButton", "AdButton", "ViewBoardButton"}) {
+  for (const char* path :
+       {"Title", "CloseButton", "Cause/Video", "Cause/Hint", "BannerTitle/Text", "BannerTitle/SaleFlag",
+        "BannerArrow/Left", "BannerArrow/Right", "ContinueButton", "AdButton", "ViewBoardButton"}) {
     boxes.push_back(Find(Panel(), path));
   }
+  const nlohmann::json& carousel_at = carousel_["rect"]["anchoredPosition"];
   for (const char* path : {"List", "Dots"}) {
-    boxes.push_back(Find(carousel_, path));
+    boxes.push_back(Find(carousel_, path, carousel_at[0].get<double>(), carousel_at[1].get<double>()));
   }
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     EXPECT_TRUE(boxes[i].Inside(panel)) << boxes[i].Name << " leaves the panel";
@@ -124,21 +134,21 @@ TEST_F(FailScreenLayoutTest, NothingOnThePanelOverlapsAndAllOfItStaysOnIt) {
   }
 }
 
-// Every cause's title and hint, and every banner title, fits its label in every language.
+// Every cause's title and hint, and every banner title, fits its label in every language without shrinking.
 TEST_F(FailScreenLayoutTest, EveryCauseAndBannerTextFitsItsLabelInEveryLanguage) {
   const nlohmann::json causes = ReadJson(kContent / "gameconfig/json/ReviveTypeUI.json");
   const nlohmann::json banners = ReadJson(kContent / "gameconfig/const/fail_dialog_const.json");
   struct Use {
     std::string Key;
-    std::vector<std::string> Labels;
+    std::string Label;
   };
   std::vector<Use> uses;
   for (const auto& [id, row] : causes.items()) {
-    uses.push_back({row["TileLangKey"], {"Title", "Cause/Title2"}});
-    uses.push_back({row["RevivePackHintKey"], {"Cause/Hint"}});
+    uses.push_back({row["TileLangKey"], "Title"});
+    uses.push_back({row["RevivePackHintKey"], "Cause/Hint"});
   }
   for (const char* field : {"FailBannerTitle_Revive", "FailBannerTitle_GoldPass"}) {
-    uses.push_back({banners[field], {"BannerTitle/Text"}});
+    uses.push_back({banners[field], "BannerTitle/Text"});
   }
   const fs::path languages = kContent / "gameconfig/multilingual";
   for (const char* language : {"English", "Spanish"}) {
@@ -146,11 +156,8 @@ TEST_F(FailScreenLayoutTest, EveryCauseAndBannerTextFitsItsLabelInEveryLanguage)
     for (const Use& use : uses) {
       ASSERT_TRUE(texts.contains(use.Key)) << language << " " << use.Key;
       const std::string text = texts[use.Key]["value"];
-      for (const std::string& label : use.Labels) {
-        const double width = static_cast<double>(CharacterCount(text)) * FontSize(Panel(), label) *
-                             platform::TextLayout::kAdvancePerFontSize;
-        EXPECT_LE(width, Find(Panel(), label).Width) << language << " \"" << text << "\" runs past " << label;
-      }
+      EXPECT_TRUE(FitsUnshrunk(Panel(), use.Label, text))
+          << language << " \"" << text << "\" runs past " << use.Label;
     }
   }
 }

@@ -13,6 +13,7 @@
 #include "meta/giftui/RewardItem.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -69,7 +70,7 @@ class FailBannersTest : public GiftScreenTest {
   GameFailUI_BannerTile& MakeTitle() {
     auto& title = *engine_->CreateObject("BannerTitle").AddComponent<GameFailUI_BannerTile>();
     title.titleText = engine_->CreateObject("Text").AddComponent<platform::Label>();
-    title.saleFlag = engine_->CreateObject("SaleFlag").AddComponent<platform::Image>();
+    title.saleFlag = engine_->CreateObject("SaleFlag").AddComponent<platform::CanvasGroup>();
     return title;
   }
   // A carousel with the dialog's arrows and title bound to it.

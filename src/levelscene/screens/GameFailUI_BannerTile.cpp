@@ -6,7 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/tween/FadeTweens.h"
 #include "platform/tween/TweenManager.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Label.h"
 
 namespace escape {

@@ -3,7 +3,7 @@
 #include "platform/core/Component.h"
 
 namespace platform {
-class Graphic;
+class CanvasGroup;
 class Label;
 }  // namespace platform
 
@@ -22,7 +22,8 @@ class GameFailUI_BannerTile final : public platform::Component {
   void Init(FailBannerControl* control);
 
   platform::Label* titleText = nullptr;
-  platform::Graphic* saleFlag = nullptr;
+  // A group, so that the flag fades with its text.
+  platform::CanvasGroup* saleFlag = nullptr;
 
  protected:
   void OnDestroy() override;
