@@ -3,16 +3,16 @@
 level 5 a coin pack bought through the sandbox store and a prop bought with those coins; from level 6 the gift
 that popped at home bought from its slot there; at level 10 the season pass's free reward claimed and the pass
 bought with its paid reward, then the piggy bank, one victory short of full, paid out; past level 11, runs with
-the network forced off, which answer the no-network prompt and start a level and leave it, then runs on a game
-service whose versions list puts this version under review, which find the review offers in the store) while a
-seeded random number of frames into each run it is killed (SIGKILL, in the middle of stepping), then started
-again on the data left behind, 300 times; runs without a kill take the player on between the stages. Every
-restart must boot, with the network still off or back on as its run has it; against the records the last run
-showed before it was killed, the level, coins and props may only have moved on by what the step under way does,
-no purchase and no reward is granted twice, and none is lost: a won level's reward is paid by its screen or,
-when the kill came first, by the restart, so every restart has no coins left due; a paid order is granted by
-the restart; a pass reward or the piggy bank's payout is stored as taken exactly when its coins were paid; the
-level left offline is charged one energy, once over all the offline runs.
+the network forced off, which answer the no-network prompt while it is due, start a level and leave it and play
+on to level 13, then runs on a game service whose versions list puts this version under review, which find the
+review offers in the store) while a seeded random number of frames into each run it is killed (SIGKILL, in the
+middle of stepping), then started again on the data left behind, 300 times; runs without a kill take the player
+on between the stages. Every restart must boot, with the network still off or back on as its run has it; against
+the records the last run showed before it was killed, the level, coins and props may only have moved on by what
+the step under way does, no purchase and no reward is granted twice, and none is lost: a won level's reward is
+paid by its screen or, when the kill came first, by the restart, so every restart has no coins left due; a paid
+order is granted by the restart; a pass reward or the piggy bank's payout is stored as taken exactly when its
+coins were paid; the level left offline is charged one energy, once over all the offline runs.
 
 Usage: test_app_kill_restart.py ESCAPE [ROUNDS] [SEED]"""
 
@@ -52,11 +52,17 @@ PIGGY_START, PIGGY_PAYOUT = 1450, 1500
 GIFT_LEVEL = 6
 CONTENT = pathlib.Path(__file__).parents[2] / "content"
 GIFTS = json.loads((CONTENT / "gameconfig" / "json" / "GameGift.json").read_text())
+# The no-network prompt pops at home on an offline start this many times a day at most.
+PROMPTS_A_DAY = json.loads((CONTENT / "gameconfig" / "const" / "network_inspection_const.json").read_text())[
+    "DailyFrequency"]
 PROP_IDS = {10: "StationPlus", 11: "Rainbow", 12: "UFO"}
 # The purchases and claims that are granted whole or not at all.
 REWARD_STEPS = ("pass_free", "pass_buy", "piggy", "gift")
-# The stages past the levels: the runs with the network forced off, then those in review mode.
+# The stages past the levels: the runs with the network forced off, which play on to the end of this level,
+# then those in review mode.
 OFFLINE, REVIEW = "offline", "review"
+OFFLINE_LAST_LEVEL = 13
+PROMPT_OK = "GameCommonMsgUI/Panel/OkButton"
 # At these shares of the rounds a run without a kill takes the player on past these levels or through these
 # stages, so that the kills after it fall on the prop bought at level 5 and the gift, on the season pass at
 # level 10, on the piggy bank that level's victory fills, on level 11, on the offline runs and on the review
@@ -184,11 +190,15 @@ class Run:
             self.step = "buy"
             self.buy(report)
         else:
-            self.step = "wait"
-            self.waits += 1
-            player.game.frames(10)
-            return True
+            return self.idle()
         self.waits = 0
+        return True
+
+    def idle(self):
+        """Waits a little for the screen to move on."""
+        self.step = "wait"
+        self.waits += 1
+        self.player.game.frames(10)
         return True
 
     def enter(self, step, report):
@@ -240,12 +250,12 @@ class Run:
 
 
 class OfflineRun(Run):
-    """A run with the network forced off: the no-network prompt is answered, then a level is started and left
-    unless an earlier offline run has left one already."""
+    """A run with the network forced off: the no-network prompt, when due, is answered; the level on from home
+    is started and left, once over all the offline runs; then the levels are played on without the network."""
 
-    def __init__(self, player, ledger, data):
-        super().__init__(player, ledger, None, data)
-        self.prompted = False
+    def __init__(self, player, ledger, data, prompt_due):
+        super().__init__(player, ledger, OFFLINE_LAST_LEVEL, data)
+        self.prompt_due = prompt_due
 
     def boot(self):
         report = super().boot()
@@ -259,23 +269,22 @@ class OfflineRun(Run):
         player = self.player
         report = self.look()
         check(self.waits < WAIT_LIMIT, "the offline run stands still", report)
-        if buttons(report, "GameCommonMsgUI/Panel/OkButton"):
-            self.step, self.prompted = "prompt", True
-            player.tap_button(report, "GameCommonMsgUI/Panel/OkButton")
+        if buttons(report, PROMPT_OK):
+            self.step, self.prompt_due = "prompt", False
+            player.tap_button(report, PROMPT_OK)
+        elif self.prompt_due:
+            # The prompt opens over home and takes a tap once it stands.
+            return self.idle()
+        elif report["records"]["energy"] < self.ledger.offline_energy:
+            return super().advance()
         elif player.playable(report):
             self.step = "leave"
             self.look(player.leave_level())
-        elif player.at_home(report) and self.prompted:
-            if report["records"]["energy"] < self.ledger.offline_energy:
-                return False
+        elif player.at_home(report):
             self.step = "start"
             self.look(player.start_from_home(report["records"]["level"]))
         else:
-            # Home waits for the prompt, which an offline start must show, to open and take a tap.
-            self.step = "wait"
-            self.waits += 1
-            player.game.frames(10)
-            return True
+            return self.idle()
         self.waits = 0
         return True
 
@@ -292,10 +301,7 @@ class ReviewRun(Run):
         check(self.waits < WAIT_LIMIT, "the review run stands still", report)
         check("GameCommonMsgUI" not in screens(report), "the network is back on: no prompt", report)
         if not player.at_home(report):
-            self.step = "wait"
-            self.waits += 1
-            player.game.frames(10)
-            return True
+            return self.idle()
         check(report["services"]["game_service"]["review_mode"], "the versions list turns review mode on", report)
         self.step = "store"
         check(player.store_shows_review_offers(), "the store shows the review offers in place of the blend row",
@@ -411,11 +417,17 @@ def main():
             if before is not None and not ledger.piggy_primed:
                 set_values(data, {"PigBank.gold": PIGGY_START})
                 ledger.piggy_primed = True
+            # The prompt is due while the day's count the app has stored, read before it starts, is below the
+            # limit.
+            prompt_due = stage == OFFLINE and value(data, "UserTrack.popNetworkBoxCount") < PROMPTS_A_DAY
             env = {"ESCAPE_SETTINGS": str(stage_settings[stage])} if stage in stage_settings else None
-            game = KillableGame(escape, str(data), work / "log", kill_at, env)
-            player = Player(game)
-            run = {OFFLINE: OfflineRun, REVIEW: ReviewRun}[stage](player, ledger, data) \
-                if stage in stage_settings else Run(player, ledger, stage, data)
+            player = Player(KillableGame(escape, str(data), work / "log", kill_at, env))
+            if stage == OFFLINE:
+                run = OfflineRun(player, ledger, data, prompt_due)
+            elif stage == REVIEW:
+                run = ReviewRun(player, ledger, data)
+            else:
+                run = Run(player, ledger, stage, data)
             try:
                 report = run.boot()
                 check(report["records"] is not None, f"round {round_number}: the restart boots", report)
@@ -431,19 +443,21 @@ def main():
                 while run.advance():
                     pass
                 before, step = run.last, "boot"
-                check(game.quit() == 0, "the app quits cleanly")
+                check(run.player.game.quit() == 0, "the app quits cleanly")
                 if stage == REVIEW and unkilled:
                     # The play-through is over: the next runs start again on a fresh data folder.
                     shutil.rmtree(data)
                     ledger, before, step, play_throughs = Ledger(), None, None, play_throughs + 1
             except Killed:
-                before, step = run.last or before, run.step
-                if step in REWARD_STEPS:
-                    before = run.step_start
-                where = f"{stage} {step}" if stage in stage_settings else step
+                # A run killed before its first report leaves the restart to settle the step the run before it
+                # was killed in.
+                if run.last is not None:
+                    before, step = run.step_start if run.step in REWARD_STEPS else run.last, run.step
+                where = f"{stage} {run.step}" if stage in stage_settings else run.step
                 steps[where] = steps.get(where, 0) + 1
                 highest = max(highest, before["level"] if before else 1)
-        print(f"{sum(steps.values())} kills over {play_throughs - 1} play-throughs, up to level {highest}, in steps {steps}; "
+        print(f"{sum(steps.values())} kills over {play_throughs - 1} play-throughs, up to level {highest}, "
+              f"in steps {steps}; "
               f"{rewards_due} hit a won level's unpaid reward, none lost")
     except (AssertionError, GameExited):
         print_log_tail(work / "log", 30)
