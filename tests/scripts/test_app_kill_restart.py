@@ -389,9 +389,10 @@ def check_restart(before, after, step, round_number, data):
 
 
 def check_energy(before, after, step, offline_energy, what):
-    """The level left offline is charged one energy by the leave under way and never again."""
+    """The level left offline is charged one energy by the leave under way and never again (energy that comes
+    back with time is no charge)."""
     charged = before["energy"] - after["energy"]
-    check(charged in ({0, 1} if step == "leave" else {0}), f"{what}: the energy went wrong")
+    check(charged <= (1 if step == "leave" else 0), f"{what}: {charged} energy charged")
     check(after["energy"] >= offline_energy - 1, f"{what}: the level left offline was charged twice")
 
 
@@ -401,8 +402,9 @@ def main():
     rng = random.Random(int(sys.argv[3]) if len(sys.argv) > 3 else 45)
     work = pathlib.Path(tempfile.mkdtemp())
     data = work / "data"
+    review_data = review_service_data(work, CONTENT)
     stage_settings = {OFFLINE: settings_file(work, CONTENT, **OFFLINE_SETTINGS),
-                      REVIEW: settings_file(work, CONTENT, game_service_data=str(review_service_data(work, CONTENT)))}
+                      REVIEW: settings_file(work, CONTENT, game_service_data=str(review_data))}
     ledger, before, step, play_throughs = Ledger(), None, None, 1
     # What the kills hit: the steps under way, the highest level a killed run had reached.
     steps, highest, rewards_due = {}, 1, 0
