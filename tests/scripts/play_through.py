@@ -41,6 +41,8 @@ SETTLE_FRAMES = 90
 POLL_FRAMES = 10
 # The settings of a run with the network forced off: the device counts as offline and no game service starts.
 OFFLINE_SETTINGS = {"force_offline": True, "game_service": "off"}
+# The button that answers the no-network prompt.
+NO_NETWORK_OK = "GameCommonMsgUI/Panel/OkButton"
 # The version a review run's service data lists as under review; in review mode the store's blend row gives way
 # to the review offers.
 REVIEW_VERSION = "android_0.1.0"

@@ -25,8 +25,8 @@ import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
 from escape_driver import Game, GameExited, buttons, print_log_tail, screens  # noqa: E402
-from play_through import (LEVEL_REWARD, OFFLINE_SETTINGS, WINNING_MOVES, Player, check, offers,  # noqa: E402
-                          review_service_data, settings_file)
+from play_through import (LEVEL_REWARD, NO_NETWORK_OK, OFFLINE_SETTINGS, WINNING_MOVES, Player, check,  # noqa: E402
+                          offers, review_service_data, settings_file)
 from test_app_game_service import pass_record  # noqa: E402
 from test_app_level_records import set_values, store, value  # noqa: E402
 
@@ -62,7 +62,6 @@ REWARD_STEPS = ("pass_free", "pass_buy", "piggy", "gift")
 # then those in review mode.
 OFFLINE, REVIEW = "offline", "review"
 OFFLINE_LAST_LEVEL = 13
-PROMPT_OK = "GameCommonMsgUI/Panel/OkButton"
 # At these shares of the rounds a run without a kill takes the player on past these levels or through these
 # stages, so that the kills after it fall on the prop bought at level 5 and the gift, on the season pass at
 # level 10, on the piggy bank that level's victory fills, on level 11, on the offline runs and on the review
@@ -269,9 +268,9 @@ class OfflineRun(Run):
         player = self.player
         report = self.look()
         check(self.waits < WAIT_LIMIT, "the offline run stands still", report)
-        if buttons(report, PROMPT_OK):
+        if buttons(report, NO_NETWORK_OK):
             self.step, self.prompt_due = "prompt", False
-            player.tap_button(report, PROMPT_OK)
+            player.tap_button(report, NO_NETWORK_OK)
         elif self.prompt_due:
             # The prompt opens over home and takes a tap once it stands.
             return self.idle()

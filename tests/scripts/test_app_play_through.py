@@ -21,8 +21,8 @@ import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
 from escape_driver import Game, buttons, print_log_tail, screens  # noqa: E402
-from play_through import (FAILING_MOVES, LEVEL_REWARD, MOVES_AFTER_REVIVE, OFFLINE_SETTINGS, Player,  # noqa: E402
-                          check, review_service_data, settings_file)
+from play_through import (FAILING_MOVES, LEVEL_REWARD, MOVES_AFTER_REVIVE, NO_NETWORK_OK,  # noqa: E402
+                          OFFLINE_SETTINGS, Player, check, review_service_data, settings_file)
 from test_app_game_service import pass_record  # noqa: E402
 from test_app_level_records import events, set_values, value  # noqa: E402
 
@@ -148,7 +148,7 @@ def play_offline(session, records):
     player = session.start(**OFFLINE_SETTINGS)
     report = player.wait(lambda r: "GameCommonMsgUI" in screens(r), "the no-network prompt")
     check(report["records"] == records, "the offline start keeps the records", report)
-    player.tap_through("GameCommonMsgUI/Panel/OkButton")
+    player.tap_through(NO_NETWORK_OK)
     player.start_from_home(records["level"])
     records = expect(records, player.leave_level(), "a level left offline", energy=-1)
     check(player.game.quit() == 0, "the offline run quits cleanly")
