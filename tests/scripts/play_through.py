@@ -39,6 +39,14 @@ LEVEL_REWARD = 20
 TAP_FRAMES = 90
 SETTLE_FRAMES = 90
 POLL_FRAMES = 10
+# The settings of a run with the network forced off: the device counts as offline and no game service starts.
+OFFLINE_SETTINGS = {"force_offline": True, "game_service": "off"}
+# The button that answers the no-network prompt.
+NO_NETWORK_OK = "GameCommonMsgUI/Panel/OkButton"
+# The version a review run's service data lists as under review; in review mode the store's blend row gives way
+# to the review offers.
+REVIEW_VERSION = "android_0.1.0"
+REVIEW_ROW, BLEND_ROW = "StoreBlendRootCheck/", "StoreBlendRoot/"
 
 
 def settings_file(work, content, **fields):
@@ -47,6 +55,14 @@ def settings_file(work, content, **fields):
     settings.update(fields)
     path = pathlib.Path(work) / f"settings_{len(list(pathlib.Path(work).glob('settings_*')))}.json"
     path.write_text(json.dumps(settings))
+    return path
+
+
+def review_service_data(work, content):
+    """The shipped game service data with this version under review, as a file for "game_service_data" to name."""
+    shipped = pathlib.Path(content).parent / "services" / "game_service" / "game_service_data.json"
+    path = pathlib.Path(work) / "review_service_data.json"
+    path.write_text(json.dumps(json.loads(shipped.read_text()) | {"review_versions": [REVIEW_VERSION]}))
     return path
 
 
@@ -248,6 +264,15 @@ class Player:
         self.tap_through("BottomBar/Tabs/Home")
         self.wait(self.at_home, "home after the store")
         return shown
+
+    def store_shows_review_offers(self):
+        """Whether the store shows the review offers in place of its blend row; back home after."""
+        return bool(self.store_shows(REVIEW_ROW)) and not self.store_shows(BLEND_ROW)
+
+    def leave_level(self):
+        """Pauses the level on screen and goes home from the pause screen."""
+        self.tap_through("GameUI/Top/SettingButton", "GameSettingInGame/Panel/HomeButton")
+        return self.wait(self.at_home, "home after leaving the level")
 
     def buy_popped_offer(self):
         """Waits for an offer to pop and buys it through the sandbox store; returns the records before and the

@@ -2,14 +2,17 @@
 """Kill and restart: the headless app plays through from a fresh data folder (the play-through's levels; at
 level 5 a coin pack bought through the sandbox store and a prop bought with those coins; from level 6 the gift
 that popped at home bought from its slot there; at level 10 the season pass's free reward claimed and the pass
-bought with its paid reward, then the piggy bank, one victory short of full, paid out) while a seeded random
-number of frames into each run it is killed (SIGKILL, in the middle of stepping), then started again on the
-data left behind, 300 times; runs without a kill take the player on between the stages. Every
-restart must boot; against the records the last run showed before it was killed, the level, coins and props may
-only have moved on by what the step under way does, no purchase and no reward is granted twice, and none is
-lost: a won level's reward is paid by its screen or, when the kill came first, by the restart, so every restart
-has no coins left due; a paid order is granted by the restart; a pass reward or the piggy bank's payout is
-stored as taken exactly when its coins were paid.
+bought with its paid reward, then the piggy bank, one victory short of full, paid out; past level 11, runs with
+the network forced off, which answer the no-network prompt while it is due, start a level and leave it and play
+on to level 13, then runs on a game service whose versions list puts this version under review, which find the
+review offers in the store) while a seeded random number of frames into each run it is killed (SIGKILL, in the
+middle of stepping), then started again on the data left behind, 300 times; runs without a kill take the player
+on between the stages. Every restart must boot, with the network still off or back on as its run has it; against
+the records the last run showed before it was killed, the level, coins and props may only have moved on by what
+the step under way does, no purchase and no reward is granted twice, and none is lost: a won level's reward is
+paid by its screen or, when the kill came first, by the restart, so every restart has no coins left due; a paid
+order is granted by the restart; a pass reward or the piggy bank's payout is stored as taken exactly when its
+coins were paid; the level left offline is charged one energy, once over all the offline runs.
 
 Usage: test_app_kill_restart.py ESCAPE [ROUNDS] [SEED]"""
 
@@ -22,7 +25,8 @@ import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
 from escape_driver import Game, GameExited, buttons, print_log_tail, screens  # noqa: E402
-from play_through import LEVEL_REWARD, WINNING_MOVES, Player, check, offers  # noqa: E402
+from play_through import (LEVEL_REWARD, NO_NETWORK_OK, OFFLINE_SETTINGS, WINNING_MOVES, Player, check,  # noqa: E402
+                          offers, review_service_data, settings_file)
 from test_app_game_service import pass_record  # noqa: E402
 from test_app_level_records import set_values, store, value  # noqa: E402
 
@@ -46,15 +50,24 @@ PIGGY_START, PIGGY_PAYOUT = 1450, 1500
 # From this level on, past the prop bought with coins, the gift that popped at home (and was declined) is opened
 # from its slot there and bought.
 GIFT_LEVEL = 6
-GIFTS = json.loads((pathlib.Path(__file__).parents[2] / "content" / "gameconfig" / "json" / "GameGift.json")
-                   .read_text())
+CONTENT = pathlib.Path(__file__).parents[2] / "content"
+GIFTS = json.loads((CONTENT / "gameconfig" / "json" / "GameGift.json").read_text())
+# The no-network prompt pops at home on an offline start this many times a day at most.
+PROMPTS_A_DAY = json.loads((CONTENT / "gameconfig" / "const" / "network_inspection_const.json").read_text())[
+    "DailyFrequency"]
 PROP_IDS = {10: "StationPlus", 11: "Rainbow", 12: "UFO"}
 # The purchases and claims that are granted whole or not at all.
 REWARD_STEPS = ("pass_free", "pass_buy", "piggy", "gift")
-# At these shares of the rounds a run without a kill takes the player on past these levels, so that the kills
-# after it fall on the prop bought at level 5 and the gift, on the season pass at level 10, and on the piggy
-# bank that level's victory fills; killed runs stop there too.
-ADVANCES = ((1 / 6, BUY_LEVEL - 1), (1 / 3, BUY_LEVEL), (1 / 2, PASS_LEVEL - 1), (2 / 3, PASS_LEVEL))
+# The stages past the levels: the runs with the network forced off, which play on to the end of this level,
+# then those in review mode.
+OFFLINE, REVIEW = "offline", "review"
+OFFLINE_LAST_LEVEL = 13
+# At these shares of the rounds a run without a kill takes the player on past these levels or through these
+# stages, so that the kills after it fall on the prop bought at level 5 and the gift, on the season pass at
+# level 10, on the piggy bank that level's victory fills, on level 11, on the offline runs and on the review
+# runs; killed runs stop there too. The review stage done, the rounds left start again on a fresh data folder.
+ADVANCES = ((1 / 8, BUY_LEVEL - 1), (1 / 4, BUY_LEVEL), (3 / 8, PASS_LEVEL - 1), (1 / 2, PASS_LEVEL),
+            (5 / 8, LAST_LEVEL), (3 / 4, OFFLINE), (7 / 8, REVIEW))
 # Polls of ten frames on a screen the play-through does not know.
 WAIT_LIMIT = 180
 
@@ -98,8 +111,8 @@ def season_pass(data):
 class KillableGame(Game):
     """Killed in the middle of the frames that reach kill_at."""
 
-    def __init__(self, escape, data_dir, log_file, kill_at):
-        super().__init__(escape, data_dir, log_file, size="135x240")
+    def __init__(self, escape, data_dir, log_file, kill_at, env=None):
+        super().__init__(escape, data_dir, log_file, size="135x240", env=env)
         self.kill_at = kill_at
 
     def frames(self, count):
@@ -123,6 +136,9 @@ class Run:
         self.waits = 0
         self.pass_opened = False
         self.step_start = None
+
+    def boot(self):
+        return self.player.boot()
 
     def look(self, report=None):
         report = report or self.player.look()
@@ -173,11 +189,15 @@ class Run:
             self.step = "buy"
             self.buy(report)
         else:
-            self.step = "wait"
-            self.waits += 1
-            player.game.frames(10)
-            return True
+            return self.idle()
         self.waits = 0
+        return True
+
+    def idle(self):
+        """Waits a little for the screen to move on."""
+        self.step = "wait"
+        self.waits += 1
+        self.player.game.frames(10)
         return True
 
     def enter(self, step, report):
@@ -228,6 +248,67 @@ class Run:
             player.tap_through("CommonRewardsDialog/Panel/ReceiveButton", "GameShopUI/Panel/CloseButton")
 
 
+class OfflineRun(Run):
+    """A run with the network forced off: the no-network prompt, when due, is answered; the level on from home
+    is started and left, once over all the offline runs; then the levels are played on without the network."""
+
+    def __init__(self, player, ledger, data, prompt_due):
+        super().__init__(player, ledger, OFFLINE_LAST_LEVEL, data)
+        self.prompt_due = prompt_due
+
+    def boot(self):
+        report = super().boot()
+        service = report["services"]["game_service"]
+        check(not service["embedded"] and not service["synced"], "the offline run has no game service", report)
+        if self.ledger.offline_energy is None:
+            self.ledger.offline_energy = report["records"]["energy"]
+        return report
+
+    def advance(self):
+        player = self.player
+        report = self.look()
+        check(self.waits < WAIT_LIMIT, "the offline run stands still", report)
+        if buttons(report, NO_NETWORK_OK):
+            self.step, self.prompt_due = "prompt", False
+            player.tap_button(report, NO_NETWORK_OK)
+        elif self.prompt_due:
+            # The prompt opens over home and takes a tap once it stands.
+            return self.idle()
+        elif report["records"]["energy"] < self.ledger.offline_energy:
+            return super().advance()
+        elif player.playable(report):
+            self.step = "leave"
+            self.look(player.leave_level())
+        elif player.at_home(report):
+            self.step = "start"
+            self.look(player.start_from_home(report["records"]["level"]))
+        else:
+            return self.idle()
+        self.waits = 0
+        return True
+
+
+class ReviewRun(Run):
+    """A run on a game service that puts this version under review: the store shows the review offers."""
+
+    def __init__(self, player, ledger, data):
+        super().__init__(player, ledger, None, data)
+
+    def advance(self):
+        player = self.player
+        report = self.look()
+        check(self.waits < WAIT_LIMIT, "the review run stands still", report)
+        check("GameCommonMsgUI" not in screens(report), "the network is back on: no prompt", report)
+        if not player.at_home(report):
+            return self.idle()
+        check(report["services"]["game_service"]["review_mode"], "the versions list turns review mode on", report)
+        self.step = "store"
+        check(player.store_shows_review_offers(), "the store shows the review offers in place of the blend row",
+              report)
+        self.look()
+        return False
+
+
 class Ledger:
     """The rewards and purchases of one play-through, read from the changes of the records."""
 
@@ -235,6 +316,8 @@ class Ledger:
         self.claims = []
         self.packs = 0
         self.piggy_primed = False
+        # The energy the first offline run found, before any level was left offline.
+        self.offline_energy = None
 
     def account(self, before, after, step):
         coins = after["coins"] - before["coins"]
@@ -304,12 +387,23 @@ def check_restart(before, after, step, round_number, data):
               f"{what}: the prop was paid for without being given, or given without being paid for")
 
 
+def check_energy(before, after, step, offline_energy, what):
+    """The level left offline is charged one energy by the leave under way and never again (energy that comes
+    back with time is no charge)."""
+    charged = before["energy"] - after["energy"]
+    check(charged <= (1 if step == "leave" else 0), f"{what}: {charged} energy charged")
+    check(after["energy"] >= offline_energy - 1, f"{what}: the level left offline was charged twice")
+
+
 def main():
     escape = sys.argv[1]
     rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 300
     rng = random.Random(int(sys.argv[3]) if len(sys.argv) > 3 else 45)
     work = pathlib.Path(tempfile.mkdtemp())
     data = work / "data"
+    review_data = review_service_data(work, CONTENT)
+    stage_settings = {OFFLINE: settings_file(work, CONTENT, **OFFLINE_SETTINGS),
+                      REVIEW: settings_file(work, CONTENT, game_service_data=str(review_data))}
     ledger, before, step, play_throughs = Ledger(), None, None, 1
     # What the kills hit: the steps under way, the highest level a killed run had reached.
     steps, highest, rewards_due = {}, 1, 0
@@ -318,19 +412,31 @@ def main():
         for round_number in range(rounds + 2):
             # The runs at the advances are not killed, nor is the last one, which plays to the end.
             unkilled = round_number in advances or round_number == rounds + 1
-            last_level = next((level for start, level in sorted(advances.items()) if start >= round_number),
-                              LAST_LEVEL)
+            stage = next((stage for start, stage in sorted(advances.items()) if start >= round_number),
+                         LAST_LEVEL)
             kill_at = 10 ** 9 if unkilled else rng.randint(1, KILL_WINDOW)
             if before is not None and not ledger.piggy_primed:
                 set_values(data, {"PigBank.gold": PIGGY_START})
                 ledger.piggy_primed = True
-            game = KillableGame(escape, str(data), work / "log", kill_at)
-            run = Run(Player(game), ledger, last_level, data)
+            # The prompt is due while the day's count the app has stored, read before it starts, is below the
+            # limit.
+            prompt_due = stage == OFFLINE and value(data, "UserTrack.popNetworkBoxCount") < PROMPTS_A_DAY
+            env = {"ESCAPE_SETTINGS": str(stage_settings[stage])} if stage in stage_settings else None
+            player = Player(KillableGame(escape, str(data), work / "log", kill_at, env))
+            if stage == OFFLINE:
+                run = OfflineRun(player, ledger, data, prompt_due)
+            elif stage == REVIEW:
+                run = ReviewRun(player, ledger, data)
+            else:
+                run = Run(player, ledger, stage, data)
             try:
-                report = run.player.boot()
+                report = run.boot()
                 check(report["records"] is not None, f"round {round_number}: the restart boots", report)
                 if before is not None:
                     check_restart(before, report["records"], step, round_number, data)
+                    if ledger.offline_energy is not None:
+                        check_energy(before, report["records"], step, ledger.offline_energy,
+                                     f"round {round_number}, killed in step {step!r}")
                     won = step == "play" and report["records"]["level"] > before["level"]
                     rewards_due += 1 if won or before["due_coins"] > 0 else 0
                     ledger.account(before, report["records"], step)
@@ -338,18 +444,21 @@ def main():
                 while run.advance():
                     pass
                 before, step = run.last, "boot"
-                check(game.quit() == 0, "the app quits cleanly")
-                if run.last["level"] > LAST_LEVEL:
+                check(run.player.game.quit() == 0, "the app quits cleanly")
+                if stage == REVIEW and unkilled:
                     # The play-through is over: the next runs start again on a fresh data folder.
                     shutil.rmtree(data)
                     ledger, before, step, play_throughs = Ledger(), None, None, play_throughs + 1
             except Killed:
-                before, step = run.last or before, run.step
-                if step in REWARD_STEPS:
-                    before = run.step_start
-                steps[step] = steps.get(step, 0) + 1
+                # A run killed before its first report leaves the restart to settle the step the run before it
+                # was killed in.
+                if run.last is not None:
+                    before, step = run.step_start if run.step in REWARD_STEPS else run.last, run.step
+                where = f"{stage} {run.step}" if stage in stage_settings else run.step
+                steps[where] = steps.get(where, 0) + 1
                 highest = max(highest, before["level"] if before else 1)
-        print(f"{rounds} kills over {play_throughs - 1} play-throughs, up to level {highest}, in steps {steps}; "
+        print(f"{sum(steps.values())} kills over {play_throughs - 1} play-throughs, up to level {highest}, "
+              f"in steps {steps}; "
               f"{rewards_due} hit a won level's unpaid reward, none lost")
     except (AssertionError, GameExited):
         print_log_tail(work / "log", 30)

@@ -43,8 +43,27 @@ settings["patch_storage_host"] = sys.argv[3]
 json.dump(settings, open(sys.argv[2], "w"))
 PY
 updated="$work/data/escape/packages/$version/assets/version.bytes"
-ESCAPE_SETTINGS="$work/settings.json" "$escape" --headless --frames 240 --fixed-step --data-dir "$work/data" \
-  2> "$work/first.log" || { cat "$work/first.log"; echo "the first run failed"; exit 1; }
+# A run is stepped a few frames at a time until its loading stage is over, the update downloaded or given up:
+# however slow the machine, the download has all the frames the app's own time-outs allow it. It prints the
+# scene the run went on to.
+run_until_loaded() {
+  ESCAPE_SETTINGS="$work/settings.json" python3 - "$(dirname "$0")" "$escape" "$work/data" "$1" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[1])
+from escape_driver import Game
+# Past the 60 s (at 60 frames a second) the app gives a download.
+LIMIT = 4000
+game = Game(sys.argv[2], sys.argv[3], sys.argv[4])
+while (scene := game.report()["scene"]) == "loading":
+    if game.frames_run >= LIMIT:
+        sys.exit(f"still loading after {LIMIT} frames")
+    game.frames(5)
+print(scene)
+sys.exit(game.quit())
+PY
+}
+
+run_until_loaded "$work/first.log" > /dev/null || { cat "$work/first.log"; echo "the first run failed"; exit 1; }
 [ -f "$updated" ] || { cat "$work/first.log"; echo "the patch did not arrive"; exit 1; }
 python3 - "$updated" "$new_number" <<'PY'
 import json, sys
@@ -55,11 +74,6 @@ find "$work/data" -name '*.tmp' | grep -q . && { echo "temporary files were left
 kill "$server_pid"
 wait "$server_pid" 2>/dev/null || true
 server_pid=""
-ESCAPE_SETTINGS="$work/settings.json" "$escape" --headless --frames 120 --fixed-step --data-dir "$work/data" \
-  --report "$work/run.json" 2> "$work/second.log" || { cat "$work/second.log"; echo "the second run failed"; exit 1; }
-python3 - "$work/run.json" <<'PY'
-import json, sys
-report = json.load(open(sys.argv[1]))
-assert report["scene"] in ("level", "home"), report
-PY
+scene=$(run_until_loaded "$work/second.log") || { cat "$work/second.log"; echo "the second run failed"; exit 1; }
+[[ "$scene" == level || "$scene" == home ]] || { cat "$work/second.log"; echo "the second run is in $scene"; exit 1; }
 echo "patch update reached the running game"

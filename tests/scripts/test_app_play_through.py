@@ -14,7 +14,6 @@ distinct screen is saved as a PNG into SCREENS_DIR.
 
 Usage: test_app_play_through.py ESCAPE CONTENT_DIR SCREENS_DIR"""
 
-import json
 import pathlib
 import shutil
 import sys
@@ -22,7 +21,8 @@ import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
 from escape_driver import Game, buttons, print_log_tail, screens  # noqa: E402
-from play_through import FAILING_MOVES, LEVEL_REWARD, MOVES_AFTER_REVIVE, Player, check, settings_file  # noqa: E402
+from play_through import (FAILING_MOVES, LEVEL_REWARD, MOVES_AFTER_REVIVE, NO_NETWORK_OK,  # noqa: E402
+                          OFFLINE_SETTINGS, Player, check, review_service_data, settings_file)
 from test_app_game_service import pass_record  # noqa: E402
 from test_app_level_records import events, set_values, value  # noqa: E402
 
@@ -38,8 +38,6 @@ PASS_FREE_COINS = 50
 PASS_PAID_REWARD = {"coins": 150, "props": {"StationPlus": 1}}
 # The piggy bank is filled by level 14's victory from this many coins; it pays out its minimum.
 PIGGY_BEFORE_LAST_LEVEL, PIGGY_PAYOUT = 1450, 1500
-# The version the review data lists as under review.
-REVIEW_VERSION = "android_0.1.0"
 
 
 def same_except(before, after, **changes):
@@ -147,13 +145,12 @@ class Session:
 
 def play_offline(session, records):
     """With the network forced off the home screen asks for it; the game plays on without it."""
-    player = session.start(force_offline=True, game_service="off")
+    player = session.start(**OFFLINE_SETTINGS)
     report = player.wait(lambda r: "GameCommonMsgUI" in screens(r), "the no-network prompt")
     check(report["records"] == records, "the offline start keeps the records", report)
-    player.tap_through("GameCommonMsgUI/Panel/OkButton")
+    player.tap_through(NO_NETWORK_OK)
     player.start_from_home(records["level"])
-    player.tap_through("GameUI/Top/SettingButton", "GameSettingInGame/Panel/HomeButton")
-    records = expect(records, player.wait(player.at_home, "home offline"), "a level left offline", energy=-1)
+    records = expect(records, player.leave_level(), "a level left offline", energy=-1)
     check(player.game.quit() == 0, "the offline run quits cleanly")
     return records
 
@@ -161,14 +158,11 @@ def play_offline(session, records):
 def see_review_offers(session, records):
     """A game service whose versions list holds this version turns review mode on: the store's blend row
     takes the review offers."""
-    shipped = pathlib.Path(session.content).parent / "services" / "game_service" / "game_service_data.json"
-    review_data = session.work / "review_service_data.json"
-    review_data.write_text(json.dumps(json.loads(shipped.read_text()) | {"review_versions": [REVIEW_VERSION]}))
-    player = session.start(game_service_data=str(review_data))
+    player = session.start(game_service_data=str(review_service_data(session.work, session.content)))
     report = player.wait(player.at_home, "home in review mode")
     check(report["services"]["game_service"]["review_mode"], "the versions list turns review mode on", report)
-    check(player.store_shows("StoreBlendRootCheck/"), "the store shows the review offers", report)
-    check(not player.store_shows("StoreBlendRoot/"), "the review offers stand in place of the blend row", report)
+    check(player.store_shows_review_offers(), "the store shows the review offers in place of the blend row",
+          report)
     records = expect(records, player.look(), "review mode")
     check(player.game.quit() == 0, "the review run quits cleanly")
     return records
