@@ -33,6 +33,14 @@ MOVES_AFTER_REVIVE = {14: [2]}
 DIALOG_BUTTONS = [("PropUnlockUI", "ClaimButton"), ("FeatureUnlockUI", "ContinueButton"),
                   ("HomeBattlePassTipPreview", "CloseButton"), ("HomeBattlePassTipStart", "StartButton"),
                   ("BattlePassTipClose", "OkButton"), ("HomeBattlePassPanel", "CloseButton")]
+# The buttons that move the season pass's guide on, one showing at a time over a dim: the frames over the first
+# free reward, over the progress bar (it opens the help tip, whose close button works after a second) and over
+# the first paid reward (it opens the purchase panel).
+PASS_GUIDE_BUTTONS = [("HomeBattlePassPanel", "guideNode"), ("HomeBattlePassPanel/Panel/Progress/Guide", None),
+                      ("HomeBattlePassHelpTip", "CloseButton")]
+PASS_BUY_BUTTON = "HomeBattlePassBuyPanel/Panel/BuyButton"
+# Its steps and the rewards dialog take five taps, the help tip's close a second one when tapped too early.
+PASS_GUIDE_TAPS = 10
 # The offers that pop by themselves ("Gift..." dialogs) are declined.
 OFFER_PREFIX, OFFER_CLOSE = "Gift", "CloseButton"
 LEVEL_REWARD = 20
@@ -239,6 +247,23 @@ class Player:
                 self.game.frames(POLL_FRAMES)
             report = self.wait(lambda r: True, "the rewards dialog")
         return report
+
+    @staticmethod
+    def pass_guide_button(report):
+        """The path of the button that moves the season pass's guide on, when one of its steps shows."""
+        found = next((found for found in (buttons(report, *step) for step in PASS_GUIDE_BUTTONS) if found), None)
+        return found[0]["path"] if found else None
+
+    def follow_pass_guide(self):
+        """Follows the season pass's guide, step by step and through the rewards of its first free reward, to
+        the purchase panel its last step opens; returns the report that shows it."""
+        for _ in range(PASS_GUIDE_TAPS):
+            report = self.wait(lambda r: buttons(r, PASS_BUY_BUTTON) or self.pass_guide_button(r) or
+                               buttons(r, "CommonRewardsDialog/Panel/ReceiveButton"), "the pass's guide")
+            if buttons(report, PASS_BUY_BUTTON):
+                return report
+            self.tap_button(report, self.pass_guide_button(report) or "CommonRewardsDialog/Panel/ReceiveButton")
+        check(False, f"the pass's guide is not over after {PASS_GUIDE_TAPS} taps", report)
 
     def store_shows(self, path_part):
         """Whether the store tab shows a button under path_part; back home after."""

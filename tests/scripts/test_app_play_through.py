@@ -22,7 +22,8 @@ import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
 from escape_driver import Game, buttons, print_log_tail, screens  # noqa: E402
-from play_through import FAILING_MOVES, LEVEL_REWARD, MOVES_AFTER_REVIVE, Player, check, settings_file  # noqa: E402
+from play_through import (FAILING_MOVES, LEVEL_REWARD, MOVES_AFTER_REVIVE, PASS_BUY_BUTTON,  # noqa: E402
+                          Player, check, settings_file)
 from test_app_game_service import pass_record  # noqa: E402
 from test_app_level_records import events, set_values, value  # noqa: E402
 
@@ -103,10 +104,10 @@ def buy_gift_at_home(player, records, data):
 
 
 def buy_pass(player, records, data):
-    """The pass is bought from its panel through the sandbox store: the paid reward already reached comes
-    with it."""
-    player.tap_through("HomeBattlePassPanel/Panel/BuyButton")
-    report = player.buy_in_sandbox("HomeBattlePassBuyPanel/Panel/BuyButton")
+    """The pass's guide is followed on to its purchase panel, where the pass is bought through the sandbox store:
+    the paid reward already reached comes with it."""
+    records = expect(records, player.follow_pass_guide(), "the pass's guide followed to its purchase panel")
+    report = player.buy_in_sandbox(PASS_BUY_BUTTON)
     records = expect(records, report, "the pass bought", coins=PASS_PAID_REWARD["coins"],
                      props=PASS_PAID_REWARD["props"])
     stored = pass_record(data)
