@@ -111,6 +111,10 @@ class Player:
         level = report["level"]
         if level is not None and "GameUI" in names:
             names.append(level["state"])
+        # Each step of the season pass's guide dims its panel around another node: the node names the step.
+        guide = Player.pass_guide_button(report)
+        if guide is not None and "HomeBattlePassPanel/" in guide:
+            names.append("guide" + guide.split("/")[-2])
         return "-".join(names) or report["scene"] or "boot"
 
     def wait(self, condition, what, limit=1800):

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """The layout of every screen the play-through meets, at the three portrait phone sizes, played side by side on
-fresh data: the whole walk of the end-to-end play-through (test_app_play_through.py) at each size. Each distinct
-screen, once its opening has settled, must show no two reachable buttons overlapping, no reachable button running
-out of the window, every label fitting its rectangle and a text contrast of at least 4.5:1. Every distinct screen
-at each size is saved into SCREENS_DIR/<size>/, with a contact sheet SCREENS_DIR/index.html that shows them side
-by side.
+fresh data: the whole walk of the end-to-end play-through (test_app_play_through.py) at each size, then the home
+screen's tabs. Each distinct screen of each step of the walk, once its opening has settled, must show no two
+reachable buttons overlapping, no reachable button running out of the window, every label fitting its rectangle
+and a text contrast of at least 4.5:1. Each is saved into SCREENS_DIR/<size>/ as "<step>-<screen>.png", and the
+gallery SCREENS_DIR/index.html shows them step by step in the walk's order, the three sizes side by side, each
+named by its step and size.
 
 Usage: test_app_layout.py ESCAPE CONTENT_DIR SCREENS_DIR"""
 
@@ -73,11 +74,13 @@ def layout_faults(report, size):
 
 
 def file_name(key):
-    return "".join(c if c.isalnum() or c in "-_" else "_" for c in key) + ".png"
+    """A screen's file: its step, then its name."""
+    return "-".join("".join(c if c.isalnum() or c in "-_" else "_" for c in part) for part in key) + ".png"
 
 
 class LayoutSession(Session):
-    """The play-through's session at one size; the screens met over all its runs are judged and kept here."""
+    """The play-through's session at one size; the screens met over all its runs, each keyed by its step and
+    its name, are judged and kept here."""
 
     def __init__(self, escape, content, work, folder, size):
         super().__init__(escape, content, work, folder, size)
@@ -112,12 +115,12 @@ class LayoutPlayer(Player):
 
     def look(self):
         report = self.game.report()
-        key = self.screen_key(report)
+        key = (self.session.step, self.screen_key(report))
         if key in self.seen:
             return report
         self.game.frames(OPENING_FRAMES)
         report = self.game.report()
-        key = self.screen_key(report)
+        key = (self.session.step, self.screen_key(report))
         if key not in self.seen:
             self.seen.add(key)
             self.session.order.append(key)
@@ -155,6 +158,7 @@ def run_size(escape, content, shots, work, size, results):
     try:
         play_through(session)
         # The settings tab and its language list, which the play-through does not open.
+        session.begin_step("the home screen's tabs")
         player = session.start()
         visit_home_tabs(player)
         check(player.game.quit() == 0, f"the app at {size} quits cleanly")
@@ -167,30 +171,38 @@ def run_size(escape, content, shots, work, size, results):
         results[size] = (session, error)
 
 
-def write_contact_sheet(shots, results):
+def write_gallery(shots, results):
+    """SCREENS_DIR/index.html: a row for each screen of the walk under its step, in the order first met, with a
+    cell for each size captioned with its step and size and the faults found there."""
     keys = []
     for size in SIZES:
         for key in results[size][0].order:
             if key not in keys:
                 keys.append(key)
-    rows = []
+    keys.sort(key=lambda key: key[0])
+    rows, step = [], None
     for key in keys:
+        if key[0] != step:
+            step = key[0]
+            rows.append(f'<tr><th colspan="{len(SIZES) + 1}" class="step">{html.escape(step)}</th></tr>')
         cells = []
         for size in SIZES:
             session = results[size][0]
             if key in session.seen:
+                name = html.escape(f"{step}, {size}")
                 faults = "".join(f"<li>{html.escape(f)}</li>" for f in session.faults.get(key, []))
                 cells.append(f'<td><a href="{size}/{file_name(key)}"><img src="{size}/{file_name(key)}" '
-                             f'alt="{html.escape(key)} at {size}"></a><ul>{faults}</ul></td>')
+                             f'alt="{html.escape(key[1])}: {name}"></a><div>{name}</div><ul>{faults}</ul></td>')
             else:
                 cells.append("<td>not met</td>")
-        rows.append(f"<tr><th>{html.escape(key)}</th>{''.join(cells)}</tr>")
+        rows.append(f"<tr><th>{html.escape(key[1])}</th>{''.join(cells)}</tr>")
     heads = "".join(f"<th>{size}</th>" for size in SIZES)
     (shots / "index.html").write_text(
         "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Screens</title><style>"
         "body{font-family:sans-serif;background:#222;color:#eee}td,th{vertical-align:top;padding:6px}"
+        "th.step{text-align:left;font-size:20px;padding-top:24px}"
         "img{height:480px;border:1px solid #555}ul{color:#f88;max-width:300px;font-size:12px}</style></head>"
-        f"<body><h1>Every screen at every size</h1><table><tr><th>screen</th>{heads}</tr>\n"
+        f"<body><h1>Every screen of the walk at every size</h1><table><tr><th>screen</th>{heads}</tr>\n"
         + "\n".join(rows) + "\n</table></body></html>\n")
 
 
@@ -208,7 +220,7 @@ def main():
             thread.start()
         for thread in threads:
             thread.join()
-        write_contact_sheet(shots, results)
+        write_gallery(shots, results)
     finally:
         shutil.rmtree(work, ignore_errors=True)
     failed = False
@@ -218,8 +230,8 @@ def main():
             failed = True
         for key, faults in session.faults.items():
             failed = True
-            print(f"{size} {key}:", *faults, sep="\n  ", file=sys.stderr)
-    print(f"{sum(len(results[size][0].seen) for size in SIZES)} screens saved; contact sheet {shots / 'index.html'}")
+            print(f"{size} {key[0]}, {key[1]}:", *faults, sep="\n  ", file=sys.stderr)
+    print(f"{sum(len(results[size][0].seen) for size in SIZES)} screens saved; gallery {shots / 'index.html'}")
     if failed:
         sys.exit(1)
 

@@ -132,13 +132,19 @@ def take_piggy_payout(player, records, data):
 
 class Session:
     """The app on one data folder over the runs of the play-through, at one window size; the screens met are
-    saved across them."""
+    saved across them. The walk names its steps here, numbered in their order."""
 
     def __init__(self, escape, content, work, shots, size="360x640"):
         self.escape, self.content, self.work, self.shots, self.size = escape, content, work, shots, size
         self.data = work / "data"
         self.log = work / "log"
         self.seen = set()
+        self.steps = 0
+        self.step = "00 boot"
+
+    def begin_step(self, name):
+        self.steps += 1
+        self.step = f"{self.steps:02d} {name}"
 
     def player_for(self, game):
         player = Player(game, self.shots)
@@ -190,6 +196,7 @@ def fail_level(player, number, records):
 def play_through(session):
     """Plays the whole walk of the module's description on the session's data; returns the last records."""
     data_folder = session.data
+    session.begin_step("the first levels")
     player = session.start()
     game = player.game
 
@@ -212,6 +219,7 @@ def play_through(session):
     # Level 9's coins are doubled by a rewarded ad; the season pass then opens and its first free reward
     # is claimed.
     used = {4: "StationPlus", 6: "Rainbow", 8: "UFO"}
+    session.begin_step("levels 4 to 9")
     for number in range(4, 11):
         player.start_from_home(number)
         doubled = number == DOUBLED_LEVEL
@@ -220,10 +228,13 @@ def play_through(session):
         records = expect(records, player.look(), f"level {number} won", level=1,
                          coins=LEVEL_REWARD * (2 if doubled else 1), props=props)
         if number == DOUBLED_LEVEL:
+            session.begin_step("the season pass")
             records = claim_free_pass_reward(player, records)
             records = buy_pass(player, records, data_folder)
+            session.begin_step("level 10")
 
     # Pause level 11 and go home: leaving a level costs one energy and nothing else.
+    session.begin_step("level 11 paused")
     report = player.start_from_home(11)
     check(report["records"] == records, "starting a level from home changes no record", report)
     report = player.tap_through("GameUI/Top/SettingButton")
@@ -233,6 +244,7 @@ def play_through(session):
     records = expect(records, report, "leaving level 11 from the pause screen", energy=-1)
 
     # Start again from home, then buy: the UFO with coins, Rainbow with coins bought in the sandbox.
+    session.begin_step("props bought")
     player.start_from_home(11)
     coins = records["coins"]
     report = buy_prop_with_coins(player, "UFO")
@@ -250,6 +262,7 @@ def play_through(session):
           report)
     records = expect(records, report, "Rainbow bought with the coins", coins=-price, props={"Rainbow": 1})
 
+    session.begin_step("levels 11 to 13")
     player.play_level(11)
     records = expect(records, player.look(), "level 11 won", level=1, coins=LEVEL_REWARD)
     for number in (12, 13):
@@ -260,6 +273,7 @@ def play_through(session):
     check(game.quit() == 0, "the app quits cleanly before the piggy bank is topped up")
 
     # A player whose piggy bank the next victory fills.
+    session.begin_step("level 14 lost, retried and revived")
     set_values(data_folder, {"PigBank.gold": PIGGY_BEFORE_LAST_LEVEL})
     player = session.start()
     game = player.game
@@ -289,20 +303,25 @@ def play_through(session):
     player.play_level(14, MOVES_AFTER_REVIVE[14])
     records = expect(records, player.look(), "level 14 won after its revive", level=1, coins=LEVEL_REWARD)
     # At home the piggy bank, filled by the victory, pops and pays out.
+    session.begin_step("the piggy bank")
     records = take_piggy_payout(player, records, data_folder)
     check(game.quit() == 0, "the app quits cleanly")
 
     # Started again, the player finds the records kept and buys the gift waiting at home.
+    session.begin_step("the gift")
     player = session.start()
     report = player.wait(player.at_home, "home")
     check(report["records"] == records, f"a restart keeps the records {records}", report)
     records = buy_gift_at_home(player, records, data_folder)
     check(player.game.quit() == 0, "the gift's run quits cleanly")
 
+    session.begin_step("offline")
     records = play_offline(session, records)
+    session.begin_step("review mode")
     records = see_review_offers(session, records)
 
     # A second start on the same data keeps every record.
+    session.begin_step("a restart")
     player = session.start()
     report = player.boot()
     check(report["records"] == records, f"a restart keeps the records {records}", report)
