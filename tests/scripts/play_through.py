@@ -24,6 +24,7 @@ WINNING_MOVES = {
     12: [2, 1, 2],
     13: [2, 1, 2],
     14: [1, 2, 3],
+    15: [1, 2, 2],
 }
 # Level 14's blue bomb hole goes off after two taps on the other holes; after a revive blue can be taken.
 FAILING_MOVES = {14: [1, 3]}
@@ -278,9 +279,17 @@ class Player:
         self.wait(self.at_home, "home after the store")
         return shown
 
-    def buy_popped_offer(self):
-        """Waits for an offer to pop and buys it through the sandbox store; returns the records before and the
-        report with its rewards."""
-        report = self.wait(lambda r: offers(r) and buttons(r, offers(r)[0], "BuyButton"), "an offer popping")
+    def popped_at_home(self, report):
+        """An offer popped over the home screen, ready to be bought; one that pops before home is declined."""
+        if not report["home"].get("open"):
+            self.decline_offers(report)
+            return False
+        return bool(offers(report)) and bool(buttons(report, offers(report)[0], "BuyButton"))
+
+    def buy_popped_offer(self, popped=None):
+        """Waits for an offer to pop (where `popped` says, when given) and buys it through the sandbox store;
+        returns the records before and the report with its rewards."""
+        report = self.wait(popped or (lambda r: offers(r) and buttons(r, offers(r)[0], "BuyButton")),
+                           "an offer popping")
         offer = offers(report)[0]
         return offer, report["records"], self.buy_in_sandbox(buttons(report, offer, "BuyButton")[0]["path"])

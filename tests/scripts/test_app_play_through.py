@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """The whole app, headless, with the pointer only, on a fresh data folder and the embedded game service: it boots
 into level 1, plays the level 1 and level 2 tutorials, wins levels 1 to 10 tapping holes at their on-screen
-rectangles (level 9's coins doubled by a rewarded ad, then the season pass's first free reward claimed and the
-pass bought through the sandbox store, which grants its paid reward), pauses level 11 and goes home, starts it
+rectangles (level 9's coins doubled by a rewarded ad, then the season pass's guide followed: its first free
+reward claimed, and the pass bought through the sandbox store on the purchase panel the guide ends on, which
+grants its paid reward), pauses level 11 and goes home, starts it
 again from home, buys a prop with coins and another with coins bought through the sandbox store, wins levels 11
 to 13; started again with a piggy bank one victory short of full, it loses level 14, declines the revive and
 retries, loses it again, buys coins in the shop the revive opens and revives it for them, wins it and takes the
-piggy bank's payout. Started again, it buys the gift that popped at home (at level 4) from its slot there; then it
-plays with the network forced off (the home screen asks for it) and with a game service whose versions list puts
-this version under review (the store shows the review offers); a last start on the same data keeps every record.
+piggy bank's payout, wins level 15 and buys the gift that pops at home from the pop-up; then it plays with the
+network forced off (the home screen asks for it) and with a game service whose versions list puts this version
+under review (the store shows the review offers); a last start on the same data keeps every record.
 After each step it checks the records (level, coins, energy, props, the pass's and the piggy bank's). Every
 distinct screen is saved as a PNG into SCREENS_DIR.
 
@@ -85,11 +86,10 @@ def claim_free_pass_reward(player, records):
     return expect(records, player.look(), "the pass's reward dialog closed")
 
 
-def buy_gift_at_home(player, records, data):
-    """A gift that popped at home and was declined stays in its slot there; opened from it, it is bought: it
-    pays coins and takes nothing."""
-    player.tap_through("HomePage/Gift/Button0")
-    offer, before, report = player.buy_popped_offer()
+def buy_gift_popping_at_home(player, records, data):
+    """A gift pops by itself over the home screen and is bought from its own buy button: it pays coins and takes
+    nothing."""
+    offer, before, report = player.buy_popped_offer(player.popped_at_home)
     check(before == records, f"the {offer} pops over the records left", report)
     after = report["records"]
     gained = {"coins": after["coins"] - before["coins"],
@@ -305,15 +305,15 @@ def play_through(session):
     # At home the piggy bank, filled by the victory, pops and pays out.
     session.begin_step("the piggy bank")
     records = take_piggy_payout(player, records, data_folder)
-    check(game.quit() == 0, "the app quits cleanly")
 
-    # Started again, the player finds the records kept and buys the gift waiting at home.
-    session.begin_step("the gift")
-    player = session.start()
-    report = player.wait(player.at_home, "home")
-    check(report["records"] == records, f"a restart keeps the records {records}", report)
-    records = buy_gift_at_home(player, records, data_folder)
-    check(player.game.quit() == 0, "the gift's run quits cleanly")
+    # With every coin-shop step behind, the gift that pops at home once level 15 is won is bought from the
+    # pop-up: its coins no longer stand in the way. The offer that pops over the level's end is declined.
+    session.begin_step("level 15 and the gift")
+    player.start_from_home(15)
+    player.play_level(15)
+    records = expect(records, player.look(), "level 15 won", level=1, coins=LEVEL_REWARD)
+    records = buy_gift_popping_at_home(player, records, data_folder)
+    check(game.quit() == 0, "the app quits cleanly")
 
     session.begin_step("offline")
     records = play_offline(session, records)
