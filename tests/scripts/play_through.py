@@ -30,17 +30,21 @@ WINNING_MOVES = {
 FAILING_MOVES = {14: [1, 3]}
 MOVES_AFTER_REVIVE = {14: [2]}
 # Dialogs that open over a level or home and wait for one button. The season pass previews from level 8 and
-# opens from level 10 into its panel, which is left with its rewards unclaimed.
+# opens from level 10 into its panel, which is left with its later rewards unclaimed once its guide is over.
 DIALOG_BUTTONS = [("PropUnlockUI", "ClaimButton"), ("FeatureUnlockUI", "ContinueButton"),
                   ("HomeBattlePassTipPreview", "CloseButton"), ("HomeBattlePassTipStart", "StartButton"),
                   ("BattlePassTipClose", "OkButton"), ("HomeBattlePassPanel", "CloseButton")]
 # The buttons that move the season pass's guide on, one showing at a time over a dim: the frames over the first
 # free reward, over the progress bar (it opens the help tip, whose close button works after a second) and over
 # the first paid reward (it opens the purchase panel).
-PASS_GUIDE_BUTTONS = [("HomeBattlePassPanel", "guideNode"), ("HomeBattlePassPanel/Panel/Progress/Guide", None),
+PASS_GUIDE_BUTTONS = [("HomeBattlePassPanel", "guideNode"), ("HomeBattlePassPanel", "Guide"),
                       ("HomeBattlePassHelpTip", "CloseButton")]
+# A player on the way elsewhere follows the guide too, takes its first free reward and closes the purchase panel
+# it ends on.
+PASS_GUIDE_WAY_OUT = PASS_GUIDE_BUTTONS + [("CommonRewardsDialog", "ReceiveButton"),
+                                          ("HomeBattlePassBuyPanel", "CloseButton")]
 PASS_BUY_BUTTON = "HomeBattlePassBuyPanel/Panel/BuyButton"
-# Its steps and the rewards dialog take five taps, the help tip's close a second one when tapped too early.
+# The guide's steps and its rewards dialog take five taps, and the help tip's close one more when tapped early.
 PASS_GUIDE_TAPS = 10
 # The offers that pop by themselves ("Gift..." dialogs) are declined.
 OFFER_PREFIX, OFFER_CLOSE = "Gift", "CloseButton"
@@ -146,8 +150,9 @@ class Player:
         return self.tap_first_open(report, [(screen, OFFER_CLOSE) for screen in offers(report)])
 
     def dismiss_dialogs(self, report):
-        """Taps away the unlock dialogs and the offers; True when one was open."""
-        return self.tap_first_open(report, DIALOG_BUTTONS) or self.decline_offers(report)
+        """Taps away the unlock dialogs, the offers and the season pass's guide; True when one was open."""
+        return (self.tap_first_open(report, DIALOG_BUTTONS) or self.decline_offers(report) or
+                ("HomeBattlePassPanel" in screens(report) and self.tap_first_open(report, PASS_GUIDE_WAY_OUT)))
 
     def playable(self, report):
         """The level runs with nothing over it; dialogs in the way are tapped away."""

@@ -23,7 +23,7 @@ class CustomButton;
 class BattlePassGuideNode final : public platform::Component {
  public:
   static constexpr int kSortingOrder = 170;
-  // Just under the lifted root, above every dialog the screen may open below it.
+  // Just under the lifted root: over every layer below the guide's, the dialogs the panel opens among them.
   static constexpr int kDimSortingOrder = kSortingOrder - 1;
   static constexpr double kDimAlpha = 0.6;
 
