@@ -74,7 +74,7 @@ def reward_cell(name, x, is_paid):
         node("Lock", rect((85, 65), (70, 70)), [image("EscapeUI/Sprites/PropLocked")], active=False),
         node("TipButton", FULL, [image("", CLEAR, True), {"type": "CustomButton"}]),
         node("guideNode", FULL, [image("EscapeUI/Sprites/Frame", [1, 0.9, 0.2, 1], True), {"type": "CustomButton"}],
-             [text("Hint", rect((0, 130), (300, 60)), "Tap to claim", 36, WHITE)], active=False)])
+             [text("Hint", rect((0, -130), (300, 60)), "Tap to claim", 36, WHITE)], active=False)])
 
 
 LEVEL_ITEM = {"rect": rect((0, 0), (960, 220)),
