@@ -94,7 +94,7 @@ class LayoutSession(Session):
 
 
 class LayoutPlayer(Player):
-    """Plays like the play-through; each screen met for the first time is settled, saved and judged."""
+    """Plays like the play-through; each screen met for the first time in a step is settled, saved and judged."""
 
     def __init__(self, game, session):
         super().__init__(game)
