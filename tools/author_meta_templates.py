@@ -8,6 +8,12 @@ Usage: tools/author_meta_templates.py [resources folder]   (default: content/res
 from author_hud_templates import FULL, WHITE, button, dialog, image, label, node, rect, reward_value, write_templates
 
 GOLD = [0.96, 0.75, 0.16, 1]
+# Gold for texts on the light panels, which plain gold would not stand out from.
+DARK_GOLD = [0.5, 0.34, 0, 1]
+# Behind a white "Got" or "Claim", dark enough for it.
+CLAIM_GREEN = [0.1, 0.45, 0.18, 1]
+# The piggy bank's bar fill, dark enough for the white count over it.
+PIG_PINK = [0.75, 0.2, 0.45, 1]
 GREY = [0.55, 0.55, 0.6, 1]
 PASS_BLUE = [0.22, 0.42, 0.85, 1]
 CLEAR = [1, 1, 1, 0.01]
@@ -62,13 +68,13 @@ def reward_cell(name, x, is_paid):
         scaled_down(node("Fit", rect((0, 10), (fit_scale(200), fit_scale(180))),
                          children=[reward_item("RewardItem", (0, 0), (200, 180))])),
         node("RewardChest", rect((0, 10), (150, 150)), [image("EscapeUI/Sprites/Feature")], active=False),
-        tint("GotTag", rect((80, 60), (90, 60)), [0.2, 0.7, 0.3, 1], False, [text("Text", FULL, "Got", 32, WHITE)]),
-        tint("GotButton", rect((0, -75), (170, 50)), [0.27, 0.7, 0.31, 1], False,
+        tint("GotTag", rect((80, 60), (90, 60)), CLAIM_GREEN, False, [text("Text", FULL, "Got", 32, WHITE)]),
+        tint("GotButton", rect((0, -75), (170, 50)), CLAIM_GREEN, False,
              [text("Text", FULL, "Claim", 34, WHITE)]),
         node("Lock", rect((85, 65), (70, 70)), [image("EscapeUI/Sprites/PropLocked")], active=False),
         node("TipButton", FULL, [image("", CLEAR, True), {"type": "CustomButton"}]),
         node("guideNode", FULL, [image("EscapeUI/Sprites/Frame", [1, 0.9, 0.2, 1], True), {"type": "CustomButton"}],
-             [text("Hint", rect((0, 130), (300, 60)), "Tap to claim", 36, WHITE)], active=False)])
+             [text("Hint", rect((0, -130), (300, 60)), "Tap to claim", 36, WHITE)], active=False)])
 
 
 LEVEL_ITEM = {"rect": rect((0, 0), (960, 220)),
@@ -96,7 +102,7 @@ LEVEL_ITEM = {"rect": rect((0, 0), (960, 220)),
 TITLE_ITEM = {"rect": rect((0, 0), (960, 120)),
               "components": [{"type": "BattlePassScrollTitleItem", "fields": {"infoType": 1, "height": 120}}],
               "children": [text("Free", rect((-250, 0), (300, 80)), "Free", 48),
-                           text("Paid", rect((250, 0), (300, 80)), "Gold Pass", 48, GOLD)]}
+                           text("Paid", rect((250, 0), (300, 80)), "Gold Pass", 48, DARK_GOLD)]}
 
 BOTTOM_ITEM = {"rect": rect((0, 0), (960, 300)),
                "components": [{"type": "BattlePassScrollBottomItem", "fields": {
@@ -109,7 +115,7 @@ BOTTOM_ITEM = {"rect": rect((0, 0), (960, 300)),
                    node("TipButton", rect((0, 0), (900, 280)), [image("", CLEAR, True), {"type": "CustomButton"}]),
                    button("GetButton", rect((0, -105), (260, 70)), "EscapeUI/Sprites/ButtonGreen", "Claim", 40),
                    node("Lock", rect((120, 60), (90, 90)), [image("EscapeUI/Sprites/PropLocked")]),
-                   tint("GotTag", rect((0, -105), (200, 60)), [0.2, 0.7, 0.3, 1], False,
+                   tint("GotTag", rect((0, -105), (200, 60)), CLAIM_GREEN, False,
                         [text("Text", FULL, "Got", 36, WHITE)])]}
 
 PANEL = dialog("BattlePassPanel", {
@@ -131,7 +137,7 @@ PANEL = dialog("BattlePassPanel", {
                                                              "catchesInput": False}}]),
             text("Text", FULL, "0/0", 40, WHITE)]),
         tint("Anim", rect((30, 0), (660, 90)), [1, 0.95, 0.4, 0.5], False),
-        text("Full", rect((30, -60), (400, 50)), "Max level!", 36, GOLD) | {"active": False},
+        text("Full", rect((30, -60), (400, 50)), "Max level!", 36, DARK_GOLD) | {"active": False},
         button("HelpButton", rect((410, 0), (90, 90)), "EscapeUI/Sprites/Feature"),
         node("Guide", rect((0, 0), (960, 180)), [image("EscapeUI/Sprites/Frame", [1, 0.9, 0.2, 1], True),
                                                  {"type": "CustomButton"}],
@@ -145,7 +151,7 @@ PANEL = dialog("BattlePassPanel", {
                                                     "bottomHeight": 300}}],
          [node("Content", {})]),
     button("BuyButton", rect((0, -810), (520, 120)), "EscapeUI/Sprites/ButtonGreen", "Unlock Gold Pass", 48),
-    node("HasBuy", rect((0, -810), (520, 120)), [label("Gold Pass unlocked", 48, GOLD)], active=False)])
+    node("HasBuy", rect((0, -810), (520, 120)), [label("Gold Pass unlocked", 48, DARK_GOLD)], active=False)])
 
 
 SEASON_PICTURE = "StoreIcon/GoldPass"
@@ -294,7 +300,7 @@ PIG_ENTRANCE = {"rect": rect((0, 0), (130, 200)),
                          [node("Icon", rect((0, 20), (84, 84)), [image("PropIcon/Prop_0", [1, 0.6, 0.7, 1])]),
                           text("Name", rect((0, -46), (116, 36)), "Piggy", 30)]),
                     tint("Bar", rect((0, -66), (126, 32)), TRACK, children=[
-                        node("Fill", FULL, [{"type": "Image", "fields": {"sprite": "", "color": GOLD,
+                        node("Fill", FULL, [{"type": "Image", "fields": {"sprite": "", "color": PIG_PINK,
                                                                          "fillAmount": 0, "catchesInput": False}}]),
                         text("Text", FULL, "0/0", 24, WHITE)])]}
 

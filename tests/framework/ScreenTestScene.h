@@ -36,6 +36,12 @@ T& Live(T* pointer) {
   return *pointer;
 }
 
+// Where a finger taps the UI object: the middle of its rectangle on the screen.
+inline platform::Vector2 CentreOf(const platform::GameObject& object) {
+  const auto corners = Live(object.GetComponent<platform::RectTransform>()).WorldCorners();
+  return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+}
+
 // A screen that writes what its layer does with it into a journal.
 class RecordingContainer : public LayerContainer {
  public:

@@ -20,6 +20,7 @@
 namespace escape {
 namespace {
 
+using testing::CentreOf;
 using testing::Journal;
 
 class ScreensTest : public ::testing::Test {
@@ -37,11 +38,6 @@ class ScreensTest : public ::testing::Test {
     screen.GetGameObject().AddComponent<CustomButton>()->OnClick().AddListener(
         [this](CustomButton&) { ++taps_below_; });
     return taps_below_;
-  }
-
-  static platform::Vector2 CentreOf(const platform::GameObject& object) {
-    const auto corners = object.GetComponent<platform::RectTransform>()->WorldCorners();
-    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
   }
 
   static platform::GameObject& Child(const platform::Component& screen, std::string_view path) {

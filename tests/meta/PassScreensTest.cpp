@@ -5,6 +5,7 @@
 #include "framework/ScreenTestScene.h"
 #include "framework/ui/UILayerEnum.h"
 #include "meta/IAPBuySuccessEvent.h"
+#include "meta/RewardManager.h"
 #include "meta/battlepass/BattlePassBuyPanel.h"
 #include "meta/battlepass/BattlePassGuideManager.h"
 #include "meta/battlepass/BattlePassHelpTip.h"
@@ -23,6 +24,7 @@
 #include "meta/pigbank/PigBankDialog.h"
 #include "meta/pigbank/PigBankEntrance.h"
 #include "meta/pigbank/PigBankManager.h"
+#include "meta/ui/CommonRewardsDisplay.h"
 #include "meta/ui/MetaComponentTypes.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -31,6 +33,7 @@
 namespace escape {
 namespace {
 
+using testing::CentreOf;
 using testing::Live;
 
 // A home page without a fly effect.
@@ -195,6 +198,72 @@ TEST_F(PassScreensTest, TheStartTipStartsTheGuideAndItsButtonOpensThePanel) {
   BattlePassRewardCell& cell = Cell(panel, 0, "Free");
   EXPECT_TRUE(Live(cell.GetGameObject().FindChild("guideNode")).ActiveSelf())
       << "the guide points at the first free reward";
+}
+
+// The pass screens with the reward dialogs shown, whose closing moves the guide on.
+class PassGuideTest : public PassScreensTest {
+ protected:
+  PassGuideTest() { RewardManager::SetDisplay(&display_); }
+  ~PassGuideTest() override { RewardManager::SetDisplay(nullptr); }
+
+  CommonRewardsDisplay display_;
+};
+
+// While a guide step shows, a tap anywhere but on the guided node reaches nothing: the player cannot open the
+// purchase panel under the guide's frame, nor leave the panel, and only the steps in their order move on.
+TEST_F(PassGuideTest, TheGuideDimsTheScreenSoOnlyItsStepsInTheirOrderMoveOn) {
+  DialogBase* tip = Pass().TryAutoPop(false);
+  ASSERT_NE(tip, nullptr);
+  scene_.Run(0.5);
+  Tap(*tip, "Panel/StartButton");
+  scene_.Run(0.5);
+  BattlePassPanel& panel = Live(BattlePassPanel::Instance());
+  const platform::GameObject& buy = Live(panel.GetGameObject().FindChild("Panel/BuyButton"));
+  const platform::GameObject& close = Live(panel.GetGameObject().FindChild("Panel/CloseButton"));
+  const auto taps_outside_reach_nothing = [&](const char* stage) {
+    scene_.Tap(CentreOf(buy));
+    scene_.Tap(CentreOf(close));
+    scene_.Run(0.5);
+    EXPECT_EQ(Top(PopupLayer2), nullptr) << stage << ": nothing opened under the dim";
+    EXPECT_EQ(BattlePassPanel::Instance(), &panel) << stage << ": the panel stays";
+  };
+  const auto tap_and_open = [&](const platform::GameObject& guided) -> DialogBase& {
+    scene_.Tap(CentreOf(guided));
+    scene_.Run(1.1);
+    return Live(dynamic_cast<DialogBase*>(Top(PopupLayer2)));
+  };
+
+  const platform::GameObject& free_guide =
+      Live(Cell(panel, 0, "Free").GetGameObject().FindChild("guideNode"));
+  taps_outside_reach_nothing("the free reward's step");
+  const int coins = DB::GameBag().GetPropCount(PropType::Money);
+  DialogBase& rewards = tap_and_open(free_guide);
+  EXPECT_EQ(DB::GameBag().GetPropCount(PropType::Money), coins + 10) << "the guided cell claims its reward";
+  EXPECT_FALSE(free_guide.ActiveSelf());
+  scene_.Tap(CentreOf(Live(rewards.GetGameObject().FindChild("Panel/ReceiveButton"))));
+  scene_.Run(0.5);
+  ASSERT_EQ(BattlePassGuideManager::Instance().GuideStage(), GuidType::ShowProgress)
+      << "the reward dialog's own button is not under the dim";
+
+  const platform::GameObject& progress_guide = Live(panel.GetGameObject().FindChild("Panel/Progress/Guide"));
+  EXPECT_TRUE(progress_guide.ActiveSelf());
+  taps_outside_reach_nothing("the progress step");
+  DialogBase& help = tap_and_open(progress_guide);
+  EXPECT_NE(dynamic_cast<BattlePassHelpTip*>(&help), nullptr);
+  scene_.Tap(CentreOf(Live(help.GetGameObject().FindChild("Panel/CloseButton"))));
+  scene_.Run(0.5);
+  ASSERT_EQ(BattlePassGuideManager::Instance().GuideStage(), GuidType::ShowBuyBox);
+
+  taps_outside_reach_nothing("the buy box's step");
+  DialogBase& purchase = tap_and_open(Live(Cell(panel, 0, "Paid").GetGameObject().FindChild("guideNode")));
+  EXPECT_NE(dynamic_cast<BattlePassBuyPanel*>(&purchase), nullptr) << "the guided paid cell sells the pass";
+  EXPECT_FALSE(BattlePassGuideManager::Instance().IsGuiding());
+  scene_.Tap(CentreOf(Live(purchase.GetGameObject().FindChild("Panel/CloseButton"))));
+  scene_.Run(0.5);
+  EXPECT_EQ(Top(PopupLayer2), nullptr) << "the guide over, nothing stays dimmed";
+  scene_.Tap(CentreOf(buy));
+  scene_.Run(0.5);
+  EXPECT_NE(dynamic_cast<BattlePassBuyPanel*>(Top(PopupLayer2)), nullptr);
 }
 
 TEST_F(PassScreensTest, TheHelpTipPagesThroughTheRulesAndThenTheTiles) {

@@ -20,6 +20,7 @@
 namespace escape {
 namespace {
 
+using testing::CentreOf;
 using testing::Live;
 
 class RewardDialogsTest : public ::testing::Test {
@@ -27,10 +28,6 @@ class RewardDialogsTest : public ::testing::Test {
   RewardDialogsTest() { MetaComponentTypes::Register(scene_.registry); }
   ~RewardDialogsTest() override { common_const::CoinGap.Clear(); }
 
-  static platform::Vector2 CentreOf(const platform::GameObject& object) {
-    const auto corners = object.GetComponent<platform::RectTransform>()->WorldCorners();
-    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-  }
   static platform::GameObject& Cell(const CommonRewardsDialog& dialog, int index) {
     return Live(dialog.GetGameObject().FindChild("Panel/Items/Item" + std::to_string(index)));
   }

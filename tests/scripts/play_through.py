@@ -24,15 +24,28 @@ WINNING_MOVES = {
     12: [2, 1, 2],
     13: [2, 1, 2],
     14: [1, 2, 3],
+    15: [1, 2, 2],
 }
 # Level 14's blue bomb hole goes off after two taps on the other holes; after a revive blue can be taken.
 FAILING_MOVES = {14: [1, 3]}
 MOVES_AFTER_REVIVE = {14: [2]}
 # Dialogs that open over a level or home and wait for one button. The season pass previews from level 8 and
-# opens from level 10 into its panel, which is left with its rewards unclaimed.
+# opens from level 10 into its panel, which is left with its later rewards unclaimed once its guide is over.
 DIALOG_BUTTONS = [("PropUnlockUI", "ClaimButton"), ("FeatureUnlockUI", "ContinueButton"),
                   ("HomeBattlePassTipPreview", "CloseButton"), ("HomeBattlePassTipStart", "StartButton"),
                   ("BattlePassTipClose", "OkButton"), ("HomeBattlePassPanel", "CloseButton")]
+# The buttons that move the season pass's guide on, one showing at a time over a dim: the frames over the first
+# free reward, over the progress bar (it opens the help tip, whose close button works after a second) and over
+# the first paid reward (it opens the purchase panel).
+PASS_GUIDE_BUTTONS = [("HomeBattlePassPanel", "guideNode"), ("HomeBattlePassPanel", "Guide"),
+                      ("HomeBattlePassHelpTip", "CloseButton")]
+# A player on the way elsewhere follows the guide too, takes its first free reward and closes the purchase panel
+# it ends on.
+PASS_GUIDE_WAY_OUT = PASS_GUIDE_BUTTONS + [("CommonRewardsDialog", "ReceiveButton"),
+                                          ("HomeBattlePassBuyPanel", "CloseButton")]
+PASS_BUY_BUTTON = "HomeBattlePassBuyPanel/Panel/BuyButton"
+# The guide's steps and its rewards dialog take five taps, and the help tip's close one more when tapped early.
+PASS_GUIDE_TAPS = 10
 # The offers that pop by themselves ("Gift..." dialogs) are declined.
 OFFER_PREFIX, OFFER_CLOSE = "Gift", "CloseButton"
 LEVEL_REWARD = 20
@@ -119,6 +132,10 @@ class Player:
         level = report["level"]
         if level is not None and "GameUI" in names:
             names.append(level["state"])
+        # Each step of the season pass's guide dims its panel around another node: the node names the step.
+        guide = Player.pass_guide_button(report)
+        if guide is not None and "HomeBattlePassPanel/" in guide:
+            names.append("guide" + guide.split("/")[-2])
         return "-".join(names) or report["scene"] or "boot"
 
     def wait(self, condition, what, limit=1800):
@@ -149,8 +166,9 @@ class Player:
         return self.tap_first_open(report, [(screen, OFFER_CLOSE) for screen in offers(report)])
 
     def dismiss_dialogs(self, report):
-        """Taps away the unlock dialogs and the offers; True when one was open."""
-        return self.tap_first_open(report, DIALOG_BUTTONS) or self.decline_offers(report)
+        """Taps away the unlock dialogs, the offers and the season pass's guide; True when one was open."""
+        return (self.tap_first_open(report, DIALOG_BUTTONS) or self.decline_offers(report) or
+                ("HomeBattlePassPanel" in screens(report) and self.tap_first_open(report, PASS_GUIDE_WAY_OUT)))
 
     def playable(self, report):
         """The level runs with nothing over it; dialogs in the way are tapped away."""
@@ -256,6 +274,23 @@ class Player:
             report = self.wait(lambda r: True, "the rewards dialog")
         return report
 
+    @staticmethod
+    def pass_guide_button(report):
+        """The path of the button that moves the season pass's guide on, when one of its steps shows."""
+        found = next((found for found in (buttons(report, *step) for step in PASS_GUIDE_BUTTONS) if found), None)
+        return found[0]["path"] if found else None
+
+    def follow_pass_guide(self):
+        """Follows the season pass's guide, step by step and through the rewards of its first free reward, to
+        the purchase panel its last step opens; returns the report that shows it."""
+        for _ in range(PASS_GUIDE_TAPS):
+            report = self.wait(lambda r: buttons(r, PASS_BUY_BUTTON) or self.pass_guide_button(r) or
+                               buttons(r, "CommonRewardsDialog/Panel/ReceiveButton"), "the pass's guide")
+            if buttons(report, PASS_BUY_BUTTON):
+                return report
+            self.tap_button(report, self.pass_guide_button(report) or "CommonRewardsDialog/Panel/ReceiveButton")
+        check(False, f"the pass's guide is not over after {PASS_GUIDE_TAPS} taps", report)
+
     def store_shows(self, path_part):
         """Whether the store tab shows a button under path_part; back home after."""
         self.tap_through("BottomBar/Tabs/Shop")
@@ -274,9 +309,17 @@ class Player:
         self.tap_through("GameUI/Top/SettingButton", "GameSettingInGame/Panel/HomeButton")
         return self.wait(self.at_home, "home after leaving the level")
 
-    def buy_popped_offer(self):
-        """Waits for an offer to pop and buys it through the sandbox store; returns the records before and the
-        report with its rewards."""
-        report = self.wait(lambda r: offers(r) and buttons(r, offers(r)[0], "BuyButton"), "an offer popping")
+    def popped_at_home(self, report):
+        """An offer popped over the home screen, ready to be bought; one that pops before home is declined."""
+        if not report["home"].get("open"):
+            self.decline_offers(report)
+            return False
+        return bool(offers(report)) and bool(buttons(report, offers(report)[0], "BuyButton"))
+
+    def buy_popped_offer(self, popped=None):
+        """Waits for an offer to pop (where `popped` says, when given) and buys it through the sandbox store;
+        returns the records before and the report with its rewards."""
+        report = self.wait(popped or (lambda r: offers(r) and buttons(r, offers(r)[0], "BuyButton")),
+                           "an offer popping")
         offer = offers(report)[0]
         return offer, report["records"], self.buy_in_sandbox(buttons(report, offer, "BuyButton")[0]["path"])

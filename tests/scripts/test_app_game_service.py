@@ -69,8 +69,9 @@ def check_embedded_pass(escape, work):
     # The panel opens on its guide to the free reward of level 0.
     report = player.wait(lambda r: not player.decline_offers(r) and buttons(r, "HomeBattlePassPanel", "guideNode"),
                          "the pass's free reward")
-    player.tap_button(report, "HomeBattlePassPanel", "guideNode")
-    player.tap_through("CommonRewardsDialog/Panel/ReceiveButton")
+    # The guide claims it and leads on to the purchase panel, which is left unbought.
+    player.follow_pass_guide()
+    player.tap_through("HomeBattlePassBuyPanel/Panel/CloseButton")
     report = player.wait(player.at_home, "home after the pass's panel")
     check(report["records"]["coins"] == coins + PASS_FREE_COINS, f"the free reward pays {PASS_FREE_COINS}",
           report)

@@ -221,10 +221,9 @@ class Run:
               buttons(report, gifts[0], "BuyButton")):
             self.enter("gift", report)
             tap = buttons(report, gifts[0], "BuyButton")[0]["path"]
-        elif buttons(report, "HomeBattlePassPanel", "guideNode"):
+        elif player.pass_guide_button(report):
             self.enter("pass_free", report)
-            player.tap_button(report, "HomeBattlePassPanel", "guideNode")
-            return True
+            tap = player.pass_guide_button(report)
         elif buttons(report, "HomeBattlePassBuyPanel/Panel/BuyButton"):
             self.enter("pass_buy", report)
             tap = "HomeBattlePassBuyPanel/Panel/BuyButton"

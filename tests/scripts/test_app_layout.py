@@ -1,16 +1,13 @@
 #!/usr/bin/env python3
 """The layout of every screen the play-through meets, at the three portrait phone sizes, played side by side on
-fresh data: the first levels, the season pass bought, the home screen's tabs and settings, the pause screen,
-the prop and coin shops with the sandbox store, and (with the full walk) the later levels up to level 14's fail
-and retry screens. Each distinct screen, once its opening has settled, must show no two reachable buttons
-overlapping, no reachable button running out of the window, every label fitting its rectangle and a text
-contrast of at least 4.5:1.
-Every distinct screen at each size is saved into SCREENS_DIR/<size>/, with a contact sheet
-SCREENS_DIR/index.html that shows them side by side.
+fresh data: the whole walk of the end-to-end play-through (test_app_play_through.py) at each size, then the home
+screen's tabs. Each distinct screen of each step of the walk, once its opening has settled, must show no two
+reachable buttons overlapping, no reachable button running out of the window, every label fitting its rectangle
+and a text contrast of at least 4.5:1. Each is saved into SCREENS_DIR/<size>/ as "<step>-<screen>.png", and the
+gallery SCREENS_DIR/index.html shows them step by step in the walk's order, the three sizes side by side, each
+named by its step and size.
 
-Usage: test_app_layout.py ESCAPE SCREENS_DIR LAST_LEVEL
-LAST_LEVEL is the last level the walk wins before level 14's fail screen: 13 walks it all, a lower number
-stops after that level (the sanitizer tree's slower app)."""
+Usage: test_app_layout.py ESCAPE CONTENT_DIR SCREENS_DIR"""
 
 import html
 import pathlib
@@ -20,8 +17,9 @@ import tempfile
 import threading
 
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
-from escape_driver import Game, buttons, print_log_tail, screens  # noqa: E402
-from play_through import FAILING_MOVES, Player, check  # noqa: E402
+from escape_driver import buttons, print_log_tail, screens  # noqa: E402
+from play_through import Player, check  # noqa: E402
+from test_app_play_through import Session, play_through  # noqa: E402
 
 SIZES = ("540x960", "720x1280", "1080x1920")
 MIN_CONTRAST = 4.5
@@ -29,8 +27,6 @@ MIN_CONTRAST = 4.5
 OPENING_FRAMES = 40
 # Buttons may share an edge; a sliver of a pixel is rounding.
 OVERLAP_TOLERANCE = 1.0
-# The levels that follow one another from the victory screen.
-FIRST_LEVELS = (1, 2, 3)
 
 
 def overlap(a, b):
@@ -78,18 +74,32 @@ def layout_faults(report, size):
 
 
 def file_name(key):
-    return "".join(c if c.isalnum() or c in "-_" else "_" for c in key) + ".png"
+    """A screen's file: its step, then its name."""
+    return "-".join("".join(c if c.isalnum() or c in "-_" else "_" for c in part) for part in key) + ".png"
+
+
+class LayoutSession(Session):
+    """The play-through's session at one size; the screens met over all its runs, each keyed by its step and
+    its name, are judged and kept here."""
+
+    def __init__(self, escape, content, work, folder, size):
+        super().__init__(escape, content, work, folder, size)
+        self.order = []
+        self.faults = {}
+        self.player = None
+
+    def player_for(self, game):
+        self.player = LayoutPlayer(game, self)
+        return self.player
 
 
 class LayoutPlayer(Player):
-    """Plays like the play-through; each screen met for the first time is settled, saved and judged."""
+    """Plays like the play-through; each screen met for the first time in a step is settled, saved and judged."""
 
-    def __init__(self, game, folder, size):
+    def __init__(self, game, session):
         super().__init__(game)
-        self.folder = folder
-        self.size = size
-        self.order = []
-        self.faults = {}
+        self.session = session
+        self.seen = session.seen
 
     def screen_key(self, report):
         key = Player.screen_key(report)
@@ -105,19 +115,19 @@ class LayoutPlayer(Player):
 
     def look(self):
         report = self.game.report()
-        key = self.screen_key(report)
+        key = (self.session.step, self.screen_key(report))
         if key in self.seen:
             return report
         self.game.frames(OPENING_FRAMES)
         report = self.game.report()
-        key = self.screen_key(report)
+        key = (self.session.step, self.screen_key(report))
         if key not in self.seen:
             self.seen.add(key)
-            self.order.append(key)
-            self.game.screenshot(str(self.folder / file_name(key)))
-            faults = layout_faults(report, self.size)
+            self.session.order.append(key)
+            self.game.screenshot(str(self.session.shots / file_name(key)))
+            faults = layout_faults(report, self.session.size)
             if faults:
-                self.faults[key] = faults
+                self.session.faults[key] = faults
         return report
 
 
@@ -139,126 +149,89 @@ def visit_home_tabs(player):
     player.tap_through("BottomBar/Tabs/Home")
 
 
-def buy_coins_for_a_prop(player):
-    """The prop shop, the coin shop it opens when the coins are short, the sandbox store and its reward."""
-    player.tap_through("Props/UFO/", "PropBuyUI/Panel/BuyButton")
-    player.wait(lambda r: "PropBuyUI" not in screens(r), "the prop bought")
-    player.tap_through("Props/Rainbow/", "PropBuyUI/Panel/BuyButton")
-    player.wait(lambda r: "GameShopUI" in screens(r), "the coin shop")
-    player.tap_through("StoreGoldRoot/Item0/Buy", "SandboxStoreSheet/Panel/Buy")
-    player.wait(lambda r: buttons(r, "CommonRewardsDialog/Panel/ReceiveButton"), "the reward")
-    player.tap_through("CommonRewardsDialog/Panel/ReceiveButton", "GameShopUI/Panel/CloseButton",
-                       "PropBuyUI/Panel/CloseButton")
-
-
-def buy_the_pass(player):
-    """The season pass's panel from its home entrance, its buy panel, the sandbox store and the rewards over it."""
-    player.wait(player.at_home, "the home screen")
-    player.tap_through("HomeBattlePass/Button", "HomeBattlePassPanel/Panel/BuyButton")
-    player.buy_in_sandbox("HomeBattlePassBuyPanel/Panel/BuyButton")
-    player.receive_rewards()
-    player.tap_through("HomeBattlePassPanel/Panel/CloseButton")
-
-
-def walk(player, last_level):
-    player.boot()
-    for number in FIRST_LEVELS:
-        player.play_level(number)
-    for number in range(4, min(last_level, 10) + 1):
-        player.start_from_home(number)
-        player.play_level(number)
-    if last_level >= 10:
-        buy_the_pass(player)
-    visit_home_tabs(player)
-    if last_level < 11:
-        return
-    player.start_from_home(11)
-    player.tap_through("GameUI/Top/SettingButton")
-    player.tap_through("GameSettingInGame/Panel/HomeButton")
-    player.start_from_home(11)
-    buy_coins_for_a_prop(player)
-    player.play_level(11)
-    for number in range(12, last_level + 1):
-        player.start_from_home(number)
-        player.play_level(number)
-    if last_level < 13:
-        return
-    player.start_from_home(14)
-    player.play_moves(14, FAILING_MOVES[14])
-    player.tap_through("GameFailUI/Panel/CloseButton", "GameRetryFromFailUI/Panel/RetryButton")
-    player.wait(player.playable, "level 14 retried")
-
-
-def run_size(escape, shots, work, size, last_level, results):
+def run_size(escape, content, shots, work, size, results):
     folder = shots / size
     folder.mkdir(parents=True)
-    log = work / f"log-{size}"
-    game = Game(escape, str(work / f"data-{size}"), log, size=size)
-    player = LayoutPlayer(game, folder, size)
+    session_work = work / size
+    session_work.mkdir()
+    session = LayoutSession(escape, content, session_work, folder, size)
     try:
-        walk(player, last_level)
-        check(game.quit() == 0, f"the app at {size} quits cleanly")
-        results[size] = (player, None)
+        play_through(session)
+        # The settings tab and its language list, which the play-through does not open.
+        session.begin_step("the home screen's tabs")
+        player = session.start()
+        visit_home_tabs(player)
+        check(player.game.quit() == 0, f"the app at {size} quits cleanly")
+        results[size] = (session, None)
     except Exception as error:  # noqa: BLE001 - reported with the log once every size has run
-        game.kill()
+        if session.player is not None:
+            session.player.game.kill()
         print(f"--- {size}: {error}", file=sys.stderr)
-        print_log_tail(log, 30)
-        results[size] = (player, error)
+        print_log_tail(session.log, 30)
+        results[size] = (session, error)
 
 
-def write_contact_sheet(shots, results):
+def write_gallery(shots, results):
+    """SCREENS_DIR/index.html: a row for each screen of the walk under its step, in the order first met, with a
+    cell for each size captioned with its step and size and the faults found there."""
     keys = []
     for size in SIZES:
         for key in results[size][0].order:
             if key not in keys:
                 keys.append(key)
-    rows = []
+    keys.sort(key=lambda key: key[0])
+    rows, step = [], None
     for key in keys:
+        if key[0] != step:
+            step = key[0]
+            rows.append(f'<tr><th colspan="{len(SIZES) + 1}" class="step">{html.escape(step)}</th></tr>')
         cells = []
         for size in SIZES:
-            player = results[size][0]
-            if key in player.seen:
-                faults = "".join(f"<li>{html.escape(f)}</li>" for f in player.faults.get(key, []))
+            session = results[size][0]
+            if key in session.seen:
+                name = html.escape(f"{step}, {size}")
+                faults = "".join(f"<li>{html.escape(f)}</li>" for f in session.faults.get(key, []))
                 cells.append(f'<td><a href="{size}/{file_name(key)}"><img src="{size}/{file_name(key)}" '
-                             f'alt="{html.escape(key)} at {size}"></a><ul>{faults}</ul></td>')
+                             f'alt="{html.escape(key[1])}: {name}"></a><div>{name}</div><ul>{faults}</ul></td>')
             else:
                 cells.append("<td>not met</td>")
-        rows.append(f"<tr><th>{html.escape(key)}</th>{''.join(cells)}</tr>")
+        rows.append(f"<tr><th>{html.escape(key[1])}</th>{''.join(cells)}</tr>")
     heads = "".join(f"<th>{size}</th>" for size in SIZES)
     (shots / "index.html").write_text(
         "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Screens</title><style>"
         "body{font-family:sans-serif;background:#222;color:#eee}td,th{vertical-align:top;padding:6px}"
+        "th.step{text-align:left;font-size:20px;padding-top:24px}"
         "img{height:480px;border:1px solid #555}ul{color:#f88;max-width:300px;font-size:12px}</style></head>"
-        f"<body><h1>Every screen at every size</h1><table><tr><th>screen</th>{heads}</tr>\n"
+        f"<body><h1>Every screen of the walk at every size</h1><table><tr><th>screen</th>{heads}</tr>\n"
         + "\n".join(rows) + "\n</table></body></html>\n")
 
 
 def main():
-    escape, shots, last_level = sys.argv[1], pathlib.Path(sys.argv[2]), int(sys.argv[3])
+    escape, content, shots = sys.argv[1], sys.argv[2], pathlib.Path(sys.argv[3])
     for size in SIZES:
         shutil.rmtree(shots / size, ignore_errors=True)
     shots.mkdir(parents=True, exist_ok=True)
     work = pathlib.Path(tempfile.mkdtemp())
     results = {}
     try:
-        threads = [threading.Thread(target=run_size, args=(escape, shots, work, size, last_level, results))
+        threads = [threading.Thread(target=run_size, args=(escape, content, shots, work, size, results))
                    for size in SIZES]
         for thread in threads:
             thread.start()
         for thread in threads:
             thread.join()
-        write_contact_sheet(shots, results)
+        write_gallery(shots, results)
     finally:
         shutil.rmtree(work, ignore_errors=True)
     failed = False
     for size in SIZES:
-        player, error = results[size]
+        session, error = results[size]
         if error is not None:
             failed = True
-        for key, faults in player.faults.items():
+        for key, faults in session.faults.items():
             failed = True
-            print(f"{size} {key}:", *faults, sep="\n  ", file=sys.stderr)
-    print(f"{sum(len(results[size][0].seen) for size in SIZES)} screens saved; contact sheet {shots / 'index.html'}")
+            print(f"{size} {key[0]}, {key[1]}:", *faults, sep="\n  ", file=sys.stderr)
+    print(f"{sum(len(results[size][0].seen) for size in SIZES)} screens saved; gallery {shots / 'index.html'}")
     if failed:
         sys.exit(1)
 

@@ -1,10 +1,15 @@
 #include "meta/battlepass/BattlePassGuideNode.h"
 
 #include "framework/CustomButton.h"
+#include "framework/ui/LayerContainer.h"
 #include "meta/battlepass/BattlePassEvents.h"
 #include "meta/ui/MetaViews.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 namespace escape {
 
@@ -16,6 +21,7 @@ void BattlePassGuideNode::OnCreate() {
 
 void BattlePassGuideNode::OnDestroy() {
   event_listener_.Dispose();
+  HideDim();
 }
 
 void BattlePassGuideNode::Configure(Setup setup) {
@@ -54,6 +60,7 @@ void BattlePassGuideNode::UpdateGuide() {
     }
     canvas->SetOverrideSorting(true);
     canvas->SetSortingOrder(kSortingOrder);
+    ShowDim();
   }
   if (continue_button_ != nullptr) {
     continue_button_->OnClick().AddListener([this](CustomButton&) { Click(true); });
@@ -84,7 +91,30 @@ void BattlePassGuideNode::Finish() {
       canvas->SetOverrideSorting(false);
     }
   }
+  HideDim();
   MetaViews::SetActive(guide_object_, false);
+}
+
+void BattlePassGuideNode::ShowDim() {
+  const auto* screen = root_->GetComponentInParent<LayerContainer>();
+  if (screen == nullptr) {
+    platform::Log::Warning("BattlePassGuideNode: ", root_->Path(), " is on no screen, so nothing is dimmed");
+    return;
+  }
+  platform::GameObject& dim = GetEngine().CreateObject("GuideDim", &screen->GetGameObject());
+  dim.AddComponent<platform::RectTransform>()->StretchOverParent();
+  auto* canvas = dim.AddComponent<platform::Canvas>();
+  canvas->SetOverrideSorting(true);
+  canvas->SetSortingOrder(kDimSortingOrder);
+  dim.AddComponent<platform::Image>()->SetColor({0, 0, 0, kDimAlpha});
+  dim_ = dim.Handle();
+}
+
+void BattlePassGuideNode::HideDim() {
+  if (platform::GameObject* dim = dim_.Get()) {
+    dim->Destroy();
+  }
+  dim_ = {};
 }
 
 }  // namespace escape

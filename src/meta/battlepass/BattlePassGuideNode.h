@@ -6,6 +6,7 @@
 #include "framework/EventListener.h"
 #include "meta/battlepass/BattlePassGuideManager.h"
 #include "platform/core/Component.h"
+#include "platform/core/WeakHandle.h"
 
 namespace platform {
 class GameObject;
@@ -17,10 +18,14 @@ class BattlePassGuideUpdateEvent;
 class CustomButton;
 
 // One step of the pass guide: while the guide stands at its stage it shows its overlay and lifts its root
-// above the dim; its continue button, or the related button of the screen, completes the step.
+// above a dim over the whole screen it stands on; the dim takes every tap outside the root, so only its
+// continue button, or the related button of the screen, moves the player on.
 class BattlePassGuideNode final : public platform::Component {
  public:
   static constexpr int kSortingOrder = 170;
+  // Just under the lifted root: over every layer below the guide's, the dialogs the panel opens among them.
+  static constexpr int kDimSortingOrder = kSortingOrder - 1;
+  static constexpr double kDimAlpha = 0.6;
 
   // What a node attached at run time is given.
   struct Setup {
@@ -49,6 +54,8 @@ class BattlePassGuideNode final : public platform::Component {
   void UpdateGuide();
   void Click(bool is_continue);
   void Finish();
+  void ShowDim();
+  void HideDim();
 
   CustomButton* continue_button_ = nullptr;
   platform::GameObject* root_ = nullptr;
@@ -59,6 +66,7 @@ class BattlePassGuideNode final : public platform::Component {
   CustomButton* related_button_ = nullptr;
   std::function<void()> related_call_;
   EventListener event_listener_;
+  platform::WeakHandle<platform::GameObject> dim_;
   bool is_showing_ = false;
 };
 
