@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/DrawList.h"
 #include "platform/sdl/SdlRenderTarget.h"
+#include "platform/sdl/SdlSurfaceTriangles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -677,16 +678,29 @@ void SdlRenderer::AddQuad(const std::array<Vector2, 4>& corners, const std::arra
   indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
+bool SdlRenderer::FillInMemory(bool blend) {
+  SDL_Surface* surface = target_.PixelsInMemory();
+  if (surface == nullptr || !SdlSurfaceTriangles::Fits(*surface)) {
+    return false;
+  }
+  // What SDL has queued lies under these triangles.
+  SDL_RenderFlush(&target_.Renderer());
+  SdlSurfaceTriangles(*surface, clip_.value_or(SDL_Rect{0, 0, surface->w, surface->h}))
+      .Fill(vertices_, indices_, blend);
+  return true;
+}
+
 void SdlRenderer::Flush(SDL_Texture* texture) {
+  bool opaque = false;
   if (texture == nullptr) {
-    const bool opaque = std::all_of(vertices_.begin(), vertices_.end(),
-                                    [](const SDL_Vertex& vertex) { return vertex.color.a == 255; });
+    opaque = std::all_of(vertices_.begin(), vertices_.end(),
+                         [](const SDL_Vertex& vertex) { return vertex.color.a == 255; });
     SDL_SetRenderDrawBlendMode(&target_.Renderer(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   }
   if (!indices_.empty()) {
     Count(TrianglePixels(vertices_, indices_));
   }
-  if (!indices_.empty() &&
+  if (!indices_.empty() && !(texture == nullptr && FillInMemory(!opaque)) &&
       SDL_RenderGeometry(&target_.Renderer(), texture, vertices_.data(), static_cast<int>(vertices_.size()),
                          indices_.data(), static_cast<int>(indices_.size())) != 0 &&
       !geometry_failure_logged_) {

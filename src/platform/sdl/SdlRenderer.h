@@ -108,6 +108,9 @@ class SdlRenderer final : public IRenderer {
                SDL_FPoint texture_max, SDL_FPoint texture_min = {0, 0});
   // Draws the vertices and indices gathered since the last flush.
   void Flush(SDL_Texture* texture);
+  // Fills the untextured triangles gathered straight into the target's pixels, as SDL would but without
+  // its allocation per blended triangle; false when the target has no pixels in memory to fill.
+  bool FillInMemory(bool blend);
 
   SdlRenderTarget& target_;
   SdlSpriteCache sprites_;

@@ -1,0 +1,164 @@
+#include "platform/sdl/SdlSurfaceTriangles.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+
+namespace platform {
+namespace {
+
+// Positions in half pixels, so that pixel centres fall on whole numbers.
+struct HalfPixel {
+  int x = 0;
+  int y = 0;
+};
+
+HalfPixel ToHalfPixels(SDL_FPoint point) {
+  return {static_cast<int>(point.x) * 2, static_cast<int>(point.y) * 2};
+}
+
+// Twice the signed area of a, b, c: the edge function of a to b at c.
+std::int64_t Cross(HalfPixel a, HalfPixel b, std::int64_t x, std::int64_t y) {
+  return static_cast<std::int64_t>(b.x - a.x) * (y - a.y) - static_cast<std::int64_t>(b.y - a.y) * (x - a.x);
+}
+
+// Pixels on a top or left edge belong to the triangle; those on the others to its neighbour.
+bool IsTopLeft(HalfPixel a, HalfPixel b, bool clockwise) {
+  if (clockwise) {
+    return (a.y == b.y && a.x < b.x) || b.y < a.y;
+  }
+  return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+std::int64_t FloorDivide(std::int64_t numerator, std::int64_t denominator) {
+  const std::int64_t quotient = numerator / denominator;
+  return quotient * denominator > numerator ? quotient - 1 : quotient;
+}
+
+// One edge's function along a row: value at the row's first pixel, change a pixel to the right, and the
+// least value that is inside.
+struct EdgeRow {
+  std::int64_t value = 0;
+  std::int64_t step = 0;
+  std::int64_t least = 0;
+
+  // Narrows [first, last) to the pixels inside this edge.
+  void Narrow(std::int64_t& first, std::int64_t& last) const {
+    if (step > 0) {
+      first = std::max(first, -FloorDivide(value - least, step));
+    } else if (step < 0) {
+      last = std::min(last, FloorDivide(value - least, -step) + 1);
+    } else if (value < least) {
+      last = first;
+    }
+  }
+};
+
+Uint32 Pack(Uint32 r, Uint32 g, Uint32 b, Uint32 a) {
+  return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+// The source over the destination by the source's alpha, with SDL's own rounding for this layout.
+Uint32 Blend(Uint32 source, Uint32 destination) {
+  const Uint32 alpha = source >> 24;
+  if (alpha == 0) {
+    return destination;
+  }
+  if (alpha == 255) {
+    return source;
+  }
+  const auto channel = [&](int shift, Uint32 source_weight) {
+    const Uint32 from = (source >> shift) & 0xFF;
+    const Uint32 to = (destination >> shift) & 0xFF;
+    return (((from * source_weight) >> 8) + ((to * (255 - alpha)) >> 8)) << shift;
+  };
+  return channel(24, 255) | channel(16, alpha) | channel(8, alpha) | channel(0, alpha);
+}
+
+}  // namespace
+
+bool SdlSurfaceTriangles::Fits(const SDL_Surface& surface) {
+  return surface.format != nullptr && surface.format->format == SDL_PIXELFORMAT_ARGB8888 &&
+         SDL_MUSTLOCK(&surface) == 0;
+}
+
+SdlSurfaceTriangles::SdlSurfaceTriangles(SDL_Surface& surface, const SDL_Rect& clip) : surface_(surface) {
+  const SDL_Rect whole{0, 0, surface.w, surface.h};
+  if (SDL_IntersectRect(&whole, &clip, &clip_) != SDL_TRUE) {
+    clip_ = {0, 0, 0, 0};
+  }
+}
+
+void SdlSurfaceTriangles::Fill(std::span<const SDL_Vertex> vertices, std::span<const int> indices, bool blend) {
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+    Fill(vertices[static_cast<std::size_t>(indices[i])], vertices[static_cast<std::size_t>(indices[i + 1])],
+         vertices[static_cast<std::size_t>(indices[i + 2])], blend);
+  }
+}
+
+void SdlSurfaceTriangles::Fill(const SDL_Vertex& first, const SDL_Vertex& second, const SDL_Vertex& third,
+                               bool blend) {
+  const std::array<HalfPixel, 3> corner{ToHalfPixels(first.position), ToHalfPixels(second.position),
+                                        ToHalfPixels(third.position)};
+  const std::array<SDL_Color, 3> color{first.color, second.color, third.color};
+  const std::int64_t signed_area = Cross(corner[0], corner[1], corner[2].x, corner[2].y);
+  if (signed_area == 0) {
+    return;
+  }
+  const auto [min_x, max_x] = std::minmax({corner[0].x, corner[1].x, corner[2].x});
+  const auto [min_y, max_y] = std::minmax({corner[0].y, corner[1].y, corner[2].y});
+  const SDL_Rect bounds{min_x / 2, min_y / 2, (max_x - min_x) / 2, (max_y - min_y) / 2};
+  SDL_Rect drawn{};
+  if (SDL_IntersectRect(&bounds, &clip_, &drawn) != SDL_TRUE) {
+    return;
+  }
+  const bool clockwise = signed_area > 0;
+  const std::int64_t area = std::abs(signed_area);
+  const std::int64_t sign = clockwise ? 1 : -1;
+  // Edge k runs between the other two corners; its value weighs corner k's colour.
+  std::array<EdgeRow, 3> edges;
+  std::array<std::int64_t, 3> row_step{};
+  const std::int64_t centre_x = static_cast<std::int64_t>(drawn.x) * 2 + 1;
+  const std::int64_t centre_y = static_cast<std::int64_t>(drawn.y) * 2 + 1;
+  for (std::size_t k = 0; k < 3; ++k) {
+    const HalfPixel from = corner[(k + 1) % 3];
+    const HalfPixel to = corner[(k + 2) % 3];
+    edges[k].value = sign * Cross(from, to, centre_x, centre_y);
+    edges[k].step = sign * 2 * (from.y - to.y);
+    edges[k].least = IsTopLeft(from, to, clockwise) ? 0 : 1;
+    row_step[k] = sign * 2 * (to.x - from.x);
+  }
+  const bool uniform = std::all_of(color.begin(), color.end(), [&](SDL_Color c) {
+    return c.r == color[0].r && c.g == color[0].g && c.b == color[0].b && c.a == color[0].a;
+  });
+  const auto at = [&](const std::array<std::int64_t, 3>& weight) {
+    const auto mix = [&](Uint8 SDL_Color::*channel) {
+      return static_cast<Uint32>(
+          (weight[0] * (color[0].*channel) + weight[1] * (color[1].*channel) + weight[2] * (color[2].*channel)) /
+          area);
+    };
+    return Pack(mix(&SDL_Color::r), mix(&SDL_Color::g), mix(&SDL_Color::b), mix(&SDL_Color::a));
+  };
+  const Uint32 flat = Pack(color[0].r, color[0].g, color[0].b, color[0].a);
+  auto* row_pixels = static_cast<Uint8*>(surface_.pixels) + static_cast<std::ptrdiff_t>(drawn.y) * surface_.pitch;
+  for (int y = 0; y < drawn.h; ++y, row_pixels += surface_.pitch) {
+    std::int64_t begin = 0;
+    std::int64_t end = drawn.w;
+    for (const EdgeRow& edge : edges) {
+      edge.Narrow(begin, end);
+    }
+    auto* pixels = reinterpret_cast<Uint32*>(row_pixels) + drawn.x;
+    for (std::int64_t x = begin; x < end; ++x) {
+      const Uint32 source = uniform ? flat
+                                    : at({edges[0].value + edges[0].step * x, edges[1].value + edges[1].step * x,
+                                          edges[2].value + edges[2].step * x});
+      pixels[x] = blend ? Blend(source, pixels[x]) : source;
+    }
+    for (std::size_t k = 0; k < 3; ++k) {
+      edges[k].value += row_step[k];
+    }
+  }
+}
+
+}  // namespace platform
