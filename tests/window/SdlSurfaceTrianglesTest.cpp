@@ -19,7 +19,9 @@ SdlSurface Background() {
   for (int y = 0; y < kSide; ++y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
     for (int x = 0; x < kSide; ++x) {
-      const auto level = [&](int scale) { return static_cast<Uint32>((x * scale + y * (7 - scale) * 3) % 256); };
+      const auto level = [&](int scale) {
+        return static_cast<Uint32>((x * scale + y * (7 - scale) * 3) % 256);
+      };
       row[x] = (255 - level(1) / 4) << 24 | level(2) << 16 | level(3) << 8 | level(5);
     }
   }
@@ -88,7 +90,10 @@ TEST_F(SdlSurfaceTrianglesTest, FillsThePixelsAndColoursSdlsSoftwareRendererFill
        {0, 1, 2},
        true,
        {}},
-      {"inside a clip", {At(0, 0, blue), At(64, 10, red), At(10, 64, half_white)}, {0, 1, 2}, true,
+      {"inside a clip",
+       {At(0, 0, blue), At(64, 10, red), At(10, 64, half_white)},
+       {0, 1, 2},
+       true,
        SDL_Rect{12, 9, 30, 21}},
       {"a sliver", {At(2, 2, red), At(62, 3, red), At(2, 3.9F, red)}, {0, 1, 2}, false, {}},
   };

@@ -59,22 +59,67 @@ Uint32 Pack(Uint32 r, Uint32 g, Uint32 b, Uint32 a) {
   return (a << 24) | (r << 16) | (g << 8) | b;
 }
 
-// The source over the destination by the source's alpha, with SDL's own rounding for this layout.
-Uint32 Blend(Uint32 source, Uint32 destination) {
-  const Uint32 alpha = source >> 24;
-  if (alpha == 0) {
-    return destination;
+// A source colour over destination pixels by its alpha, with SDL's own rounding for this layout: each
+// channel is (source * alpha >> 8) + (destination * (255 - alpha) >> 8), alpha's own with 255 for alpha.
+class Over {
+ public:
+  explicit Over(Uint32 source) : alpha_(source >> 24), kept_(255 - alpha_) {
+    source_part_ = ((alpha_ * 255) >> 8) << 24;
+    for (int shift = 0; shift < 24; shift += 8) {
+      source_part_ |= ((((source >> shift) & 0xFF) * alpha_) >> 8) << shift;
+    }
+    source_ = source;
   }
-  if (alpha == 255) {
-    return source;
+
+  Uint32 Onto(Uint32 destination) const {
+    if (alpha_ == 0) {
+      return destination;
+    }
+    if (alpha_ == 255) {
+      return source_;
+    }
+    Uint32 mixed = source_part_;
+    for (int shift = 0; shift < 32; shift += 8) {
+      mixed += ((((destination >> shift) & 0xFF) * kept_) >> 8) << shift;
+    }
+    return mixed;
   }
-  const auto channel = [&](int shift, Uint32 source_weight) {
-    const Uint32 from = (source >> shift) & 0xFF;
-    const Uint32 to = (destination >> shift) & 0xFF;
-    return (((from * source_weight) >> 8) + ((to * (255 - alpha)) >> 8)) << shift;
-  };
-  return channel(24, 255) | channel(16, alpha) | channel(8, alpha) | channel(0, alpha);
-}
+
+ private:
+  Uint32 alpha_;
+  Uint32 kept_;
+  Uint32 source_part_ = 0;
+  Uint32 source_ = 0;
+};
+
+// One channel of the colour between the corners along a row: the weighted sum of the corners' values over
+// the area, rounded down, stepped a pixel at a time without dividing.
+class ChannelRun {
+ public:
+  ChannelRun(std::int64_t weighted, std::int64_t weighted_step, std::int64_t area) : area_(area) {
+    quotient_ = FloorDivide(weighted, area);
+    remainder_ = weighted - quotient_ * area;
+    step_quotient_ = FloorDivide(weighted_step, area);
+    step_remainder_ = weighted_step - step_quotient_ * area;
+  }
+
+  Uint32 Value() const { return static_cast<Uint32>(quotient_); }
+  void Step() {
+    quotient_ += step_quotient_;
+    remainder_ += step_remainder_;
+    if (remainder_ >= area_) {
+      remainder_ -= area_;
+      ++quotient_;
+    }
+  }
+
+ private:
+  std::int64_t area_;
+  std::int64_t quotient_ = 0;
+  std::int64_t remainder_ = 0;
+  std::int64_t step_quotient_ = 0;
+  std::int64_t step_remainder_ = 0;
+};
 
 }  // namespace
 
@@ -90,7 +135,8 @@ SdlSurfaceTriangles::SdlSurfaceTriangles(SDL_Surface& surface, const SDL_Rect& c
   }
 }
 
-void SdlSurfaceTriangles::Fill(std::span<const SDL_Vertex> vertices, std::span<const int> indices, bool blend) {
+void SdlSurfaceTriangles::Fill(std::span<const SDL_Vertex> vertices, std::span<const int> indices,
+                               bool blend) {
   for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
     Fill(vertices[static_cast<std::size_t>(indices[i])], vertices[static_cast<std::size_t>(indices[i + 1])],
          vertices[static_cast<std::size_t>(indices[i + 2])], blend);
@@ -132,28 +178,45 @@ void SdlSurfaceTriangles::Fill(const SDL_Vertex& first, const SDL_Vertex& second
   const bool uniform = std::all_of(color.begin(), color.end(), [&](SDL_Color c) {
     return c.r == color[0].r && c.g == color[0].g && c.b == color[0].b && c.a == color[0].a;
   });
-  const auto at = [&](const std::array<std::int64_t, 3>& weight) {
-    const auto mix = [&](Uint8 SDL_Color::*channel) {
-      return static_cast<Uint32>(
-          (weight[0] * (color[0].*channel) + weight[1] * (color[1].*channel) + weight[2] * (color[2].*channel)) /
-          area);
-    };
-    return Pack(mix(&SDL_Color::r), mix(&SDL_Color::g), mix(&SDL_Color::b), mix(&SDL_Color::a));
-  };
   const Uint32 flat = Pack(color[0].r, color[0].g, color[0].b, color[0].a);
-  auto* row_pixels = static_cast<Uint8*>(surface_.pixels) + static_cast<std::ptrdiff_t>(drawn.y) * surface_.pitch;
+  const Over flat_over(flat);
+  if (uniform && blend && color[0].a == 0) {
+    return;
+  }
+  const auto channel_run = [&](std::int64_t begin, Uint8 SDL_Color::*channel) {
+    std::int64_t weighted = 0;
+    std::int64_t weighted_step = 0;
+    for (std::size_t k = 0; k < 3; ++k) {
+      weighted += (edges[k].value + edges[k].step * begin) * (color[k].*channel);
+      weighted_step += edges[k].step * (color[k].*channel);
+    }
+    return ChannelRun(weighted, weighted_step, area);
+  };
+  auto* row_pixels =
+      static_cast<Uint8*>(surface_.pixels) + static_cast<std::ptrdiff_t>(drawn.y) * surface_.pitch;
   for (int y = 0; y < drawn.h; ++y, row_pixels += surface_.pitch) {
     std::int64_t begin = 0;
     std::int64_t end = drawn.w;
     for (const EdgeRow& edge : edges) {
       edge.Narrow(begin, end);
     }
-    auto* pixels = reinterpret_cast<Uint32*>(row_pixels) + drawn.x;
-    for (std::int64_t x = begin; x < end; ++x) {
-      const Uint32 source = uniform ? flat
-                                    : at({edges[0].value + edges[0].step * x, edges[1].value + edges[1].step * x,
-                                          edges[2].value + edges[2].step * x});
-      pixels[x] = blend ? Blend(source, pixels[x]) : source;
+    Uint32* const pixels = reinterpret_cast<Uint32*>(row_pixels) + drawn.x;
+    if (uniform && (!blend || color[0].a == 255)) {
+      std::fill(pixels + std::min(begin, end), pixels + end, flat);
+    } else if (uniform) {
+      for (std::int64_t x = begin; x < end; ++x) {
+        pixels[x] = flat_over.Onto(pixels[x]);
+      }
+    } else if (begin < end) {
+      std::array<ChannelRun, 4> runs{channel_run(begin, &SDL_Color::r), channel_run(begin, &SDL_Color::g),
+                                     channel_run(begin, &SDL_Color::b), channel_run(begin, &SDL_Color::a)};
+      for (std::int64_t x = begin; x < end; ++x) {
+        const Uint32 source = Pack(runs[0].Value(), runs[1].Value(), runs[2].Value(), runs[3].Value());
+        pixels[x] = blend ? Over(source).Onto(pixels[x]) : source;
+        for (ChannelRun& run : runs) {
+          run.Step();
+        }
+      }
     }
     for (std::size_t k = 0; k < 3; ++k) {
       edges[k].value += row_step[k];
