@@ -59,17 +59,19 @@ Uint32 Pack(Uint32 r, Uint32 g, Uint32 b, Uint32 a) {
   return (a << 24) | (r << 16) | (g << 8) | b;
 }
 
+// Each channel of the pixel times weight / 256, rounded down: two channels to a multiply, their products
+// below 2^16 so they stay apart.
+Uint32 Scaled(Uint32 pixel, Uint32 weight) {
+  return ((((pixel & 0x00FF00FFU) * weight) >> 8) & 0x00FF00FFU) |
+         ((((pixel >> 8) & 0x00FF00FFU) * weight) & 0xFF00FF00U);
+}
+
 // A source colour over destination pixels by its alpha, with SDL's own rounding for this layout: each
-// channel is (source * alpha >> 8) + (destination * (255 - alpha) >> 8), alpha's own with 255 for alpha.
+// channel is (source * alpha >> 8) + (destination * (255 - alpha) >> 8), with 255 as alpha's own source.
 class Over {
  public:
-  explicit Over(Uint32 source) : alpha_(source >> 24), kept_(255 - alpha_) {
-    source_part_ = ((alpha_ * 255) >> 8) << 24;
-    for (int shift = 0; shift < 24; shift += 8) {
-      source_part_ |= ((((source >> shift) & 0xFF) * alpha_) >> 8) << shift;
-    }
-    source_ = source;
-  }
+  explicit Over(Uint32 source)
+      : source_(source), alpha_(source >> 24), source_part_(Scaled(source | 0xFF000000U, alpha_)) {}
 
   Uint32 Onto(Uint32 destination) const {
     if (alpha_ == 0) {
@@ -78,18 +80,15 @@ class Over {
     if (alpha_ == 255) {
       return source_;
     }
-    Uint32 mixed = source_part_;
-    for (int shift = 0; shift < 32; shift += 8) {
-      mixed += ((((destination >> shift) & 0xFF) * kept_) >> 8) << shift;
-    }
-    return mixed;
+    return MixedOnto(destination);
   }
+  // Onto, for an alpha neither 0 nor 255.
+  Uint32 MixedOnto(Uint32 destination) const { return source_part_ + Scaled(destination, 255 - alpha_); }
 
  private:
+  Uint32 source_;
   Uint32 alpha_;
-  Uint32 kept_;
-  Uint32 source_part_ = 0;
-  Uint32 source_ = 0;
+  Uint32 source_part_;
 };
 
 // One channel of the colour between the corners along a row: the weighted sum of the corners' values over
@@ -205,7 +204,7 @@ void SdlSurfaceTriangles::Fill(const SDL_Vertex& first, const SDL_Vertex& second
       std::fill(pixels + std::min(begin, end), pixels + end, flat);
     } else if (uniform) {
       for (std::int64_t x = begin; x < end; ++x) {
-        pixels[x] = flat_over.Onto(pixels[x]);
+        pixels[x] = flat_over.MixedOnto(pixels[x]);
       }
     } else if (begin < end) {
       std::array<ChannelRun, 4> runs{channel_run(begin, &SDL_Color::r), channel_run(begin, &SDL_Color::g),
