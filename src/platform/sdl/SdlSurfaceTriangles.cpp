@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -66,6 +67,24 @@ Uint32 Scaled(Uint32 pixel, Uint32 weight) {
          ((((pixel >> 8) & 0x00FF00FFU) * weight) & 0xFF00FF00U);
 }
 
+// Each pixel scaled by kept / 256, plus the share: two pixels at a time, their eight channels spread over
+// the 16-bit lanes of two 64-bit words.
+void MixInto(Uint32* pixels, std::size_t count, Uint32 share, Uint32 kept) {
+  constexpr std::uint64_t kLanes = 0x00FF00FF00FF00FFULL;
+  const std::uint64_t shares = (static_cast<std::uint64_t>(share) << 32) | share;
+  std::size_t pixel = 0;
+  for (; pixel + 1 < count; pixel += 2) {
+    std::uint64_t pair = 0;
+    std::memcpy(&pair, pixels + pixel, sizeof pair);
+    pair = shares +
+           (((((pair & kLanes) * kept) >> 8) & kLanes) | ((((pair >> 8) & kLanes) * kept) & (kLanes << 8)));
+    std::memcpy(pixels + pixel, &pair, sizeof pair);
+  }
+  if (pixel < count) {
+    pixels[pixel] = share + Scaled(pixels[pixel], kept);
+  }
+}
+
 // A source colour over destination pixels by its alpha, with SDL's own rounding for this layout: each
 // channel is (source * alpha >> 8) + (destination * (255 - alpha) >> 8), with 255 as alpha's own source.
 class Over {
@@ -80,10 +99,12 @@ class Over {
     if (alpha_ == 255) {
       return source_;
     }
-    return MixedOnto(destination);
+    return source_part_ + Scaled(destination, 255 - alpha_);
   }
-  // Onto, for an alpha neither 0 nor 255.
-  Uint32 MixedOnto(Uint32 destination) const { return source_part_ + Scaled(destination, 255 - alpha_); }
+  // Onto for a run of pixels, for an alpha neither 0 nor 255.
+  void MixedOnto(Uint32* pixels, std::size_t count) const {
+    MixInto(pixels, count, source_part_, 255 - alpha_);
+  }
 
  private:
   Uint32 source_;
@@ -203,8 +224,8 @@ void SdlSurfaceTriangles::Fill(const SDL_Vertex& first, const SDL_Vertex& second
     if (uniform && (!blend || color[0].a == 255)) {
       std::fill(pixels + std::min(begin, end), pixels + end, flat);
     } else if (uniform) {
-      for (std::int64_t x = begin; x < end; ++x) {
-        pixels[x] = flat_over.MixedOnto(pixels[x]);
+      if (begin < end) {
+        flat_over.MixedOnto(pixels + begin, static_cast<std::size_t>(end - begin));
       }
     } else if (begin < end) {
       std::array<ChannelRun, 4> runs{channel_run(begin, &SDL_Color::r), channel_run(begin, &SDL_Color::g),
