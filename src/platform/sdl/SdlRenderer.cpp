@@ -338,6 +338,9 @@ void SdlRenderer::DrawChanges(const DrawList& list) {
     const auto board = static_cast<std::size_t>(board_end - list.commands.begin());
     if (board > first && board != board_snapshot_.Commands() && (shared == 0 || shared >= board)) {
       draw_and_take(board, board_snapshot_);
+    } else if (first == 0 && shared > 0 && shared < board) {
+      // Shapes of the board move: those before the first that moved are likely to stay the longest.
+      draw_and_take(shared, board_snapshot_);
     }
     if (shared > drawn) {
       draw_and_take(shared, shared_snapshot_);

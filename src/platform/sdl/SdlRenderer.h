@@ -31,7 +31,8 @@ class SdlRenderTarget;
 // own box and colours, centred, narrowed to the box when the font's glyph is wider.
 // A frame draws only what changed since the last one: nothing when its list is the last one's and the target
 // kept that image, else, with the software renderer, it starts from a snapshot of the commands it shares
-// with the last list: the board's shapes, or all the last two lists shared; when the target kept the last
+// with the last list: the board's shapes (while some move, those before the first that moved), or all the
+// last two lists shared; when the target kept the last
 // image and the commands that changed touch a small region, only that region is drawn again. The target must
 // outlive this object.
 class SdlRenderer final : public IRenderer {
@@ -118,7 +119,8 @@ class SdlRenderer final : public IRenderer {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<std::filesystem::path> captures_;
-  // After the commands the last two lists shared, and after the board's shapes.
+  // After the commands the last two lists shared, and after the board's shapes (those before the first
+  // that moved, while some move).
   SdlFrameSnapshot shared_snapshot_;
   SdlFrameSnapshot board_snapshot_;
   std::optional<SDL_Rect> clip_;
