@@ -24,17 +24,17 @@ class SdlRenderTarget;
 
 // Draws each frame's DrawList in the list's order, over a plain background, and shows it: upright
 // rectangles, with SDL's software renderer, as SDL fills and copies, which it draws far faster, the rest with
-// SDL_RenderGeometry. Board shapes are filled in their colours (a ring around its hole), their edges
-// anti-aliased by a band that fades out beyond them. Images are their
-// sprite (see SdlSpriteCache) tinted by their colour, or a rectangle in their colour when they have none or
-// it is missing; fill_amount keeps that share from the left. Labels draw each glyph of their layout in its
-// own box and colours, centred, narrowed to the box when the font's glyph is wider.
+// SDL_RenderGeometry, or, for untextured triangles on a target whose pixels lie in memory, straight into them
+// (see SdlSurfaceTriangles). Board shapes are filled in their colours (a ring around its hole), their edges
+// anti-aliased by a band that fades out beyond them. Images are their sprite (see SdlSpriteCache) tinted by
+// their colour, or a rectangle in their colour when they have none or it is missing; fill_amount keeps that
+// share from the left. Labels draw each glyph of their layout in its own box and colours, centred, narrowed
+// to the box when the font's glyph is wider.
 // A frame draws only what changed since the last one: nothing when its list is the last one's and the target
 // kept that image, else, with the software renderer, it starts from a snapshot of the commands it shares
 // with the last list: the board's shapes (while some move, those before the first that moved), or all the
-// last two lists shared; when the target kept the last
-// image and the commands that changed touch a small region, only that region is drawn again. The target must
-// outlive this object.
+// last two lists shared; when the target kept the last image and the commands that changed touch a small
+// region, only that region is drawn again. The target must outlive this object.
 class SdlRenderer final : public IRenderer {
  public:
   static constexpr Color kBackground{0.11, 0.13, 0.17, 1};
