@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -115,6 +116,25 @@ TEST_F(SdlSurfaceTrianglesTest, FillsThePixelsAndColoursSdlsSoftwareRendererFill
     // SDL's blending rounds by its build's code path: one level either way.
     EXPECT_LE(largest, 1) << test.what << ", at " << where;
   }
+}
+
+TEST_F(SdlSurfaceTrianglesTest, TrianglesOutOfReachOrWithAnUnknownCornerAreLeftToSdl) {
+  const SDL_Color red{220, 30, 40, 255};
+  const std::vector<SDL_Vertex> far{At(5, 5, red), At(3e9F, 12, red), At(20, 60, red)};
+  const std::vector<SDL_Vertex> not_a_number{At(5, 5, red), At(std::nanf(""), 12, red), At(20, 60, red)};
+  const std::vector<SDL_Vertex> near{At(5, 5, red), At(50, 12, red), At(20, 60, red)};
+  const std::vector<int> triangle{0, 1, 2};
+  const std::vector<int> past_the_end{0, 1, 3};
+  SdlSurface surface = Background();
+  const SdlSurface untouched = Background();
+  SdlSurfaceTriangles fill(*surface, {0, 0, kSide, kSide});
+  EXPECT_FALSE(fill.Fill(far, triangle, false));
+  EXPECT_FALSE(fill.Fill(not_a_number, triangle, false));
+  EXPECT_FALSE(fill.Fill(near, past_the_end, false));
+  int largest = 0;
+  LargestDifference(*surface, *untouched, largest);
+  EXPECT_EQ(largest, 0);
+  EXPECT_TRUE(fill.Fill(near, triangle, false));
 }
 
 }  // namespace

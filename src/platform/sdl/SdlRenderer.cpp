@@ -688,9 +688,8 @@ bool SdlRenderer::FillInMemory(bool blend) {
   }
   // What SDL has queued lies under these triangles.
   SDL_RenderFlush(&target_.Renderer());
-  SdlSurfaceTriangles(*surface, clip_.value_or(SDL_Rect{0, 0, surface->w, surface->h}))
+  return SdlSurfaceTriangles(*surface, clip_.value_or(SDL_Rect{0, 0, surface->w, surface->h}))
       .Fill(vertices_, indices_, blend);
-  return true;
 }
 
 void SdlRenderer::Flush(SDL_Texture* texture) {

@@ -155,12 +155,23 @@ SdlSurfaceTriangles::SdlSurfaceTriangles(SDL_Surface& surface, const SDL_Rect& c
   }
 }
 
-void SdlSurfaceTriangles::Fill(std::span<const SDL_Vertex> vertices, std::span<const int> indices,
+bool SdlSurfaceTriangles::Fill(std::span<const SDL_Vertex> vertices, std::span<const int> indices,
                                bool blend) {
+  const auto in_reach = [](const SDL_Vertex& vertex) {
+    return std::abs(vertex.position.x) <= kReach && std::abs(vertex.position.y) <= kReach;
+  };
+  const auto listed = [&](int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < vertices.size();
+  };
+  if (!std::all_of(vertices.begin(), vertices.end(), in_reach) ||
+      !std::all_of(indices.begin(), indices.end(), listed)) {
+    return false;
+  }
   for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
     Fill(vertices[static_cast<std::size_t>(indices[i])], vertices[static_cast<std::size_t>(indices[i + 1])],
          vertices[static_cast<std::size_t>(indices[i + 2])], blend);
   }
+  return true;
 }
 
 void SdlSurfaceTriangles::Fill(const SDL_Vertex& first, const SDL_Vertex& second, const SDL_Vertex& third,

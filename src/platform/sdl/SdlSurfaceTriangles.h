@@ -18,8 +18,12 @@ class SdlSurfaceTriangles {
   // Draws inside the clip (and the surface); the surface must fit and outlive this object.
   SdlSurfaceTriangles(SDL_Surface& surface, const SDL_Rect& clip);
 
-  // The triangles, index triples into the vertices, blended over what lies under them or replacing it.
-  void Fill(std::span<const SDL_Vertex> vertices, std::span<const int> indices, bool blend);
+  // The farthest a vertex may lie from the origin, in pixels, for its sums to stay exact.
+  static constexpr float kReach = 1 << 20;
+
+  // The triangles, index triples into the vertices, blended over what lies under them or replacing it;
+  // false, drawing none, when a vertex lies beyond kReach (or is not a number) or an index names none.
+  bool Fill(std::span<const SDL_Vertex> vertices, std::span<const int> indices, bool blend);
 
  private:
   void Fill(const SDL_Vertex& first, const SDL_Vertex& second, const SDL_Vertex& third, bool blend);
