@@ -455,8 +455,9 @@ void SdlRenderer::Draw(const ShapeDraw& shape) {
     return;
   }
   const int first = static_cast<int>(vertices_.size());
+  const SDL_Color color = ToSdl(shape.color);
   for (const Vector2 point : outline) {
-    AddVertex(point, shape.color);
+    AddVertex(point, color);
   }
   for (int i = 1; i + 1 < static_cast<int>(outline.size()); ++i) {
     indices_.insert(indices_.end(), {first, first + i, first + i + 1});
@@ -469,11 +470,13 @@ void SdlRenderer::AddBand(const std::vector<Vector2>& from, Color from_color, co
                           Color to_color) {
   const int first = static_cast<int>(vertices_.size());
   const int count = static_cast<int>(from.size());
+  const SDL_Color from_sdl = ToSdl(from_color);
+  const SDL_Color to_sdl = ToSdl(to_color);
   for (const Vector2 point : from) {
-    AddVertex(point, from_color);
+    AddVertex(point, from_sdl);
   }
   for (const Vector2 point : to) {
-    AddVertex(point, to_color);
+    AddVertex(point, to_sdl);
   }
   for (int i = 0; i < count; ++i) {
     const int next = (i + 1) % count;
@@ -536,9 +539,10 @@ void SdlRenderer::Draw(const MeshDraw& mesh) {
   }
   SetClip(mesh.clip);
   const std::size_t count = mesh.triangles.size() - mesh.triangles.size() % 3;
+  const SDL_Color color = ToSdl(mesh.color);
   for (std::size_t i = 0; i < count; ++i) {
     indices_.push_back(static_cast<int>(vertices_.size()));
-    AddVertex(mesh.triangles[i], mesh.color);
+    AddVertex(mesh.triangles[i], color);
   }
   Flush(nullptr);
   SetClip(std::nullopt);
@@ -666,18 +670,18 @@ void SdlRenderer::BlitPart(SDL_Texture* texture, const SDL_Rect& source, const S
   SDL_SetTextureAlphaMod(texture, 255);
 }
 
-void SdlRenderer::AddVertex(Vector2 screen_point, Color color, SDL_FPoint texture_point) {
-  vertices_.push_back({ScreenPoint(screen_point), ToSdl(color), texture_point});
+void SdlRenderer::AddVertex(Vector2 screen_point, SDL_Color color, SDL_FPoint texture_point) {
+  vertices_.push_back({ScreenPoint(screen_point), color, texture_point});
 }
 
 void SdlRenderer::AddQuad(const std::array<Vector2, 4>& corners, const std::array<Color, 4>& colors,
                           SDL_FPoint texture_max, SDL_FPoint texture_min) {
   // Corners bottom left, top left, top right, bottom right; the texture's rows run top down.
   const int first = static_cast<int>(vertices_.size());
-  AddVertex(corners[0], colors[0], {texture_min.x, texture_max.y});
-  AddVertex(corners[1], colors[1], {texture_min.x, texture_min.y});
-  AddVertex(corners[2], colors[2], {texture_max.x, texture_min.y});
-  AddVertex(corners[3], colors[3], {texture_max.x, texture_max.y});
+  AddVertex(corners[0], ToSdl(colors[0]), {texture_min.x, texture_max.y});
+  AddVertex(corners[1], ToSdl(colors[1]), {texture_min.x, texture_min.y});
+  AddVertex(corners[2], ToSdl(colors[2]), {texture_max.x, texture_min.y});
+  AddVertex(corners[3], ToSdl(colors[3]), {texture_max.x, texture_max.y});
   indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 

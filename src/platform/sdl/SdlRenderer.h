@@ -104,7 +104,7 @@ class SdlRenderer final : public IRenderer {
   void Blit(SDL_Texture* texture, const SDL_FRect& bounds, double texture_share, SDL_Color color);
   // Copies the source pixels of the texture into the pixels, modulated by the colour.
   void BlitPart(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& bounds, SDL_Color color);
-  void AddVertex(Vector2 screen_point, Color color, SDL_FPoint texture_point = {0, 0});
+  void AddVertex(Vector2 screen_point, SDL_Color color, SDL_FPoint texture_point = {0, 0});
   void AddQuad(const std::array<Vector2, 4>& corners, const std::array<Color, 4>& colors,
                SDL_FPoint texture_max, SDL_FPoint texture_min = {0, 0});
   // Draws the vertices and indices gathered since the last flush.
