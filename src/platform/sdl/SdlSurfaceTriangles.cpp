@@ -6,6 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform {
 namespace {
 
@@ -67,16 +71,28 @@ Uint32 Scaled(Uint32 pixel, Uint32 weight) {
          ((((pixel >> 8) & 0x00FF00FFU) * weight) & 0xFF00FF00U);
 }
 
-// Each pixel scaled by kept / 256, plus the share: two pixels at a time, their eight channels spread over
-// the 16-bit lanes of two 64-bit words.
+// Each pixel scaled by kept / 256, plus the share: four pixels at a time in vector registers where there
+// are some, else two at a time, their eight channels spread over the 16-bit lanes of two 64-bit words.
 void MixInto(Uint32* pixels, std::size_t count, Uint32 share, Uint32 kept) {
-  constexpr std::uint64_t kLanes = 0x00FF00FF00FF00FFULL;
-  const std::uint64_t shares = (static_cast<std::uint64_t>(share) << 32) | share;
   std::size_t pixel = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i weight = _mm_set1_epi16(static_cast<short>(kept));
+  const __m128i shares = _mm_set1_epi32(static_cast<int>(share));
+  for (; pixel + 4 <= count; pixel += 4) {
+    auto* four = reinterpret_cast<__m128i*>(pixels + pixel);
+    const __m128i bytes = _mm_loadu_si128(four);
+    const __m128i low = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(bytes, zero), weight), 8);
+    const __m128i high = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(bytes, zero), weight), 8);
+    _mm_storeu_si128(four, _mm_add_epi8(_mm_packus_epi16(low, high), shares));
+  }
+#endif
+  constexpr std::uint64_t kLanes = 0x00FF00FF00FF00FFULL;
+  const std::uint64_t shares_of_two = (static_cast<std::uint64_t>(share) << 32) | share;
   for (; pixel + 1 < count; pixel += 2) {
     std::uint64_t pair = 0;
     std::memcpy(&pair, pixels + pixel, sizeof pair);
-    pair = shares +
+    pair = shares_of_two +
            (((((pair & kLanes) * kept) >> 8) & kLanes) | ((((pair >> 8) & kLanes) * kept) & (kLanes << 8)));
     std::memcpy(pixels + pixel, &pair, sizeof pair);
   }
