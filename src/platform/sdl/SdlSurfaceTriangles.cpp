@@ -247,21 +247,21 @@ void SdlSurfaceTriangles::Fill(const SDL_Vertex& first, const SDL_Vertex& second
     for (const EdgeRow& edge : edges) {
       edge.Narrow(begin, end);
     }
-    Uint32* const pixels = reinterpret_cast<Uint32*>(row_pixels) + drawn.x;
-    if (uniform && (!blend || color[0].a == 255)) {
-      std::fill(pixels + std::min(begin, end), pixels + end, flat);
-    } else if (uniform) {
-      if (begin < end) {
+    if (begin < end) {
+      Uint32* const pixels = reinterpret_cast<Uint32*>(row_pixels) + drawn.x;
+      if (uniform && (!blend || color[0].a == 255)) {
+        std::fill(pixels + begin, pixels + end, flat);
+      } else if (uniform) {
         flat_over.MixedOnto(pixels + begin, static_cast<std::size_t>(end - begin));
-      }
-    } else if (begin < end) {
-      std::array<ChannelRun, 4> runs{channel_run(begin, &SDL_Color::r), channel_run(begin, &SDL_Color::g),
-                                     channel_run(begin, &SDL_Color::b), channel_run(begin, &SDL_Color::a)};
-      for (std::int64_t x = begin; x < end; ++x) {
-        const Uint32 source = Pack(runs[0].Value(), runs[1].Value(), runs[2].Value(), runs[3].Value());
-        pixels[x] = blend ? Over(source).Onto(pixels[x]) : source;
-        for (ChannelRun& run : runs) {
-          run.Step();
+      } else {
+        std::array<ChannelRun, 4> runs{channel_run(begin, &SDL_Color::r), channel_run(begin, &SDL_Color::g),
+                                       channel_run(begin, &SDL_Color::b), channel_run(begin, &SDL_Color::a)};
+        for (std::int64_t x = begin; x < end; ++x) {
+          const Uint32 source = Pack(runs[0].Value(), runs[1].Value(), runs[2].Value(), runs[3].Value());
+          pixels[x] = blend ? Over(source).Onto(pixels[x]) : source;
+          for (ChannelRun& run : runs) {
+            run.Step();
+          }
         }
       }
     }
