@@ -97,6 +97,20 @@ class SdlRendererReuseTest : public ::testing::Test {
   OffscreenScreen screen;
 };
 
+// Frame(100) with its second board shape a tilted slab over most of the screen, at the given height.
+DrawList SecondBoardShapeAt(double y) {
+  DrawList list = Frame(100);
+  list.commands[1] = ShapeDraw{ShapeKind::Quad,
+                               {0.3, 0.9, 0.1, 0.6},
+                               {{5, y}, {30, y + 200}, {195, y + 210}, {170, y + 5}},
+                               {},
+                               10,
+                               0,
+                               {},
+                               std::nullopt};
+  return list;
+}
+
 TEST_F(SdlRendererReuseTest, EveryFrameHasThePixelsOfTheSameListDrawnWhole) {
   struct Step {
     const char* what;
@@ -111,6 +125,11 @@ TEST_F(SdlRendererReuseTest, EveryFrameHasThePixelsOfTheSameListDrawnWhole) {
       {"backdrop and disc back", Frame(100)},
       {"board moved", Frame(100, {0.2, 0.4, 0.3, 0.8}, 110)},
       {"board moved back", Frame(100)},
+      {"a later board shape moved", SecondBoardShapeAt(40)},
+      {"it moved again", SecondBoardShapeAt(60)},
+      {"and again", SecondBoardShapeAt(80)},
+      {"the whole board moved", Frame(100, {0.2, 0.4, 0.3, 0.8}, 90)},
+      {"the board back, its later shape moved", SecondBoardShapeAt(50)},
       {"last command gone",
        [] {
          DrawList list = Frame(100);

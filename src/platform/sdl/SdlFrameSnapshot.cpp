@@ -2,7 +2,17 @@
 
 #include "platform/core/Log.h"
 
+#include <cstring>
+
 namespace platform {
+namespace {
+
+// The bytes of one row of the surface's pixels.
+std::size_t RowBytes(const SDL_Surface& surface) {
+  return static_cast<std::size_t>(surface.w) * surface.format->BytesPerPixel;
+}
+
+}  // namespace
 
 SdlFrameSnapshot::~SdlFrameSnapshot() {
   if (texture_ != nullptr) {
@@ -31,9 +41,39 @@ bool SdlFrameSnapshot::Fit(int width, int height) {
   return true;
 }
 
+void SdlFrameSnapshot::TakeFrom(const SDL_Surface& surface) {
+  const std::size_t row = RowBytes(surface);
+  copy_.resize(row * static_cast<std::size_t>(surface.h));
+  for (int y = 0; y < surface.h; ++y) {
+    std::memcpy(copy_.data() + row * static_cast<std::size_t>(y),
+                static_cast<const Uint8*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch,
+                row);
+  }
+}
+
+void SdlFrameSnapshot::PutInto(SDL_Surface& surface) const {
+  const std::size_t row = RowBytes(surface);
+  for (int y = 0; y < surface.h; ++y) {
+    std::memcpy(static_cast<Uint8*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch,
+                copy_.data() + row * static_cast<std::size_t>(y), row);
+  }
+}
+
 bool SdlFrameSnapshot::Take(std::size_t commands) {
   commands_ = 0;
   const SdlRenderTarget::PixelSize size = target_.OutputSize();
+  if (SDL_Surface* surface = target_.PixelsInMemory(); surface != nullptr && SDL_MUSTLOCK(surface) == 0 &&
+                                                       surface->w == size.width &&
+                                                       surface->h == size.height) {
+    // What SDL has queued belongs to these pixels.
+    SDL_RenderFlush(&target_.Renderer());
+    TakeFrom(*surface);
+    width_ = size.width;
+    height_ = size.height;
+    commands_ = commands;
+    return true;
+  }
+  copy_.clear();
   void* pixels = nullptr;
   int pitch = 0;
   bool taken = Fit(size.width, size.height) && SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0;
@@ -58,6 +98,16 @@ bool SdlFrameSnapshot::Put() {
     return false;
   }
   const SdlRenderTarget::PixelSize size = target_.OutputSize();
+  if (SDL_Surface* surface = target_.PixelsInMemory(); !copy_.empty() && surface != nullptr) {
+    if (size.width != width_ || size.height != height_ || surface->w != width_ || surface->h != height_) {
+      commands_ = 0;
+      return false;
+    }
+    // Nothing SDL has queued may land on them afterwards.
+    SDL_RenderFlush(&target_.Renderer());
+    PutInto(*surface);
+    return true;
+  }
   if (size.width != width_ || size.height != height_ ||
       SDL_RenderCopy(&target_.Renderer(), texture_, nullptr, nullptr) != 0) {
     commands_ = 0;

@@ -6,12 +6,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace platform {
 
 // The target's pixels after a frame's first commands, for a later frame that begins with the same commands
 // to start from them instead of drawing those again. Taking them reads the target back, which only SDL's
-// software renderer does as a plain copy in memory. The target must outlive this object.
+// software renderer does as a plain copy in memory; a target whose pixels lie in memory is copied straight.
+// The target must outlive this object.
 class SdlFrameSnapshot {
  public:
   explicit SdlFrameSnapshot(SdlRenderTarget& target) : target_(target) {}
@@ -33,9 +35,14 @@ class SdlFrameSnapshot {
  private:
   // A texture of the target's size; false when none can be made.
   bool Fit(int width, int height);
+  // Copies the rows of the surface the target draws into into the kept pixels, or back.
+  void TakeFrom(const SDL_Surface& surface);
+  void PutInto(SDL_Surface& surface) const;
 
   SdlRenderTarget& target_;
   SDL_Texture* texture_ = nullptr;
+  // The kept pixels, for a target whose pixels lie in memory, row after row.
+  std::vector<Uint8> copy_;
   int width_ = 0;
   int height_ = 0;
   std::size_t commands_ = 0;

@@ -17,6 +17,7 @@ class SdlOffscreenSurface final : public SdlRenderTarget {
   SdlOffscreenSurface& operator=(const SdlOffscreenSurface&) = delete;
 
   bool KeepsPresentedFrame() const override { return true; }
+  SDL_Surface* PixelsInMemory() const override { return surface_.get(); }
 
  protected:
   Vector2 PixelsPerWindowPixel() const override { return {1, 1}; }

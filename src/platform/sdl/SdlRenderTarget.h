@@ -31,6 +31,9 @@ class SdlRenderTarget {
   bool SavePng(const std::filesystem::path& file) const;
   // Whether a presented frame's pixels are still there to draw over in the next one.
   virtual bool KeepsPresentedFrame() const { return false; }
+  // The surface in memory the renderer draws into, for drawing into it directly (after flushing the
+  // renderer); null when it draws elsewhere.
+  virtual SDL_Surface* PixelsInMemory() const { return nullptr; }
 
  protected:
   explicit SdlRenderTarget(SDL_Renderer* renderer) : renderer_(renderer) {}

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/DrawList.h"
 #include "platform/sdl/SdlRenderTarget.h"
+#include "platform/sdl/SdlSurfaceTriangles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -337,6 +338,9 @@ void SdlRenderer::DrawChanges(const DrawList& list) {
     const auto board = static_cast<std::size_t>(board_end - list.commands.begin());
     if (board > first && board != board_snapshot_.Commands() && (shared == 0 || shared >= board)) {
       draw_and_take(board, board_snapshot_);
+    } else if (first == 0 && shared > 0 && shared < board) {
+      // Shapes of the board move: those before the first that moved are likely to stay the longest.
+      draw_and_take(shared, board_snapshot_);
     }
     if (shared > drawn) {
       draw_and_take(shared, shared_snapshot_);
@@ -451,8 +455,9 @@ void SdlRenderer::Draw(const ShapeDraw& shape) {
     return;
   }
   const int first = static_cast<int>(vertices_.size());
+  const SDL_Color color = ToSdl(shape.color);
   for (const Vector2 point : outline) {
-    AddVertex(point, shape.color);
+    AddVertex(point, color);
   }
   for (int i = 1; i + 1 < static_cast<int>(outline.size()); ++i) {
     indices_.insert(indices_.end(), {first, first + i, first + i + 1});
@@ -465,11 +470,13 @@ void SdlRenderer::AddBand(const std::vector<Vector2>& from, Color from_color, co
                           Color to_color) {
   const int first = static_cast<int>(vertices_.size());
   const int count = static_cast<int>(from.size());
+  const SDL_Color from_sdl = ToSdl(from_color);
+  const SDL_Color to_sdl = ToSdl(to_color);
   for (const Vector2 point : from) {
-    AddVertex(point, from_color);
+    AddVertex(point, from_sdl);
   }
   for (const Vector2 point : to) {
-    AddVertex(point, to_color);
+    AddVertex(point, to_sdl);
   }
   for (int i = 0; i < count; ++i) {
     const int next = (i + 1) % count;
@@ -532,9 +539,10 @@ void SdlRenderer::Draw(const MeshDraw& mesh) {
   }
   SetClip(mesh.clip);
   const std::size_t count = mesh.triangles.size() - mesh.triangles.size() % 3;
+  const SDL_Color color = ToSdl(mesh.color);
   for (std::size_t i = 0; i < count; ++i) {
     indices_.push_back(static_cast<int>(vertices_.size()));
-    AddVertex(mesh.triangles[i], mesh.color);
+    AddVertex(mesh.triangles[i], color);
   }
   Flush(nullptr);
   SetClip(std::nullopt);
@@ -662,31 +670,43 @@ void SdlRenderer::BlitPart(SDL_Texture* texture, const SDL_Rect& source, const S
   SDL_SetTextureAlphaMod(texture, 255);
 }
 
-void SdlRenderer::AddVertex(Vector2 screen_point, Color color, SDL_FPoint texture_point) {
-  vertices_.push_back({ScreenPoint(screen_point), ToSdl(color), texture_point});
+void SdlRenderer::AddVertex(Vector2 screen_point, SDL_Color color, SDL_FPoint texture_point) {
+  vertices_.push_back({ScreenPoint(screen_point), color, texture_point});
 }
 
 void SdlRenderer::AddQuad(const std::array<Vector2, 4>& corners, const std::array<Color, 4>& colors,
                           SDL_FPoint texture_max, SDL_FPoint texture_min) {
   // Corners bottom left, top left, top right, bottom right; the texture's rows run top down.
   const int first = static_cast<int>(vertices_.size());
-  AddVertex(corners[0], colors[0], {texture_min.x, texture_max.y});
-  AddVertex(corners[1], colors[1], {texture_min.x, texture_min.y});
-  AddVertex(corners[2], colors[2], {texture_max.x, texture_min.y});
-  AddVertex(corners[3], colors[3], {texture_max.x, texture_max.y});
+  AddVertex(corners[0], ToSdl(colors[0]), {texture_min.x, texture_max.y});
+  AddVertex(corners[1], ToSdl(colors[1]), {texture_min.x, texture_min.y});
+  AddVertex(corners[2], ToSdl(colors[2]), {texture_max.x, texture_min.y});
+  AddVertex(corners[3], ToSdl(colors[3]), {texture_max.x, texture_max.y});
   indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
+bool SdlRenderer::FillInMemory(bool blend) {
+  SDL_Surface* surface = target_.PixelsInMemory();
+  if (surface == nullptr || !SdlSurfaceTriangles::Fits(*surface)) {
+    return false;
+  }
+  // What SDL has queued lies under these triangles.
+  SDL_RenderFlush(&target_.Renderer());
+  return SdlSurfaceTriangles(*surface, clip_.value_or(SDL_Rect{0, 0, surface->w, surface->h}))
+      .Fill(vertices_, indices_, blend);
+}
+
 void SdlRenderer::Flush(SDL_Texture* texture) {
+  bool opaque = false;
   if (texture == nullptr) {
-    const bool opaque = std::all_of(vertices_.begin(), vertices_.end(),
-                                    [](const SDL_Vertex& vertex) { return vertex.color.a == 255; });
+    opaque = std::all_of(vertices_.begin(), vertices_.end(),
+                         [](const SDL_Vertex& vertex) { return vertex.color.a == 255; });
     SDL_SetRenderDrawBlendMode(&target_.Renderer(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   }
   if (!indices_.empty()) {
     Count(TrianglePixels(vertices_, indices_));
   }
-  if (!indices_.empty() &&
+  if (!indices_.empty() && !(texture == nullptr && FillInMemory(!opaque)) &&
       SDL_RenderGeometry(&target_.Renderer(), texture, vertices_.data(), static_cast<int>(vertices_.size()),
                          indices_.data(), static_cast<int>(indices_.size())) != 0 &&
       !geometry_failure_logged_) {

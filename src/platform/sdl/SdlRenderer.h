@@ -24,16 +24,17 @@ class SdlRenderTarget;
 
 // Draws each frame's DrawList in the list's order, over a plain background, and shows it: upright
 // rectangles, with SDL's software renderer, as SDL fills and copies, which it draws far faster, the rest with
-// SDL_RenderGeometry. Board shapes are filled in their colours (a ring around its hole), their edges
-// anti-aliased by a band that fades out beyond them. Images are their
-// sprite (see SdlSpriteCache) tinted by their colour, or a rectangle in their colour when they have none or
-// it is missing; fill_amount keeps that share from the left. Labels draw each glyph of their layout in its
-// own box and colours, centred, narrowed to the box when the font's glyph is wider.
+// SDL_RenderGeometry, or, for untextured triangles on a target whose pixels lie in memory, straight into them
+// (see SdlSurfaceTriangles). Board shapes are filled in their colours (a ring around its hole), their edges
+// anti-aliased by a band that fades out beyond them. Images are their sprite (see SdlSpriteCache) tinted by
+// their colour, or a rectangle in their colour when they have none or it is missing; fill_amount keeps that
+// share from the left. Labels draw each glyph of their layout in its own box and colours, centred, narrowed
+// to the box when the font's glyph is wider.
 // A frame draws only what changed since the last one: nothing when its list is the last one's and the target
 // kept that image, else, with the software renderer, it starts from a snapshot of the commands it shares
-// with the last list: the board's shapes, or all the last two lists shared; when the target kept the last
-// image and the commands that changed touch a small region, only that region is drawn again. The target must
-// outlive this object.
+// with the last list: the board's shapes (while some move, those before the first that moved), or all the
+// last two lists shared; when the target kept the last image and the commands that changed touch a small
+// region, only that region is drawn again. The target must outlive this object.
 class SdlRenderer final : public IRenderer {
  public:
   static constexpr Color kBackground{0.11, 0.13, 0.17, 1};
@@ -103,11 +104,14 @@ class SdlRenderer final : public IRenderer {
   void Blit(SDL_Texture* texture, const SDL_FRect& bounds, double texture_share, SDL_Color color);
   // Copies the source pixels of the texture into the pixels, modulated by the colour.
   void BlitPart(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& bounds, SDL_Color color);
-  void AddVertex(Vector2 screen_point, Color color, SDL_FPoint texture_point = {0, 0});
+  void AddVertex(Vector2 screen_point, SDL_Color color, SDL_FPoint texture_point = {0, 0});
   void AddQuad(const std::array<Vector2, 4>& corners, const std::array<Color, 4>& colors,
                SDL_FPoint texture_max, SDL_FPoint texture_min = {0, 0});
   // Draws the vertices and indices gathered since the last flush.
   void Flush(SDL_Texture* texture);
+  // Fills the untextured triangles gathered straight into the target's pixels, as SDL would but without
+  // its allocation per blended triangle; false when the target has no pixels in memory to fill.
+  bool FillInMemory(bool blend);
 
   SdlRenderTarget& target_;
   SdlSpriteCache sprites_;
@@ -115,7 +119,8 @@ class SdlRenderer final : public IRenderer {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<std::filesystem::path> captures_;
-  // After the commands the last two lists shared, and after the board's shapes.
+  // After the commands the last two lists shared, and after the board's shapes (those before the first
+  // that moved, while some move).
   SdlFrameSnapshot shared_snapshot_;
   SdlFrameSnapshot board_snapshot_;
   std::optional<SDL_Rect> clip_;
