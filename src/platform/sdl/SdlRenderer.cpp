@@ -24,6 +24,12 @@ SDL_BlendMode BlendFor(SDL_Color color) {
   return color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
+// A texture pixel of the colour under the tint, as SDL's copies modulate it.
+SDL_Color Modulated(SDL_Color texel, SDL_Color tint) {
+  const auto times = [](Uint8 a, Uint8 b) { return static_cast<Uint8>(a * b / 255); };
+  return {times(texel.r, tint.r), times(texel.g, tint.g), times(texel.b, tint.b), times(texel.a, tint.a)};
+}
+
 // The edge's pixel: pixels whose centres lie inside, as triangles are filled.
 int PixelEdge(float position) {
   return static_cast<int>(std::ceil(position - 0.5F));
@@ -517,7 +523,12 @@ void SdlRenderer::Draw(const ImageDraw& image) {
   const auto& [bottom_left, top_left, top_right, bottom_right] = image.corners;
   const std::array<Vector2, 4> filled{bottom_left, top_left, top_left + (top_right - top_left) * fill,
                                       bottom_left + (bottom_right - bottom_left) * fill};
-  if (const std::optional<SDL_FRect> bounds = UprightBlitBounds(filled)) {
+  const std::optional<SDL_Color> uniform =
+      texture != nullptr ? sprites_.UniformColor(image.sprite) : std::nullopt;
+  if (const std::optional<SDL_FRect> bounds = UprightBlitBounds(filled); bounds && uniform) {
+    // A copy of a sprite of one colour is a fill of the pixels the copy covers, and far cheaper scaled.
+    Fill(TexturedPixels(*bounds), Modulated(*uniform, ToSdl(image.color)));
+  } else if (bounds) {
     Blit(texture, *bounds, fill, ToSdl(image.color));
   } else {
     AddQuad(filled, {image.color, image.color, image.color, image.color}, {static_cast<float>(fill), 1});
@@ -634,19 +645,22 @@ std::optional<SDL_FRect> SdlRenderer::UprightBlitBounds(const std::array<Vector2
 }
 
 void SdlRenderer::Blit(SDL_Texture* texture, const SDL_FRect& bounds, double texture_share, SDL_Color color) {
-  SDL_Renderer& renderer = target_.Renderer();
   if (texture == nullptr) {
-    SDL_SetRenderDrawBlendMode(&renderer, BlendFor(color));
-    SDL_SetRenderDrawColor(&renderer, color.r, color.g, color.b, color.a);
-    const SDL_Rect pixels = FilledPixels(bounds);
-    SDL_RenderFillRect(&renderer, &pixels);
-    Count(CoveredPixels(pixels));
+    Fill(FilledPixels(bounds), color);
     return;
   }
   int width = 0;
   int height = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
   BlitPart(texture, {0, 0, static_cast<int>(std::lround(width * texture_share)), height}, bounds, color);
+}
+
+void SdlRenderer::Fill(const SDL_Rect& pixels, SDL_Color color) {
+  SDL_Renderer& renderer = target_.Renderer();
+  SDL_SetRenderDrawBlendMode(&renderer, BlendFor(color));
+  SDL_SetRenderDrawColor(&renderer, color.r, color.g, color.b, color.a);
+  SDL_RenderFillRect(&renderer, &pixels);
+  Count(CoveredPixels(pixels));
 }
 
 void SdlRenderer::BlitPart(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& bounds,

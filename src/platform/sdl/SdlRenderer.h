@@ -101,6 +101,8 @@ class SdlRenderer final : public IRenderer {
   std::optional<SDL_FRect> UprightBlitBounds(const std::array<Vector2, 4>& corners) const;
   // Fills the pixels in the colour, or copies the texture's left share into them, modulated by it.
   void Blit(SDL_Texture* texture, const SDL_FRect& bounds, double texture_share, SDL_Color color);
+  // Fills the pixels in the colour, blended unless it is opaque.
+  void Fill(const SDL_Rect& pixels, SDL_Color color);
   // Copies the source pixels of the texture into the pixels, modulated by the colour.
   void BlitPart(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& bounds, SDL_Color color);
   void AddVertex(Vector2 screen_point, Color color, SDL_FPoint texture_point = {0, 0});

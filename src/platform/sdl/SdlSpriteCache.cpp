@@ -6,9 +6,41 @@
 #include <SDL2/SDL_image.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstring>
 #include <fstream>
 
 namespace platform {
+namespace {
+
+// The colour of every pixel, when they all have the same one; a colour key makes some see-through.
+std::optional<SDL_Color> SameColorOfAll(SDL_Surface& surface) {
+  if (surface.w <= 0 || surface.h <= 0 || SDL_HasColorKey(&surface) == SDL_TRUE ||
+      SDL_LockSurface(&surface) != 0) {
+    return std::nullopt;
+  }
+  const int bytes = surface.format->BytesPerPixel;
+  const auto* first = static_cast<const Uint8*>(surface.pixels);
+  bool same = true;
+  for (int row = 0; row < surface.h && same; ++row) {
+    const Uint8* line = first + static_cast<std::ptrdiff_t>(row) * surface.pitch;
+    for (int column = 0; column < surface.w && same; ++column) {
+      same = std::memcmp(line + static_cast<std::ptrdiff_t>(column) * bytes, first,
+                         static_cast<std::size_t>(bytes)) == 0;
+    }
+  }
+  Uint32 value = 0;
+  std::memcpy(&value, first, static_cast<std::size_t>(std::min(bytes, 4)));
+  SDL_UnlockSurface(&surface);
+  if (!same) {
+    return std::nullopt;
+  }
+  SDL_Color color{};
+  SDL_GetRGBA(value, surface.format, &color.r, &color.g, &color.b, &color.a);
+  return color;
+}
+
+}  // namespace
 
 SdlSpriteCache::SdlSpriteCache(SDL_Renderer& renderer, std::filesystem::path resources_folder)
     : renderer_(renderer), resources_folder_(std::move(resources_folder)) {
@@ -38,6 +70,11 @@ void SdlSpriteCache::LoadBorders() {
 int SdlSpriteCache::Border(std::string_view name) const {
   const auto found = borders_.find(name);
   return found != borders_.end() ? found->second : 0;
+}
+
+std::optional<SDL_Color> SdlSpriteCache::UniformColor(std::string_view name) const {
+  const auto found = uniform_colors_.find(name);
+  return found != uniform_colors_.end() ? std::optional<SDL_Color>(found->second) : std::nullopt;
 }
 
 SdlSpriteCache::~SdlSpriteCache() {
@@ -88,6 +125,9 @@ SDL_Texture* SdlSpriteCache::Load(std::string_view name, const SpritePicture* pi
     return nullptr;
   }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(&renderer_, surface);
+  if (const std::optional<SDL_Color> color = texture != nullptr ? SameColorOfAll(*surface) : std::nullopt) {
+    uniform_colors_.insert_or_assign(std::string(name), *color);
+  }
   SDL_FreeSurface(surface);
   if (texture == nullptr) {
     Log::Warning("sprite \"", name, "\": no texture (", SDL_GetError(), "); drawn as its rectangle");

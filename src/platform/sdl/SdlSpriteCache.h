@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,8 @@ class SdlSpriteCache {
   std::int64_t TexturesCreated() const { return textures_created_; }
   // The corner size of a sprite drawn in nine slices; 0 for one drawn whole.
   int Border(std::string_view name) const;
+  // The one colour every pixel of a loaded sprite has; nothing when its pixels differ or it is not loaded.
+  std::optional<SDL_Color> UniformColor(std::string_view name) const;
 
  private:
   SDL_Surface* Decode(std::string_view name, const SpritePicture* picture) const;
@@ -37,6 +40,7 @@ class SdlSpriteCache {
   std::filesystem::path resources_folder_;
   std::map<std::string, SDL_Texture*, std::less<>> textures_;
   std::map<std::string, int, std::less<>> borders_;
+  std::map<std::string, SDL_Color, std::less<>> uniform_colors_;
   std::int64_t textures_created_ = 0;
 };
 
