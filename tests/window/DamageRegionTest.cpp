@@ -33,9 +33,7 @@ TEST(DamageRegionTest, KeepsChangesApartAndJoinsThoseThatOverlap) {
       {"far apart", {{0, 0, 10, 10}, {500, 900, 20, 20}}, {{0, 0, 10, 10}, {500, 900, 20, 20}}},
       {"overlapping", {{0, 0, 10, 10}, {5, 5, 10, 10}}, {{0, 0, 15, 15}}},
       {"only touching", {{0, 0, 10, 10}, {10, 0, 10, 10}}, {{0, 0, 10, 10}, {10, 0, 10, 10}}},
-      {"a join that reaches a third",
-       {{0, 0, 10, 40}, {30, 30, 10, 10}, {5, 0, 30, 5}},
-       {{0, 0, 40, 40}}},
+      {"a join that reaches a third", {{0, 0, 10, 40}, {30, 30, 10, 10}, {5, 0, 30, 5}}, {{0, 0, 40, 40}}},
   };
   for (const Case& test : cases) {
     DamageRegion region(kScreen);

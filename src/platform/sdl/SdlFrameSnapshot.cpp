@@ -2,12 +2,21 @@
 
 #include "platform/core/Log.h"
 
+#include <utility>
+
 namespace platform {
 
 SdlFrameSnapshot::~SdlFrameSnapshot() {
   if (texture_ != nullptr) {
     SDL_DestroyTexture(texture_);
   }
+}
+
+void SdlFrameSnapshot::Swap(SdlFrameSnapshot& other) {
+  std::swap(texture_, other.texture_);
+  std::swap(width_, other.width_);
+  std::swap(height_, other.height_);
+  std::swap(commands_, other.commands_);
 }
 
 bool SdlFrameSnapshot::Fit(int width, int height) {
@@ -53,13 +62,13 @@ bool SdlFrameSnapshot::Take(std::size_t commands) {
   return true;
 }
 
-bool SdlFrameSnapshot::Put() {
+bool SdlFrameSnapshot::Put(const SDL_Rect* region) {
   if (commands_ == 0) {
     return false;
   }
   const SdlRenderTarget::PixelSize size = target_.OutputSize();
   if (size.width != width_ || size.height != height_ ||
-      SDL_RenderCopy(&target_.Renderer(), texture_, nullptr, nullptr) != 0) {
+      SDL_RenderCopy(&target_.Renderer(), texture_, region, region) != 0) {
     commands_ = 0;
     return false;
   }

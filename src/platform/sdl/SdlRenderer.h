@@ -32,8 +32,8 @@ class SdlRenderTarget;
 // A frame draws only what changed since the last one: nothing when its list is the last one's and the target
 // kept that image, else, with the software renderer, it starts from a snapshot of the commands it shares
 // with the last list: the board's shapes, or all the last two lists shared; when the target kept the last
-// image and the commands that changed touch a small region, only that region is drawn again. The target must
-// outlive this object.
+// image and redrawing the few rectangles the changed commands touch costs less, only those are drawn again.
+// The target must outlive this object.
 class SdlRenderer final : public IRenderer {
  public:
   static constexpr Color kBackground{0.11, 0.13, 0.17, 1};
@@ -60,11 +60,14 @@ class SdlRenderer final : public IRenderer {
   // Draws the list over what the target holds of the last one: its leading commands that match the last
   // list's come from a snapshot that holds them, and what it draws of them becomes one.
   void DrawChanges(const DrawList& list);
-  // The pixels the commands that differ from the last list's at their place touch, in the last list or this
-  // one; nothing when that is empty or too much of the screen to be worth redrawing alone.
-  std::optional<SDL_Rect> ChangedPixels(const DrawList& list) const;
-  // Redraws the region only, over the last frame, with the commands that touch it.
-  void DrawInside(const DrawList& list, const SDL_Rect& region);
+  // Draws again only the pixels where the list differs from the last one, when that costs less than the
+  // whole frame: each rectangle of them from the deepest snapshot of the shared commands (else the
+  // background), with the later commands that touch it. False, drawing nothing, when it does not.
+  bool DrawChangedRegion(const DrawList& list, std::size_t shared);
+  // Forgets the snapshots of more commands than the list shares with the last one.
+  void ForgetSnapshotsPast(std::size_t shared);
+  // The snapshot of the most commands; one of none when none is kept.
+  SdlFrameSnapshot& DeepestSnapshot();
   // Puts back the deepest snapshot of the shared commands (else clears); how many commands it holds.
   std::size_t StartFromSnapshot(std::size_t shared);
   // How many leading commands the list shares with the last one drawn.
@@ -117,8 +120,10 @@ class SdlRenderer final : public IRenderer {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<std::filesystem::path> captures_;
-  // After the commands the last two lists shared, and after the board's shapes.
+  // After the commands the last two lists shared, after those of an earlier such pair that shared fewer,
+  // and after the board's shapes.
   SdlFrameSnapshot shared_snapshot_;
+  SdlFrameSnapshot older_snapshot_;
   SdlFrameSnapshot board_snapshot_;
   std::optional<SDL_Rect> clip_;
   // While only a region is redrawn, nothing is drawn outside it.
