@@ -197,6 +197,22 @@ TEST_F(SdlRendererReuseTest, TwoSmallChangesFarApartRedrawLessThanTheRectangleAr
   EXPECT_LT(frames[1].pixels, frames[3].pixels);
 }
 
+TEST_F(SdlRendererReuseTest, ACommandThatDrawsNothingChangesNothing) {
+  const auto with_hidden = [](Color color, double x) {
+    DrawList list = Frame(100);
+    list.commands.insert(list.commands.begin() + 4, Panel({x, 10, 50, 50}, color));
+    return list;
+  };
+  screen.renderer.Render(with_hidden({1, 1, 1, 0}, 10));
+  screen.renderer.Render(with_hidden({0.5, 0.2, 0.1, 0}, 90));
+  screen.renderer.Render(with_hidden({0.5, 0.2, 0.1, 0.5}, 90));
+  const std::vector<FrameDraw>& frames = screen.renderer.Draws().Frames();
+  ASSERT_EQ(frames.size(), 3U);
+  EXPECT_TRUE(frames[1].skipped);
+  EXPECT_FALSE(frames[2].skipped);
+  EXPECT_TRUE(Bytes(screen.Surface()) == DrawnFresh(with_hidden({0.5, 0.2, 0.1, 0.5}, 90)));
+}
+
 TEST_F(SdlRendererReuseTest, AFrameAfterTheTextlessBackdropIsDrawnAgainWithItsTexts) {
   const DrawList list = Frame(100);
   screen.renderer.Render(list);

@@ -9,7 +9,8 @@
 
 namespace platform {
 
-// The screen pixels (rows from the top) that a command can touch, with a margin for edges and rounding.
+// The screen pixels (rows from the top) that a command can touch, with a margin for edges and rounding; none
+// for one that draws nothing, as a transparent one, whatever else changed in it.
 class SdlCommandBounds {
  public:
   explicit SdlCommandBounds(double output_height) : output_height_(output_height) {}

@@ -12,7 +12,8 @@ std::array<SDL_Rect, 9> SdlNineSlice::Sources(int width, int height, int border)
       Lay({bottom_left, Vector2{0, top_right.y}, top_right, Vector2{top_right.x, 0}}, width, height, border);
   std::array<SDL_Rect, 9> sources{};
   if (cells) {
-    std::transform(cells->begin(), cells->end(), sources.begin(), [](const Cell& cell) { return cell.source; });
+    std::transform(cells->begin(), cells->end(), sources.begin(),
+                   [](const Cell& cell) { return cell.source; });
   }
   return sources;
 }
@@ -49,7 +50,8 @@ std::optional<std::array<SdlNineSlice::Cell, 9>> SdlNineSlice::Lay(const std::ar
       cell.texture_max = {static_cast<float>(us[column + 1]), static_cast<float>(vs[row])};
       const int left = pixel(cell.texture_min.x, width);
       const int top = pixel(cell.texture_min.y, height);
-      cell.source = {left, top, pixel(cell.texture_max.x, width) - left, pixel(cell.texture_max.y, height) - top};
+      cell.source = {left, top, pixel(cell.texture_max.x, width) - left,
+                     pixel(cell.texture_max.y, height) - top};
     }
   }
   return cells;

@@ -29,7 +29,7 @@ class SdlNineSlice {
   static std::array<SDL_Rect, 9> Sources(int width, int height, int border);
   // None when the texture or the quad has no size.
   static std::optional<std::array<Cell, 9>> Lay(const std::array<Vector2, 4>& corners, int width, int height,
-                                                 int border);
+                                                int border);
 };
 
 }  // namespace platform

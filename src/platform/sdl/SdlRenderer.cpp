@@ -195,29 +195,12 @@ bool SdlRenderer::DrawChangedRegion(const DrawList& list, std::size_t shared) {
   const std::size_t first = start.Commands();
   const SdlFrameDamage damage(last_, list, {0, 0, last_size_.width, last_size_.height});
   DamageRegion region = damage.Changed(shared);
-  const auto image_copies = [this, &damage](const ImageDraw& image, const SDL_Rect& bounds,
-                                            std::vector<SDL_Rect>& copies) {
-    if (image.sprite.empty() || sprites_.UniformColor(image.sprite)) {
-      return;
-    }
-    SDL_Texture* texture = sprites_.Find(image.sprite, image.picture.get());
-    const std::array<std::optional<SDL_Color>, 9>* cell_colors = sprites_.SliceColors(image.sprite);
-    int width = 0;
-    int height = 0;
-    if (texture != nullptr && cell_colors != nullptr && image.fill_amount >= 1 &&
-        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) == 0) {
-      if (const auto cells = SdlNineSlice::Lay(image.corners, width, height, sprites_.Border(image.sprite))) {
-        for (std::size_t index = 0; index < cells->size(); ++index) {
-          if (!(*cell_colors)[index]) {
-            copies.push_back(damage.Measure().Quad((*cells)[index].corners, image.clip));
-          }
-        }
-        return;
-      }
-    }
-    copies.push_back(bounds);
-  };
-  damage.HoldCopiesWhole(first, image_copies, region);
+  damage.HoldCopiesWhole(
+      first,
+      [this, &damage](const ImageDraw& image, const SDL_Rect& bounds, std::vector<SDL_Rect>& copies) {
+        AddCopies(image, bounds, damage.Measure(), copies);
+      },
+      region);
   if (region.Empty()) {
     // The commands that changed draw nothing: the frame stays as it is.
     frame_.skipped = true;
@@ -233,24 +216,52 @@ bool SdlRenderer::DrawChangedRegion(const DrawList& list, std::size_t shared) {
     return false;
   }
   for (const SDL_Rect& rect : region.Rects()) {
-    dirty_ = rect;
-    SetClip(std::nullopt);
-    const bool from_snapshot = first > 0 && start.Put(&rect);
-    if (from_snapshot) {
-      Count(CoveredPixels(rect));
-    } else {
-      Fill(rect, ToSdl(kBackground));
-    }
-    SDL_SetRenderDrawBlendMode(&target_.Renderer(), SDL_BLENDMODE_BLEND);
-    for (std::size_t index = from_snapshot ? first : 0; index < list.commands.size(); ++index) {
-      if (SDL_HasIntersection(&damage.Bounds(index), &rect) == SDL_TRUE) {
-        std::visit([this](const auto& draw) { Draw(draw); }, list.commands[index]);
-      }
-    }
+    DrawInside(list, damage, rect, start);
   }
   dirty_.reset();
   SetClip(std::nullopt);
   return true;
+}
+
+void SdlRenderer::AddCopies(const ImageDraw& image, const SDL_Rect& bounds, const SdlCommandBounds& measure,
+                            std::vector<SDL_Rect>& copies) {
+  if (image.sprite.empty() || sprites_.UniformColor(image.sprite)) {
+    return;
+  }
+  SDL_Texture* texture = sprites_.Find(image.sprite, image.picture.get());
+  const std::array<std::optional<SDL_Color>, 9>* cell_colors = sprites_.SliceColors(image.sprite);
+  int width = 0;
+  int height = 0;
+  if (texture != nullptr && cell_colors != nullptr && image.fill_amount >= 1 &&
+      SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) == 0) {
+    if (const auto cells = SdlNineSlice::Lay(image.corners, width, height, sprites_.Border(image.sprite))) {
+      for (std::size_t index = 0; index < cells->size(); ++index) {
+        if (!(*cell_colors)[index]) {
+          copies.push_back(measure.Quad((*cells)[index].corners, image.clip));
+        }
+      }
+      return;
+    }
+  }
+  copies.push_back(bounds);
+}
+
+void SdlRenderer::DrawInside(const DrawList& list, const SdlFrameDamage& damage, const SDL_Rect& rect,
+                             SdlFrameSnapshot& start) {
+  dirty_ = rect;
+  SetClip(std::nullopt);
+  const bool from_snapshot = start.Commands() > 0 && start.Put(&rect);
+  if (from_snapshot) {
+    Count(CoveredPixels(rect));
+  } else {
+    Fill(rect, ToSdl(kBackground));
+  }
+  SDL_SetRenderDrawBlendMode(&target_.Renderer(), SDL_BLENDMODE_BLEND);
+  for (std::size_t index = from_snapshot ? start.Commands() : 0; index < list.commands.size(); ++index) {
+    if (SDL_HasIntersection(&damage.Bounds(index), &rect) == SDL_TRUE) {
+      std::visit([this](const auto& draw) { Draw(draw); }, list.commands[index]);
+    }
+  }
 }
 
 void SdlRenderer::DrawChanges(const DrawList& list) {

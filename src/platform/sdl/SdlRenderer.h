@@ -6,6 +6,7 @@
 #include "platform/render/DrawCommand.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/IRenderer.h"
+#include "platform/sdl/SdlCommandBounds.h"
 #include "platform/sdl/SdlFrameSnapshot.h"
 #include "platform/sdl/SdlGlyphCache.h"
 #include "platform/sdl/SdlSpriteCache.h"
@@ -20,6 +21,7 @@
 
 namespace platform {
 
+class SdlFrameDamage;
 class SdlRenderTarget;
 
 // Draws each frame's DrawList in the list's order, over a plain background, and shows it: upright
@@ -64,6 +66,14 @@ class SdlRenderer final : public IRenderer {
   // whole frame: each rectangle of them from the deepest snapshot of the shared commands (else the
   // background), with the later commands that touch it. False, drawing nothing, when it does not.
   bool DrawChangedRegion(const DrawList& list, std::size_t shared);
+  // Adds the screen rectangles of the image's copies whose texture pixels differ, given its bounds: none for
+  // a fill or a sprite of one colour, the cells not of one colour for one in nine slices.
+  void AddCopies(const ImageDraw& image, const SDL_Rect& bounds, const SdlCommandBounds& measure,
+                 std::vector<SDL_Rect>& copies);
+  // Draws the rectangle again over the last frame: from the snapshot's pixels in it (else the background),
+  // with the later commands that touch it, nothing outside it.
+  void DrawInside(const DrawList& list, const SdlFrameDamage& damage, const SDL_Rect& rect,
+                  SdlFrameSnapshot& start);
   // Forgets the snapshots of more commands than the list shares with the last one.
   void ForgetSnapshotsPast(std::size_t shared);
   // The snapshot of the most commands; one of none when none is kept.
