@@ -28,12 +28,13 @@ using namespace platform;
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 
-// SDL's software renderer on a 540 x 960 surface in memory, as headless runs draw.
+// SDL's software renderer on a 540 x 960 surface in memory, as headless runs draw, but keeping no presented
+// frame: no frame is skipped or drawn again only where it changed.
 class SoftwareScreen {
  public:
   SoftwareScreen()
       : library_(SdlLibrary::Open(true)),
-        surface_(library_ ? SdlOffscreenSurface::Open(kWidth, kHeight) : nullptr),
+        surface_(library_ ? SdlOffscreenSurface::Open(kWidth, kHeight, false) : nullptr),
         renderer_(surface_ ? std::make_unique<SdlRenderer>(*surface_, ESCAPE_CONTENT_DIR "/resources",
                                                            SdlFontFile::Find({}))
                            : nullptr) {
@@ -101,8 +102,8 @@ DrawList BusyBoardAndUiList() {
   return DrawListBuilder::Build(engine, camera);
 }
 
-// A screen-wide image that draws nothing: a list that starts with it shares no command and no region with
-// one that does not, so that either is drawn whole after the other.
+// A screen-wide image that draws nothing: a list that starts with it shares no leading command with one that
+// does not, so that neither starts from a snapshot of the other.
 ImageDraw InvisibleScreen() {
   return ImageDraw{{Vector2{0, 0}, Vector2{0, kHeight}, Vector2{kWidth, kHeight}, Vector2{kWidth, 0}},
                    Color{0, 0, 0, 0},

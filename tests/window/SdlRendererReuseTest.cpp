@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,14 @@ DrawList Frame(double disc_y, Color backdrop = {0.2, 0.4, 0.3, 0.8}, double boar
   return list;
 }
 
+// The list with a panel framed by its sprite's nine slices on top, stretched, and a scaled sprite half
+// under it.
+DrawList Framed(DrawList list, Color tint) {
+  list.commands.push_back(Panel({25.5, 60.25, 150, 101.5}, tint, "Sprites/Framed"));
+  list.commands.push_back(Panel({150.5, 140.5, 37, 53}, {1, 1, 1, 0.7}, "Sprites/Dots"));
+  return list;
+}
+
 std::vector<Uint8> Bytes(const SdlRenderTarget& target) {
   const SdlSurface pixels = target.ReadPixels();
   std::vector<Uint8> bytes;
@@ -76,13 +85,24 @@ std::vector<Uint8> Bytes(const SdlRenderTarget& target) {
 
 class SdlRendererReuseTest : public ::testing::Test {
  protected:
-  SdlRendererReuseTest() : screen(kWidth, kHeight, resources.Path(), SdlFontFile::Find({})) {
-    std::filesystem::create_directories(resources / "Sprites");
+  SdlRendererReuseTest() : screen(kWidth, kHeight, resources.Path(), SdlFontFile::Find({})) {}
+
+  // Before the renderer, which reads the borders when it starts.
+  static bool WriteSprites(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder / "Sprites");
     SdlSurface dots(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
     for (int i = 0; i < 64; ++i) {
       static_cast<Uint32*>(dots->pixels)[i] = i % 3 == 0 ? 0xFF2040E0 : 0x80FFFFFF;
     }
-    IMG_SavePNG(dots.get(), (resources / "Sprites" / "Dots.png").c_str());
+    IMG_SavePNG(dots.get(), (folder / "Sprites" / "Dots.png").c_str());
+    // Framed in red 4 pixels wide around a plain white middle, drawn in nine slices.
+    SdlSurface framed(SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(framed.get(), nullptr, 0xFFE02020);
+    const SDL_Rect middle{4, 4, 8, 8};
+    SDL_FillRect(framed.get(), &middle, 0xFFFFFFFF);
+    IMG_SavePNG(framed.get(), (folder / "Sprites" / "Framed.png").c_str());
+    std::ofstream(folder / "SpriteBorders.json") << R"({"Sprites/Framed": 4})";
+    return true;
   }
 
   // The list drawn whole by a renderer that has drawn nothing before.
@@ -94,6 +114,7 @@ class SdlRendererReuseTest : public ::testing::Test {
 
   testing::ScopedTempFolder resources;
   testing::HeadlessSdl sdl;
+  bool sprites_written = WriteSprites(resources.Path());
   OffscreenScreen screen;
 };
 
@@ -136,6 +157,27 @@ TEST_F(SdlRendererReuseTest, EveryFrameHasThePixelsOfTheSameListDrawnWhole) {
          list.commands.pop_back();
          return list;
        }()},
+      {"a command put in the middle",
+       [] {
+         DrawList list = Frame(100);
+         list.commands.insert(list.commands.begin() + 3, Panel({50, 20, 30, 30}, {0.9, 0.9, 0.2, 0.6}));
+         return list;
+       }()},
+      {"and taken out again", Frame(100)},
+      {"two changes far apart",
+       [] {
+         DrawList list = Frame(20);
+         list.commands[5] = Caption({20, 250}, {0.2, 1, 0.4, 1});
+         return list;
+       }()},
+      {"a framed panel over the backdrop", Framed(Frame(20), {0.5, 0.6, 0.9, 0.9})},
+      {"a caption changed on the framed panel",
+       [] {
+         DrawList list = Framed(Frame(20), {0.5, 0.6, 0.9, 0.9});
+         list.commands.push_back(Caption({35, 120}, {0.1, 0.1, 0.1, 1}));
+         return list;
+       }()},
+      {"the framed panel fading", Framed(Frame(20), {0.5, 0.6, 0.9, 0.5})},
       {"empty list", DrawList{}},
       {"after the empty one", Frame(60)},
   };
@@ -158,6 +200,36 @@ TEST_F(SdlRendererReuseTest, AnUnchangedListIsSkippedAndAChangedTailDrawsOnlyIts
   EXPECT_FALSE(frames[3].skipped);
   EXPECT_LT(frames[3].calls, frames[0].calls);
   EXPECT_LT(frames[3].pixels, frames[0].pixels);
+}
+
+TEST_F(SdlRendererReuseTest, TwoSmallChangesFarApartRedrawLessThanTheRectangleAroundBoth) {
+  DrawList apart = Frame(20);
+  apart.commands[5] = Caption({20, 250}, {0.2, 1, 0.4, 1});
+  DrawList together = Frame(230);
+  together.commands[5] = Caption({20, 250}, {0.2, 1, 0.4, 1});
+  for (const DrawList* changed : {&apart, &together}) {
+    screen.renderer.Render(Frame(changed == &apart ? 20 : 230));
+    screen.renderer.Render(*changed);
+  }
+  const std::vector<FrameDraw>& frames = screen.renderer.Draws().Frames();
+  ASSERT_EQ(frames.size(), 4U);
+  EXPECT_LT(frames[1].pixels, frames[3].pixels);
+}
+
+TEST_F(SdlRendererReuseTest, ACommandThatDrawsNothingChangesNothing) {
+  const auto with_hidden = [](Color color, double x) {
+    DrawList list = Frame(100);
+    list.commands.insert(list.commands.begin() + 4, Panel({x, 10, 50, 50}, color));
+    return list;
+  };
+  screen.renderer.Render(with_hidden({1, 1, 1, 0}, 10));
+  screen.renderer.Render(with_hidden({0.5, 0.2, 0.1, 0}, 90));
+  screen.renderer.Render(with_hidden({0.5, 0.2, 0.1, 0.5}, 90));
+  const std::vector<FrameDraw>& frames = screen.renderer.Draws().Frames();
+  ASSERT_EQ(frames.size(), 3U);
+  EXPECT_TRUE(frames[1].skipped);
+  EXPECT_FALSE(frames[2].skipped);
+  EXPECT_TRUE(Bytes(screen.Surface()) == DrawnFresh(with_hidden({0.5, 0.2, 0.1, 0.5}, 90)));
 }
 
 TEST_F(SdlRendererReuseTest, AFrameAfterTheTextlessBackdropIsDrawnAgainWithItsTexts) {

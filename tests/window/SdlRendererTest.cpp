@@ -258,6 +258,36 @@ TEST_F(SdlRendererTest, ImagesAreTintedSpritesOrRectanglesAndFillFromTheLeft) {
   EXPECT_EQ(missing_lines, 1);
 }
 
+// A sprite of one colour is drawn as a fill: its pixels, tinted, translucent and stretched, are those of a
+// copy of a sprite of that colour with one odd pixel, away from that pixel.
+TEST_F(SdlRendererTest, ASpriteOfOneColourDrawsAsACopyOfIt) {
+  constexpr Uint32 kOchre = 0xFFB36A2D;
+  SdlSurface plain(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
+  SDL_FillRect(plain.get(), nullptr, kOchre);
+  IMG_SavePNG(plain.get(), (resources / "Sprites" / "Ochre.png").c_str());
+  const SDL_Rect spot{0, 0, 1, 1};
+  SDL_FillRect(plain.get(), &spot, 0xFF000000);
+  IMG_SavePNG(plain.get(), (resources / "Sprites" / "Spotted.png").c_str());
+  DrawList list;
+  list.commands.emplace_back(Rectangle({0, 0, 720, 1280}, {0.8, 0.2, 0.1, 1}));
+  for (const double y : {20.6, 620.6}) {
+    const Color tint{0.3, 0.7, 0.9, y < 600 ? 0.45 : 1};
+    list.commands.emplace_back(Rectangle({10.3, y, 300, 400}, tint, "Sprites/Ochre"));
+    list.commands.emplace_back(Rectangle({400.3, y, 300, 400}, tint, "Sprites/Spotted"));
+  }
+  screen.renderer.Render(list);
+  const testing::FramePixels frame = screen.ReadFrame();
+
+  // The odd pixel is the top left one.
+  for (const int y : {22, 200, 418, 622, 800, 1018}) {
+    for (const int x : {10, 12, 160, 309}) {
+      if (x > 100 || y % 600 < 300) {
+        EXPECT_EQ(frame.At(x, y), frame.At(x + 390, y)) << x << ", " << y;
+      }
+    }
+  }
+}
+
 // A picture handed with the command is drawn even where the resource folder has no such sprite, also when
 // the name was drawn without it first.
 TEST_F(SdlRendererTest, ASpriteHandedAsAPictureIsDrawnFromItsBytes) {

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 
 #include <cstring>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -18,6 +19,14 @@ SdlFrameSnapshot::~SdlFrameSnapshot() {
   if (texture_ != nullptr) {
     SDL_DestroyTexture(texture_);
   }
+}
+
+void SdlFrameSnapshot::Swap(SdlFrameSnapshot& other) {
+  std::swap(texture_, other.texture_);
+  std::swap(width_, other.width_);
+  std::swap(height_, other.height_);
+  std::swap(commands_, other.commands_);
+  copy_.swap(other.copy_);
 }
 
 bool SdlFrameSnapshot::Fit(int width, int height) {
@@ -51,11 +60,19 @@ void SdlFrameSnapshot::TakeFrom(const SDL_Surface& surface) {
   }
 }
 
-void SdlFrameSnapshot::PutInto(SDL_Surface& surface) const {
+void SdlFrameSnapshot::PutInto(SDL_Surface& surface, const SDL_Rect* region) const {
   const std::size_t row = RowBytes(surface);
-  for (int y = 0; y < surface.h; ++y) {
-    std::memcpy(static_cast<Uint8*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch,
-                copy_.data() + row * static_cast<std::size_t>(y), row);
+  SDL_Rect whole{0, 0, surface.w, surface.h};
+  SDL_Rect inside = whole;
+  if (region != nullptr && SDL_IntersectRect(region, &whole, &inside) == SDL_FALSE) {
+    return;
+  }
+  const std::size_t pixel = surface.format->BytesPerPixel;
+  const std::size_t left = static_cast<std::size_t>(inside.x) * pixel;
+  const std::size_t bytes = static_cast<std::size_t>(inside.w) * pixel;
+  for (int y = inside.y; y < inside.y + inside.h; ++y) {
+    std::memcpy(static_cast<Uint8*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch + left,
+                copy_.data() + row * static_cast<std::size_t>(y) + left, bytes);
   }
 }
 
@@ -93,7 +110,7 @@ bool SdlFrameSnapshot::Take(std::size_t commands) {
   return true;
 }
 
-bool SdlFrameSnapshot::Put() {
+bool SdlFrameSnapshot::Put(const SDL_Rect* region) {
   if (commands_ == 0) {
     return false;
   }
@@ -105,11 +122,11 @@ bool SdlFrameSnapshot::Put() {
     }
     // Nothing SDL has queued may land on them afterwards.
     SDL_RenderFlush(&target_.Renderer());
-    PutInto(*surface);
+    PutInto(*surface, region);
     return true;
   }
   if (size.width != width_ || size.height != height_ ||
-      SDL_RenderCopy(&target_.Renderer(), texture_, nullptr, nullptr) != 0) {
+      SDL_RenderCopy(&target_.Renderer(), texture_, region, region) != 0) {
     commands_ = 0;
     return false;
   }

@@ -26,18 +26,22 @@ class SdlFrameSnapshot {
   // Keeps the pixels drawn so far as those of the first commands; false, keeping none, when they cannot be
   // read (logged once).
   bool Take(std::size_t commands);
-  // Copies the kept pixels over the whole target, unblended; false when none are kept or the copy failed.
-  bool Put();
+  // Copies the kept pixels inside the region (the whole target without one) over the target's, unblended;
+  // false when none are kept or the copy failed.
+  bool Put(const SDL_Rect* region = nullptr);
   void Forget() { commands_ = 0; }
+  // Trades kept pixels with another snapshot of the same target.
+  void Swap(SdlFrameSnapshot& other);
   // The pixels a Put covers.
   std::int64_t Pixels() const { return static_cast<std::int64_t>(width_) * height_; }
 
  private:
   // A texture of the target's size; false when none can be made.
   bool Fit(int width, int height);
-  // Copies the rows of the surface the target draws into into the kept pixels, or back.
+  // Copies the rows of the surface the target draws into into the kept pixels, or back inside the region
+  // (all of them without one).
   void TakeFrom(const SDL_Surface& surface);
-  void PutInto(SDL_Surface& surface) const;
+  void PutInto(SDL_Surface& surface, const SDL_Rect* region) const;
 
   SdlRenderTarget& target_;
   SDL_Texture* texture_ = nullptr;

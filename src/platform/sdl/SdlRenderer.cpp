@@ -2,6 +2,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/DrawList.h"
+#include "platform/sdl/SdlFrameDamage.h"
+#include "platform/sdl/SdlNineSlice.h"
 #include "platform/sdl/SdlRenderTarget.h"
 #include "platform/sdl/SdlSurfaceTriangles.h"
 
@@ -23,6 +25,12 @@ SDL_Color ToSdl(Color color) {
 // Opaque draws replace what lies under them: unblended, SDL's software renderer skips reading it.
 SDL_BlendMode BlendFor(SDL_Color color) {
   return color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
+// A texture pixel of the colour under the tint, as SDL's copies modulate it.
+SDL_Color Modulated(SDL_Color texel, SDL_Color tint) {
+  const auto times = [](Uint8 a, Uint8 b) { return static_cast<Uint8>(a * b / 255); };
+  return {times(texel.r, tint.r), times(texel.g, tint.g), times(texel.b, tint.b), times(texel.a, tint.a)};
 }
 
 // The edge's pixel: pixels whose centres lie inside, as triangles are filled.
@@ -110,76 +118,6 @@ std::int64_t TrianglePixels(const std::vector<SDL_Vertex>& vertices, const std::
   return std::llround(twice_area / 2);
 }
 
-// The screen pixels (rows from the top) that a command can touch, with a margin for edges and rounding.
-class CommandBounds {
- public:
-  explicit CommandBounds(double output_height) : output_height_(output_height) {}
-
-  SDL_Rect operator()(const ShapeDraw& shape) const {
-    const double mark = shape.outline_mark ? shape.outline_mark->pixel_width : 0;
-    // Offset outlines reach at most twice their distance out at a capped corner.
-    return Around(shape.outline.begin(), shape.outline.end(), 2 * (mark + 1) + kMargin, std::nullopt);
-  }
-  SDL_Rect operator()(const ImageDraw& image) const {
-    return Around(image.corners.begin(), image.corners.end(), kMargin, image.clip);
-  }
-  SDL_Rect operator()(const TextDraw& text) const {
-    std::vector<Vector2> corners;
-    for (const GlyphDraw& glyph : text.glyphs) {
-      corners.insert(corners.end(), glyph.corners.begin(), glyph.corners.end());
-    }
-    return Around(corners.begin(), corners.end(), kMargin, text.clip);
-  }
-  SDL_Rect operator()(const MeshDraw& mesh) const {
-    return Around(mesh.triangles.begin(), mesh.triangles.end(), kMargin, mesh.clip);
-  }
-
- private:
-  static constexpr double kMargin = 2;
-
-  template <typename Iterator>
-  SDL_Rect Around(Iterator first, Iterator last, double margin, const std::optional<Rect>& clip) const {
-    if (first == last) {
-      return {0, 0, 0, 0};
-    }
-    const auto [min_x, max_x] =
-        std::minmax_element(first, last, [](Vector2 a, Vector2 b) { return a.x < b.x; });
-    const auto [min_y, max_y] =
-        std::minmax_element(first, last, [](Vector2 a, Vector2 b) { return a.y < b.y; });
-    double left = min_x->x - margin;
-    double right = max_x->x + margin;
-    double bottom = min_y->y - margin;
-    double top = max_y->y + margin;
-    if (clip) {
-      left = std::max(left, clip->x - 1);
-      right = std::min(right, clip->x + clip->width + 1);
-      bottom = std::max(bottom, clip->y - 1);
-      top = std::min(top, clip->y + clip->height + 1);
-    }
-    if (right <= left || top <= bottom) {
-      return {0, 0, 0, 0};
-    }
-    const int x = static_cast<int>(std::floor(left));
-    const int y = static_cast<int>(std::floor(output_height_ - top));
-    return {x, y, static_cast<int>(std::ceil(right)) - x,
-            static_cast<int>(std::ceil(output_height_ - bottom)) - y};
-  }
-
-  double output_height_;
-};
-
-SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
-  if (SDL_RectEmpty(&a) == SDL_TRUE) {
-    return b;
-  }
-  if (SDL_RectEmpty(&b) == SDL_TRUE) {
-    return a;
-  }
-  SDL_Rect joined{};
-  SDL_UnionRect(&a, &b, &joined);
-  return joined;
-}
-
 Color Transparent(Color color) {
   return {color.r, color.g, color.b, 0};
 }
@@ -192,6 +130,7 @@ SdlRenderer::SdlRenderer(SdlRenderTarget& target, std::filesystem::path resource
       sprites_(target.Renderer(), std::move(resources_folder)),
       glyphs_(target.Renderer(), std::move(font_files)),
       shared_snapshot_(target),
+      older_snapshot_(target),
       board_snapshot_(target) {
   SDL_RendererInfo info{};
   software_ =
@@ -220,108 +159,116 @@ std::size_t SdlRenderer::SharedCommands(const DrawList& list) const {
   return static_cast<std::size_t>(differs - list.commands.begin());
 }
 
-std::size_t SdlRenderer::StartFromSnapshot(std::size_t shared) {
-  for (SdlFrameSnapshot* snapshot : {&shared_snapshot_, &board_snapshot_}) {
+void SdlRenderer::ForgetSnapshotsPast(std::size_t shared) {
+  for (SdlFrameSnapshot* snapshot : {&shared_snapshot_, &older_snapshot_, &board_snapshot_}) {
     if (snapshot->Commands() > shared) {
       snapshot->Forget();
     }
   }
-  for (SdlFrameSnapshot* snapshot : {&shared_snapshot_, &board_snapshot_}) {
+}
+
+SdlFrameSnapshot& SdlRenderer::DeepestSnapshot() {
+  SdlFrameSnapshot* deepest = &board_snapshot_;
+  for (SdlFrameSnapshot* snapshot : {&shared_snapshot_, &older_snapshot_}) {
+    deepest = snapshot->Commands() > deepest->Commands() ? snapshot : deepest;
+  }
+  return *deepest;
+}
+
+std::size_t SdlRenderer::StartFromSnapshot(std::size_t shared) {
+  ForgetSnapshotsPast(shared);
+  for (SdlFrameSnapshot* snapshot = &DeepestSnapshot(); snapshot->Commands() > 0;
+       snapshot = &DeepestSnapshot()) {
     if (snapshot->Put()) {
       Count(snapshot->Pixels());
       SDL_SetRenderDrawBlendMode(&target_.Renderer(), SDL_BLENDMODE_BLEND);
       return snapshot->Commands();
     }
+    snapshot->Forget();
   }
   Clear();
   return 0;
 }
 
-std::optional<SDL_Rect> SdlRenderer::ChangedPixels(const DrawList& list) const {
-  const CommandBounds bounds(output_height_);
-  const auto bounds_of = [&bounds](const DrawCommand& command) { return std::visit(bounds, command); };
-  SDL_Rect changed{0, 0, 0, 0};
-  const std::size_t longest = std::max(list.commands.size(), last_.commands.size());
-  for (std::size_t index = 0; index < longest; ++index) {
-    const bool in_new = index < list.commands.size();
-    const bool in_last = index < last_.commands.size();
-    if (in_new && in_last && list.commands[index] == last_.commands[index]) {
-      continue;
-    }
-    if (in_new) {
-      changed = Union(changed, bounds_of(list.commands[index]));
-    }
-    if (in_last) {
-      changed = Union(changed, bounds_of(last_.commands[index]));
-    }
+bool SdlRenderer::DrawChangedRegion(const DrawList& list, std::size_t shared) {
+  ForgetSnapshotsPast(shared);
+  SdlFrameSnapshot& start = DeepestSnapshot();
+  const std::size_t first = start.Commands();
+  const SdlFrameDamage damage(last_, list, {0, 0, last_size_.width, last_size_.height});
+  DamageRegion region = damage.Changed(shared);
+  damage.HoldCopiesWhole(
+      first,
+      [this, &damage](const ImageDraw& image, const SDL_Rect& bounds, std::vector<SDL_Rect>& copies) {
+        AddCopies(image, bounds, damage.Measure(), copies);
+      },
+      region);
+  if (region.Empty()) {
+    // The commands that changed draw nothing: the frame stays as it is.
+    frame_.skipped = true;
+    return true;
   }
-  const SDL_Rect screen{0, 0, last_size_.width, last_size_.height};
-  SDL_Rect on_screen{};
-  if (SDL_IntersectRect(&changed, &screen, &on_screen) != SDL_TRUE) {
-    return std::nullopt;
+  const std::int64_t region_pixels = damage.RegionPixels(region, first);
+  const std::int64_t whole_pixels = damage.WholePixels(first);
+  // A whole frame also takes a snapshot of all the commands shared: worth it when the region costs about
+  // what the frame does and would cost far less from there in the frames to come.
+  const bool deeper_pays = shared > first && 2 * region_pixels > whole_pixels &&
+                           2 * damage.RegionPixels(region, shared) < region_pixels;
+  if (region_pixels >= whole_pixels || deeper_pays) {
+    return false;
   }
-  // A scaled copy cut by a clip samples its texture from another start than a whole one: the region grows
-  // until every copy it touches lies wholly inside it. Fills and triangles are cut exactly.
-  for (bool grown = true; grown;) {
-    grown = false;
-    for (const DrawCommand& command : list.commands) {
-      const auto* image = std::get_if<ImageDraw>(&command);
-      if (image != nullptr && image->sprite.empty()) {
-        continue;
-      }
-      SDL_Rect touched{};
-      const SDL_Rect whole = bounds_of(command);
-      if (std::holds_alternative<ShapeDraw>(command) ||
-          SDL_IntersectRect(&whole, &screen, &touched) != SDL_TRUE ||
-          SDL_HasIntersection(&touched, &on_screen) != SDL_TRUE) {
-        continue;
-      }
-      const SDL_Rect joined = Union(on_screen, touched);
-      if (joined.w != on_screen.w || joined.h != on_screen.h) {
-        on_screen = joined;
-        grown = true;
-      }
-    }
-  }
-  // Past half the screen, redrawing the region costs about what the whole frame does.
-  const bool small = static_cast<std::int64_t>(on_screen.w) * on_screen.h * 2 <
-                     static_cast<std::int64_t>(screen.w) * screen.h;
-  return small ? std::optional<SDL_Rect>(on_screen) : std::nullopt;
-}
-
-void SdlRenderer::DrawInside(const DrawList& list, const SDL_Rect& region) {
-  dirty_ = region;
-  SetClip(std::nullopt);
-  SDL_Renderer& renderer = target_.Renderer();
-  const SDL_Color background = ToSdl(kBackground);
-  SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(&renderer, background.r, background.g, background.b, background.a);
-  SDL_RenderFillRect(&renderer, &region);
-  Count(CoveredPixels(region));
-  SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
-  const CommandBounds bounds(output_height_);
-  for (const DrawCommand& command : list.commands) {
-    const SDL_Rect touched = std::visit(bounds, command);
-    if (SDL_HasIntersection(&touched, &region) == SDL_TRUE) {
-      std::visit([this](const auto& draw) { Draw(draw); }, command);
-    }
+  for (const SDL_Rect& rect : region.Rects()) {
+    DrawInside(list, damage, rect, start);
   }
   dirty_.reset();
   SetClip(std::nullopt);
+  return true;
+}
+
+void SdlRenderer::AddCopies(const ImageDraw& image, const SDL_Rect& bounds, const SdlCommandBounds& measure,
+                            std::vector<SDL_Rect>& copies) {
+  if (image.sprite.empty() || sprites_.UniformColor(image.sprite)) {
+    return;
+  }
+  SDL_Texture* texture = sprites_.Find(image.sprite, image.picture.get());
+  const std::array<std::optional<SDL_Color>, 9>* cell_colors = sprites_.SliceColors(image.sprite);
+  int width = 0;
+  int height = 0;
+  if (texture != nullptr && cell_colors != nullptr && image.fill_amount >= 1 &&
+      SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) == 0) {
+    if (const auto cells = SdlNineSlice::Lay(image.corners, width, height, sprites_.Border(image.sprite))) {
+      for (std::size_t index = 0; index < cells->size(); ++index) {
+        if (!(*cell_colors)[index]) {
+          copies.push_back(measure.Quad((*cells)[index].corners, image.clip));
+        }
+      }
+      return;
+    }
+  }
+  copies.push_back(bounds);
+}
+
+void SdlRenderer::DrawInside(const DrawList& list, const SdlFrameDamage& damage, const SDL_Rect& rect,
+                             SdlFrameSnapshot& start) {
+  dirty_ = rect;
+  SetClip(std::nullopt);
+  const bool from_snapshot = start.Commands() > 0 && start.Put(&rect);
+  if (from_snapshot) {
+    Count(CoveredPixels(rect));
+  } else {
+    Fill(rect, ToSdl(kBackground));
+  }
+  SDL_SetRenderDrawBlendMode(&target_.Renderer(), SDL_BLENDMODE_BLEND);
+  for (std::size_t index = from_snapshot ? start.Commands() : 0; index < list.commands.size(); ++index) {
+    if (SDL_HasIntersection(&damage.Bounds(index), &rect) == SDL_TRUE) {
+      std::visit([this](const auto& draw) { Draw(draw); }, list.commands[index]);
+    }
+  }
 }
 
 void SdlRenderer::DrawChanges(const DrawList& list) {
   const std::size_t shared = SharedCommands(list);
-  if (shows_last_ && software_) {
-    if (const std::optional<SDL_Rect> region = ChangedPixels(list)) {
-      for (SdlFrameSnapshot* snapshot : {&shared_snapshot_, &board_snapshot_}) {
-        if (snapshot->Commands() > shared) {
-          snapshot->Forget();
-        }
-      }
-      DrawInside(list, *region);
-      return;
-    }
+  if (shows_last_ && software_ && DrawChangedRegion(list, shared)) {
+    return;
   }
   const std::size_t first = StartFromSnapshot(shared);
   std::size_t drawn = first;
@@ -343,6 +290,10 @@ void SdlRenderer::DrawChanges(const DrawList& list) {
       draw_and_take(shared, board_snapshot_);
     }
     if (shared > drawn) {
+      // The shallower snapshot stays for a later list that shares less, as a clock ticking under a dialog.
+      if (shared_snapshot_.Commands() > 0) {
+        older_snapshot_.Swap(shared_snapshot_);
+      }
       draw_and_take(shared, shared_snapshot_);
     }
   }
@@ -373,8 +324,7 @@ void SdlRenderer::Render(const DrawList& list) {
     last_size_ = size;
     last_.commands.clear();
     shows_last_ = false;
-    shared_snapshot_.Forget();
-    board_snapshot_.Forget();
+    ForgetSnapshotsPast(0);
   }
   if (shows_last_ && list == last_) {
     frame_.skipped = true;
@@ -524,7 +474,12 @@ void SdlRenderer::Draw(const ImageDraw& image) {
   const auto& [bottom_left, top_left, top_right, bottom_right] = image.corners;
   const std::array<Vector2, 4> filled{bottom_left, top_left, top_left + (top_right - top_left) * fill,
                                       bottom_left + (bottom_right - bottom_left) * fill};
-  if (const std::optional<SDL_FRect> bounds = UprightBlitBounds(filled)) {
+  const std::optional<SDL_Color> uniform =
+      texture != nullptr ? sprites_.UniformColor(image.sprite) : std::nullopt;
+  if (const std::optional<SDL_FRect> bounds = UprightBlitBounds(filled); bounds && uniform) {
+    // A copy of a sprite of one colour is a fill of the pixels the copy covers, and far cheaper scaled.
+    Fill(TexturedPixels(*bounds), Modulated(*uniform, ToSdl(image.color)));
+  } else if (bounds) {
     Blit(texture, *bounds, fill, ToSdl(image.color));
   } else {
     AddQuad(filled, {image.color, image.color, image.color, image.color}, {static_cast<float>(fill), 1});
@@ -552,42 +507,23 @@ void SdlRenderer::DrawSliced(const ImageDraw& image, SDL_Texture* texture, int b
   int width = 0;
   int height = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-  const auto& [bottom_left, top_left, top_right, bottom_right] = image.corners;
-  const Vector2 across = bottom_right - bottom_left;
-  const Vector2 up = top_left - bottom_left;
-  const double shown_width = across.Magnitude();
-  const double shown_height = up.Magnitude();
-  if (width <= 0 || height <= 0 || shown_width <= 0 || shown_height <= 0) {
+  const std::optional<std::array<SdlNineSlice::Cell, 9>> cells =
+      SdlNineSlice::Lay(image.corners, width, height, border);
+  if (!cells) {
     return;
   }
-  const double texture_border = std::min({static_cast<double>(border), width / 2.0, height / 2.0});
-  const double scale = std::min(shown_width, shown_height) / std::min(width, height);
-  const double shown_border = std::min({texture_border * scale, shown_width / 2, shown_height / 2});
-  // Cut lines from the left and from the bottom as shares of the shown size, and of the texture, whose rows
-  // run top down.
-  const std::array<double, 4> xs{0, shown_border / shown_width, 1 - shown_border / shown_width, 1};
-  const std::array<double, 4> ys{0, shown_border / shown_height, 1 - shown_border / shown_height, 1};
-  const std::array<double, 4> us{0, texture_border / width, 1 - texture_border / width, 1};
-  const std::array<double, 4> vs{1, 1 - texture_border / height, texture_border / height, 0};
-  const auto at = [&](std::size_t column, std::size_t row) {
-    return bottom_left + across * xs[column] + up * ys[row];
-  };
+  const std::array<std::optional<SDL_Color>, 9>* cell_colors = sprites_.SliceColors(image.sprite);
   const SDL_Color color = ToSdl(image.color);
-  for (std::size_t row = 0; row < 3; ++row) {
-    for (std::size_t column = 0; column < 3; ++column) {
-      const std::array<Vector2, 4> cell{at(column, row), at(column, row + 1), at(column + 1, row + 1),
-                                        at(column + 1, row)};
-      const SDL_FPoint texture_min{static_cast<float>(us[column]), static_cast<float>(vs[row + 1])};
-      const SDL_FPoint texture_max{static_cast<float>(us[column + 1]), static_cast<float>(vs[row])};
-      if (const std::optional<SDL_FRect> bounds = UprightBlitBounds(cell)) {
-        const auto pixel = [](double share, int size) { return static_cast<int>(std::lround(share * size)); };
-        const int left = pixel(texture_min.x, width);
-        const int top = pixel(texture_min.y, height);
-        BlitPart(texture, {left, top, pixel(texture_max.x, width) - left, pixel(texture_max.y, height) - top},
-                 *bounds, color);
-      } else {
-        AddQuad(cell, {image.color, image.color, image.color, image.color}, texture_max, texture_min);
-      }
+  for (std::size_t index = 0; index < cells->size(); ++index) {
+    const SdlNineSlice::Cell& cell = (*cells)[index];
+    const std::optional<SDL_Color> uniform = cell_colors != nullptr ? (*cell_colors)[index] : std::nullopt;
+    if (const std::optional<SDL_FRect> bounds = UprightBlitBounds(cell.corners); bounds && uniform) {
+      Fill(TexturedPixels(*bounds), Modulated(*uniform, color));
+    } else if (bounds) {
+      BlitPart(texture, cell.source, *bounds, color);
+    } else {
+      AddQuad(cell.corners, {image.color, image.color, image.color, image.color}, cell.texture_max,
+              cell.texture_min);
     }
   }
   Flush(texture);
@@ -642,19 +578,22 @@ std::optional<SDL_FRect> SdlRenderer::UprightBlitBounds(const std::array<Vector2
 }
 
 void SdlRenderer::Blit(SDL_Texture* texture, const SDL_FRect& bounds, double texture_share, SDL_Color color) {
-  SDL_Renderer& renderer = target_.Renderer();
   if (texture == nullptr) {
-    SDL_SetRenderDrawBlendMode(&renderer, BlendFor(color));
-    SDL_SetRenderDrawColor(&renderer, color.r, color.g, color.b, color.a);
-    const SDL_Rect pixels = FilledPixels(bounds);
-    SDL_RenderFillRect(&renderer, &pixels);
-    Count(CoveredPixels(pixels));
+    Fill(FilledPixels(bounds), color);
     return;
   }
   int width = 0;
   int height = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
   BlitPart(texture, {0, 0, static_cast<int>(std::lround(width * texture_share)), height}, bounds, color);
+}
+
+void SdlRenderer::Fill(const SDL_Rect& pixels, SDL_Color color) {
+  SDL_Renderer& renderer = target_.Renderer();
+  SDL_SetRenderDrawBlendMode(&renderer, BlendFor(color));
+  SDL_SetRenderDrawColor(&renderer, color.r, color.g, color.b, color.a);
+  SDL_RenderFillRect(&renderer, &pixels);
+  Count(CoveredPixels(pixels));
 }
 
 void SdlRenderer::BlitPart(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& bounds,

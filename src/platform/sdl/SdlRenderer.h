@@ -6,6 +6,7 @@
 #include "platform/render/DrawCommand.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/IRenderer.h"
+#include "platform/sdl/SdlCommandBounds.h"
 #include "platform/sdl/SdlFrameSnapshot.h"
 #include "platform/sdl/SdlGlyphCache.h"
 #include "platform/sdl/SdlSpriteCache.h"
@@ -20,6 +21,7 @@
 
 namespace platform {
 
+class SdlFrameDamage;
 class SdlRenderTarget;
 
 // Draws each frame's DrawList in the list's order, over a plain background, and shows it: upright
@@ -33,8 +35,8 @@ class SdlRenderTarget;
 // A frame draws only what changed since the last one: nothing when its list is the last one's and the target
 // kept that image, else, with the software renderer, it starts from a snapshot of the commands it shares
 // with the last list: the board's shapes (while some move, those before the first that moved), or all the
-// last two lists shared; when the target kept the last image and the commands that changed touch a small
-// region, only that region is drawn again. The target must outlive this object.
+// last two lists shared; when the target kept the last image and redrawing the few rectangles the changed
+// commands touch costs less, only those are drawn again. The target must outlive this object.
 class SdlRenderer final : public IRenderer {
  public:
   static constexpr Color kBackground{0.11, 0.13, 0.17, 1};
@@ -61,11 +63,22 @@ class SdlRenderer final : public IRenderer {
   // Draws the list over what the target holds of the last one: its leading commands that match the last
   // list's come from a snapshot that holds them, and what it draws of them becomes one.
   void DrawChanges(const DrawList& list);
-  // The pixels the commands that differ from the last list's at their place touch, in the last list or this
-  // one; nothing when that is empty or too much of the screen to be worth redrawing alone.
-  std::optional<SDL_Rect> ChangedPixels(const DrawList& list) const;
-  // Redraws the region only, over the last frame, with the commands that touch it.
-  void DrawInside(const DrawList& list, const SDL_Rect& region);
+  // Draws again only the pixels where the list differs from the last one, when that costs less than the
+  // whole frame: each rectangle of them from the deepest snapshot of the shared commands (else the
+  // background), with the later commands that touch it. False, drawing nothing, when it does not.
+  bool DrawChangedRegion(const DrawList& list, std::size_t shared);
+  // Adds the screen rectangles of the image's copies whose texture pixels differ, given its bounds: none for
+  // a fill or a sprite of one colour, the cells not of one colour for one in nine slices.
+  void AddCopies(const ImageDraw& image, const SDL_Rect& bounds, const SdlCommandBounds& measure,
+                 std::vector<SDL_Rect>& copies);
+  // Draws the rectangle again over the last frame: from the snapshot's pixels in it (else the background),
+  // with the later commands that touch it, nothing outside it.
+  void DrawInside(const DrawList& list, const SdlFrameDamage& damage, const SDL_Rect& rect,
+                  SdlFrameSnapshot& start);
+  // Forgets the snapshots of more commands than the list shares with the last one.
+  void ForgetSnapshotsPast(std::size_t shared);
+  // The snapshot of the most commands; one of none when none is kept.
+  SdlFrameSnapshot& DeepestSnapshot();
   // Puts back the deepest snapshot of the shared commands (else clears); how many commands it holds.
   std::size_t StartFromSnapshot(std::size_t shared);
   // How many leading commands the list shares with the last one drawn.
@@ -102,6 +115,8 @@ class SdlRenderer final : public IRenderer {
   std::optional<SDL_FRect> UprightBlitBounds(const std::array<Vector2, 4>& corners) const;
   // Fills the pixels in the colour, or copies the texture's left share into them, modulated by it.
   void Blit(SDL_Texture* texture, const SDL_FRect& bounds, double texture_share, SDL_Color color);
+  // Fills the pixels in the colour, blended unless it is opaque.
+  void Fill(const SDL_Rect& pixels, SDL_Color color);
   // Copies the source pixels of the texture into the pixels, modulated by the colour.
   void BlitPart(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& bounds, SDL_Color color);
   void AddVertex(Vector2 screen_point, SDL_Color color, SDL_FPoint texture_point = {0, 0});
@@ -119,9 +134,10 @@ class SdlRenderer final : public IRenderer {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<std::filesystem::path> captures_;
-  // After the commands the last two lists shared, and after the board's shapes (those before the first
-  // that moved, while some move).
+  // After the commands the last two lists shared, after those of an earlier such pair that shared fewer,
+  // and after the board's shapes (those before the first that moved, while some move).
   SdlFrameSnapshot shared_snapshot_;
+  SdlFrameSnapshot older_snapshot_;
   SdlFrameSnapshot board_snapshot_;
   std::optional<SDL_Rect> clip_;
   // While only a region is redrawn, nothing is drawn outside it.

@@ -1,14 +1,49 @@
 #include "platform/sdl/SdlSpriteCache.h"
 
 #include "platform/core/Log.h"
+#include "platform/sdl/SdlNineSlice.h"
 #include "platform/template/ResourcePath.h"
 
 #include <SDL2/SDL_image.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstring>
 #include <fstream>
 
 namespace platform {
+namespace {
+
+// The colour of every pixel of the area, when they all have the same one; a colour key makes some
+// see-through. The surface must be locked.
+std::optional<SDL_Color> SameColorIn(SDL_Surface& surface, const SDL_Rect& area) {
+  SDL_Rect inside{};
+  const SDL_Rect whole{0, 0, surface.w, surface.h};
+  if (SDL_IntersectRect(&area, &whole, &inside) != SDL_TRUE || inside.w != area.w || inside.h != area.h ||
+      SDL_HasColorKey(&surface) == SDL_TRUE) {
+    return std::nullopt;
+  }
+  const int bytes = surface.format->BytesPerPixel;
+  const auto at = [&](int column, int row) {
+    return static_cast<const Uint8*>(surface.pixels) + static_cast<std::ptrdiff_t>(row) * surface.pitch +
+           static_cast<std::ptrdiff_t>(column) * bytes;
+  };
+  const Uint8* first = at(area.x, area.y);
+  for (int row = area.y; row < area.y + area.h; ++row) {
+    for (int column = area.x; column < area.x + area.w; ++column) {
+      if (std::memcmp(at(column, row), first, static_cast<std::size_t>(bytes)) != 0) {
+        return std::nullopt;
+      }
+    }
+  }
+  Uint32 value = 0;
+  std::memcpy(&value, first, static_cast<std::size_t>(std::min(bytes, 4)));
+  SDL_Color color{};
+  SDL_GetRGBA(value, surface.format, &color.r, &color.g, &color.b, &color.a);
+  return color;
+}
+
+}  // namespace
 
 SdlSpriteCache::SdlSpriteCache(SDL_Renderer& renderer, std::filesystem::path resources_folder)
     : renderer_(renderer), resources_folder_(std::move(resources_folder)) {
@@ -38,6 +73,33 @@ void SdlSpriteCache::LoadBorders() {
 int SdlSpriteCache::Border(std::string_view name) const {
   const auto found = borders_.find(name);
   return found != borders_.end() ? found->second : 0;
+}
+
+std::optional<SDL_Color> SdlSpriteCache::UniformColor(std::string_view name) const {
+  const auto found = uniform_colors_.find(name);
+  return found != uniform_colors_.end() ? std::optional<SDL_Color>(found->second) : std::nullopt;
+}
+
+const std::array<std::optional<SDL_Color>, 9>* SdlSpriteCache::SliceColors(std::string_view name) const {
+  const auto found = slice_colors_.find(name);
+  return found != slice_colors_.end() ? &found->second : nullptr;
+}
+
+void SdlSpriteCache::FindColors(std::string_view name, SDL_Surface& surface) {
+  if (SDL_LockSurface(&surface) != 0) {
+    return;
+  }
+  if (const std::optional<SDL_Color> color = SameColorIn(surface, {0, 0, surface.w, surface.h})) {
+    uniform_colors_.insert_or_assign(std::string(name), *color);
+  }
+  if (const int border = Border(name); border > 0) {
+    std::array<std::optional<SDL_Color>, 9> colors;
+    const std::array<SDL_Rect, 9> cells = SdlNineSlice::Sources(surface.w, surface.h, border);
+    std::transform(cells.begin(), cells.end(), colors.begin(),
+                   [&surface](const SDL_Rect& cell) { return SameColorIn(surface, cell); });
+    slice_colors_.insert_or_assign(std::string(name), colors);
+  }
+  SDL_UnlockSurface(&surface);
 }
 
 SdlSpriteCache::~SdlSpriteCache() {
@@ -88,6 +150,9 @@ SDL_Texture* SdlSpriteCache::Load(std::string_view name, const SpritePicture* pi
     return nullptr;
   }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(&renderer_, surface);
+  if (texture != nullptr) {
+    FindColors(name, *surface);
+  }
   SDL_FreeSurface(surface);
   if (texture == nullptr) {
     Log::Warning("sprite \"", name, "\": no texture (", SDL_GetError(), "); drawn as its rectangle");
