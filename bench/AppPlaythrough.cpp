@@ -1,5 +1,6 @@
 #include "AppPlaythrough.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -59,8 +60,9 @@ const CustomButton* UnlockScreenButton() {
   return nullptr;
 }
 
-// Dialogs that open over home and wait for one button: the season pass's. The offers that pop by themselves
-// ("Gift..." dialogs) are declined.
+// Dialogs that open over home and wait for one button: the season pass's. Its guide shows one button at a
+// time over a dim, and is followed through its first free reward to the purchase panel, which is closed. The
+// offers that pop by themselves ("Gift..." dialogs) are declined.
 struct DialogAnswer {
   std::string_view screen;
   std::string_view button;
@@ -68,31 +70,31 @@ struct DialogAnswer {
 constexpr std::array kDialogAnswers{DialogAnswer{"HomeBattlePassTipPreview", "CloseButton"},
                                     DialogAnswer{"HomeBattlePassTipStart", "StartButton"},
                                     DialogAnswer{"BattlePassTipClose", "OkButton"},
+                                    DialogAnswer{"HomeBattlePassPanel", "guideNode"},
+                                    DialogAnswer{"HomeBattlePassPanel", "Guide"},
+                                    DialogAnswer{"HomeBattlePassHelpTip", "CloseButton"},
+                                    DialogAnswer{"CommonRewardsDialog", "ReceiveButton"},
+                                    DialogAnswer{"HomeBattlePassBuyPanel", "CloseButton"},
                                     DialogAnswer{"HomeBattlePassPanel", "CloseButton"}};
 constexpr std::string_view kOfferPrefix = "Gift";
 constexpr std::string_view kOfferClose = "CloseButton";
 
-// The button that answers the screen, if it is one of those dialogs.
-std::optional<std::string_view> DialogButtonName(std::string_view screen) {
+// Whether the button answers the screen, if it is one of those dialogs.
+bool AnswersScreen(std::string_view screen, std::string_view button) {
   if (screen.starts_with(kOfferPrefix)) {
-    return kOfferClose;
+    return button == kOfferClose;
   }
-  for (const DialogAnswer& answer : kDialogAnswers) {
-    if (answer.screen == screen) {
-      return answer.button;
-    }
-  }
-  return std::nullopt;
+  return std::ranges::any_of(kDialogAnswers, [&](const DialogAnswer& answer) {
+    return answer.screen == screen && answer.button == button;
+  });
 }
 
-// Whether the click target (of ClickTargetReport) is the button that answers the dialog it stands in.
+// Whether the click target (of ClickTargetReport) is a button that answers a dialog it stands in.
 bool AnswersDialog(const nlohmann::json& button) {
   const std::string path = button["path"].get<std::string>();
   const std::string name = button["name"].get<std::string>();
   for (const auto part : std::views::split(path, '/')) {
-    const std::optional<std::string_view> answer =
-        DialogButtonName(std::string_view(part.begin(), part.end()));
-    if (answer && *answer == name) {
+    if (AnswersScreen(std::string_view(part.begin(), part.end()), name)) {
       return true;
     }
   }
