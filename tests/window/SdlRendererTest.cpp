@@ -290,7 +290,7 @@ TEST_F(SdlRendererTest, ASpriteHandedAsAPictureIsDrawnFromItsBytes) {
   EXPECT_EQ(frame.At(250, 50), ToRgb(Color{0, 0, 0, 1})) << "red tinted blue is black";
 }
 
-TEST_F(SdlRendererTest, AStretchedSpriteWithABorderKeepsItsCornersAndStretchesItsMiddle) {
+TEST_F(SdlRendererTest, AStretchedSpriteWithABorderKeepsItsCornersAtTheCanvasScaleAndStretchesItsMiddle) {
   // A 40 x 40 white sprite framed 10 pixels wide in red, drawn in nine slices.
   SdlSurface framed(SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_ARGB8888));
   SDL_FillRect(framed.get(), nullptr, 0xFFFF0000);
@@ -301,18 +301,29 @@ TEST_F(SdlRendererTest, AStretchedSpriteWithABorderKeepsItsCornersAndStretchesIt
   OffscreenScreen sliced(720, 1280, resources.Path(), {});
   const Rgb red = ToRgb(kRed);
   const Rgb white{255, 255, 255};
+  const auto framed_at = [](Rect rect, double canvas_scale) {
+    ImageDraw image = Rectangle(rect, {1, 1, 1, 1}, "Sprites/Framed");
+    image.canvas_scale = canvas_scale;
+    return image;
+  };
   struct Case {
     const char* what;
     ImageDraw image;
     Vector2 start;
     Vector2 along;
+    double length;
+    double frame;
   };
   // 400 x 40 on screen: the frame stays 10 pixels wide at both ends, whichever way the strip is turned.
-  ImageDraw turned = Rectangle({100, 600, 40, 400}, {1, 1, 1, 1}, "Sprites/Framed");
+  ImageDraw turned = framed_at({100, 600, 40, 400}, 1);
   turned.corners = {Vector2{140, 600}, Vector2{100, 600}, Vector2{100, 1000}, Vector2{140, 1000}};
   const std::vector<Case> cases{
-      {"upright", Rectangle({100, 100, 400, 40}, {1, 1, 1, 1}, "Sprites/Framed"), {100, 120}, {1, 0}},
-      {"turned", turned, {120, 600}, {0, 1}},
+      {"upright", framed_at({100, 100, 400, 40}, 1), {100, 120}, {1, 0}, 400, 10},
+      {"turned", turned, {120, 600}, {0, 1}, 400, 10},
+      // Drawn lower than the sprite, the frame keeps its width rather than shrinking with the shorter side.
+      {"small", framed_at({100, 300, 200, 24}, 1), {100, 312}, {1, 0}, 200, 10},
+      {"canvas at twice", framed_at({100, 400, 400, 80}, 2), {100, 440}, {1, 0}, 400, 20},
+      {"canvas at half", framed_at({100, 500, 400, 40}, 0.5), {100, 520}, {1, 0}, 400, 5},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);
@@ -324,11 +335,11 @@ TEST_F(SdlRendererTest, AStretchedSpriteWithABorderKeepsItsCornersAndStretchesIt
       const Vector2 point = test.start + test.along * distance;
       return frame.At(static_cast<int>(point.x), static_cast<int>(point.y));
     };
-    EXPECT_EQ(at(4), red);
-    EXPECT_EQ(at(30), white);
-    EXPECT_EQ(at(200), white);
-    EXPECT_EQ(at(370), white);
-    EXPECT_EQ(at(396), red);
+    EXPECT_EQ(at(test.frame - 2), red);
+    EXPECT_EQ(at(test.frame + 2), white);
+    EXPECT_EQ(at(test.length / 2), white);
+    EXPECT_EQ(at(test.length - test.frame - 2), white);
+    EXPECT_EQ(at(test.length - test.frame + 2), red);
   }
 }
 

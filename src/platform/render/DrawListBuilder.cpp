@@ -5,6 +5,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/GraphicOrder.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -138,6 +139,11 @@ std::array<Vector2, 4> ScreenCorners(const RectTransform& rect) {
           Vector2{corners[2].x, corners[2].y}, Vector2{corners[3].x, corners[3].y}};
 }
 
+double CanvasScale(const Graphic& graphic) {
+  const CanvasScaler* scaler = graphic.GetGameObject().GetComponentInParent<CanvasScaler>();
+  return scaler != nullptr ? scaler->GetTransform().LocalScale().x : 1;
+}
+
 }  // namespace
 
 TextDraw DrawListBuilder::LabelDraw(Label& label, const RectTransform& rect, double group_alpha) {
@@ -217,6 +223,7 @@ DrawList DrawListBuilder::Build(const Engine& engine, const Camera* board_camera
       image.picture = sprite->Picture();
       image.material = sprite->Material();
       image.fill_amount = sprite->FillAmount();
+      image.canvas_scale = CanvasScale(graphic);
     }
     list.commands.emplace_back(std::move(image));
   }

@@ -553,8 +553,8 @@ void SdlRenderer::DrawSliced(const ImageDraw& image, SDL_Texture* texture, int b
     return;
   }
   const double texture_border = std::min({static_cast<double>(border), width / 2.0, height / 2.0});
-  const double scale = std::min(shown_width, shown_height) / std::min(width, height);
-  const double shown_border = std::min({texture_border * scale, shown_width / 2, shown_height / 2});
+  const double shown_border =
+      std::min({texture_border * image.canvas_scale, shown_width / 2, shown_height / 2});
   // Cut lines from the left and from the bottom as shares of the shown size, and of the texture, whose rows
   // run top down.
   const std::array<double, 4> xs{0, shown_border / shown_width, 1 - shown_border / shown_width, 1};
