@@ -297,7 +297,11 @@ TEST_F(SdlRendererTest, AStretchedSpriteWithABorderKeepsItsCornersAtTheCanvasSca
   const SDL_Rect inside{10, 10, 20, 20};
   SDL_FillRect(framed.get(), &inside, 0xFFFFFFFF);
   IMG_SavePNG(framed.get(), (resources / "Sprites" / "Framed.png").c_str());
-  std::ofstream(resources / "SpriteBorders.json") << R"({"Sprites/Framed": 10})";
+  // A 40 x 20 pill, all corners: its border is half its height.
+  SdlSurface pill(SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_ARGB8888));
+  SDL_FillRect(pill.get(), nullptr, 0xFFFF0000);
+  IMG_SavePNG(pill.get(), (resources / "Sprites" / "Pill.png").c_str());
+  std::ofstream(resources / "SpriteBorders.json") << R"({"Sprites/Framed": 10, "Sprites/Pill": 10})";
   OffscreenScreen sliced(720, 1280, resources.Path(), {});
   const Rgb red = ToRgb(kRed);
   const Rgb white{255, 255, 255};
@@ -325,6 +329,12 @@ TEST_F(SdlRendererTest, AStretchedSpriteWithABorderKeepsItsCornersAtTheCanvasSca
       {"canvas at twice", framed_at({100, 400, 400, 80}, 2), {100, 440}, {1, 0}, 400, 20},
       {"canvas at half", framed_at({100, 500, 400, 40}, 0.5), {100, 520}, {1, 0}, 400, 5},
   };
+  // Drawn taller than its corners reach, a pill stretches its middle row rather than leaving a gap.
+  DrawList pill_list;
+  ImageDraw tall_pill = Rectangle({600, 100, 40, 60}, {1, 1, 1, 1}, "Sprites/Pill");
+  pill_list.commands.emplace_back(tall_pill);
+  sliced.renderer.Render(pill_list);
+  EXPECT_EQ(sliced.ReadFrame().At(620, 130), red);
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);
     DrawList list;

@@ -552,7 +552,9 @@ void SdlRenderer::DrawSliced(const ImageDraw& image, SDL_Texture* texture, int b
   if (width <= 0 || height <= 0 || shown_width <= 0 || shown_height <= 0) {
     return;
   }
-  const double texture_border = std::min({static_cast<double>(border), width / 2.0, height / 2.0});
+  // At least a pixel's row and column stay between the corners, to stretch over whatever the corners leave.
+  const double texture_border =
+      std::min({static_cast<double>(border), (width - 1) / 2.0, (height - 1) / 2.0});
   const double shown_border =
       std::min({texture_border * image.canvas_scale, shown_width / 2, shown_height / 2});
   // Cut lines from the left and from the bottom as shares of the shown size, and of the texture, whose rows
