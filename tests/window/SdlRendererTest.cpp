@@ -297,9 +297,13 @@ TEST_F(SdlRendererTest, AStretchedSpriteWithABorderKeepsItsCornersAtTheCanvasSca
   const SDL_Rect inside{10, 10, 20, 20};
   SDL_FillRect(framed.get(), &inside, 0xFFFFFFFF);
   IMG_SavePNG(framed.get(), (resources / "Sprites" / "Framed.png").c_str());
-  // A 40 x 20 pill, all corners: its border is half its height.
+  // A 40 x 20 red pill, all corners (blue): its border is half its height.
   SdlSurface pill(SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_ARGB8888));
   SDL_FillRect(pill.get(), nullptr, 0xFFFF0000);
+  for (const SDL_Rect corner :
+       {SDL_Rect{0, 0, 10, 10}, SDL_Rect{30, 0, 10, 10}, SDL_Rect{0, 10, 10, 10}, SDL_Rect{30, 10, 10, 10}}) {
+    SDL_FillRect(pill.get(), &corner, 0xFF0000FF);
+  }
   IMG_SavePNG(pill.get(), (resources / "Sprites" / "Pill.png").c_str());
   std::ofstream(resources / "SpriteBorders.json") << R"({"Sprites/Framed": 10, "Sprites/Pill": 10})";
   OffscreenScreen sliced(720, 1280, resources.Path(), {});
@@ -329,12 +333,18 @@ TEST_F(SdlRendererTest, AStretchedSpriteWithABorderKeepsItsCornersAtTheCanvasSca
       {"canvas at twice", framed_at({100, 400, 400, 80}, 2), {100, 440}, {1, 0}, 400, 20},
       {"canvas at half", framed_at({100, 500, 400, 40}, 0.5), {100, 520}, {1, 0}, 400, 5},
   };
-  // Drawn taller than its corners reach, a pill stretches its middle row rather than leaving a gap.
+  // Drawn taller than its corners reach, a pill stretches its middle row rather than leaving a gap; drawn
+  // square on a canvas at half scale, its round ends still meet, as a circle's would.
   DrawList pill_list;
-  ImageDraw tall_pill = Rectangle({600, 100, 40, 60}, {1, 1, 1, 1}, "Sprites/Pill");
-  pill_list.commands.emplace_back(tall_pill);
+  pill_list.commands.emplace_back(Rectangle({600, 100, 40, 60}, {1, 1, 1, 1}, "Sprites/Pill"));
+  ImageDraw square_pill = Rectangle({600, 300, 40, 40}, {1, 1, 1, 1}, "Sprites/Pill");
+  square_pill.canvas_scale = 0.5;
+  pill_list.commands.emplace_back(square_pill);
   sliced.renderer.Render(pill_list);
-  EXPECT_EQ(sliced.ReadFrame().At(620, 130), red);
+  const testing::FramePixels pills = sliced.ReadFrame();
+  EXPECT_EQ(pills.At(620, 130), ToRgb(kBlue));
+  EXPECT_EQ(pills.At(615, 315), ToRgb(kBlue));
+  EXPECT_EQ(pills.At(625, 325), ToRgb(kBlue));
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);
     DrawList list;

@@ -91,7 +91,8 @@ class SdlRenderer final : public IRenderer {
   void AddFeather(const std::vector<Vector2>& edge, Color color, double distance);
   void Draw(const ImageDraw& image);
   // A whole sprite with corners of border texture pixels: the corners keep their shape (scaled as the
-  // canvas is, at most half the shown size), the edges and middle stretch.
+  // canvas is, or for round ends as the shorter side is; at most half the shown size), the edges and middle
+  // stretch.
   void DrawSliced(const ImageDraw& image, SDL_Texture* texture, int border);
   void Draw(const TextDraw& text);
   void Draw(const MeshDraw& mesh);
