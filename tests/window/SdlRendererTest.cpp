@@ -144,6 +144,37 @@ TEST_F(SdlRendererTest, AMeshFillsItsTrianglesAndLeavesTheirCutOut) {
   EXPECT_EQ(frame.At(100, 100), background);
 }
 
+TEST_F(SdlRendererTest, TrianglePairsThatDoNotTileARectangleLeaveTheRestOfItsBoundsClear) {
+  struct Case {
+    const char* what;
+    std::vector<Vector2> triangles;
+    Vector2 inside;
+    Vector2 outside;
+  };
+  const std::vector<Case> cases{
+      {"one half twice",
+       {{100, 100}, {300, 100}, {300, 300}, {100, 100}, {300, 100}, {300, 300}},
+       {250, 150},
+       {150, 250}},
+      {"a diamond",
+       {{500, 200}, {600, 100}, {700, 200}, {700, 200}, {600, 300}, {500, 200}},
+       {600, 200},
+       {510, 110}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    DrawList list;
+    list.commands.emplace_back(MeshDraw{test.triangles, kRed, std::nullopt});
+    screen.renderer.Render(list);
+    const testing::FramePixels frame = screen.ReadFrame();
+    const auto at = [&](Vector2 point) {
+      return frame.At(static_cast<int>(point.x), static_cast<int>(point.y));
+    };
+    EXPECT_EQ(at(test.inside), ToRgb(kRed));
+    EXPECT_EQ(at(test.outside), background);
+  }
+}
+
 TEST_F(SdlRendererTest, ShapeEdgesAreAntiAliasedWithPartlyCoveredPixels) {
   struct Case {
     const char* what;

@@ -61,6 +61,41 @@ std::optional<SDL_FRect> UprightBounds(const std::array<SDL_FPoint, 4>& corners)
   return SDL_FRect{min_x, min_y, max_x - min_x, max_y - min_y};
 }
 
+// The upright rectangle two triangles tile, when they do: each has three of its corners, and together all
+// four, with no overlap.
+std::optional<SDL_FRect> TiledRectangle(const std::array<SDL_FPoint, 6>& triangles) {
+  constexpr float kTolerance = 1e-3F;
+  const auto [min_x, max_x] = std::minmax_element(triangles.begin(), triangles.end(),
+                                                  [](SDL_FPoint a, SDL_FPoint b) { return a.x < b.x; });
+  const auto [min_y, max_y] = std::minmax_element(triangles.begin(), triangles.end(),
+                                                  [](SDL_FPoint a, SDL_FPoint b) { return a.y < b.y; });
+  const SDL_FRect bounds{min_x->x, min_y->y, max_x->x - min_x->x, max_y->y - min_y->y};
+  if (bounds.w <= kTolerance || bounds.h <= kTolerance) {
+    return std::nullopt;
+  }
+  const auto same = [](float a, float b) { return std::abs(a - b) <= kTolerance; };
+  // Corners by bit: 1 for the right edge, 2 for the bottom one.
+  unsigned corners_met = 0;
+  for (const SDL_FPoint point : triangles) {
+    const bool left = same(point.x, bounds.x);
+    const bool top = same(point.y, bounds.y);
+    if (left == same(point.x, bounds.x + bounds.w) || top == same(point.y, bounds.y + bounds.h)) {
+      return std::nullopt;
+    }
+    corners_met |= 1U << ((left ? 0U : 1U) | (top ? 0U : 2U));
+  }
+  const auto area = [&](std::size_t first) {
+    const SDL_FPoint a = triangles[first];
+    const SDL_FPoint b = triangles[first + 1];
+    const SDL_FPoint c = triangles[first + 2];
+    return std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+  };
+  const float half = bounds.w * bounds.h / 2;
+  const bool halves =
+      std::abs(area(0) - half) <= kTolerance * half && std::abs(area(3) - half) <= kTolerance * half;
+  return corners_met == 0xFU && halves ? std::optional<SDL_FRect>(bounds) : std::nullopt;
+}
+
 // Twice the signed area: positive when the points run anticlockwise (rows counted upwards).
 double TwiceArea(const std::vector<Vector2>& points) {
   double area = 0;
@@ -532,9 +567,24 @@ void SdlRenderer::Draw(const MeshDraw& mesh) {
   }
   SetClip(mesh.clip);
   const std::size_t count = mesh.triangles.size() - mesh.triangles.size() % 3;
-  for (std::size_t i = 0; i < count; ++i) {
-    indices_.push_back(static_cast<int>(vertices_.size()));
-    AddVertex(mesh.triangles[i], mesh.color);
+  for (std::size_t first = 0; first < count; first += 3) {
+    if (software_ && first + 6 <= count) {
+      std::array<SDL_FPoint, 6> pair{};
+      for (std::size_t i = 0; i < pair.size(); ++i) {
+        pair[i] = ScreenPoint(mesh.triangles[first + i]);
+      }
+      // Two triangles that make an upright rectangle are filled as one, far faster.
+      if (const std::optional<SDL_FRect> rectangle = TiledRectangle(pair)) {
+        Flush(nullptr);
+        Blit(nullptr, *rectangle, 1, ToSdl(mesh.color));
+        first += 3;
+        continue;
+      }
+    }
+    for (std::size_t i = first; i < first + 3; ++i) {
+      indices_.push_back(static_cast<int>(vertices_.size()));
+      AddVertex(mesh.triangles[i], mesh.color);
+    }
   }
   Flush(nullptr);
   SetClip(std::nullopt);
