@@ -268,6 +268,46 @@ TEST_F(SdlRendererTest, ALaterCommandCoversAnEarlierOne) {
   EXPECT_EQ(blend.r, 0);
 }
 
+TEST_F(SdlRendererTest, AScreenCoveringRectangleHidesWhatLiesUnderItUntilItGoes) {
+  // Frames in turn, each a red rectangle (moved at times), a cover over the whole 720 x 1280 screen (opaque,
+  // see-through or none) and a yellow rectangle over the cover.
+  struct Frame {
+    const char* what;
+    Rect red;
+    std::optional<Color> cover;
+    // The colour at the red rectangle's middle; nothing for a blend of red and the cover.
+    std::optional<Color> at_red;
+  };
+  const Rect first{100, 100, 200, 200};
+  const Rect moved{100, 700, 200, 200};
+  const std::vector<Frame> frames{
+      {"covered", first, kBlue, kBlue},
+      {"moved under the cover", moved, kBlue, kBlue},
+      {"cover gone", moved, std::nullopt, kRed},
+      {"covered again", first, kBlue, kBlue},
+      {"see-through cover", first, Color{0, 0, 1, 0.5}, std::nullopt},
+  };
+  for (const Frame& frame : frames) {
+    SCOPED_TRACE(frame.what);
+    DrawList list;
+    list.commands.emplace_back(Rectangle(frame.red, kRed));
+    if (frame.cover) {
+      list.commands.emplace_back(Rectangle({0, 0, 720, 1280}, *frame.cover));
+    }
+    list.commands.emplace_back(Rectangle({400, 400, 100, 100}, kYellow));
+    screen.renderer.Render(list);
+    const testing::FramePixels pixels = screen.ReadFrame();
+    const Vector2 middle = frame.red.Center();
+    const Rgb at_red = pixels.At(static_cast<int>(middle.x), static_cast<int>(middle.y));
+    if (frame.at_red) {
+      EXPECT_EQ(at_red, ToRgb(*frame.at_red));
+    } else {
+      EXPECT_TRUE(IsBlendOf(at_red, ToRgb(kRed), ToRgb(kBlue)));
+    }
+    EXPECT_EQ(pixels.At(450, 450), ToRgb(kYellow));
+  }
+}
+
 TEST_F(SdlRendererTest, ImagesAreTintedSpritesOrRectanglesAndFillFromTheLeft) {
   ScopedLogCapture log;
   DrawList list;

@@ -254,24 +254,55 @@ std::size_t SdlRenderer::SharedCommands(const DrawList& list) const {
   return static_cast<std::size_t>(differs - list.commands.begin());
 }
 
-std::size_t SdlRenderer::StartFromSnapshot(std::size_t shared) {
+std::size_t SdlRenderer::HiddenCommands(const DrawList& list) const {
+  if (!software_) {
+    return 0;
+  }
+  const SDL_Rect screen{0, 0, last_size_.width, last_size_.height};
+  for (std::size_t index = list.commands.size(); index-- > 0;) {
+    const auto* image = std::get_if<ImageDraw>(&list.commands[index]);
+    if (image == nullptr || !image->sprite.empty() || image->clip || ToSdl(image->color).a != 255 ||
+        image->fill_amount < 1) {
+      continue;
+    }
+    const std::optional<SDL_FRect> bounds = UprightBlitBounds(image->corners);
+    SDL_Rect covered{};
+    if (bounds) {
+      const SDL_Rect pixels = FilledPixels(*bounds);
+      if (SDL_IntersectRect(&pixels, &screen, &covered) == SDL_TRUE && covered.x == screen.x &&
+          covered.y == screen.y && covered.w == screen.w && covered.h == screen.h) {
+        return index;
+      }
+    }
+  }
+  return 0;
+}
+
+std::size_t SdlRenderer::StartFromSnapshot(std::size_t shared, std::size_t hidden) {
   for (SdlFrameSnapshot* snapshot : {&shared_snapshot_, &board_snapshot_}) {
     if (snapshot->Commands() > shared) {
       snapshot->Forget();
     }
   }
   for (SdlFrameSnapshot* snapshot : {&shared_snapshot_, &board_snapshot_}) {
+    if (snapshot->Commands() <= hidden) {
+      continue;
+    }
     if (snapshot->Put()) {
       Count(snapshot->Pixels());
       SDL_SetRenderDrawBlendMode(&target_.Renderer(), SDL_BLENDMODE_BLEND);
       return snapshot->Commands();
     }
   }
+  // The first command drawn covers the whole screen.
+  if (hidden > 0) {
+    return hidden;
+  }
   Clear();
   return 0;
 }
 
-std::optional<SDL_Rect> SdlRenderer::ChangedPixels(const DrawList& list) const {
+std::optional<SDL_Rect> SdlRenderer::ChangedPixels(const DrawList& list, std::size_t hidden) const {
   const CommandBounds bounds(output_height_);
   const auto bounds_of = [&bounds](const DrawCommand& command) { return std::visit(bounds, command); };
   SDL_Rect changed{0, 0, 0, 0};
@@ -282,23 +313,24 @@ std::optional<SDL_Rect> SdlRenderer::ChangedPixels(const DrawList& list) const {
     if (in_new && in_last && list.commands[index] == last_.commands[index]) {
       continue;
     }
-    if (in_new) {
+    if (in_new && index >= hidden) {
       changed = Union(changed, bounds_of(list.commands[index]));
     }
-    if (in_last) {
+    if (in_last && index >= last_hidden_) {
       changed = Union(changed, bounds_of(last_.commands[index]));
     }
   }
   const SDL_Rect screen{0, 0, last_size_.width, last_size_.height};
   SDL_Rect on_screen{};
   if (SDL_IntersectRect(&changed, &screen, &on_screen) != SDL_TRUE) {
-    return std::nullopt;
+    return SDL_Rect{0, 0, 0, 0};
   }
   // A scaled copy cut by a clip samples its texture from another start than a whole one: the region grows
   // until every copy it touches lies wholly inside it. Fills and triangles are cut exactly.
   for (bool grown = true; grown;) {
     grown = false;
-    for (const DrawCommand& command : list.commands) {
+    for (std::size_t index = hidden; index < list.commands.size(); ++index) {
+      const DrawCommand& command = list.commands[index];
       const auto* image = std::get_if<ImageDraw>(&command);
       if (image != nullptr && image->sprite.empty()) {
         continue;
@@ -323,7 +355,7 @@ std::optional<SDL_Rect> SdlRenderer::ChangedPixels(const DrawList& list) const {
   return small ? std::optional<SDL_Rect>(on_screen) : std::nullopt;
 }
 
-void SdlRenderer::DrawInside(const DrawList& list, const SDL_Rect& region) {
+void SdlRenderer::DrawInside(const DrawList& list, std::size_t hidden, const SDL_Rect& region) {
   dirty_ = region;
   SetClip(std::nullopt);
   SDL_Renderer& renderer = target_.Renderer();
@@ -334,7 +366,8 @@ void SdlRenderer::DrawInside(const DrawList& list, const SDL_Rect& region) {
   Count(CoveredPixels(region));
   SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
   const CommandBounds bounds(output_height_);
-  for (const DrawCommand& command : list.commands) {
+  for (std::size_t index = hidden; index < list.commands.size(); ++index) {
+    const DrawCommand& command = list.commands[index];
     const SDL_Rect touched = std::visit(bounds, command);
     if (SDL_HasIntersection(&touched, &region) == SDL_TRUE) {
       std::visit([this](const auto& draw) { Draw(draw); }, command);
@@ -344,20 +377,22 @@ void SdlRenderer::DrawInside(const DrawList& list, const SDL_Rect& region) {
   SetClip(std::nullopt);
 }
 
-void SdlRenderer::DrawChanges(const DrawList& list) {
+void SdlRenderer::DrawChanges(const DrawList& list, std::size_t hidden) {
   const std::size_t shared = SharedCommands(list);
   if (shows_last_ && software_) {
-    if (const std::optional<SDL_Rect> region = ChangedPixels(list)) {
+    if (const std::optional<SDL_Rect> region = ChangedPixels(list, hidden)) {
       for (SdlFrameSnapshot* snapshot : {&shared_snapshot_, &board_snapshot_}) {
         if (snapshot->Commands() > shared) {
           snapshot->Forget();
         }
       }
-      DrawInside(list, *region);
+      if (SDL_RectEmpty(&*region) != SDL_TRUE) {
+        DrawInside(list, hidden, *region);
+      }
       return;
     }
   }
-  const std::size_t first = StartFromSnapshot(shared);
+  const std::size_t first = StartFromSnapshot(shared, hidden);
   std::size_t drawn = first;
   const auto draw_and_take = [&](std::size_t until, SdlFrameSnapshot& snapshot) {
     DrawRange(list, drawn, until);
@@ -403,6 +438,7 @@ void SdlRenderer::Render(const DrawList& list) {
   if (size.width != last_size_.width || size.height != last_size_.height) {
     last_size_ = size;
     last_.commands.clear();
+    last_hidden_ = 0;
     shows_last_ = false;
     shared_snapshot_.Forget();
     board_snapshot_.Forget();
@@ -410,8 +446,10 @@ void SdlRenderer::Render(const DrawList& list) {
   if (shows_last_ && list == last_) {
     frame_.skipped = true;
   } else {
-    DrawChanges(list);
+    const std::size_t hidden = HiddenCommands(list);
+    DrawChanges(list, hidden);
     last_ = list;
+    last_hidden_ = hidden;
   }
   shows_last_ = target_.KeepsPresentedFrame();
   for (const std::filesystem::path& file : captures_) {

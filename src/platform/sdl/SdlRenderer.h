@@ -32,8 +32,9 @@ class SdlRenderTarget;
 // A frame draws only what changed since the last one: nothing when its list is the last one's and the target
 // kept that image, else, with the software renderer, it starts from a snapshot of the commands it shares
 // with the last list: the board's shapes, or all the last two lists shared; when the target kept the last
-// image and the commands that changed touch a small region, only that region is drawn again. The target must
-// outlive this object.
+// image and the commands that changed touch a small region, only that region is drawn again. Nothing under
+// an opaque plain rectangle over the whole screen (a loading screen's) is drawn. The target must outlive this
+// object.
 class SdlRenderer final : public IRenderer {
  public:
   static constexpr Color kBackground{0.11, 0.13, 0.17, 1};
@@ -57,16 +58,22 @@ class SdlRenderer final : public IRenderer {
  private:
   // Clears to the background.
   void Clear();
-  // Draws the list over what the target holds of the last one: its leading commands that match the last
-  // list's come from a snapshot that holds them, and what it draws of them becomes one.
-  void DrawChanges(const DrawList& list);
-  // The pixels the commands that differ from the last list's at their place touch, in the last list or this
-  // one; nothing when that is empty or too much of the screen to be worth redrawing alone.
-  std::optional<SDL_Rect> ChangedPixels(const DrawList& list) const;
-  // Redraws the region only, over the last frame, with the commands that touch it.
-  void DrawInside(const DrawList& list, const SDL_Rect& region);
-  // Puts back the deepest snapshot of the shared commands (else clears); how many commands it holds.
-  std::size_t StartFromSnapshot(std::size_t shared);
+  // How many leading commands do not show: those under the last opaque plain rectangle that covers the
+  // whole screen, with the software renderer; 0 when there is none.
+  std::size_t HiddenCommands(const DrawList& list) const;
+  // Draws the list over what the target holds of the last one, but for its hidden leading commands: its
+  // leading commands that match the last list's come from a snapshot that holds them, and what it draws of
+  // them becomes one.
+  void DrawChanges(const DrawList& list, std::size_t hidden);
+  // The pixels the shown commands that differ from the last list's at their place touch, in the last list or
+  // this one (an empty rectangle when no shown pixel changes); nothing when that is too much of the screen to
+  // be worth redrawing alone.
+  std::optional<SDL_Rect> ChangedPixels(const DrawList& list, std::size_t hidden) const;
+  // Redraws the region only, over the last frame, with the shown commands that touch it.
+  void DrawInside(const DrawList& list, std::size_t hidden, const SDL_Rect& region);
+  // Puts back the deepest snapshot of the shared commands that holds more than the hidden ones (else clears,
+  // or with hidden commands leaves the target to the command that hides them); how many commands it holds.
+  std::size_t StartFromSnapshot(std::size_t shared, std::size_t hidden);
   // How many leading commands the list shares with the last one drawn.
   std::size_t SharedCommands(const DrawList& list) const;
   // Draws the commands from first to before last.
@@ -122,8 +129,9 @@ class SdlRenderer final : public IRenderer {
   std::optional<SDL_Rect> clip_;
   // While only a region is redrawn, nothing is drawn outside it.
   std::optional<SDL_Rect> dirty_;
-  // The list last drawn by Render, and whether the target shows it now.
+  // The list last drawn by Render, how many of its commands it hid, and whether the target shows it now.
   DrawList last_;
+  std::size_t last_hidden_ = 0;
   bool shows_last_ = false;
   SdlRenderTarget::PixelSize last_size_;
   FrameDraw frame_;
