@@ -170,7 +170,7 @@ TextDraw DrawListBuilder::LabelDraw(Label& label, const RectTransform& rect, dou
                 label.Alignment(),   label.FontAsset(), {},
                 std::nullopt};
   draw.color.a *= group_alpha;
-  const Transform& transform = label.GetTransform();
+  const AffineMap to_world = label.GetTransform().LocalToWorld();
   const auto& characters = label.DrawnLayout().Characters();
   for (std::size_t i = 0; i < characters.size(); ++i) {
     if (!label.IsCharacterDrawn(i)) {
@@ -179,7 +179,7 @@ TextDraw DrawListBuilder::LabelDraw(Label& label, const RectTransform& rect, dou
     GlyphDraw glyph{characters[i].code, {}, characters[i].colors};
     for (std::size_t corner = 0; corner < 4; ++corner) {
       const Vector2 local = characters[i].corners[corner];
-      const Vector3 world = transform.TransformPoint({local.x, local.y, 0});
+      const Vector3 world = to_world.Apply({local.x, local.y, 0});
       glyph.corners[corner] = {world.x, world.y};
       glyph.colors[corner].a *= group_alpha;
     }
