@@ -14,7 +14,8 @@ std::array<Vector3, 3> RotationRows(Quaternion rotation) {
 }  // namespace
 
 AffineMap AffineMap::Pose(Vector3 position, Quaternion rotation, Vector3 scale) {
-  AffineMap map{RotationRows(rotation), position};
+  // Most poses are unturned: their axes stay as they are.
+  AffineMap map{rotation == Quaternion::Identity() ? AffineMap{}.rows : RotationRows(rotation), position};
   for (Vector3& row : map.rows) {
     row = Vector3::Scale(row, scale);
   }
