@@ -269,42 +269,53 @@ TEST_F(SdlRendererTest, ALaterCommandCoversAnEarlierOne) {
 }
 
 TEST_F(SdlRendererTest, AScreenCoveringRectangleHidesWhatLiesUnderItUntilItGoes) {
-  // Frames in turn, each a red rectangle (moved at times), a cover over the whole 720 x 1280 screen (opaque,
-  // see-through or none) and a yellow rectangle over the cover.
+  // Frames in turn, each a red rectangle (moved at times, with a second one at times), a cover over the whole
+  // 720 x 1280 screen (opaque, see-through or none) and a yellow rectangle over the cover at one of two
+  // places.
   struct Frame {
     const char* what;
     Rect red;
+    bool second_red;
     std::optional<Color> cover;
+    bool yellow_moved;
     // The colour at the red rectangle's middle; nothing for a blend of red and the cover.
     std::optional<Color> at_red;
   };
   const Rect first{100, 100, 200, 200};
   const Rect moved{100, 700, 200, 200};
   const std::vector<Frame> frames{
-      {"covered", first, kBlue, kBlue},
-      {"moved under the cover", moved, kBlue, kBlue},
-      {"cover gone", moved, std::nullopt, kRed},
-      {"covered again", first, kBlue, kBlue},
-      {"see-through cover", first, Color{0, 0, 1, 0.5}, std::nullopt},
+      {"covered", first, false, kBlue, false, kBlue},
+      {"moved under the cover", moved, false, kBlue, false, kBlue},
+      {"one more under the cover, the yellow moved", moved, true, kBlue, true, kBlue},
+      {"cover gone", moved, true, std::nullopt, true, kRed},
+      {"covered again", first, false, kBlue, false, kBlue},
+      {"see-through cover", first, false, Color{0, 0, 1, 0.5}, false, std::nullopt},
   };
+  const std::array<Rect, 2> yellows{Rect{400, 400, 100, 100}, Rect{400, 1000, 100, 100}};
   for (const Frame& frame : frames) {
     SCOPED_TRACE(frame.what);
     DrawList list;
     list.commands.emplace_back(Rectangle(frame.red, kRed));
+    if (frame.second_red) {
+      list.commands.emplace_back(Rectangle({500, 100, 100, 100}, kRed));
+    }
     if (frame.cover) {
       list.commands.emplace_back(Rectangle({0, 0, 720, 1280}, *frame.cover));
     }
-    list.commands.emplace_back(Rectangle({400, 400, 100, 100}, kYellow));
+    list.commands.emplace_back(Rectangle(yellows[frame.yellow_moved ? 1 : 0], kYellow));
     screen.renderer.Render(list);
     const testing::FramePixels pixels = screen.ReadFrame();
-    const Vector2 middle = frame.red.Center();
-    const Rgb at_red = pixels.At(static_cast<int>(middle.x), static_cast<int>(middle.y));
+    const auto at = [&](Rect rect) {
+      const Vector2 middle = rect.Center();
+      return pixels.At(static_cast<int>(middle.x), static_cast<int>(middle.y));
+    };
     if (frame.at_red) {
-      EXPECT_EQ(at_red, ToRgb(*frame.at_red));
+      EXPECT_EQ(at(frame.red), ToRgb(*frame.at_red));
     } else {
-      EXPECT_TRUE(IsBlendOf(at_red, ToRgb(kRed), ToRgb(kBlue)));
+      EXPECT_TRUE(IsBlendOf(at(frame.red), ToRgb(kRed), ToRgb(kBlue)));
     }
-    EXPECT_EQ(pixels.At(450, 450), ToRgb(kYellow));
+    EXPECT_EQ(at(yellows[frame.yellow_moved ? 1 : 0]), ToRgb(kYellow));
+    EXPECT_NE(at(yellows[frame.yellow_moved ? 0 : 1]), ToRgb(kYellow));
   }
 }
 

@@ -305,19 +305,21 @@ std::size_t SdlRenderer::StartFromSnapshot(std::size_t shared, std::size_t hidde
 std::optional<SDL_Rect> SdlRenderer::ChangedPixels(const DrawList& list, std::size_t hidden) const {
   const CommandBounds bounds(output_height_);
   const auto bounds_of = [&bounds](const DrawCommand& command) { return std::visit(bounds, command); };
+  // The shown commands of both lists, compared from their first: what the hidden ones were does not show.
   SDL_Rect changed{0, 0, 0, 0};
-  const std::size_t longest = std::max(list.commands.size(), last_.commands.size());
-  for (std::size_t index = 0; index < longest; ++index) {
-    const bool in_new = index < list.commands.size();
-    const bool in_last = index < last_.commands.size();
-    if (in_new && in_last && list.commands[index] == last_.commands[index]) {
+  const std::size_t shown = list.commands.size() - hidden;
+  const std::size_t last_shown = last_.commands.size() - last_hidden_;
+  for (std::size_t place = 0; place < std::max(shown, last_shown); ++place) {
+    const DrawCommand* now = place < shown ? &list.commands[hidden + place] : nullptr;
+    const DrawCommand* before = place < last_shown ? &last_.commands[last_hidden_ + place] : nullptr;
+    if (now != nullptr && before != nullptr && *now == *before) {
       continue;
     }
-    if (in_new && index >= hidden) {
-      changed = Union(changed, bounds_of(list.commands[index]));
+    if (now != nullptr) {
+      changed = Union(changed, bounds_of(*now));
     }
-    if (in_last && index >= last_hidden_) {
-      changed = Union(changed, bounds_of(last_.commands[index]));
+    if (before != nullptr) {
+      changed = Union(changed, bounds_of(*before));
     }
   }
   const SDL_Rect screen{0, 0, last_size_.width, last_size_.height};

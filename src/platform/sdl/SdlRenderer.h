@@ -65,9 +65,9 @@ class SdlRenderer final : public IRenderer {
   // leading commands that match the last list's come from a snapshot that holds them, and what it draws of
   // them becomes one.
   void DrawChanges(const DrawList& list, std::size_t hidden);
-  // The pixels the shown commands that differ from the last list's at their place touch, in the last list or
-  // this one (an empty rectangle when no shown pixel changes); nothing when that is too much of the screen to
-  // be worth redrawing alone.
+  // The pixels the shown commands that differ from the last list's shown ones at their place touch, in the
+  // last list or this one (an empty rectangle when no shown pixel changes); nothing when that is too much of
+  // the screen to be worth redrawing alone.
   std::optional<SDL_Rect> ChangedPixels(const DrawList& list, std::size_t hidden) const;
   // Redraws the region only, over the last frame, with the shown commands that touch it.
   void DrawInside(const DrawList& list, std::size_t hidden, const SDL_Rect& region);
