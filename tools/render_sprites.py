@@ -187,13 +187,28 @@ def radius_and_inset(kind, width, height):
     return 0, 0
 
 
-def box(kind, width, height):
-    """A rounded box of its own size in currentColor, so its corners keep their radius whatever its aspect;
-    None when the kind is an icon file."""
-    short = min(width, height)
+# Boxes whose rows and columns repeat between the corners, rendered only as large as their corners need plus
+# this much middle (the renderer stretches it): a tiny image to decode. Buttons repeat only along their width;
+# bars and pills are also drawn part filled, unsliced, so they keep their full size.
+COMPACT_MIDDLE = 4
+COMPACT_AXES = {"panel": (True, True), "field": (True, True), "outline": (True, True), "button": (True, False)}
+
+
+def rendered_size(kind, width, height):
+    """The pixel size a sprite is rendered at: its shown size, or its corners and a small middle."""
+    across, up = COMPACT_AXES.get(kind, (False, False))
+    least = 2 * border(kind, width, height) + COMPACT_MIDDLE
+    return (min(width, least) if across else width), (min(height, least) if up else height)
+
+
+def box(kind, nominal_width, nominal_height):
+    """A rounded box in currentColor with the corner radius and strokes of its shown size, so its corners keep
+    their radius whatever its aspect, at its rendered size; None when the kind is an icon file."""
+    short = min(nominal_width, nominal_height)
+    width, height = rendered_size(kind, nominal_width, nominal_height)
     if kind == "plain":
         return svg(width, height, f'<rect width="{width}" height="{height}" fill="currentColor"/>')
-    radius, inset = radius_and_inset(kind, width, height)
+    radius, inset = radius_and_inset(kind, nominal_width, nominal_height)
     if kind == "panel":
         return svg(width, height,
                    f'<rect x="2" y="2" width="{width - 4}" height="{height - 4}" rx="{radius}" fill="currentColor" '
@@ -276,7 +291,8 @@ def main():
                 svg_file.write_text(generated)
             else:
                 svg_file = ART / (source + ".svg")
-            render(svg_file, colour, size, css_filter[0] if css_filter else None, workspace / "out.png", workspace)
+            render(svg_file, colour, rendered_size(source, *size), css_filter[0] if css_filter else None,
+                   workspace / "out.png", workspace)
             data = (workspace / "out.png").read_bytes()
             output = folder_root / (name + ".png")
             if output.exists() and output.read_bytes() == data:

@@ -57,6 +57,17 @@ TEST_F(CameraTest, WorldToScreenInvertsTheRay) {
   }
 }
 
+TEST_F(CameraTest, TheViewMapAndProjectorTogetherMapAsWorldToScreenDoes) {
+  const AffineMap to_view = camera->WorldToView();
+  for (const Projection projection : {Projection::Perspective, Projection::Orthographic}) {
+    camera->SetProjection(projection);
+    const ViewProjector projector = camera->Projector();
+    for (const Vector3 world : {Vector3{0, 0, 0}, Vector3{3, -1, 4}, Vector3{-20, 5, 30}}) {
+      ExpectNear(projector.ToScreen(to_view.Apply(world)), camera->WorldToScreenPoint(world), 1e-6);
+    }
+  }
+}
+
 TEST_F(CameraTest, UICameraMapsUIWorldSpaceToPixels) {
   GameObject& object = engine.CreateObject("UICamera");
   object.AddComponent<UICamera>();

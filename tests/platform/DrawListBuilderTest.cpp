@@ -114,6 +114,17 @@ TEST_F(DrawListBuilderTest, WithoutABoardCameraOnlyTheUIIsDrawn) {
   EXPECT_TRUE(std::holds_alternative<ImageDraw>(list.commands[0]));
 }
 
+TEST_F(DrawListBuilderTest, ImagesCarryTheirCanvasScale) {
+  // A reference canvas twice the screen's size draws at half scale.
+  CanvasScaler* scaler = scene.root->GetComponent<CanvasScaler>();
+  scaler->SetReferenceResolution({1440, 2560});
+  scaler->Apply();
+  const DrawList list = DrawListBuilder::Build(scene.engine, nullptr);
+  const auto* background = std::get_if<ImageDraw>(&list.commands[0]);
+  ASSERT_NE(background, nullptr);
+  EXPECT_DOUBLE_EQ(background->canvas_scale, 0.5);
+}
+
 TEST_F(DrawListBuilderTest, FrameRendererHandsOneListPerFrameToItsRenderer) {
   RecordingRenderer recording;
   NullRenderer null_renderer;

@@ -75,6 +75,17 @@ TEST_F(TransformTest, WorldAndLocalConversionsInvertEachOther) {
   ExpectNear(transform.Forward(), {1, 0, 0});
 }
 
+TEST_F(TransformTest, TheLocalToWorldMapMovesPointsAsTransformPointDoes) {
+  // A turned, unevenly scaled parent chain: the map composes it in full.
+  parent_.GetTransform().SetLocalRotation(Quaternion::Euler(30, 0, 45));
+  const Transform& transform = grandchild_.GetTransform();
+  const AffineMap map = transform.LocalToWorld();
+  for (const Vector3 point :
+       {Vector3{0, 0, 0}, Vector3{1, 0, 0}, Vector3{1.5, -2, 0.25}, Vector3{-4, 3, 9}}) {
+    ExpectNear(map.Apply(point), transform.TransformPoint(point));
+  }
+}
+
 TEST(QuaternionTest, EulerAnglesReadBackInZeroTo360) {
   struct Case {
     Vector3 given;

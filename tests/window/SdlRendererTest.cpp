@@ -144,6 +144,37 @@ TEST_F(SdlRendererTest, AMeshFillsItsTrianglesAndLeavesTheirCutOut) {
   EXPECT_EQ(frame.At(100, 100), background);
 }
 
+TEST_F(SdlRendererTest, TrianglePairsThatDoNotTileARectangleLeaveTheRestOfItsBoundsClear) {
+  struct Case {
+    const char* what;
+    std::vector<Vector2> triangles;
+    Vector2 inside;
+    Vector2 outside;
+  };
+  const std::vector<Case> cases{
+      {"one half twice",
+       {{100, 100}, {300, 100}, {300, 300}, {100, 100}, {300, 100}, {300, 300}},
+       {250, 150},
+       {150, 250}},
+      {"a diamond",
+       {{500, 200}, {600, 100}, {700, 200}, {700, 200}, {600, 300}, {500, 200}},
+       {600, 200},
+       {510, 110}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    DrawList list;
+    list.commands.emplace_back(MeshDraw{test.triangles, kRed, std::nullopt});
+    screen.renderer.Render(list);
+    const testing::FramePixels frame = screen.ReadFrame();
+    const auto at = [&](Vector2 point) {
+      return frame.At(static_cast<int>(point.x), static_cast<int>(point.y));
+    };
+    EXPECT_EQ(at(test.inside), ToRgb(kRed));
+    EXPECT_EQ(at(test.outside), background);
+  }
+}
+
 TEST_F(SdlRendererTest, ShapeEdgesAreAntiAliasedWithPartlyCoveredPixels) {
   struct Case {
     const char* what;
@@ -237,6 +268,57 @@ TEST_F(SdlRendererTest, ALaterCommandCoversAnEarlierOne) {
   EXPECT_EQ(blend.r, 0);
 }
 
+TEST_F(SdlRendererTest, AScreenCoveringRectangleHidesWhatLiesUnderItUntilItGoes) {
+  // Frames in turn, each a red rectangle (moved at times, with a second one at times), a cover over the whole
+  // 720 x 1280 screen (opaque, see-through or none) and a yellow rectangle over the cover at one of two
+  // places.
+  struct Frame {
+    const char* what;
+    Rect red;
+    bool second_red;
+    std::optional<Color> cover;
+    bool yellow_moved;
+    // The colour at the red rectangle's middle; nothing for a blend of red and the cover.
+    std::optional<Color> at_red;
+  };
+  const Rect first{100, 100, 200, 200};
+  const Rect moved{100, 700, 200, 200};
+  const std::vector<Frame> frames{
+      {"covered", first, false, kBlue, false, kBlue},
+      {"moved under the cover", moved, false, kBlue, false, kBlue},
+      {"one more under the cover, the yellow moved", moved, true, kBlue, true, kBlue},
+      {"cover gone", moved, true, std::nullopt, true, kRed},
+      {"covered again", first, false, kBlue, false, kBlue},
+      {"see-through cover", first, false, Color{0, 0, 1, 0.5}, false, std::nullopt},
+  };
+  const std::array<Rect, 2> yellows{Rect{400, 400, 100, 100}, Rect{400, 1000, 100, 100}};
+  for (const Frame& frame : frames) {
+    SCOPED_TRACE(frame.what);
+    DrawList list;
+    list.commands.emplace_back(Rectangle(frame.red, kRed));
+    if (frame.second_red) {
+      list.commands.emplace_back(Rectangle({500, 100, 100, 100}, kRed));
+    }
+    if (frame.cover) {
+      list.commands.emplace_back(Rectangle({0, 0, 720, 1280}, *frame.cover));
+    }
+    list.commands.emplace_back(Rectangle(yellows[frame.yellow_moved ? 1 : 0], kYellow));
+    screen.renderer.Render(list);
+    const testing::FramePixels pixels = screen.ReadFrame();
+    const auto at = [&](Rect rect) {
+      const Vector2 middle = rect.Center();
+      return pixels.At(static_cast<int>(middle.x), static_cast<int>(middle.y));
+    };
+    if (frame.at_red) {
+      EXPECT_EQ(at(frame.red), ToRgb(*frame.at_red));
+    } else {
+      EXPECT_TRUE(IsBlendOf(at(frame.red), ToRgb(kRed), ToRgb(kBlue)));
+    }
+    EXPECT_EQ(at(yellows[frame.yellow_moved ? 1 : 0]), ToRgb(kYellow));
+    EXPECT_NE(at(yellows[frame.yellow_moved ? 0 : 1]), ToRgb(kYellow));
+  }
+}
+
 TEST_F(SdlRendererTest, ImagesAreTintedSpritesOrRectanglesAndFillFromTheLeft) {
   ScopedLogCapture log;
   DrawList list;
@@ -320,30 +402,61 @@ TEST_F(SdlRendererTest, ASpriteHandedAsAPictureIsDrawnFromItsBytes) {
   EXPECT_EQ(frame.At(250, 50), ToRgb(Color{0, 0, 0, 1})) << "red tinted blue is black";
 }
 
-TEST_F(SdlRendererTest, AStretchedSpriteWithABorderKeepsItsCornersAndStretchesItsMiddle) {
+TEST_F(SdlRendererTest, AStretchedSpriteWithABorderKeepsItsCornersAtTheCanvasScaleAndStretchesItsMiddle) {
   // A 40 x 40 white sprite framed 10 pixels wide in red, drawn in nine slices.
   SdlSurface framed(SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_ARGB8888));
   SDL_FillRect(framed.get(), nullptr, 0xFFFF0000);
   const SDL_Rect inside{10, 10, 20, 20};
   SDL_FillRect(framed.get(), &inside, 0xFFFFFFFF);
   IMG_SavePNG(framed.get(), (resources / "Sprites" / "Framed.png").c_str());
-  std::ofstream(resources / "SpriteBorders.json") << R"({"Sprites/Framed": 10})";
+  // A 40 x 20 red pill, all corners (blue): its border is half its height.
+  SdlSurface pill(SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_ARGB8888));
+  SDL_FillRect(pill.get(), nullptr, 0xFFFF0000);
+  for (const SDL_Rect corner :
+       {SDL_Rect{0, 0, 10, 10}, SDL_Rect{30, 0, 10, 10}, SDL_Rect{0, 10, 10, 10}, SDL_Rect{30, 10, 10, 10}}) {
+    SDL_FillRect(pill.get(), &corner, 0xFF0000FF);
+  }
+  IMG_SavePNG(pill.get(), (resources / "Sprites" / "Pill.png").c_str());
+  std::ofstream(resources / "SpriteBorders.json") << R"({"Sprites/Framed": 10, "Sprites/Pill": 10})";
   OffscreenScreen sliced(720, 1280, resources.Path(), {});
   const Rgb red = ToRgb(kRed);
   const Rgb white{255, 255, 255};
+  const auto framed_at = [](Rect rect, double canvas_scale) {
+    ImageDraw image = Rectangle(rect, {1, 1, 1, 1}, "Sprites/Framed");
+    image.canvas_scale = canvas_scale;
+    return image;
+  };
   struct Case {
     const char* what;
     ImageDraw image;
     Vector2 start;
     Vector2 along;
+    double length;
+    double frame;
   };
   // 400 x 40 on screen: the frame stays 10 pixels wide at both ends, whichever way the strip is turned.
-  ImageDraw turned = Rectangle({100, 600, 40, 400}, {1, 1, 1, 1}, "Sprites/Framed");
+  ImageDraw turned = framed_at({100, 600, 40, 400}, 1);
   turned.corners = {Vector2{140, 600}, Vector2{100, 600}, Vector2{100, 1000}, Vector2{140, 1000}};
   const std::vector<Case> cases{
-      {"upright", Rectangle({100, 100, 400, 40}, {1, 1, 1, 1}, "Sprites/Framed"), {100, 120}, {1, 0}},
-      {"turned", turned, {120, 600}, {0, 1}},
+      {"upright", framed_at({100, 100, 400, 40}, 1), {100, 120}, {1, 0}, 400, 10},
+      {"turned", turned, {120, 600}, {0, 1}, 400, 10},
+      // Drawn lower than the sprite, the frame keeps its width rather than shrinking with the shorter side.
+      {"small", framed_at({100, 300, 200, 24}, 1), {100, 312}, {1, 0}, 200, 10},
+      {"canvas at twice", framed_at({100, 400, 400, 80}, 2), {100, 440}, {1, 0}, 400, 20},
+      {"canvas at half", framed_at({100, 500, 400, 40}, 0.5), {100, 520}, {1, 0}, 400, 5},
   };
+  // Drawn taller than its corners reach, a pill stretches its middle row rather than leaving a gap; drawn
+  // square on a canvas at half scale, its round ends still meet, as a circle's would.
+  DrawList pill_list;
+  pill_list.commands.emplace_back(Rectangle({600, 100, 40, 60}, {1, 1, 1, 1}, "Sprites/Pill"));
+  ImageDraw square_pill = Rectangle({600, 300, 40, 40}, {1, 1, 1, 1}, "Sprites/Pill");
+  square_pill.canvas_scale = 0.5;
+  pill_list.commands.emplace_back(square_pill);
+  sliced.renderer.Render(pill_list);
+  const testing::FramePixels pills = sliced.ReadFrame();
+  EXPECT_EQ(pills.At(620, 130), ToRgb(kBlue));
+  EXPECT_EQ(pills.At(615, 315), ToRgb(kBlue));
+  EXPECT_EQ(pills.At(625, 325), ToRgb(kBlue));
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);
     DrawList list;
@@ -354,11 +467,11 @@ TEST_F(SdlRendererTest, AStretchedSpriteWithABorderKeepsItsCornersAndStretchesIt
       const Vector2 point = test.start + test.along * distance;
       return frame.At(static_cast<int>(point.x), static_cast<int>(point.y));
     };
-    EXPECT_EQ(at(4), red);
-    EXPECT_EQ(at(30), white);
-    EXPECT_EQ(at(200), white);
-    EXPECT_EQ(at(370), white);
-    EXPECT_EQ(at(396), red);
+    EXPECT_EQ(at(test.frame - 2), red);
+    EXPECT_EQ(at(test.frame + 2), white);
+    EXPECT_EQ(at(test.length / 2), white);
+    EXPECT_EQ(at(test.length - test.frame - 2), white);
+    EXPECT_EQ(at(test.length - test.frame + 2), red);
   }
 }
 

@@ -70,6 +70,12 @@ Vector3 Transform::TransformPoint(Vector3 local_point) const {
   return parent != nullptr ? parent->TransformPoint(in_parent) : in_parent;
 }
 
+AffineMap Transform::LocalToWorld() const {
+  const AffineMap local = AffineMap::Pose(local_position_, local_rotation_, local_scale_);
+  const Transform* parent = Parent();
+  return parent != nullptr ? parent->LocalToWorld() * local : local;
+}
+
 Vector3 Transform::InverseTransformPoint(Vector3 world_point) const {
   const Transform* parent = Parent();
   const Vector3 in_parent = parent != nullptr ? parent->InverseTransformPoint(world_point) : world_point;

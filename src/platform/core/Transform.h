@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/math/AffineMap.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 
@@ -45,6 +46,8 @@ class Transform {
 
   // Points carry position, rotation and scale; directions only rotation.
   Vector3 TransformPoint(Vector3 local_point) const;
+  // TransformPoint as one map, for many points.
+  AffineMap LocalToWorld() const;
   Vector3 InverseTransformPoint(Vector3 world_point) const;
   Vector3 TransformDirection(Vector3 local_direction) const { return Rotation() * local_direction; }
   Vector3 InverseTransformDirection(Vector3 world_direction) const {

@@ -14,6 +14,28 @@ constexpr double kMinimumDepth = 1e-9;
 
 }  // namespace
 
+ViewProjector::ViewProjector(Projection projection, double field_of_view, double orthographic_size,
+                             double pixel_width, double pixel_height)
+    : projection_(projection),
+      tan_half_(std::tan(field_of_view * std::numbers::pi / 360)),
+      orthographic_size_(orthographic_size),
+      pixel_width_(pixel_width),
+      pixel_height_(pixel_height) {}
+
+Vector3 ViewProjector::ToScreen(Vector3 view_point) const {
+  const double aspect = pixel_width_ / pixel_height_;
+  double half_height = orthographic_size_;
+  double half_width = orthographic_size_ * aspect;
+  if (projection_ == Projection::Perspective) {
+    // A point on the camera's own plane has no image; it is pushed just in front.
+    const double depth = std::abs(view_point.z) < kMinimumDepth ? kMinimumDepth : view_point.z;
+    half_height = depth * tan_half_;
+    half_width = half_height * aspect;
+  }
+  return {(view_point.x / half_width + 1) / 2 * pixel_width_,
+          (view_point.y / half_height + 1) / 2 * pixel_height_, view_point.z};
+}
+
 void Camera::SetFieldOfView(double degrees) {
   if (!(degrees > 0 && degrees < 180)) {
     Log::Warning("Camera: field of view ", degrees, " refused");
@@ -46,18 +68,16 @@ Ray Camera::ScreenPointToRay(Vector2 screen_point) const {
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world_point) const {
   const Transform& transform = GetTransform();
-  const Vector3 local = transform.Rotation().Inverse() * (world_point - transform.Position());
-  double half_height = orthographic_size_;
-  double half_width = orthographic_size_ * Aspect();
-  if (projection_ == Projection::Perspective) {
-    // A point on the camera's own plane has no image; it is pushed just in front.
-    const double depth = std::abs(local.z) < kMinimumDepth ? kMinimumDepth : local.z;
-    const double tan_half = std::tan(field_of_view_ * std::numbers::pi / 360);
-    half_height = depth * tan_half;
-    half_width = half_height * Aspect();
-  }
-  return {(local.x / half_width + 1) / 2 * PixelWidth(), (local.y / half_height + 1) / 2 * PixelHeight(),
-          local.z};
+  return Projector().ToScreen(transform.Rotation().Inverse() * (world_point - transform.Position()));
+}
+
+AffineMap Camera::WorldToView() const {
+  const Transform& transform = GetTransform();
+  return AffineMap::InversePose(transform.Position(), transform.Rotation());
+}
+
+ViewProjector Camera::Projector() const {
+  return {projection_, field_of_view_, orthographic_size_, PixelWidth(), PixelHeight()};
 }
 
 std::optional<Vector3> Camera::ScreenToWorldOnPlane(Vector2 screen_point, const Plane& plane) const {

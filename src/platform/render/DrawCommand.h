@@ -21,7 +21,8 @@ namespace platform {
 
 // An image over its rectangle; no sprite means a plain rectangle. A picture, when set, holds the sprite's
 // image, else it is read from the resource folder. fill_amount is the share to draw. A clip, when set, is the
-// screen rectangle (from the enclosing RectMasks) outside which nothing of it is drawn.
+// screen rectangle (from the enclosing RectMasks) outside which nothing of it is drawn. canvas_scale is its
+// canvas's scale to the screen: a sprite drawn in nine slices keeps its corners at that scale.
 struct ImageDraw {
   std::array<Vector2, 4> corners;
   Color color;
@@ -30,6 +31,7 @@ struct ImageDraw {
   double fill_amount = 1;
   std::optional<Rect> clip;
   std::shared_ptr<const SpritePicture> picture;
+  double canvas_scale = 1;
 
   // Pictures compare by identity: one loaded picture is one image.
   bool operator==(const ImageDraw&) const = default;

@@ -5,6 +5,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/GraphicOrder.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -51,21 +52,38 @@ std::vector<Vector2> ConvexHull(std::vector<Vector2> points) {
 }
 
 std::vector<Vector3> Circle(double radius) {
+  using Turn = std::array<std::pair<double, double>, DrawListBuilder::kCircleSegments>;
+  static const Turn kCosinesAndSines = [] {
+    Turn turn;
+    for (int i = 0; i < DrawListBuilder::kCircleSegments; ++i) {
+      const double angle = 2 * std::numbers::pi * i / DrawListBuilder::kCircleSegments;
+      turn[static_cast<std::size_t>(i)] = {std::cos(angle), std::sin(angle)};
+    }
+    return turn;
+  }();
   std::vector<Vector3> points;
-  for (int i = 0; i < DrawListBuilder::kCircleSegments; ++i) {
-    const double angle = 2 * std::numbers::pi * i / DrawListBuilder::kCircleSegments;
-    points.push_back({radius * std::cos(angle), 0, radius * std::sin(angle)});
+  points.reserve(kCosinesAndSines.size());
+  for (const auto& [cosine, sine] : kCosinesAndSines) {
+    points.push_back({radius * cosine, 0, radius * sine});
   }
   return points;
 }
 
+// The board camera's view, taken once for every shape of a frame.
+struct BoardView {
+  const Camera& camera;
+  AffineMap world_to_view;
+  ViewProjector projector;
+};
+
 // Nothing when a point lies behind the near plane.
-std::optional<std::vector<Vector2>> Project(const Camera& camera, const Transform& transform,
+std::optional<std::vector<Vector2>> Project(const BoardView& view, const AffineMap& local_to_view,
                                             const std::vector<Vector3>& local_points) {
   std::vector<Vector2> screen;
+  screen.reserve(local_points.size());
   for (const Vector3 local : local_points) {
-    const Vector3 projected = camera.WorldToScreenPoint(transform.TransformPoint(local));
-    if (projected.z < camera.NearClipPlane()) {
+    const Vector3 projected = view.projector.ToScreen(local_to_view.Apply(local));
+    if (projected.z < view.camera.NearClipPlane()) {
       return std::nullopt;
     }
     screen.push_back({projected.x, projected.y});
@@ -73,8 +91,10 @@ std::optional<std::vector<Vector2>> Project(const Camera& camera, const Transfor
   return screen;
 }
 
-std::optional<ShapeDraw> DrawShape(const ShapeRenderer& shape, const Camera& camera) {
+std::optional<ShapeDraw> DrawShape(const ShapeRenderer& shape, const BoardView& view) {
+  const Camera& camera = view.camera;
   const Transform& transform = shape.GetTransform();
+  const AffineMap local_to_view = view.world_to_view * transform.LocalToWorld();
   const Vector3 half = shape.Size() / 2;
   ShapeDraw draw;
   draw.kind = shape.Kind();
@@ -93,16 +113,16 @@ std::optional<ShapeDraw> DrawShape(const ShapeRenderer& shape, const Camera& cam
   switch (shape.Kind()) {
     case ShapeKind::Quad:
       outline =
-          Project(camera, transform,
+          Project(view, local_to_view,
                   {{-half.x, 0, -half.z}, {-half.x, 0, half.z}, {half.x, 0, half.z}, {half.x, 0, -half.z}});
       break;
     case ShapeKind::Disc:
-      outline = Project(camera, transform, Circle(half.x));
+      outline = Project(view, local_to_view, Circle(half.x));
       break;
     case ShapeKind::Ring: {
-      outline = Project(camera, transform, Circle(half.x));
+      outline = Project(view, local_to_view, Circle(half.x));
       std::optional<std::vector<Vector2>> hole =
-          Project(camera, transform, Circle(half.x * shape.InnerRatio()));
+          Project(view, local_to_view, Circle(half.x * shape.InnerRatio()));
       if (!hole) {
         return std::nullopt;
       }
@@ -118,7 +138,7 @@ std::optional<ShapeDraw> DrawShape(const ShapeRenderer& shape, const Camera& cam
           }
         }
       }
-      outline = Project(camera, transform, corners);
+      outline = Project(view, local_to_view, corners);
       if (outline) {
         outline = ConvexHull(std::move(*outline));
       }
@@ -138,6 +158,11 @@ std::array<Vector2, 4> ScreenCorners(const RectTransform& rect) {
           Vector2{corners[2].x, corners[2].y}, Vector2{corners[3].x, corners[3].y}};
 }
 
+double CanvasScale(const Graphic& graphic) {
+  const CanvasScaler* scaler = graphic.GetGameObject().GetComponentInParent<CanvasScaler>();
+  return scaler != nullptr ? scaler->GetTransform().LocalScale().x : 1;
+}
+
 }  // namespace
 
 TextDraw DrawListBuilder::LabelDraw(Label& label, const RectTransform& rect, double group_alpha) {
@@ -145,7 +170,7 @@ TextDraw DrawListBuilder::LabelDraw(Label& label, const RectTransform& rect, dou
                 label.Alignment(),   label.FontAsset(), {},
                 std::nullopt};
   draw.color.a *= group_alpha;
-  const Transform& transform = label.GetTransform();
+  const AffineMap to_world = label.GetTransform().LocalToWorld();
   const auto& characters = label.DrawnLayout().Characters();
   for (std::size_t i = 0; i < characters.size(); ++i) {
     if (!label.IsCharacterDrawn(i)) {
@@ -154,7 +179,7 @@ TextDraw DrawListBuilder::LabelDraw(Label& label, const RectTransform& rect, dou
     GlyphDraw glyph{characters[i].code, {}, characters[i].colors};
     for (std::size_t corner = 0; corner < 4; ++corner) {
       const Vector2 local = characters[i].corners[corner];
-      const Vector3 world = transform.TransformPoint({local.x, local.y, 0});
+      const Vector3 world = to_world.Apply({local.x, local.y, 0});
       glyph.corners[corner] = {world.x, world.y};
       glyph.colors[corner].a *= group_alpha;
     }
@@ -166,11 +191,12 @@ TextDraw DrawListBuilder::LabelDraw(Label& label, const RectTransform& rect, dou
 DrawList DrawListBuilder::Build(const Engine& engine, const Camera* board_camera) {
   DrawList list;
   if (board_camera != nullptr) {
+    const BoardView view{*board_camera, board_camera->WorldToView(), board_camera->Projector()};
     std::vector<ShapeDraw> shapes;
     for (const GameObject* root : engine.ActiveScene().RootObjects()) {
       for (const ShapeRenderer* shape : root->GetComponentsInChildren<ShapeRenderer>()) {
         if (shape->IsActiveAndEnabled()) {
-          if (std::optional<ShapeDraw> draw = DrawShape(*shape, *board_camera)) {
+          if (std::optional<ShapeDraw> draw = DrawShape(*shape, view)) {
             shapes.push_back(std::move(*draw));
           }
         }
@@ -217,6 +243,7 @@ DrawList DrawListBuilder::Build(const Engine& engine, const Camera* board_camera
       image.picture = sprite->Picture();
       image.material = sprite->Material();
       image.fill_amount = sprite->FillAmount();
+      image.canvas_scale = CanvasScale(graphic);
     }
     list.commands.emplace_back(std::move(image));
   }

@@ -13,18 +13,37 @@ std::int64_t OverlapPixels(const SDL_Rect& a, const SDL_Rect& b) {
 
 }  // namespace
 
-SdlFrameDamage::SdlFrameDamage(const DrawList& last, const DrawList& next, SDL_Rect screen)
-    : last_(last), next_(next), screen_(screen), measure_(screen.h) {
-  bounds_.reserve(next.commands.size());
-  for (const DrawCommand& command : next.commands) {
+SdlFrameDamage::SdlFrameDamage(Shown last, Shown next, SDL_Rect screen)
+    : last_(last.list),
+      next_(next.list),
+      last_hidden_(std::min(last.hidden, last.list.commands.size())),
+      next_hidden_(std::min(next.hidden, next.list.commands.size())),
+      screen_(screen),
+      measure_(screen.h) {
+  bounds_.reserve(next_.commands.size());
+  for (const DrawCommand& command : next_.commands) {
     bounds_.push_back(measure_.Of(command));
   }
 }
 
-std::size_t SdlFrameDamage::SharedTail(std::size_t shared) const {
+std::size_t SdlFrameDamage::SharedShownHead(std::size_t shared) const {
+  const std::size_t last_shown = last_.commands.size() - last_hidden_;
+  const std::size_t next_shown = next_.commands.size() - next_hidden_;
+  std::size_t head = 0;
+  if (last_hidden_ == next_hidden_) {
+    head = std::min(std::max(shared, next_hidden_) - next_hidden_, std::min(last_shown, next_shown));
+  }
+  while (head < last_shown && head < next_shown &&
+         last_.commands[last_hidden_ + head] == next_.commands[next_hidden_ + head]) {
+    ++head;
+  }
+  return head;
+}
+
+std::size_t SdlFrameDamage::SharedShownTail(std::size_t head) const {
   const std::vector<DrawCommand>& last = last_.commands;
   const std::vector<DrawCommand>& next = next_.commands;
-  const std::size_t most = std::min(last.size(), next.size()) - std::min({shared, last.size(), next.size()});
+  const std::size_t most = std::min(last.size() - last_hidden_, next.size() - next_hidden_) - head;
   std::size_t tail = 0;
   while (tail < most && last[last.size() - 1 - tail] == next[next.size() - 1 - tail]) {
     ++tail;
@@ -33,21 +52,27 @@ std::size_t SdlFrameDamage::SharedTail(std::size_t shared) const {
 }
 
 DamageRegion SdlFrameDamage::Changed(std::size_t shared) const {
-  const std::size_t tail = SharedTail(shared);
+  const std::size_t head = SharedShownHead(shared);
+  const std::size_t tail = SharedShownTail(head);
   const std::size_t last_end = last_.commands.size() - tail;
   const std::size_t next_end = next_.commands.size() - tail;
   DamageRegion region(screen_);
-  for (std::size_t index = shared; index < std::max(last_end, next_end); ++index) {
-    const bool in_next = index < next_end;
-    const bool in_last = index < last_end;
-    if (in_next && in_last && next_.commands[index] == last_.commands[index]) {
+  for (std::size_t place = head;; ++place) {
+    const std::size_t last_index = last_hidden_ + place;
+    const std::size_t next_index = next_hidden_ + place;
+    const bool in_last = last_index < last_end;
+    const bool in_next = next_index < next_end;
+    if (!in_last && !in_next) {
+      break;
+    }
+    if (in_next && in_last && next_.commands[next_index] == last_.commands[last_index]) {
       continue;
     }
     if (in_next) {
-      region.Add(bounds_[index]);
+      region.Add(bounds_[next_index]);
     }
     if (in_last) {
-      region.Add(measure_.Of(last_.commands[index]));
+      region.Add(measure_.Of(last_.commands[last_index]));
     }
   }
   return region;

@@ -21,10 +21,17 @@ class SdlFrameDamage {
   // of one colour), given its bounds.
   using ImageCopies = std::function<void(const ImageDraw&, const SDL_Rect&, std::vector<SDL_Rect>&)>;
 
-  SdlFrameDamage(const DrawList& last, const DrawList& next, SDL_Rect screen);
+  // A list whose leading commands (hidden of them) lie under one that covers the whole screen.
+  struct Shown {
+    const DrawList& list;
+    std::size_t hidden = 0;
+  };
 
-  // The pixels the commands that differ touch, in the last list or the next one: past the leading commands
-  // the lists share (shared of them) and before the trailing ones they share, compared in place.
+  SdlFrameDamage(Shown last, Shown next, SDL_Rect screen);
+
+  // The pixels the shown commands that differ touch, in the last list or the next one: past the leading
+  // commands the lists share (shared of them) and before the trailing ones they share, compared in place
+  // from each list's first shown command (what lies hidden does not show).
   DamageRegion Changed(std::size_t shared) const;
   // Grows the region until each copy of the next list's commands from first on that it touches lies wholly
   // inside it: a scaled copy cut by a clip samples its texture from another start than a whole one. Fills,
@@ -39,12 +46,16 @@ class SdlFrameDamage {
   const SdlCommandBounds& Measure() const { return measure_; }
 
  private:
-  std::size_t SharedTail(std::size_t shared) const;
+  // How many shown commands, from the first, both lists share, given that their first shared of all do.
+  std::size_t SharedShownHead(std::size_t shared) const;
+  std::size_t SharedShownTail(std::size_t head) const;
   // Adds the copy to the region when it touches the region without lying inside it; whether it did.
   bool Straddles(const SDL_Rect& copy, DamageRegion& region) const;
 
   const DrawList& last_;
   const DrawList& next_;
+  std::size_t last_hidden_;
+  std::size_t next_hidden_;
   SDL_Rect screen_;
   SdlCommandBounds measure_;
   std::vector<SDL_Rect> bounds_;

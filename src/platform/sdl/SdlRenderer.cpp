@@ -70,6 +70,41 @@ std::optional<SDL_FRect> UprightBounds(const std::array<SDL_FPoint, 4>& corners)
   return SDL_FRect{min_x, min_y, max_x - min_x, max_y - min_y};
 }
 
+// The upright rectangle two triangles tile, when they do: each has three of its corners, and together all
+// four, with no overlap.
+std::optional<SDL_FRect> TiledRectangle(const std::array<SDL_FPoint, 6>& triangles) {
+  constexpr float kTolerance = 1e-3F;
+  const auto [min_x, max_x] = std::minmax_element(triangles.begin(), triangles.end(),
+                                                  [](SDL_FPoint a, SDL_FPoint b) { return a.x < b.x; });
+  const auto [min_y, max_y] = std::minmax_element(triangles.begin(), triangles.end(),
+                                                  [](SDL_FPoint a, SDL_FPoint b) { return a.y < b.y; });
+  const SDL_FRect bounds{min_x->x, min_y->y, max_x->x - min_x->x, max_y->y - min_y->y};
+  if (bounds.w <= kTolerance || bounds.h <= kTolerance) {
+    return std::nullopt;
+  }
+  const auto same = [](float a, float b) { return std::abs(a - b) <= kTolerance; };
+  // Corners by bit: 1 for the right edge, 2 for the bottom one.
+  unsigned corners_met = 0;
+  for (const SDL_FPoint point : triangles) {
+    const bool left = same(point.x, bounds.x);
+    const bool top = same(point.y, bounds.y);
+    if (left == same(point.x, bounds.x + bounds.w) || top == same(point.y, bounds.y + bounds.h)) {
+      return std::nullopt;
+    }
+    corners_met |= 1U << ((left ? 0U : 1U) | (top ? 0U : 2U));
+  }
+  const auto area = [&](std::size_t first) {
+    const SDL_FPoint a = triangles[first];
+    const SDL_FPoint b = triangles[first + 1];
+    const SDL_FPoint c = triangles[first + 2];
+    return std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+  };
+  const float half = bounds.w * bounds.h / 2;
+  const bool halves =
+      std::abs(area(0) - half) <= kTolerance * half && std::abs(area(3) - half) <= kTolerance * half;
+  return corners_met == 0xFU && halves ? std::optional<SDL_FRect>(bounds) : std::nullopt;
+}
+
 // Twice the signed area: positive when the points run anticlockwise (rows counted upwards).
 double TwiceArea(const std::vector<Vector2>& points) {
   double area = 0;
@@ -118,6 +153,21 @@ std::int64_t TrianglePixels(const std::vector<SDL_Vertex>& vertices, const std::
   return std::llround(twice_area / 2);
 }
 
+// The one colour of a laid cell's texture pixels, when they lie inside the sprite's cell of that colour at
+// scale 1 (the cells whose colours the sprite cache knows).
+std::optional<SDL_Color> CellColor(const std::array<std::optional<SDL_Color>, 9>* colors,
+                                   const std::array<SDL_Rect, 9>& sources, std::size_t index,
+                                   const SDL_Rect& source) {
+  if (colors == nullptr || !(*colors)[index]) {
+    return std::nullopt;
+  }
+  SDL_Rect inside{};
+  const bool held = SDL_RectEmpty(&source) == SDL_TRUE ||
+                    (SDL_IntersectRect(&source, &sources[index], &inside) == SDL_TRUE &&
+                     SDL_RectEquals(&inside, &source) == SDL_TRUE);
+  return held ? (*colors)[index] : std::nullopt;
+}
+
 Color Transparent(Color color) {
   return {color.r, color.g, color.b, 0};
 }
@@ -159,6 +209,30 @@ std::size_t SdlRenderer::SharedCommands(const DrawList& list) const {
   return static_cast<std::size_t>(differs - list.commands.begin());
 }
 
+std::size_t SdlRenderer::HiddenCommands(const DrawList& list) const {
+  if (!software_) {
+    return 0;
+  }
+  const SDL_Rect screen{0, 0, last_size_.width, last_size_.height};
+  for (std::size_t index = list.commands.size(); index-- > 0;) {
+    const auto* image = std::get_if<ImageDraw>(&list.commands[index]);
+    if (image == nullptr || !image->sprite.empty() || image->clip || ToSdl(image->color).a != 255 ||
+        image->fill_amount < 1) {
+      continue;
+    }
+    const std::optional<SDL_FRect> bounds = UprightBlitBounds(image->corners);
+    SDL_Rect covered{};
+    if (bounds) {
+      const SDL_Rect pixels = FilledPixels(*bounds);
+      if (SDL_IntersectRect(&pixels, &screen, &covered) == SDL_TRUE && covered.x == screen.x &&
+          covered.y == screen.y && covered.w == screen.w && covered.h == screen.h) {
+        return index;
+      }
+    }
+  }
+  return 0;
+}
+
 void SdlRenderer::ForgetSnapshotsPast(std::size_t shared) {
   for (SdlFrameSnapshot* snapshot : {&shared_snapshot_, &older_snapshot_, &board_snapshot_}) {
     if (snapshot->Commands() > shared) {
@@ -175,9 +249,9 @@ SdlFrameSnapshot& SdlRenderer::DeepestSnapshot() {
   return *deepest;
 }
 
-std::size_t SdlRenderer::StartFromSnapshot(std::size_t shared) {
+std::size_t SdlRenderer::StartFromSnapshot(std::size_t shared, std::size_t hidden) {
   ForgetSnapshotsPast(shared);
-  for (SdlFrameSnapshot* snapshot = &DeepestSnapshot(); snapshot->Commands() > 0;
+  for (SdlFrameSnapshot* snapshot = &DeepestSnapshot(); snapshot->Commands() > hidden;
        snapshot = &DeepestSnapshot()) {
     if (snapshot->Put()) {
       Count(snapshot->Pixels());
@@ -186,15 +260,21 @@ std::size_t SdlRenderer::StartFromSnapshot(std::size_t shared) {
     }
     snapshot->Forget();
   }
+  // The first command drawn covers the whole screen.
+  if (hidden > 0) {
+    return hidden;
+  }
   Clear();
   return 0;
 }
 
-bool SdlRenderer::DrawChangedRegion(const DrawList& list, std::size_t shared) {
+bool SdlRenderer::DrawChangedRegion(const DrawList& list, std::size_t shared, std::size_t hidden) {
   ForgetSnapshotsPast(shared);
   SdlFrameSnapshot& start = DeepestSnapshot();
-  const std::size_t first = start.Commands();
-  const SdlFrameDamage damage(last_, list, {0, 0, last_size_.width, last_size_.height});
+  // Drawing starts after the deepest snapshot, or at the command that hides those under it.
+  const std::size_t first = std::max(start.Commands(), hidden);
+  const SdlFrameDamage damage({last_, last_hidden_}, {list, hidden},
+                              {0, 0, last_size_.width, last_size_.height});
   DamageRegion region = damage.Changed(shared);
   damage.HoldCopiesWhole(
       first,
@@ -217,7 +297,7 @@ bool SdlRenderer::DrawChangedRegion(const DrawList& list, std::size_t shared) {
     return false;
   }
   for (const SDL_Rect& rect : region.Rects()) {
-    DrawInside(list, damage, rect, start);
+    DrawInside(list, damage, rect, start, hidden);
   }
   dirty_.reset();
   SetClip(std::nullopt);
@@ -235,9 +315,11 @@ void SdlRenderer::AddCopies(const ImageDraw& image, const SDL_Rect& bounds, cons
   int height = 0;
   if (texture != nullptr && cell_colors != nullptr && image.fill_amount >= 1 &&
       SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) == 0) {
-    if (const auto cells = SdlNineSlice::Lay(image.corners, width, height, sprites_.Border(image.sprite))) {
+    const int border = sprites_.Border(image.sprite);
+    if (const auto cells = SdlNineSlice::Lay(image.corners, width, height, border, image.canvas_scale)) {
+      const std::array<SDL_Rect, 9> sources = SdlNineSlice::Sources(width, height, border);
       for (std::size_t index = 0; index < cells->size(); ++index) {
-        if (!(*cell_colors)[index]) {
+        if (!CellColor(cell_colors, sources, index, (*cells)[index].source)) {
           copies.push_back(measure.Quad((*cells)[index].corners, image.clip));
         }
       }
@@ -248,29 +330,29 @@ void SdlRenderer::AddCopies(const ImageDraw& image, const SDL_Rect& bounds, cons
 }
 
 void SdlRenderer::DrawInside(const DrawList& list, const SdlFrameDamage& damage, const SDL_Rect& rect,
-                             SdlFrameSnapshot& start) {
+                             SdlFrameSnapshot& start, std::size_t hidden) {
   dirty_ = rect;
   SetClip(std::nullopt);
-  const bool from_snapshot = start.Commands() > 0 && start.Put(&rect);
+  const bool from_snapshot = start.Commands() > hidden && start.Put(&rect);
   if (from_snapshot) {
     Count(CoveredPixels(rect));
-  } else {
+  } else if (hidden == 0) {
     Fill(rect, ToSdl(kBackground));
   }
   SDL_SetRenderDrawBlendMode(&target_.Renderer(), SDL_BLENDMODE_BLEND);
-  for (std::size_t index = from_snapshot ? start.Commands() : 0; index < list.commands.size(); ++index) {
+  for (std::size_t index = from_snapshot ? start.Commands() : hidden; index < list.commands.size(); ++index) {
     if (SDL_HasIntersection(&damage.Bounds(index), &rect) == SDL_TRUE) {
       std::visit([this](const auto& draw) { Draw(draw); }, list.commands[index]);
     }
   }
 }
 
-void SdlRenderer::DrawChanges(const DrawList& list) {
+void SdlRenderer::DrawChanges(const DrawList& list, std::size_t hidden) {
   const std::size_t shared = SharedCommands(list);
-  if (shows_last_ && software_ && DrawChangedRegion(list, shared)) {
+  if (shows_last_ && software_ && DrawChangedRegion(list, shared, hidden)) {
     return;
   }
-  const std::size_t first = StartFromSnapshot(shared);
+  const std::size_t first = StartFromSnapshot(shared, hidden);
   std::size_t drawn = first;
   const auto draw_and_take = [&](std::size_t until, SdlFrameSnapshot& snapshot) {
     DrawRange(list, drawn, until);
@@ -323,14 +405,17 @@ void SdlRenderer::Render(const DrawList& list) {
   if (size.width != last_size_.width || size.height != last_size_.height) {
     last_size_ = size;
     last_.commands.clear();
+    last_hidden_ = 0;
     shows_last_ = false;
     ForgetSnapshotsPast(0);
   }
   if (shows_last_ && list == last_) {
     frame_.skipped = true;
   } else {
-    DrawChanges(list);
+    const std::size_t hidden = HiddenCommands(list);
+    DrawChanges(list, hidden);
     last_ = list;
+    last_hidden_ = hidden;
   }
   shows_last_ = target_.KeepsPresentedFrame();
   for (const std::filesystem::path& file : captures_) {
@@ -495,9 +580,24 @@ void SdlRenderer::Draw(const MeshDraw& mesh) {
   SetClip(mesh.clip);
   const std::size_t count = mesh.triangles.size() - mesh.triangles.size() % 3;
   const SDL_Color color = ToSdl(mesh.color);
-  for (std::size_t i = 0; i < count; ++i) {
-    indices_.push_back(static_cast<int>(vertices_.size()));
-    AddVertex(mesh.triangles[i], color);
+  for (std::size_t first = 0; first < count; first += 3) {
+    if (software_ && first + 6 <= count) {
+      std::array<SDL_FPoint, 6> pair{};
+      for (std::size_t i = 0; i < pair.size(); ++i) {
+        pair[i] = ScreenPoint(mesh.triangles[first + i]);
+      }
+      // Two triangles that make an upright rectangle are filled as one, far faster.
+      if (const std::optional<SDL_FRect> rectangle = TiledRectangle(pair)) {
+        Flush(nullptr);
+        Blit(nullptr, *rectangle, 1, color);
+        first += 3;
+        continue;
+      }
+    }
+    for (std::size_t i = first; i < first + 3; ++i) {
+      indices_.push_back(static_cast<int>(vertices_.size()));
+      AddVertex(mesh.triangles[i], color);
+    }
   }
   Flush(nullptr);
   SetClip(std::nullopt);
@@ -508,15 +608,16 @@ void SdlRenderer::DrawSliced(const ImageDraw& image, SDL_Texture* texture, int b
   int height = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
   const std::optional<std::array<SdlNineSlice::Cell, 9>> cells =
-      SdlNineSlice::Lay(image.corners, width, height, border);
+      SdlNineSlice::Lay(image.corners, width, height, border, image.canvas_scale);
   if (!cells) {
     return;
   }
   const std::array<std::optional<SDL_Color>, 9>* cell_colors = sprites_.SliceColors(image.sprite);
+  const std::array<SDL_Rect, 9> sources = SdlNineSlice::Sources(width, height, border);
   const SDL_Color color = ToSdl(image.color);
   for (std::size_t index = 0; index < cells->size(); ++index) {
     const SdlNineSlice::Cell& cell = (*cells)[index];
-    const std::optional<SDL_Color> uniform = cell_colors != nullptr ? (*cell_colors)[index] : std::nullopt;
+    const std::optional<SDL_Color> uniform = CellColor(cell_colors, sources, index, cell.source);
     if (const std::optional<SDL_FRect> bounds = UprightBlitBounds(cell.corners); bounds && uniform) {
       Fill(TexturedPixels(*bounds), Modulated(*uniform, color));
     } else if (bounds) {

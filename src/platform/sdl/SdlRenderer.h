@@ -36,7 +36,8 @@ class SdlRenderTarget;
 // kept that image, else, with the software renderer, it starts from a snapshot of the commands it shares
 // with the last list: the board's shapes (while some move, those before the first that moved), or all the
 // last two lists shared; when the target kept the last image and redrawing the few rectangles the changed
-// commands touch costs less, only those are drawn again. The target must outlive this object.
+// commands touch costs less, only those are drawn again. Nothing under an opaque plain rectangle over the
+// whole screen (a loading screen's) is drawn. The target must outlive this object.
 class SdlRenderer final : public IRenderer {
  public:
   static constexpr Color kBackground{0.11, 0.13, 0.17, 1};
@@ -60,27 +61,34 @@ class SdlRenderer final : public IRenderer {
  private:
   // Clears to the background.
   void Clear();
-  // Draws the list over what the target holds of the last one: its leading commands that match the last
-  // list's come from a snapshot that holds them, and what it draws of them becomes one.
-  void DrawChanges(const DrawList& list);
-  // Draws again only the pixels where the list differs from the last one, when that costs less than the
-  // whole frame: each rectangle of them from the deepest snapshot of the shared commands (else the
-  // background), with the later commands that touch it. False, drawing nothing, when it does not.
-  bool DrawChangedRegion(const DrawList& list, std::size_t shared);
+  // How many leading commands do not show: those under the last opaque plain rectangle that covers the
+  // whole screen, with the software renderer; 0 when there is none.
+  std::size_t HiddenCommands(const DrawList& list) const;
+  // Draws the list over what the target holds of the last one, but for its hidden leading commands: its
+  // leading commands that match the last list's come from a snapshot that holds them, and what it draws of
+  // them becomes one.
+  void DrawChanges(const DrawList& list, std::size_t hidden);
+  // Draws again only the pixels where the list's shown commands differ from the last one's, when that costs
+  // less than the whole frame: each rectangle of them from the deepest snapshot of the shared commands (else
+  // the background, or the command that hides those under it), with the later commands that touch it. False,
+  // drawing nothing, when it does not.
+  bool DrawChangedRegion(const DrawList& list, std::size_t shared, std::size_t hidden);
   // Adds the screen rectangles of the image's copies whose texture pixels differ, given its bounds: none for
   // a fill or a sprite of one colour, the cells not of one colour for one in nine slices.
   void AddCopies(const ImageDraw& image, const SDL_Rect& bounds, const SdlCommandBounds& measure,
                  std::vector<SDL_Rect>& copies);
-  // Draws the rectangle again over the last frame: from the snapshot's pixels in it (else the background),
-  // with the later commands that touch it, nothing outside it.
+  // Draws the rectangle again over the last frame: from the snapshot's pixels in it when it holds more than
+  // the hidden commands (else the background, or the command that hides them), with the later commands that
+  // touch it, nothing outside it.
   void DrawInside(const DrawList& list, const SdlFrameDamage& damage, const SDL_Rect& rect,
-                  SdlFrameSnapshot& start);
+                  SdlFrameSnapshot& start, std::size_t hidden);
   // Forgets the snapshots of more commands than the list shares with the last one.
   void ForgetSnapshotsPast(std::size_t shared);
   // The snapshot of the most commands; one of none when none is kept.
   SdlFrameSnapshot& DeepestSnapshot();
-  // Puts back the deepest snapshot of the shared commands (else clears); how many commands it holds.
-  std::size_t StartFromSnapshot(std::size_t shared);
+  // Puts back the deepest snapshot of the shared commands that holds more than the hidden ones (else clears,
+  // or with hidden commands leaves the target to the command that hides them); how many commands it holds.
+  std::size_t StartFromSnapshot(std::size_t shared, std::size_t hidden);
   // How many leading commands the list shares with the last one drawn.
   std::size_t SharedCommands(const DrawList& list) const;
   // Draws the commands from first to before last.
@@ -105,7 +113,8 @@ class SdlRenderer final : public IRenderer {
   void AddFeather(const std::vector<Vector2>& edge, Color color, double distance);
   void Draw(const ImageDraw& image);
   // A whole sprite with corners of border texture pixels: the corners keep their shape (scaled as the
-  // sprite's shorter side is, at most half the shown size), the edges and middle stretch.
+  // canvas is, or for round ends as the shorter side is; at most half the shown size), the edges and middle
+  // stretch.
   void DrawSliced(const ImageDraw& image, SDL_Texture* texture, int border);
   void Draw(const TextDraw& text);
   void Draw(const MeshDraw& mesh);
@@ -142,8 +151,9 @@ class SdlRenderer final : public IRenderer {
   std::optional<SDL_Rect> clip_;
   // While only a region is redrawn, nothing is drawn outside it.
   std::optional<SDL_Rect> dirty_;
-  // The list last drawn by Render, and whether the target shows it now.
+  // The list last drawn by Render, how many of its commands it hid, and whether the target shows it now.
   DrawList last_;
+  std::size_t last_hidden_ = 0;
   bool shows_last_ = false;
   SdlRenderTarget::PixelSize last_size_;
   FrameDraw frame_;
