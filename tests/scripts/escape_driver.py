@@ -1,11 +1,14 @@
 """Drives the headless app through its control channel (--control): steps it by hand and reads its report."""
 
+import contextlib
 import json
 import os
 import pathlib
+import shutil
 import struct
 import subprocess
 import sys
+import tempfile
 import zlib
 
 
@@ -78,6 +81,20 @@ def print_log_tail(log, lines):
     """The last lines of the app's log on standard error, for a failed run."""
     tail = pathlib.Path(log).read_text(errors="replace").splitlines()[-lines:]
     print("\n".join(tail), file=sys.stderr)
+
+
+@contextlib.contextmanager
+def scratch_folder(log_lines=40):
+    """A fresh folder for a test's runs, whose log they write to "log" in it; removed afterwards. When the test
+    fails, the log's last lines go to standard error first."""
+    work = pathlib.Path(tempfile.mkdtemp())
+    try:
+        yield work
+    except Exception:
+        print_log_tail(work / "log", log_lines)
+        raise
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
 
 
 def read_png(file):

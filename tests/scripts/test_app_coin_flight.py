@@ -5,12 +5,10 @@ taken while the coins fly show them over the victory screen's panel, which cover
 Usage: test_app_coin_flight.py ESCAPE"""
 
 import pathlib
-import shutil
 import sys
-import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
-from escape_driver import Game, buttons, print_log_tail, read_png, screens  # noqa: E402
+from escape_driver import Game, buttons, read_png, scratch_folder, screens  # noqa: E402
 from play_through import WINNING_MOVES, Player, check  # noqa: E402
 
 FLIGHT_SHOTS = 8
@@ -34,8 +32,7 @@ def new_gold_inside(before, after, box):
 
 def main():
     escape = sys.argv[1]
-    work = pathlib.Path(tempfile.mkdtemp())
-    try:
+    with scratch_folder() as work:
         game = Game(escape, str(work / "data"), work / "log", size="360x640")
         player = Player(game)
         player.boot()
@@ -58,11 +55,6 @@ def main():
         seen = any(new_gold_inside(before, read_png(work / f"flight{shot}.png")[2], box)
                    for shot in range(FLIGHT_SHOTS))
         check(seen, "the flying coins are drawn over the victory screen")
-    except Exception:
-        print_log_tail(work / "log", 40)
-        raise
-    finally:
-        shutil.rmtree(work, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -7,12 +7,10 @@ Usage: test_app_loading_screen.py ESCAPE"""
 
 import pathlib
 import re
-import shutil
 import sys
-import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
-from escape_driver import Game, print_log_tail, read_png, screens  # noqa: E402
+from escape_driver import Game, read_png, scratch_folder, screens  # noqa: E402
 from play_through import Player, check  # noqa: E402
 
 VERSION_TAG = "SceneLoading/Version/VersionTag"
@@ -26,8 +24,7 @@ def version_tag(report):
 
 def main():
     escape = sys.argv[1]
-    work = pathlib.Path(tempfile.mkdtemp())
-    try:
+    with scratch_folder() as work:
         game = Game(escape, str(work / "data"), work / "log")
         player = Player(game)
         report = player.wait(lambda r: version_tag(r) is not None, "the version tag on the loading screen", 60)
@@ -49,11 +46,6 @@ def main():
         log = (work / "log").read_text(errors="replace")
         check("Asset loading failed" not in log, "every packaged asset was found")
         print("loading screen: packaged logo and version tag shown, then gone with the screen")
-    except Exception:
-        print_log_tail(work / "log", 40)
-        raise
-    finally:
-        shutil.rmtree(work, ignore_errors=True)
 
 
 if __name__ == "__main__":

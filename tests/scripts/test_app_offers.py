@@ -9,14 +9,12 @@ Usage: test_app_offers.py ESCAPE SETTINGS_JSON"""
 import json
 import os
 import pathlib
-import shutil
 import sqlite3
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
-from escape_driver import Game, print_log_tail, screens  # noqa: E402
+from escape_driver import Game, scratch_folder, screens  # noqa: E402
 from play_through import Player, check, offers  # noqa: E402
 
 LEVEL = 4
@@ -68,15 +66,9 @@ def offline_prompt_at_home(escape, settings, work):
 
 def main():
     escape, settings = sys.argv[1], sys.argv[2]
-    work = pathlib.Path(tempfile.mkdtemp())
-    try:
+    with scratch_folder() as work:
         buy_offer_at_home(escape, work)
         offline_prompt_at_home(escape, settings, work)
-    except Exception:
-        print_log_tail(work / "log", 40)
-        raise
-    finally:
-        shutil.rmtree(work, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -18,10 +18,9 @@ Usage: test_app_play_through.py ESCAPE CONTENT_DIR SCREENS_DIR"""
 import pathlib
 import shutil
 import sys
-import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
-from escape_driver import Game, buttons, print_log_tail, screens  # noqa: E402
+from escape_driver import Game, buttons, scratch_folder, screens  # noqa: E402
 from play_through import (FAILING_MOVES, LEVEL_REWARD, MOVES_AFTER_REVIVE, NO_NETWORK_OK,  # noqa: E402
                           OFFLINE_SETTINGS, PASS_BUY_BUTTON, Player, check, review_service_data, settings_file)
 from test_app_game_service import pass_record  # noqa: E402
@@ -326,16 +325,10 @@ def main():
     escape, content, shots = sys.argv[1], sys.argv[2], pathlib.Path(sys.argv[3])
     shutil.rmtree(shots, ignore_errors=True)
     shots.mkdir(parents=True)
-    work = pathlib.Path(tempfile.mkdtemp())
-    try:
+    with scratch_folder() as work:
         session = Session(escape, content, work, shots)
         play_through(session)
         print(f"played through; {len(session.seen)} screens saved in {shots}")
-    except Exception:
-        print_log_tail(work / "log", 40)
-        raise
-    finally:
-        shutil.rmtree(work, ignore_errors=True)
 
 
 if __name__ == "__main__":
